@@ -1,0 +1,69 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace Engine {
+
+/// The running application: version, data folder, pause and resume, quit, URLs, frame rate.
+class Application {
+public:
+    static const std::string& version() { return versionText; }
+    static void SetVersion(std::string value) { versionText = std::move(value); }
+    static const std::string& identifier() { return identifierText; }
+    static const std::filesystem::path& persistentDataPath() { return dataPath; }
+    static void SetPersistentDataPath(std::filesystem::path value) { dataPath = std::move(value); }
+    static bool isPlaying() { return true; }
+    static bool isEditor() { return false; }
+    static bool isFocused() { return !paused; }
+    static std::string deviceModel() { return "Desktop"; }
+    static std::string operatingSystem() { return "Linux"; }
+
+    static int targetFrameRate() { return frameRate; }
+    static void SetTargetFrameRate(int value) { frameRate = value; }
+
+    /// Asks the application to quit at the end of the frame; the quit notification follows.
+    static void Quit() { quitRequested = true; }
+    static bool IsQuitRequested() { return quitRequested; }
+    /// Raised once when the application quits, before the scene is torn down.
+    static Event<>& Quitting() { return quitting; }
+
+    /// Raised with true when the application is paused (window minimised or focus lost) and false
+    /// when it resumes.
+    static Event<bool>& PauseChanged() { return pauseChanged; }
+    /// Pauses or resumes; raises PauseChanged only on a change.
+    static void SetPaused(bool value);
+    static bool IsPaused() { return paused; }
+
+    /// Raised for an exception that nothing else handled, with its text.
+    static Event<const std::string&>& UnhandledException() { return unhandled; }
+    static void ReportUnhandledException(std::exception_ptr e);
+
+    /// Opens a link with the system; recorded so tests and headless runs can see it.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls() { return openedUrls; }
+    /// The phone's "move the task to the back": minimise the window and pause.
+    static void MoveTaskToBack();
+    static Event<>& MinimizeRequested() { return minimizeRequested; }
+
+    static void Reset();
+
+private:
+    static inline std::string versionText = "0.1.0";
+    static inline std::string identifierText = "com.quorvane.games.free.idle.velmora.ravodo";
+    static inline std::filesystem::path dataPath;
+    static inline int frameRate = -1;
+    static inline bool quitRequested = false;
+    static inline bool paused = false;
+    static inline Event<> quitting;
+    static inline Event<bool> pauseChanged;
+    static inline Event<const std::string&> unhandled;
+    static inline Event<> minimizeRequested;
+    static inline std::vector<std::string> openedUrls;
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+/// Severity of a log entry, lowest first.
+enum class LogType { Log = 0, Warning = 1, Error = 2, Exception = 3 };
+
+/// One entry as delivered to listeners and kept in the crash ring buffer.
+struct LogEntry {
+    LogType type = LogType::Log;
+    std::string message;
+};
+
+/// The engine's log: stderr, an optional file, listeners and a ring buffer of the latest entries.
+///
+/// Safe from any thread; listeners run on the thread that logs, under the log's lock, so a listener
+/// must not log itself.
+class Debug {
+public:
+    static void Log(std::string_view message, const Object* context = nullptr);
+    static void LogWarning(std::string_view message, const Object* context = nullptr);
+    static void LogError(std::string_view message, const Object* context = nullptr);
+    /// Logs the exception's type and text at exception level.
+    static void LogException(const std::exception& e, const Object* context = nullptr);
+    static void LogException(std::exception_ptr e, const Object* context = nullptr);
+
+    /// Entries below this level are dropped everywhere (stderr, file, listeners, ring buffer).
+    static void SetMinimumLevel(LogType level);
+    static LogType MinimumLevel();
+    /// Parses "info", "warning", "error", "exception"; false for anything else.
+    static bool ParseLevel(std::string_view text, LogType& level);
+
+    /// Whether entries are echoed to stderr (tests turn it off while they capture).
+    static void SetConsoleOutput(bool enabled);
+    /// Appends every entry to the file; an empty path closes it.
+    static void SetLogFile(const std::string& path);
+
+    using Listener = std::function<void(const LogEntry&)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+
+    /// The most recent entries, oldest first; the capacity is 15 unless changed.
+    static std::vector<LogEntry> RecentEntries();
+    static void SetRingBufferSize(std::size_t size);
+
+    static const char* TypeLabel(LogType type);
+};
+
+}  // namespace Engine

@@ -1,0 +1,126 @@
+#include "engine/resources/PlayerPrefs.h"
+
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Debug.h"
+
+namespace Engine {
+namespace {
+struct PrefsState {
+    std::mutex mutex;
+    std::filesystem::path path;
+    bool loaded = false;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+};
+PrefsState& S() {
+    static PrefsState state;
+    return state;
+}
+
+std::filesystem::path DefaultPath() { return Application::persistentDataPath() / "prefs.json"; }
+
+// Reads the file once; a damaged file is kept aside so nothing is lost, and the store starts empty.
+nlohmann::ordered_json& Values(PrefsState& s) {
+    if (s.loaded) return s.values;
+    s.loaded = true;
+    if (s.path.empty()) s.path = DefaultPath();
+    std::ifstream in(s.path);
+    if (!in) return s.values;
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        auto parsed = nlohmann::ordered_json::parse(text.str());
+        if (parsed.is_object()) s.values = std::move(parsed);
+        else throw std::runtime_error("not an object");
+    } catch (const std::exception& e) {
+        auto aside = s.path;
+        aside += ".corrupt";
+        std::error_code ec;
+        std::filesystem::rename(s.path, aside, ec);
+        Debug::LogError("Preferences file was unreadable and has been kept as " + aside.string());
+    }
+    return s.values;
+}
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto& v = Values(s);
+    auto it = v.find(key);
+    return it != v.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    Values(s)[key] = value;
+}
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto& v = Values(s);
+    auto it = v.find(key);
+    return it != v.end() && it->is_number() ? it->get<float>() : fallback;
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    Values(s)[key] = value;
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto& v = Values(s);
+    auto it = v.find(key);
+    return it != v.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    Values(s)[key] = value;
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return Values(s).contains(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    Values(s).erase(key);
+}
+void PlayerPrefs::DeleteAll() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    Values(s) = nlohmann::ordered_json::object();
+}
+void PlayerPrefs::Save() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto text = Values(s).dump();
+    try {
+        std::filesystem::create_directories(s.path.parent_path());
+        WriteFileAtomically(s.path, text);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Preferences could not be saved: ") + e.what());
+    }
+}
+void PlayerPrefs::SetFilePath(std::filesystem::path path) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.path = std::move(path);
+    s.loaded = false;
+    s.values = nlohmann::ordered_json::object();
+}
+const std::filesystem::path& PlayerPrefs::FilePath() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.path.empty()) s.path = DefaultPath();
+    return s.path;
+}
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+/// The key-value preferences store, kept as a JSON file in the data folder and written atomically.
+/// Main thread only.
+class PlayerPrefs {
+public:
+    static int GetInt(const std::string& key, int fallback = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    /// Writes the store to its file; failures are logged and the previous file is kept.
+    static void Save();
+
+    /// The file the store is kept in; changing it drops what is in memory and reads the new file.
+    static void SetFilePath(std::filesystem::path path);
+    static const std::filesystem::path& FilePath();
+};
+
+}  // namespace Engine

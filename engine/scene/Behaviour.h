@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Behaviour;
+
+/// The state behind a started routine; the handle that StartCoroutine returns.
+struct CoroutineState {
+    Behaviour* host = nullptr;
+    std::shared_ptr<ObjectLife> hostLife;
+    std::vector<std::shared_ptr<IEnumerator>> stack;  // the routine and the nested ones it runs
+    YieldInstruction::Kind wait = YieldInstruction::Kind::NextFrame;
+    double until = 0;
+    int readyFrame = 0;
+    std::shared_ptr<CustomYieldInstruction> custom;
+    std::shared_ptr<AsyncOperation> async;
+    bool stopped = false;
+    bool finished = false;
+    bool executing = false;
+    bool Alive() const { return !stopped && !finished; }
+};
+using Coroutine = std::shared_ptr<CoroutineState>;
+
+/// A component that hosts frame-stepped routines.
+///
+/// StartCoroutine runs the first step inside the call; afterwards the engine resumes routines once
+/// per frame after the frame's Update calls, in the order they were started. Routines end with the
+/// host's deactivation or destruction; an exception in a step is logged and drops that routine.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+    Coroutine StartCoroutine(Routine routine);
+    Coroutine StartCoroutine(std::shared_ptr<IEnumerator> routine);
+    void StopCoroutine(const Coroutine& handle);
+    void StopAllCoroutines();
+    /// Routines of this host that have neither ended nor been stopped.
+    int RunningCoroutineCount() const;
+
+protected:
+    void OnDeactivatedInternal() override { StopAllCoroutines(); }
+
+private:
+    std::vector<Coroutine> routines;
+};
+
+/// Engine-internal: the order and stepping of every routine.
+class CoroutineScheduler {
+public:
+    static Coroutine Start(Behaviour* host, std::shared_ptr<IEnumerator> routine);
+    static void Stop(const Coroutine& state);
+    /// Resumes routines waiting for a frame, seconds, a predicate or an async operation.
+    static void RunFramePass();
+    static void RunEndOfFramePass();
+    static void RunFixedPass();
+    static std::size_t Count();
+    static void Clear();
+};
+
+}  // namespace Engine

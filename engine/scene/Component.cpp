@@ -1,0 +1,52 @@
+#include "engine/scene/Component.h"
+
+#include <cxxabi.h>
+
+#include <memory>
+#include <typeinfo>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform* Component::GetTransform() const { return owner ? owner->GetTransform() : nullptr; }
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (owner == nullptr || destroying || !owner->ActiveInHierarchy()) return;
+    if (value && !live) {
+        if (!awoken) {
+            awoken = true;
+            Awake();
+        }
+        live = true;
+        OnEnable();
+    } else if (!value && live) {
+        live = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return owner != nullptr && enabled && !IsDestroyed() && owner->ActiveInHierarchy();
+}
+
+std::string Component::TypeName() const {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+    std::string full = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+    auto angle = full.find('<');
+    auto scope = full.rfind("::", angle == std::string::npos ? full.size() : angle);
+    return scope == std::string::npos ? full : full.substr(scope + 2);
+}
+
+std::string Component::ToString() const {
+    return (owner ? owner->Name() : std::string("null")) + " (" + TypeName() + ")";
+}
+
+}  // namespace Engine

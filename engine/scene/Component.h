@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class World;
+
+/// A part of a scene object, with the engine's lifecycle hooks.
+///
+/// Hooks run in the engine's order: Awake when the component is added to an active object (or when
+/// its object first becomes active), OnEnable when it becomes active and enabled, Start before its
+/// first Update, Update and LateUpdate once per frame while active and enabled, OnDisable when it
+/// stops being active and enabled, OnDestroy when destroyed.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return owner; }
+    Transform* GetTransform() const;
+
+    /// The component's own switch; only behaviours honour it.
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Its object is active in the hierarchy and the component is enabled.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    /// "Object name (Type)".
+    std::string ToString() const override;
+    /// The C++ type name without namespaces.
+    std::string TypeName() const;
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// Engine-internal: a behaviour ends its routines here when it stops being active.
+    virtual void OnDeactivatedInternal() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool live = false;  // OnEnable has run and OnDisable has not
+    bool destroying = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,202 @@
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+struct PendingLoad {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;
+    bool reachedReady = false;
+};
+struct PendingUnload {
+    Scene* scene;
+    std::shared_ptr<AsyncOperation> op;
+};
+
+struct SceneState {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::vector<std::unique_ptr<Scene>> scenes;  // every scene ever made; unloaded ones stay as records
+    std::vector<Scene*> loaded;
+    Scene* active = nullptr;
+    Scene* building = nullptr;
+    std::unique_ptr<Scene> keptAlive;
+    std::vector<PendingLoad> loads;
+    std::vector<PendingUnload> unloads;
+    int nextHandle = 1;
+    Event<Scene*, LoadSceneMode> sceneLoaded;
+    Event<Scene*> sceneUnloaded;
+};
+
+SceneState& S() {
+    static SceneState state;
+    return state;
+}
+
+Scene* NewScene(const std::string& name) {
+    auto& s = S();
+    auto scene = std::make_unique<Scene>();
+    scene->name = name;
+    scene->handle = s.nextHandle++;
+    scene->loaded = true;
+    Scene* raw = scene.get();
+    s.scenes.push_back(std::move(scene));
+    s.loaded.push_back(raw);
+    if (s.active == nullptr) s.active = raw;
+    return raw;
+}
+
+void Complete(AsyncOperation& op) { op.Completed().Invoke(&op); }
+
+void UnloadNow(Scene* scene) {
+    auto& s = S();
+    auto roots = scene->roots;
+    for (GameObject* go : roots) World::Get().DestroyNow(go);
+    scene->roots.clear();
+    scene->loaded = false;
+    s.loaded.erase(std::remove(s.loaded.begin(), s.loaded.end(), scene), s.loaded.end());
+    if (s.active == scene) s.active = s.loaded.empty() ? nullptr : s.loaded.front();
+    s.sceneUnloaded.Invoke(scene);
+}
+
+void Activate(PendingLoad& load) {
+    auto& s = S();
+    if (load.mode == LoadSceneMode::Single) {
+        auto previous = s.loaded;
+        for (Scene* old : previous) UnloadNow(old);
+    }
+    Scene* scene = NewScene(load.name);
+    s.building = scene;
+    try {
+        s.builders.at(load.name)(*scene);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+    s.building = nullptr;
+    if (load.mode == LoadSceneMode::Single) s.active = scene;
+    // The whole scene exists now: wake its objects in hierarchy order.
+    auto roots = scene->roots;
+    for (GameObject* go : roots) {
+        if (IsAlive(go) && go->ActiveInHierarchy()) World::Get().PropagateActivation(go, true);
+    }
+    load.op->progress = 1.0f;
+    load.op->done = true;
+    s.sceneLoaded.Invoke(scene, load.mode);
+    Complete(*load.op);
+}
+
+}  // namespace
+
+void SceneManager::RegisterScene(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        throw ArgumentException("Scene '" + name + "' couldn't be loaded because it has not been registered.");
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    S().loads.push_back({name, mode, op, false});
+    return op;
+}
+
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    Scene* scene = GetSceneByName(name);
+    if (scene == nullptr) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    S().unloads.push_back({scene, op});
+    return op;
+}
+
+Scene* SceneManager::CreateScene(const std::string& name) {
+    if (GetSceneByName(name) != nullptr) {
+        throw InvalidOperationException("A scene named '" + name + "' is already loaded.");
+    }
+    return NewScene(name);
+}
+
+Scene* SceneManager::GetActiveScene() { return S().active; }
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    if (scene == nullptr || !scene->loaded) return false;
+    S().active = scene;
+    return true;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (Scene* s : S().loaded) {
+        if (s->name == name) return s;
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() { return S().loaded; }
+
+Scene* SceneManager::DontDestroyOnLoadScene() {
+    auto& s = S();
+    if (!s.keptAlive) {
+        s.keptAlive = std::make_unique<Scene>();
+        s.keptAlive->name = "DontDestroyOnLoad";
+        s.keptAlive->handle = -1;
+        s.keptAlive->loaded = true;
+    }
+    return s.keptAlive.get();
+}
+
+Scene* SceneManager::SceneBeingBuilt() { return S().building; }
+
+Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
+Event<Scene*>& SceneManager::SceneUnloaded() { return S().sceneUnloaded; }
+
+void SceneManager::Process() {
+    auto& s = S();
+    // Unloads asked this frame.
+    auto unloads = std::move(s.unloads);
+    s.unloads.clear();
+    for (auto& u : unloads) {
+        if (u.scene->loaded) UnloadNow(u.scene);
+        u.op->progress = 1.0f;
+        u.op->done = true;
+        Complete(*u.op);
+    }
+    // Loads: ready at the end of the frame they were asked in, activated once allowed afterwards.
+    auto loads = std::move(s.loads);
+    s.loads.clear();
+    std::vector<PendingLoad> waiting;
+    for (auto& load : loads) {
+        if (!load.reachedReady) {
+            load.reachedReady = true;
+            load.op->progress = 0.9f;
+            waiting.push_back(std::move(load));
+        } else if (!load.op->allowSceneActivation) {
+            waiting.push_back(std::move(load));
+        } else {
+            Activate(load);
+        }
+    }
+    // Loads asked while activating wait behind the older ones.
+    for (auto& load : s.loads) waiting.push_back(std::move(load));
+    s.loads = std::move(waiting);
+}
+
+void SceneManager::Reset() {
+    auto& s = S();
+    s.loaded.clear();
+    s.scenes.clear();
+    s.active = nullptr;
+    s.building = nullptr;
+    s.loads.clear();
+    s.unloads.clear();
+    if (s.keptAlive) s.keptAlive->roots.clear();
+    s.sceneLoaded.Clear();
+    s.sceneUnloaded.Clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Debug with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build/debug, and runs every test. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address,undefined >/dev/null
+cmake --build build/debug
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
