@@ -1,0 +1,116 @@
+#include "foundation/threading/MainThread.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+
+namespace Quorvane::Threading {
+namespace {
+// The queue and its lock live for the process, apart from any dispatcher object. The lock is
+// recursive because the drain holds it while actions run, and an action may post again.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+std::deque<std::function<void()>>& Queue() {
+    static std::deque<std::function<void()>> queue;
+    return queue;
+}
+MainThreadSynchronizationContext& SharedContext() {
+    static MainThreadSynchronizationContext context;
+    return context;
+}
+Engine::SynchronizationContext* capturedContext = nullptr;
+}  // namespace
+
+void MainThreadSynchronizationContext::Post(std::function<void()> work) {
+    std::lock_guard guard(Lock());
+    Queue().push_back(std::move(work));
+}
+
+Engine::SynchronizationContext* MainThread::Context() { return capturedContext; }
+
+bool MainThread::IsOnMainThread() { return gameThread.has_value() && *gameThread == std::this_thread::get_id(); }
+
+void MainThread::Initialize(bool) {
+    if (instance != nullptr) return;
+    auto* go = Engine::GameObject::Create("MainThread");
+    instance = go->AddComponent<MainThread>();
+    Engine::GameObject::DontDestroyOnLoad(go);
+}
+
+void MainThread::Awake() {
+    gameThread = std::this_thread::get_id();
+    // The engine supplies no context of its own: the dispatcher's queue serves as the main thread's.
+    if (Engine::SynchronizationContext::Current() == nullptr) Engine::SynchronizationContext::SetCurrent(&SharedContext());
+    capturedContext = Engine::SynchronizationContext::Current();
+}
+
+void MainThread::Schedule(std::function<void()> action) {
+    if (instance == nullptr) Engine::Debug::LogError("Main thread not initialized");
+    if (IsOnMainThread()) {
+        if (action) action();
+        return;
+    }
+    Enqueue(std::move(action));
+}
+
+Engine::Task<> MainThread::ScheduleTask(std::function<void()> action) {
+    Engine::TaskCompletionSource<> source;
+    auto run = [action = std::move(action), source]() mutable {
+        try {
+            if (action) action();
+            source.TrySetResult();
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    };
+    if (instance == nullptr) Engine::Debug::LogError("Main thread not initialized");
+    if (IsOnMainThread()) run();
+    else Enqueue(std::move(run));
+    return source.GetTask();
+}
+
+void MainThread::Enqueue(std::function<void()> action) {
+    std::lock_guard guard(Lock());
+    Queue().push_back(std::move(action));
+}
+
+void MainThread::Drain() {
+    std::lock_guard guard(Lock());
+    auto& queue = Queue();
+    while (!queue.empty()) {
+        auto action = std::move(queue.front());
+        queue.pop_front();
+        if (action) action();  // an exception leaves the rest queued for the next frame
+    }
+}
+
+void MainThread::Update() { Drain(); }
+
+void MainThread::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MainThread::Destroy() {
+    if (instance == nullptr) return;
+    Engine::GameObject::DestroyImmediate(instance->GetGameObject());
+    instance = nullptr;
+}
+
+void MainThread::ClearQueue() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard guard(Lock());
+        dropped.swap(Queue());
+    }
+}
+
+void MainThread::ResetForTests() {
+    Destroy();
+    ClearQueue();
+    gameThread.reset();
+    capturedContext = nullptr;
+    if (Engine::SynchronizationContext::Current() == &SharedContext()) Engine::SynchronizationContext::SetCurrent(nullptr);
+}
+
+}  // namespace Quorvane::Threading

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Debug.h"
+#include "engine/core/SynchronizationContext.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Behaviour.h"
+#include "foundation/threading/IMainThread.h"
+
+namespace Quorvane::Threading {
+
+/// The process-wide dispatcher that runs posted actions on the main thread.
+///
+/// Actions posted from other threads wait in one queue behind one lock and run, in posting order,
+/// during the next frame's drain; actions posted on the main thread run at once. The queue outlives
+/// any dispatcher object, so actions posted before one exists wait for its first drain.
+class MainThread : public Engine::Behaviour {
+public:
+    static Engine::SynchronizationContext* Context();
+    static bool IsOnMainThread();
+    static void Initialize(bool keepAlive = true);
+    static void Schedule(std::function<void()> action);
+    static Engine::Task<> ScheduleTask(std::function<void()> action);
+    template <class T>
+    static Engine::Task<T> ScheduleTask(std::function<T()> func);
+    static void Destroy();
+    static bool IsInitialized() { return instance != nullptr; }
+    /// Drops every queued action (process teardown and tests); waiting coroutines are released.
+    static void ClearQueue();
+    /// Forgets the main thread and its context (tests that start a fresh process state).
+    static void ResetForTests();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static void Enqueue(std::function<void()> action);
+    static void Drain();
+
+    static inline MainThread* instance = nullptr;
+    static inline std::optional<std::thread::id> gameThread;
+};
+
+/// The main thread's synchronisation context: it posts through the dispatcher's queue.
+class MainThreadSynchronizationContext final : public Engine::SynchronizationContext {
+public:
+    void Post(std::function<void()> work) override;
+};
+
+template <class T>
+Engine::Task<T> MainThread::ScheduleTask(std::function<T()> func) {
+    Engine::TaskCompletionSource<T> source;
+    auto run = [func = std::move(func), source]() mutable {
+        try {
+            source.TrySetResult(func());
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    };
+    if (instance == nullptr) Engine::Debug::LogError("Main thread not initialized");
+    if (IsOnMainThread()) run();
+    else Enqueue(std::move(run));
+    return source.GetTask();
+}
+
+/// The injectable form of MainThread: every operation forwards to it.
+class MainThreadWrapper final : public IMainThread {
+public:
+    Engine::SynchronizationContext* Context() const override { return MainThread::Context(); }
+    bool IsOnMainThread() const override { return MainThread::IsOnMainThread(); }
+    void Initialize(bool) override { MainThread::Initialize(false); }
+    void Schedule(std::function<void()> action) override { MainThread::Schedule(std::move(action)); }
+    Engine::Task<> ScheduleTask(std::function<void()> action) override {
+        return MainThread::ScheduleTask(std::move(action));
+    }
+    void Destroy() override { MainThread::Destroy(); }
+};
+
+}  // namespace Quorvane::Threading

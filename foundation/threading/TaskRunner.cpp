@@ -1,0 +1,112 @@
+#include "foundation/threading/TaskRunner.h"
+
+#include "engine/app/Application.h"
+
+namespace Quorvane::Threading {
+
+TaskRunner::TaskRunner(int workers) {
+    for (int i = 0; i < workers; ++i) threads.emplace_back([this] { WorkerLoop(); });
+    timerThread = std::thread([this] { TimerLoop(); });
+}
+
+TaskRunner::~TaskRunner() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    for (auto& t : threads) t.join();
+    {
+        std::lock_guard lock(timerMutex);
+        timers.clear();
+    }
+    timerWake.notify_all();
+    timerThread.join();
+    // Jobs that never ran are dropped; their tasks are abandoned by their sources.
+    jobs.clear();
+}
+
+TaskRunner& TaskRunner::Instance() {
+    static TaskRunner runner;
+    return runner;
+}
+
+void TaskRunner::Post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+}
+
+void TaskRunner::WorkerLoop() {
+    while (true) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            job = std::move(jobs.front());
+            jobs.pop_front();
+            ++busy;
+        }
+        try {
+            job();
+        } catch (...) {
+            Engine::Application::ReportUnhandledException(std::current_exception());
+        }
+        job = nullptr;
+        {
+            std::lock_guard lock(mutex);
+            --busy;
+        }
+        idle.notify_all();
+    }
+}
+
+void TaskRunner::WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return jobs.empty() && busy == 0; });
+}
+
+Engine::Task<> TaskRunner::Delay(std::chrono::milliseconds delay) {
+    Engine::TaskCompletionSource<> source;
+    auto task = source.GetTask();
+    if (delay.count() <= 0) {
+        source.TrySetResult();
+        return task;
+    }
+    {
+        std::lock_guard lock(timerMutex);
+        timers.emplace(std::chrono::steady_clock::now() + delay, std::move(source));
+    }
+    timerWake.notify_all();
+    return task;
+}
+
+void TaskRunner::TimerLoop() {
+    std::unique_lock lock(timerMutex);
+    while (true) {
+        {
+            std::lock_guard stop(mutex);
+            if (stopping) return;
+        }
+        if (timers.empty()) {
+            timerWake.wait_for(lock, std::chrono::milliseconds(100));
+            continue;
+        }
+        auto due = timers.begin()->first;
+        if (std::chrono::steady_clock::now() < due) {
+            timerWake.wait_until(lock, due);
+            continue;
+        }
+        auto source = std::move(timers.begin()->second);
+        timers.erase(timers.begin());
+        lock.unlock();
+        // Completing off the timer thread keeps a slow continuation from delaying other timers.
+        Post([source]() mutable { source.TrySetResult(); });
+        lock.lock();
+    }
+}
+
+}  // namespace Quorvane::Threading
