@@ -1,1 +1,172 @@
-int main() { return 0; }
+// The velmora executable: parses the command line, prepares the engine and runs the frame loop.
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/startup/ApplicationSession.h"
+#include "app/startup/GameScenes.h"
+#include "app/startup/SceneNames.h"
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/resources/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: velmora [options]\n"
+    "  --help               show this text and exit\n"
+    "  --version            print the version and exit\n"
+    "  --headless           run without a window, 1/60 s of game time per frame, as fast as possible\n"
+    "  --frames N           quit through the normal quit path after N frames\n"
+    "  --data-dir DIR       the data folder (saves, preferences, logs); default $XDG_DATA_HOME/velmora\n"
+    "  --resources DIR      the resource folder; default: resources/ beside the executable's project\n"
+    "  --seed N             seed of the random generator\n"
+    "  --log-level LEVEL    info, warning, error or exception (default info)\n";
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    std::filesystem::path dataDir;
+    std::filesystem::path resources;
+    std::uint32_t seed = 12345;
+    Engine::LogType logLevel = Engine::LogType::Log;
+};
+
+[[noreturn]] void BadUsage(const std::string& message) {
+    std::cerr << "velmora: " << message << "\n" << kUsage;
+    std::exit(2);
+}
+
+template <class T>
+T ParseNumber(std::string_view flag, std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        BadUsage(std::string(flag) + " needs a whole number, got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "velmora";
+    }
+    return std::filesystem::current_path() / "velmora-data";
+}
+
+std::filesystem::path DefaultResources(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0);
+    // Installed beside the binary, or the repository's folder when run from a build tree.
+    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "resources")) return dir / "resources";
+    }
+    return std::filesystem::current_path() / "resources";
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) BadUsage(std::string(a) + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else if (a == "--version") {
+            std::cout << "velmora " << VELMORA_VERSION << "\n";
+            std::exit(0);
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            long n = ParseNumber<long>(a, value());
+            if (n < 0) BadUsage("--frames must not be negative");
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            o.dataDir = std::string(value());
+        } else if (a == "--resources") {
+            o.resources = std::string(value());
+        } else if (a == "--seed") {
+            o.seed = ParseNumber<std::uint32_t>(a, value());
+        } else if (a == "--log-level") {
+            auto text = value();
+            if (!Engine::Debug::ParseLevel(text, o.logLevel)) BadUsage("unknown log level '" + std::string(text) + "'");
+        } else {
+            BadUsage("unknown option '" + std::string(a) + "'");
+        }
+    }
+    return o;
+}
+
+void PrintSceneChanges() {
+    Engine::SceneManager::SceneLoaded().Add([](Engine::Scene* scene, Engine::LoadSceneMode) {
+        std::printf("frame %d, t=%.3f s: scene loaded: %s\n", Engine::Time::frameCount(), Engine::Time::time(),
+                    scene->Name().c_str());
+    });
+    Engine::SceneManager::SceneUnloaded().Add([](Engine::Scene* scene) {
+        std::printf("frame %d, t=%.3f s: scene unloaded: %s\n", Engine::Time::frameCount(), Engine::Time::time(),
+                    scene->Name().c_str());
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = Parse(argc, argv);
+    try {
+        Engine::Debug::SetMinimumLevel(options.logLevel);
+        auto dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+        std::filesystem::create_directories(dataDir / "Logs");
+        Engine::Application::SetPersistentDataPath(std::filesystem::absolute(dataDir));
+        Engine::Application::SetVersion(VELMORA_VERSION);
+        Engine::Debug::SetLogFile((dataDir / "Logs" / "velmora.log").string());
+        Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
+        auto resources = options.resources.empty() ? DefaultResources(argv[0]) : options.resources;
+        if (!std::filesystem::is_directory(resources)) {
+            throw std::runtime_error("resource folder not found: " + resources.string());
+        }
+        Engine::Resources::SetRoot(resources);
+        Engine::Random::InitState(options.seed);
+        if (!options.headless) {
+            std::fprintf(stderr, "velmora: this build has no desktop window yet; running headless.\n");
+        }
+        Engine::Runtime::SetHeadless(true);
+
+        PrintSceneChanges();
+        GameScenes::RegisterAll();
+        ApplicationSession::OnAppLaunch();
+        Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
+
+        long frame = 0;
+        while (!Engine::Application::IsQuitRequested()) {
+            Engine::Runtime::Step();
+            ++frame;
+            if (options.frames && frame >= *options.frames) Engine::Application::Quit();
+        }
+        Engine::Runtime::Shutdown();
+        std::printf("quit after %ld frames, t=%.3f s\n", frame, Engine::Time::time());
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora: fatal error: %s\n", e.what());
+        return 1;
+    }
+}

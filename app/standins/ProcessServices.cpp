@@ -1,0 +1,70 @@
+#include "app/standins/ProcessServices.h"
+
+#include "engine/core/Debug.h"
+
+namespace {
+std::vector<std::string>& JournalSteps() {
+    static std::vector<std::string> steps;
+    return steps;
+}
+void Made(const std::string& name) { StartupJournal::Record(name); }
+}  // namespace
+
+void StartupJournal::Record(const std::string& step) {
+    JournalSteps().push_back(step);
+    Engine::Debug::Log("[ApplicationSession] " + step);
+}
+const std::vector<std::string>& StartupJournal::Steps() { return JournalSteps(); }
+void StartupJournal::Clear() { JournalSteps().clear(); }
+
+CrashlyticsManager::CrashlyticsManager() {
+    Engine::Debug::SetRingBufferSize(15);
+    Made("CrashlyticsManager");
+}
+void CrashlyticsManager::SetMetadata(const std::string& key, const std::string& value) { metadata[key] = value; }
+void CrashlyticsManager::SetUserId(const std::string& id) { metadata["firebase_id"] = id; }
+
+Engine::Task<> PersistenceStandIn::Flush(bool) {
+    ++flushes;
+    return Engine::Task<>::CompletedTask();
+}
+Engine::Task<> PersistenceStandIn::Overwrite(const std::string&) { return Engine::Task<>::CompletedTask(); }
+Engine::Task<> PersistenceStandIn::Delete() { return Engine::Task<>::CompletedTask(); }
+Engine::Task<> PersistenceStandIn::Load(const std::string& targetVersion, bool) {
+    loadedVersion = targetVersion;
+    return Engine::Task<>::CompletedTask();
+}
+std::string PersistenceStandIn::GetLastKnownUserId() const { return {}; }
+
+AnalyticsManager::AnalyticsManager(PersistenceStandIn*) { Made("AnalyticsManager"); }
+void AnalyticsManager::PlayTime() { ++playTimeReports; }
+void AnalyticsManager::Login() {}
+
+GameSettingsModel::GameSettingsModel(PersistenceStandIn*) { Made("GameSettingsModel"); }
+
+FirebaseManager::FirebaseManager() { Made("FirebaseManager"); }
+void FirebaseManager::InitializeFirebase() { Made("FirebaseManager.InitializeFirebase"); }
+void FirebaseManager::Dispose() {}
+
+ConnectionVerifier::ConnectionVerifier(ICoroutineRunner*) { Made("ConnectionVerifier"); }
+void ConnectionVerifier::Initialize() {}
+
+void RemoteSettings::LoadIsLocalRemoteSettings() { Made("RemoteSettings.LoadIsLocalRemoteSettings"); }
+Engine::Task<> RemoteSettings::Initialize() { co_return; }
+
+AppTrackingTransparencyManager::AppTrackingTransparencyManager() { Made("AppTrackingTransparencyManager"); }
+void AppTrackingTransparencyManager::Dispose() {}
+
+User::User(GameSettingsModel*) { Made("User"); }
+void User::Dispose() {}
+
+GAManager::GAManager() { Made("GAManager"); }
+void GAManager::Initialize() {}
+
+AdManagerStandIn::AdManagerStandIn() { Made("AdManager"); }
+Engine::Task<> AdManagerStandIn::Initialize() { co_return; }
+
+SingularManager::SingularManager() { Made("SingularManager"); }
+
+FacebookManager::FacebookManager() { Made("FacebookManager"); }
+void FacebookManager::Initialize() {}

@@ -1,0 +1,136 @@
+#pragma once
+
+// Small stand-ins for the process services that later subsystems build (save file, player options,
+// remote settings, analytics, the cloud hub, ads, attribution, sign-in). Each keeps only what the
+// start-up sequence calls, and records that it was made, so the order can be seen and tested.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+
+class ICoroutineRunner;
+
+/// The names of the services in the order they were made (and other start-up steps).
+struct StartupJournal {
+    static void Record(const std::string& step);
+    static const std::vector<std::string>& Steps();
+    static void Clear();
+};
+
+class CrashlyticsManager {
+public:
+    CrashlyticsManager();
+    void SetMetadata(const std::string& key, const std::string& value);
+    void SetUserId(const std::string& id);
+    const std::map<std::string, std::string>& Metadata() const { return metadata; }
+
+private:
+    std::map<std::string, std::string> metadata;
+};
+
+/// The save file's owner, as far as start-up, pause, quit and reload use it.
+class PersistenceStandIn {
+public:
+    Engine::Task<> Flush(bool forceUpload);
+    Engine::Task<> Overwrite(const std::string& saveText);
+    Engine::Task<> Delete();
+    Engine::Task<> Load(const std::string& targetVersion, bool skipMigration);
+    std::string GetLastKnownUserId() const;
+    std::string LoadedVersion() const { return loadedVersion; }
+    bool SoundOption() const { return true; }
+    int FlushCount() const { return flushes; }
+
+private:
+    std::string loadedVersion = "0.0.0";
+    int flushes = 0;
+};
+
+class AnalyticsManager {
+public:
+    explicit AnalyticsManager(PersistenceStandIn* persistence);
+    void PlayTime();
+    void Login();
+    int PlayTimeReports() const { return playTimeReports; }
+
+private:
+    int playTimeReports = 0;
+};
+
+class GameSettingsModel {
+public:
+    explicit GameSettingsModel(PersistenceStandIn* persistence);
+};
+
+class FirebaseManager {
+public:
+    FirebaseManager();
+    void InitializeFirebase();
+    void Dispose();
+};
+
+class ConnectionVerifier {
+public:
+    explicit ConnectionVerifier(ICoroutineRunner* runner);
+    void Initialize();
+};
+
+struct RemoteSettings {
+    static void LoadIsLocalRemoteSettings();
+    static Engine::Task<> Initialize();
+};
+
+class AppTrackingTransparencyManager {
+public:
+    AppTrackingTransparencyManager();
+    void Dispose();
+};
+
+enum class AuthState { Disconnected = 0, Connecting = 1, Connected = 2 };
+
+class User {
+public:
+    explicit User(GameSettingsModel* settings);
+    Engine::Event<AuthState>& OnFirebaseAuthStateChange() { return authStateChange; }
+    std::string FirebaseId() const { return {}; }
+    void Dispose();
+
+private:
+    Engine::Event<AuthState> authStateChange;
+};
+
+class GAManager {
+public:
+    GAManager();
+    void Initialize();
+};
+
+class IAdManager {
+public:
+    virtual ~IAdManager() = default;
+    /// Starts initialising the active ad provider; the caller does not wait.
+    virtual Engine::Task<> Initialize() = 0;
+};
+
+class AdManagerStandIn final : public IAdManager {
+public:
+    AdManagerStandIn();
+    Engine::Task<> Initialize() override;
+};
+
+class SingularManager {
+public:
+    SingularManager();
+};
+
+class FacebookManager {
+public:
+    FacebookManager();
+    void Initialize();
+};
+
+/// The second attribution wrapper; nothing ever creates it.
+class TenjinManager {};

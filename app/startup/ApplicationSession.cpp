@@ -1,0 +1,204 @@
+#include "app/startup/ApplicationSession.h"
+
+#include <filesystem>
+
+#include "app/startup/ApplicationPauseNotifier.h"
+#include "app/startup/SceneNames.h"
+#include "app/startup/SplashScreen.h"
+#include "app/startup/VersionInfo.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
+
+using Quorvane::Threading::MainThread;
+using Quorvane::Threading::TaskRunner;
+
+IApplicationPauseNotifier* ApplicationSession::PauseNotifier() { return pauseNotifier; }
+
+void ApplicationSession::OnAppLaunch() {
+    crashlytics = std::make_unique<CrashlyticsManager>();
+    InitializeAudioListener();
+    StartupJournal::Record("JsonSerializationInitializer.Initialize");
+    MainThread::Initialize(true);
+    StartupJournal::Record("MainThread.Initialize");
+    std::error_code ec;
+    std::filesystem::create_directories(Engine::Application::persistentDataPath() / "GameSaves", ec);
+    StartupJournal::Record("PersistenceFileManager.Initialize");
+    persistence = std::make_unique<PersistenceStandIn>();
+    StartupJournal::Record("Persistence");
+    Quorvane::SplashScreen::SplashScreen::SetLoadingScene(SceneNames::Loading);
+    Quorvane::SplashScreen::SplashScreen::SetSoundActive(persistence->SoundOption());
+}
+
+void ApplicationSession::InitializeAudioListener() {
+    if (audioListener != nullptr) return;
+    auto* go = Engine::Resources::Instantiate("AudioListener");
+    Engine::GameObject::DontDestroyOnLoad(go);
+    audioListener = go->GetTransform();
+    StartupJournal::Record("AudioListener");
+}
+
+Engine::Task<> ApplicationSession::Initialize() {
+    if (!exceptionHookInstalled) {
+        exceptionHookInstalled = true;
+        Engine::Application::UnhandledException().Add(
+            [](const std::string& text) { Engine::Debug::LogError("Uncaught Exception: " + text); });
+    }
+    if (pauseNotifier != nullptr) co_return;
+    try {
+        version = Engine::Application::version();
+        StartupJournal::Record("Version " + version);
+        analyticsManager = std::make_unique<AnalyticsManager>(persistence.get());
+        buildNumber = VersionInfo::LoadVersionInfo().buildNumber;
+        StartupJournal::Record("BuildNumber '" + buildNumber + "'");
+        Engine::Application::Quitting().Add([] { HandleQuit(); });
+        auto* go = Engine::GameObject::Create("ApplicationSession");
+        Engine::GameObject::DontDestroyOnLoad(go);
+        pauseNotifier = go->AddComponent<ApplicationPauseNotifier>();
+        pauseNotifier->OnPause().Add([](bool paused) { HandlePause(paused); });
+        StartupJournal::Record("ApplicationPauseNotifier");
+        co_await InitializeComponents();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+Engine::Task<> ApplicationSession::InitializeComponents() {
+    settings = std::make_unique<GameSettingsModel>(persistence.get());
+    firebase = std::make_unique<FirebaseManager>();
+    SetCrashlyticsBaseMetadata();
+    connectionVerifier = std::make_unique<ConnectionVerifier>(pauseNotifier);
+    connectionVerifier->Initialize();
+    RemoteSettings::LoadIsLocalRemoteSettings();
+    co_await TaskRunner::Instance().Run([] { return RemoteSettings::Initialize(); });
+    StartupJournal::Record("RemoteSettings.Initialize");
+    attManager = std::make_unique<AppTrackingTransparencyManager>();
+    user = std::make_unique<::User>(settings.get());
+    user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
+    gaManager = std::make_unique<GAManager>();
+    gaManager->Initialize();
+    CoroutineRunner::Instance();
+    adManager = std::make_unique<AdManagerStandIn>();
+    singularManager = std::make_unique<::SingularManager>();
+    (void)adManager->Initialize();
+    firebase->InitializeFirebase();
+    facebookManager = std::make_unique<::FacebookManager>();
+    facebookManager->Initialize();
+}
+
+void ApplicationSession::SetCrashlyticsBaseMetadata() {
+    auto userId = persistence->GetLastKnownUserId();
+    if (!userId.empty()) crashlytics->SetUserId(userId);
+    crashlytics->SetMetadata("game_version", Engine::Application::version());
+}
+
+Engine::Task<> ApplicationSession::InitializeGame() {
+    if (gameSession) {
+        Engine::Debug::LogError("[ApplicationSession] Multiple GameSession initialization denied.");
+        co_return;
+    }
+    gameSession = std::make_unique<::GameSession>();
+    co_await gameSession->Initialize();
+    if (crashlytics && persistence) crashlytics->SetMetadata("loaded_version", persistence->LoadedVersion());
+}
+
+void ApplicationSession::HandlePause(bool paused) {
+    (void)persistence->Flush(false);
+    if (paused && analyticsManager) analyticsManager->PlayTime();
+    onPause.Invoke(paused);
+}
+
+void ApplicationSession::HandleQuit() {
+    Engine::Debug::Log("Application Quitting");
+    isQuitting = true;
+    try {
+        // The save is flushed even when no session was ever made.
+        if (gameSession) gameSession->Terminate();
+        if (persistence) (void)persistence->Flush(false);
+        StartupJournal::Record("Persistence.Flush");
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+    if (attManager) attManager->Dispose();
+    if (firebase) firebase->Dispose();
+    if (user) user->Dispose();
+}
+
+void ApplicationSession::HandleAuthStateChange(AuthState state) {
+    if (state != AuthState::Connected) return;
+    if (analyticsManager) analyticsManager->Login();
+    if (crashlytics && user) crashlytics->SetUserId(user->FirebaseId());
+}
+
+void ApplicationSession::Reload() {
+    if (crashlytics) crashlytics->SetMetadata("game_reloaded", "true");
+    ReloadWithNewSave(std::string("current"));
+}
+
+void ApplicationSession::ReloadWithNewSave(std::optional<std::string> gameSaveFile) {
+    Engine::Debug::Log("Reloading application");
+    MainThread::Schedule([file = std::move(gameSaveFile)]() mutable { (void)ReloadOnMainThread(std::move(file)); });
+}
+
+namespace {
+Engine::Task<> WhenDone(std::shared_ptr<Engine::AsyncOperation> op) {
+    Engine::TaskCompletionSource<> done;
+    if (!op || op->IsDone()) {
+        done.TrySetResult();
+    } else {
+        op->Completed().Add([done](Engine::AsyncOperation*) mutable { done.TrySetResult(); });
+    }
+    co_await done.GetTask();
+}
+}  // namespace
+
+Engine::Task<> ApplicationSession::ReloadOnMainThread(std::optional<std::string> gameSaveFile) {
+    Engine::SceneManager::CreateScene("Reload");
+    co_await WhenDone(Engine::SceneManager::UnloadSceneAsync(SceneNames::Main));
+    if (gameSession) gameSession->Terminate();
+    gameSession.reset();
+    try {
+        if (gameSaveFile) {
+            co_await TaskRunner::Instance().Run([file = *gameSaveFile] { return persistence->Overwrite(file); });
+        } else {
+            co_await TaskRunner::Instance().Run([] { return persistence->Delete(); });
+        }
+        co_await persistence->Load(version, false);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+        throw;
+    }
+    Engine::Debug::Log("Application reloaded");
+    onReload.Invoke();
+    Engine::SceneManager::LoadScene(SceneNames::Loading, Engine::LoadSceneMode::Single);
+}
+
+void ApplicationSession::ResetForTests() {
+    gameSession.reset();
+    facebookManager.reset();
+    singularManager.reset();
+    adManager.reset();
+    gaManager.reset();
+    user.reset();
+    attManager.reset();
+    connectionVerifier.reset();
+    firebase.reset();
+    settings.reset();
+    analyticsManager.reset();
+    persistence.reset();
+    crashlytics.reset();
+    audioListener = nullptr;
+    pauseNotifier = nullptr;
+    version.clear();
+    buildNumber.clear();
+    isQuitting = false;
+    exceptionHookInstalled = false;
+    onReload.Clear();
+    onPause.Clear();
+    StartupJournal::Clear();
+}

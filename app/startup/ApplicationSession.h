@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/standins/GameSession.h"
+#include "app/standins/ProcessServices.h"
+#include "app/startup/IApplicationPauseNotifier.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+
+namespace Engine {
+class Component;
+}
+class ApplicationPauseNotifier;
+
+/// The root of the process: it owns the services that live as long as the process, starts the one
+/// game session, and reacts to pause, quit and reload. Its static members are the process-wide
+/// service locator.
+class ApplicationSession {
+public:
+    /// The start hook: runs once per process before the first scene loads.
+    static void OnAppLaunch();
+    /// Builds the process services once per process; always completes (failures are logged).
+    static Engine::Task<> Initialize();
+    /// Creates and initialises the one game session; a second one while one exists is refused.
+    static Engine::Task<> InitializeGame();
+    /// Reloads with the save in memory written over the file first.
+    static void Reload();
+    /// Reloads after writing the given save text over the file, or deleting the save when empty.
+    /// Callable from any thread.
+    static void ReloadWithNewSave(std::optional<std::string> gameSaveFile);
+
+    static CrashlyticsManager* Crashlytics() { return crashlytics.get(); }
+    static Engine::Component* AudioListener() { return audioListener; }
+    static PersistenceStandIn* Persistence() { return persistence.get(); }
+    static const std::string& Version() { return version; }
+    static AnalyticsManager* Analytics() { return analyticsManager.get(); }
+    static const std::string& BuildNumber() { return buildNumber; }
+    static IApplicationPauseNotifier* PauseNotifier();
+    static GameSettingsModel* Settings() { return settings.get(); }
+    static FirebaseManager* Firebase() { return firebase.get(); }
+    static ConnectionVerifier* Connection() { return connectionVerifier.get(); }
+    static AppTrackingTransparencyManager* AppTrackingTransparency() { return attManager.get(); }
+    static ::User* GetUser() { return user.get(); }
+    static GAManager* GameAnalyticsManager() { return gaManager.get(); }
+    static IAdManager* AdManager() { return adManager.get(); }
+    static ::SingularManager* Singular() { return singularManager.get(); }
+    static ::FacebookManager* Facebook() { return facebookManager.get(); }
+    /// Never set: readers test for it.
+    static TenjinManager* Tenjin() { return nullptr; }
+    static ::GameSession* GetGameSession() { return gameSession.get(); }
+    static bool IsQuitting() { return isQuitting; }
+
+    /// Raised once per reload, after the save has been reloaded and before "Loading" loads again.
+    static Engine::Event<>& OnReload() { return onReload; }
+    /// Raised on every pause (true) and resume (false), after the save flush has started.
+    static Engine::Event<bool>& OnPause() { return onPause; }
+
+    /// Forgets every service and handler (tests that start a fresh process).
+    static void ResetForTests();
+
+private:
+    static Engine::Task<> InitializeComponents();
+    static void InitializeAudioListener();
+    static void SetCrashlyticsBaseMetadata();
+    static void HandlePause(bool paused);
+    static void HandleQuit();
+    static void HandleAuthStateChange(AuthState state);
+    static Engine::Task<> ReloadOnMainThread(std::optional<std::string> gameSaveFile);
+
+    static inline std::unique_ptr<CrashlyticsManager> crashlytics;
+    static inline Engine::Component* audioListener = nullptr;
+    static inline std::unique_ptr<PersistenceStandIn> persistence;
+    static inline std::string version;
+    static inline std::unique_ptr<AnalyticsManager> analyticsManager;
+    static inline std::string buildNumber;
+    static inline ApplicationPauseNotifier* pauseNotifier = nullptr;
+    static inline std::unique_ptr<GameSettingsModel> settings;
+    static inline std::unique_ptr<FirebaseManager> firebase;
+    static inline std::unique_ptr<ConnectionVerifier> connectionVerifier;
+    static inline std::unique_ptr<AppTrackingTransparencyManager> attManager;
+    static inline std::unique_ptr<::User> user;
+    static inline std::unique_ptr<GAManager> gaManager;
+    static inline std::unique_ptr<IAdManager> adManager;
+    static inline std::unique_ptr<::SingularManager> singularManager;
+    static inline std::unique_ptr<::FacebookManager> facebookManager;
+    static inline std::unique_ptr<::GameSession> gameSession;
+    static inline bool isQuitting = false;
+    static inline bool exceptionHookInstalled = false;
+    static inline Engine::Event<> onReload;
+    static inline Engine::Event<bool> onPause;
+};

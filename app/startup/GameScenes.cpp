@@ -1,0 +1,21 @@
+#include "app/startup/GameScenes.h"
+
+#include "app/startup/LoadingScene.h"
+#include "app/startup/SceneNames.h"
+#include "app/startup/SplashScreen.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+void GameScenes::RegisterAll() {
+    Engine::SceneManager::RegisterScene(SceneNames::SplashScreen, [](Engine::Scene&) {
+        Engine::GameObject::Create("SplashScreen")->AddComponent<Quorvane::SplashScreen::SplashScreen>();
+    });
+    Engine::SceneManager::RegisterScene(SceneNames::Loading, [](Engine::Scene&) {
+        Engine::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
+    });
+    Engine::SceneManager::RegisterScene(SceneNames::Main, [](Engine::Scene&) { Engine::GameObject::Create("Main"); });
+    Engine::Resources::RegisterPrefab("AudioListener", [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("AudioListener", parent);
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Behaviour.h"
+
+/// The loading scene: builds the process services, loads "Main", starts the game session and fades
+/// out once the first map context is ready.
+class LoadingScene final : public Engine::Behaviour {
+public:
+    static constexpr float MINIMUM_TIME = 2.0f;
+    static bool IsLoading() { return isLoading; }
+    static bool LoadedOnce() { return loadedOnce; }
+    static void ResetForTests() {
+        isLoading = false;
+        loadedOnce = false;
+    }
+
+    std::string versionLabel;
+    bool metaVisible = true;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine Run();
+    void HandleGameContextChange();
+    void HandleContextInitialized();
+    void Finish();
+
+    bool contextReady = false;
+    Engine::EventToken contextChangeToken = 0;
+    Engine::EventToken initializedToken = 0;
+    static inline bool isLoading = false;
+    static inline bool loadedOnce = false;
+};

@@ -1,0 +1,66 @@
+#include "app/startup/VersionInfo.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/resources/Resources.h"
+
+VersionInfo VersionInfo::LoadVersionInfo() {
+    VersionInfo info;
+    auto text = Engine::Resources::LoadText("GameData/VersionInfo");
+    if (!text) return info;
+    try {
+        auto json = nlohmann::json::parse(*text);
+        if (json.is_object() && json.contains("buildNumber") && json["buildNumber"].is_string()) {
+            info.buildNumber = json["buildNumber"].get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+    return info;
+}
+
+std::string StoreUrlUtils::StorePageAddress() {
+    const char* overridden = std::getenv("VELMORA_STORE_PAGE");
+    return overridden && *overridden ? overridden : "https://play.google.com/store/apps/details";
+}
+
+namespace {
+std::string UrlEscape(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string StoreUrlUtils::GetStoreUrl() {
+    return StorePageAddress() + "?id=" + UrlEscape(Engine::Application::identifier());
+}
+
+std::optional<std::string> CloudBuildMetadataInfo::GetMetadata() {
+    try {
+        auto text = Engine::Resources::LoadText("GameData/BuildManifest");
+        if (!text) return std::nullopt;
+        auto json = nlohmann::ordered_json::parse(*text);
+        std::string out;
+        for (auto& [key, value] : json.items()) {
+            if (!out.empty()) out += "\n";
+            out += key + ": " + (value.is_string() ? value.get<std::string>() : value.dump());
+        }
+        return out;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+        return std::string();
+    }
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/startup/ApplicationSession.h"
+#include "app/startup/DestroyOnReload.h"
+#include "app/startup/GameScenes.h"
+#include "app/startup/LoadingScene.h"
+#include "app/startup/SceneNames.h"
+#include "app/startup/VersionInfo.h"
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "foundation/threading/MainThread.h"
+
+namespace {
+
+struct SceneEvent {
+    std::string what;
+    std::string scene;
+    float time;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Runtime::Reset();
+        Quorvane::Threading::MainThread::ResetForTests();
+        ApplicationSession::ResetForTests();
+        LoadingScene::ResetForTests();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("velmora-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Engine::Application::SetPersistentDataPath(dataDir);
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+        GameScenes::RegisterAll();
+        Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene* s, Engine::LoadSceneMode) {
+            events.push_back({"loaded", s->Name(), Engine::Time::time()});
+        });
+        Engine::SceneManager::SceneUnloaded().Add(
+            [this](Engine::Scene* s) { events.push_back({"unloaded", s->Name(), Engine::Time::time()}); });
+        logToken = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
+    }
+    void TearDown() override {
+        Engine::Debug::RemoveListener(logToken);
+        Engine::Runtime::Reset();
+        Quorvane::Threading::MainThread::ResetForTests();
+        ApplicationSession::ResetForTests();
+        std::filesystem::remove_all(dataDir);
+    }
+    void Launch() {
+        ApplicationSession::OnAppLaunch();
+        Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
+    }
+    bool RunUntilLoaded() {
+        return Engine::Runtime::StepUntil(
+            [] { return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
+                        Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr; },
+            2000);
+    }
+    const SceneEvent* Find(const std::string& what, const std::string& scene) const {
+        for (const auto& e : events) {
+            if (e.what == what && e.scene == scene) return &e;
+        }
+        return nullptr;
+    }
+    int Count(const std::string& text) const { return static_cast<int>(std::count(logs.begin(), logs.end(), text)); }
+
+    std::filesystem::path dataDir;
+    std::vector<SceneEvent> events;
+    std::vector<std::string> logs;
+    int logToken = 0;
+};
+
+TEST_F(StartupTest, TheSceneChainRunsInOrderWithItsMinimumTimes) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    std::vector<std::string> loadOrder;
+    for (const auto& e : events) {
+        if (e.what == "loaded") loadOrder.push_back(e.scene);
+    }
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{"SplashScreen", "Loading", "Main"}));
+    const auto* splashGone = Find("unloaded", "SplashScreen");
+    const auto* loadingUp = Find("loaded", "Loading");
+    const auto* loadingGone = Find("unloaded", "Loading");
+    ASSERT_TRUE(splashGone && loadingUp && loadingGone);
+    EXPECT_GE(splashGone->time, 1.0f);
+    EXPECT_GE(loadingGone->time - loadingUp->time, 2.0f - 1e-3f);
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(SceneNames::Main), nullptr);
+}
+
+TEST_F(StartupTest, StartUpBuildsTheProcessServicesInTheirOrder) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    const std::vector<std::string> expected = {
+        "CrashlyticsManager", "AudioListener", "JsonSerializationInitializer.Initialize", "MainThread.Initialize",
+        "PersistenceFileManager.Initialize", "Persistence", "Version " + Engine::Application::version(),
+        "AnalyticsManager", "BuildNumber '" + VersionInfo::LoadVersionInfo().buildNumber + "'",
+        "ApplicationPauseNotifier", "GameSettingsModel", "FirebaseManager", "ConnectionVerifier",
+        "RemoteSettings.LoadIsLocalRemoteSettings", "RemoteSettings.Initialize", "AppTrackingTransparencyManager",
+        "User", "GAManager", "AdManager", "SingularManager", "FirebaseManager.InitializeFirebase", "FacebookManager",
+        "GameSession.Initialize", "GameContext.OnInitialized", "FadeToBlackSceneTransition.FadeOut"};
+    EXPECT_EQ(StartupJournal::Steps(), expected);
+    EXPECT_EQ(ApplicationSession::Tenjin(), nullptr);
+    EXPECT_EQ(ApplicationSession::Crashlytics()->Metadata().at("game_version"), Engine::Application::version());
+}
+
+TEST_F(StartupTest, ASecondGameSessionIsRefusedAndTheFirstKept) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    GameSession* first = GameSession::Current();
+    (void)ApplicationSession::InitializeGame();
+    EXPECT_EQ(GameSession::Current(), first);
+    EXPECT_EQ(Count("[ApplicationSession] Multiple GameSession initialization denied."), 1);
+}
+
+TEST_F(StartupTest, PauseAndResumeFlushAndRaiseOnPause) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    std::vector<bool> seen;
+    ApplicationSession::OnPause().Add([&](bool p) { seen.push_back(p); });
+    int flushes = ApplicationSession::Persistence()->FlushCount();
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ApplicationSession::Persistence()->FlushCount(), flushes + 2);
+    EXPECT_EQ(ApplicationSession::Analytics()->PlayTimeReports(), 1);
+}
+
+TEST_F(StartupTest, QuitTerminatesTheSessionAndFlushes) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    GameSession* session = GameSession::Current();
+    int flushes = ApplicationSession::Persistence()->FlushCount();
+    Engine::Application::Quit();
+    Engine::Runtime::Shutdown();
+    EXPECT_TRUE(ApplicationSession::IsQuitting());
+    EXPECT_TRUE(session->Terminated());
+    EXPECT_EQ(ApplicationSession::Persistence()->FlushCount(), flushes + 1);
+    EXPECT_EQ(Count("Application Quitting"), 1);
+}
+
+TEST_F(StartupTest, QuitBeforeAnySessionStillFlushes) {
+    Launch();
+    Engine::Runtime::StepUntil([] { return Engine::SceneManager::GetSceneByName(SceneNames::Loading) != nullptr; });
+    Engine::Runtime::StepUntil([] { return ApplicationSession::PauseNotifier() != nullptr; }, 50);
+    ASSERT_EQ(GameSession::Current(), nullptr);
+    int flushes = ApplicationSession::Persistence()->FlushCount();
+    Engine::Runtime::Shutdown();
+    EXPECT_EQ(ApplicationSession::Persistence()->FlushCount(), flushes + 1);
+}
+
+TEST_F(StartupTest, ReloadTearsDownTheSessionAndBuildsANewOneWithoutTheMinimumTime) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    GameSession* first = GameSession::Current();
+    auto* marked = Engine::GameObject::Create("Marked");
+    Engine::GameObject::DontDestroyOnLoad(marked);
+    marked->AddComponent<DestroyOnReload>();
+    Engine::Weak<Engine::GameObject> weakMarked(marked);
+    int reloads = 0;
+    ApplicationSession::OnReload().Add([&] { ++reloads; });
+
+    ApplicationSession::Reload();
+    ASSERT_TRUE(Engine::Runtime::StepUntil([&] { return reloads == 1; }, 100));
+    float reloadedAt = Engine::Time::time();
+    events.clear();
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_NE(GameSession::Current(), nullptr);
+    EXPECT_NE(GameSession::Current(), first);
+    EXPECT_FALSE(weakMarked);
+    const auto* loadingGone = Find("unloaded", "Loading");
+    ASSERT_NE(loadingGone, nullptr);
+    EXPECT_LT(loadingGone->time - reloadedAt, 1.0f);
+    EXPECT_EQ(ApplicationSession::Crashlytics()->Metadata().at("game_reloaded"), "true");
+}
+
+TEST_F(StartupTest, UncaughtExceptionsAreLoggedWithTheirPrefix) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    Engine::Application::ReportUnhandledException(std::make_exception_ptr(Engine::InvalidOperationException("lost")));
+    EXPECT_EQ(Count("Uncaught Exception: InvalidOperationException: lost"), 1);
+}
+
+TEST(StoreUrlUtilsTest, TheStorePageCarriesTheEscapedApplicationId) {
+    EXPECT_EQ(StoreUrlUtils::GetStoreRateUrl(),
+              StoreUrlUtils::StorePageAddress() + "?id=com.quorvane.games.free.idle.velmora.ravodo");
+}
+
+TEST(CloudBuildMetadataInfoTest, AMissingManifestGivesNoTextAtAll) {
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    EXPECT_FALSE(CloudBuildMetadataInfo::GetMetadata().has_value());
+}
+
+}  // namespace
