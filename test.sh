@@ -9,3 +9,8 @@ cmake --build build/debug
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
+
+# Main-thread dispatch is also checked under ThreadSanitizer, which cannot share a build with ASan.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DVELMORA_BENCHMARKS=OFF >/dev/null
+cmake --build build/tsan --target velmora_foundation_tests
+TSAN_OPTIONS=halt_on_error=1 build/tsan/foundation/velmora_foundation_tests --gtest_filter='MainThreadTest.*'
