@@ -68,6 +68,10 @@ Engine::Task<> ApplicationSession::Initialize() {
     }
 }
 
+Engine::Task<> ApplicationSession::InitializeRemoteSettingsOnWorker() {
+    return TaskRunner::Instance().Run([] { return RemoteSettings::Initialize(); });
+}
+
 Engine::Task<> ApplicationSession::InitializeComponents() {
     settings = std::make_unique<GameSettingsModel>(persistence.get());
     firebase = std::make_unique<FirebaseManager>();
@@ -75,7 +79,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     connectionVerifier = std::make_unique<ConnectionVerifier>(pauseNotifier);
     connectionVerifier->Initialize();
     RemoteSettings::LoadIsLocalRemoteSettings();
-    co_await TaskRunner::Instance().Run([] { return RemoteSettings::Initialize(); });
+    co_await InitializeRemoteSettingsOnWorker();
     StartupJournal::Record("RemoteSettings.Initialize");
     attManager = std::make_unique<AppTrackingTransparencyManager>();
     user = std::make_unique<::User>(settings.get());
@@ -157,17 +161,21 @@ Engine::Task<> WhenDone(std::shared_ptr<Engine::AsyncOperation> op) {
 }
 }  // namespace
 
+// Not a coroutine: a lambda made inside a co_await expression is mishandled by GCC 12.
+Engine::Task<> ApplicationSession::ReplaceSaveOnWorker(std::optional<std::string> gameSaveFile) {
+    if (gameSaveFile) {
+        return TaskRunner::Instance().Run([file = std::move(*gameSaveFile)] { return persistence->Overwrite(file); });
+    }
+    return TaskRunner::Instance().Run([] { return persistence->Delete(); });
+}
+
 Engine::Task<> ApplicationSession::ReloadOnMainThread(std::optional<std::string> gameSaveFile) {
     Engine::SceneManager::CreateScene("Reload");
     co_await WhenDone(Engine::SceneManager::UnloadSceneAsync(SceneNames::Main));
     if (gameSession) gameSession->Terminate();
     gameSession.reset();
     try {
-        if (gameSaveFile) {
-            co_await TaskRunner::Instance().Run([file = *gameSaveFile] { return persistence->Overwrite(file); });
-        } else {
-            co_await TaskRunner::Instance().Run([] { return persistence->Delete(); });
-        }
+        co_await ReplaceSaveOnWorker(std::move(gameSaveFile));
         co_await persistence->Load(version, false);
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);

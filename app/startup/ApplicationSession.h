@@ -69,6 +69,8 @@ private:
     static void HandleQuit();
     static void HandleAuthStateChange(AuthState state);
     static Engine::Task<> ReloadOnMainThread(std::optional<std::string> gameSaveFile);
+    static Engine::Task<> ReplaceSaveOnWorker(std::optional<std::string> gameSaveFile);
+    static Engine::Task<> InitializeRemoteSettingsOnWorker();
 
     static inline std::unique_ptr<CrashlyticsManager> crashlytics;
     static inline Engine::Component* audioListener = nullptr;
