@@ -20,6 +20,7 @@
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "foundation/threading/TaskRunner.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0.0.0"
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
 
         long frame = 0;
         while (!Engine::Application::IsQuitRequested()) {
+            // Headless frames wait for the worker jobs started before them, so a run repeats exactly.
+            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
             Engine::Runtime::Step();
             ++frame;
             if (options.frames && frame >= *options.frames) Engine::Application::Quit();

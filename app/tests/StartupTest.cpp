@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
 
 namespace {
 
@@ -60,8 +61,18 @@ protected:
         ApplicationSession::OnAppLaunch();
         Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
     }
+    // Frames wait for the worker jobs of the frame before them, as headless runs do, so the
+    // outcome does not depend on thread timing.
+    template <class P>
+    static bool StepUntil(P&& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames && !predicate(); ++i) {
+            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+            Engine::Runtime::Step();
+        }
+        return predicate();
+    }
     bool RunUntilLoaded() {
-        return Engine::Runtime::StepUntil(
+        return StepUntil(
             [] { return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
                         Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr; },
             2000);
@@ -150,8 +161,8 @@ TEST_F(StartupTest, QuitTerminatesTheSessionAndFlushes) {
 
 TEST_F(StartupTest, QuitBeforeAnySessionStillFlushes) {
     Launch();
-    Engine::Runtime::StepUntil([] { return Engine::SceneManager::GetSceneByName(SceneNames::Loading) != nullptr; });
-    Engine::Runtime::StepUntil([] { return ApplicationSession::PauseNotifier() != nullptr; }, 50);
+    StepUntil([] { return Engine::SceneManager::GetSceneByName(SceneNames::Loading) != nullptr; }, 200);
+    StepUntil([] { return ApplicationSession::PauseNotifier() != nullptr; }, 50);
     ASSERT_EQ(GameSession::Current(), nullptr);
     int flushes = ApplicationSession::Persistence()->FlushCount();
     Engine::Runtime::Shutdown();
@@ -170,7 +181,7 @@ TEST_F(StartupTest, ReloadTearsDownTheSessionAndBuildsANewOneWithoutTheMinimumTi
     ApplicationSession::OnReload().Add([&] { ++reloads; });
 
     ApplicationSession::Reload();
-    ASSERT_TRUE(Engine::Runtime::StepUntil([&] { return reloads == 1; }, 100));
+    ASSERT_TRUE(StepUntil([&] { return reloads == 1; }, 100));
     float reloadedAt = Engine::Time::time();
     events.clear();
     ASSERT_TRUE(RunUntilLoaded());
