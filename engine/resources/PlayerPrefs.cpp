@@ -104,7 +104,8 @@ void PlayerPrefs::Save() {
     std::lock_guard lock(s.mutex);
     auto text = Values(s).dump();
     try {
-        std::filesystem::create_directories(s.path.parent_path());
+        // A bare file name lives in the working folder, which exists already.
+        if (s.path.has_parent_path()) std::filesystem::create_directories(s.path.parent_path());
         WriteFileAtomically(s.path, text);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Preferences could not be saved: ") + e.what());

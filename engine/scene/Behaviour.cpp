@@ -1,6 +1,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -10,20 +11,60 @@
 namespace Engine {
 namespace {
 
-std::vector<Coroutine>& Entries() {
-    static std::vector<Coroutine> entries;
-    return entries;
-}
-bool passRunning = false;
-std::size_t deadEntries = 0;
+using Kind = YieldInstruction::Kind;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
-void Release(CoroutineState& s) {
-    ++deadEntries;
+// Every started routine in start order, plus what lets a pass with nothing to resume be skipped: the
+// number of routines waiting on each pass, and lower bounds of the earliest end of a seconds-wait.
+struct Scheduler {
+    std::vector<Coroutine> entries;
+    std::size_t deadEntries = 0;
+    std::size_t endOfFrameWaiters = 0;
+    std::size_t fixedWaiters = 0;
+    std::size_t untimedFrameWaiters = 0;  // next frame, custom and async waits: asked every frame
+    double earliestScaled = kNever;
+    double earliestReal = kNever;
+};
+Scheduler& S() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+std::size_t& CounterOf(Kind kind) {
+    auto& s = S();
+    switch (kind) {
+        case Kind::EndOfFrame: return s.endOfFrameWaiters;
+        case Kind::FixedUpdate: return s.fixedWaiters;
+        default: return s.untimedFrameWaiters;
+    }
+}
+
+// The routine no longer waits (it is resuming or gone).
+void ClearWait(CoroutineState& c) {
+    if (!c.waiting) return;
+    c.waiting = false;
+    if (c.wait != Kind::Seconds && c.wait != Kind::SecondsRealtime) --CounterOf(c.wait);
+}
+
+void SetWait(CoroutineState& c, Kind kind, int readyFrame) {
+    ClearWait(c);
+    c.wait = kind;
+    c.readyFrame = readyFrame;
+    c.waiting = true;
+    auto& s = S();
+    if (kind == Kind::Seconds) s.earliestScaled = std::min(s.earliestScaled, c.until);
+    else if (kind == Kind::SecondsRealtime) s.earliestReal = std::min(s.earliestReal, c.until);
+    else ++CounterOf(kind);
+}
+
+void Release(CoroutineState& c) {
+    ++S().deadEntries;
+    ClearWait(c);
     // Destroying the frames runs their destructors; keep the stack alive until that is over.
-    auto stack = std::move(s.stack);
-    s.stack.clear();
-    s.custom.reset();
-    s.async.reset();
+    auto stack = std::move(c.stack);
+    c.stack.clear();
+    c.custom.reset();
+    c.async.reset();
     stack.clear();
 }
 
@@ -32,6 +73,7 @@ enum class Phase { Frame, EndOfFrame, Fixed };
 // Steps the routine until it waits again, ends, is stopped or throws.
 void Advance(const Coroutine& handle) {
     CoroutineState& s = *handle;
+    ClearWait(s);
     while (true) {
         if (s.stack.empty()) {
             s.finished = true;
@@ -45,13 +87,13 @@ void Advance(const Coroutine& handle) {
             more = top->MoveNext();
         } catch (const std::exception& e) {
             s.executing = false;
-            Debug::LogException(e, IsAlive(s.host) && !s.hostLife->destroyed ? s.host : nullptr);
+            Debug::LogException(e, s.hostLife->destroyed ? nullptr : s.host);
             s.finished = true;
             Release(s);
             return;
         }
         s.executing = false;
-        if (s.stopped) {
+        if (s.stopped || s.hostLife->destroyed) {
             Release(s);
             return;
         }
@@ -62,39 +104,33 @@ void Advance(const Coroutine& handle) {
         const YieldInstruction& y = top->Current();
         const int frame = Time::frameCount();
         switch (y.GetKind()) {
-            case YieldInstruction::Kind::Nested:
+            case Kind::Nested:
                 if (y.AsEnumerator()) s.stack.push_back(y.AsEnumerator());
                 continue;
-            case YieldInstruction::Kind::Custom:
+            case Kind::Custom:
                 if (!y.Custom() || !y.Custom()->KeepWaiting()) continue;
-                s.wait = YieldInstruction::Kind::Custom;
                 s.custom = y.Custom();
-                s.readyFrame = frame + 1;
+                SetWait(s, Kind::Custom, frame + 1);
                 return;
-            case YieldInstruction::Kind::Async:
+            case Kind::Async:
                 if (!y.Async() || y.Async()->IsDone()) continue;
-                s.wait = YieldInstruction::Kind::Async;
                 s.async = y.Async();
-                s.readyFrame = frame + 1;
+                SetWait(s, Kind::Async, frame + 1);
                 return;
-            case YieldInstruction::Kind::Seconds:
-                s.wait = YieldInstruction::Kind::Seconds;
+            case Kind::Seconds:
                 s.until = Time::timeAsDouble() + y.Seconds();
-                s.readyFrame = frame + 1;
+                SetWait(s, Kind::Seconds, frame + 1);
                 return;
-            case YieldInstruction::Kind::SecondsRealtime:
-                s.wait = YieldInstruction::Kind::SecondsRealtime;
+            case Kind::SecondsRealtime:
                 s.until = Time::realtimeSinceStartupAsDouble() + y.Seconds();
-                s.readyFrame = frame + 1;
+                SetWait(s, Kind::SecondsRealtime, frame + 1);
                 return;
-            case YieldInstruction::Kind::EndOfFrame:
-                s.wait = YieldInstruction::Kind::EndOfFrame;
-                s.readyFrame = frame;
+            case Kind::EndOfFrame:
+                SetWait(s, Kind::EndOfFrame, frame);
                 return;
-            case YieldInstruction::Kind::FixedUpdate:
-            case YieldInstruction::Kind::NextFrame:
-                s.wait = y.GetKind();
-                s.readyFrame = frame + 1;
+            case Kind::FixedUpdate:
+            case Kind::NextFrame:
+                SetWait(s, y.GetKind(), frame + 1);
                 return;
         }
     }
@@ -104,41 +140,73 @@ bool Ready(const CoroutineState& s, Phase phase) {
     const int frame = Time::frameCount();
     if (frame < s.readyFrame) return false;
     switch (s.wait) {
-        case YieldInstruction::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case YieldInstruction::Kind::FixedUpdate: return phase == Phase::Fixed;
+        case Kind::EndOfFrame: return phase == Phase::EndOfFrame;
+        case Kind::FixedUpdate: return phase == Phase::Fixed;
         default: break;
     }
     if (phase != Phase::Frame) return false;
     switch (s.wait) {
-        case YieldInstruction::Kind::Seconds: return Time::timeAsDouble() >= s.until;
-        case YieldInstruction::Kind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= s.until;
-        case YieldInstruction::Kind::Custom: return !s.custom || !s.custom->KeepWaiting();
-        case YieldInstruction::Kind::Async: return !s.async || s.async->IsDone();
+        case Kind::Seconds: return Time::timeAsDouble() >= s.until;
+        case Kind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= s.until;
+        case Kind::Custom: return !s.custom || !s.custom->KeepWaiting();
+        case Kind::Async: return !s.async || s.async->IsDone();
         default: return true;
     }
 }
 
 void Compact() {
-    auto& entries = Entries();
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Coroutine& c) { return !c->Alive(); }),
-                  entries.end());
-    deadEntries = 0;
+    auto& s = S();
+    auto dead = [](const Coroutine& c) { return !c->Alive(); };
+    s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(), dead), s.entries.end());
+    s.deadEntries = 0;
+}
+
+// Nothing can be resumed in this pass: no routine waits on it, or every waiter of the frame pass
+// waits on seconds that have not run out yet.
+bool NothingDue(Phase phase) {
+    auto& s = S();
+    switch (phase) {
+        case Phase::EndOfFrame: return s.endOfFrameWaiters == 0;
+        case Phase::Fixed: return s.fixedWaiters == 0;
+        case Phase::Frame:
+            return s.untimedFrameWaiters == 0 && Time::timeAsDouble() < s.earliestScaled &&
+                   Time::realtimeSinceStartupAsDouble() < s.earliestReal;
+    }
+    return false;
 }
 
 void RunPass(Phase phase) {
-    auto& entries = Entries();
-    passRunning = true;
+    auto& s = S();
+    if (NothingDue(phase)) {
+        if (s.deadEntries > 0 && s.deadEntries * 8 >= s.entries.size()) Compact();
+        return;
+    }
+    if (phase == Phase::Frame) {
+        // Rebuilt below from the waits that remain, and lowered again by every new wait.
+        s.earliestScaled = kNever;
+        s.earliestReal = kNever;
+    }
+    auto& entries = s.entries;
     const std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Coroutine handle = entries[i];  // a step may start routines and grow the list
-        if (!handle->Alive() || handle->executing) continue;
-        if (!Ready(*handle, phase)) continue;
+    // A step may start routines (growing the list) or clear the scheduler; index, never iterate.
+    for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
+        CoroutineState& c = *entries[i];
+        if (!c.Alive() || c.executing || !c.waiting) continue;
+        if (!Ready(c, phase)) {
+            if (phase == Phase::Frame && c.wait == Kind::Seconds) {
+                s.earliestScaled = std::min(s.earliestScaled, c.until);
+            } else if (phase == Phase::Frame && c.wait == Kind::SecondsRealtime) {
+                s.earliestReal = std::min(s.earliestReal, c.until);
+            }
+            continue;
+        }
+        Coroutine handle = entries[i];  // keeps the state alive while it steps
         handle->custom.reset();
         handle->async.reset();
         Advance(handle);
     }
-    passRunning = false;
-    if (deadEntries > 0) Compact();
+    // Dead entries cost a check per pass; sweep them once they are a fair share of the list.
+    if (s.deadEntries > 0 && s.deadEntries * 8 >= s.entries.size()) Compact();
 }
 
 }  // namespace
@@ -160,11 +228,19 @@ Coroutine Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
                         (GetGameObject() ? GetGameObject()->Name() : std::string()) + "' is inactive!");
         return nullptr;
     }
-    if (routines.size() > 16) {
+    // Forget ended routines now and then; sweeping on every start would cost a pass over all of them.
+    if (routines.size() >= pruneAt) {
         routines.erase(std::remove_if(routines.begin(), routines.end(), [](const Coroutine& c) { return !c->Alive(); }),
                        routines.end());
+        pruneAt = std::max<std::size_t>(16, routines.size() * 2);
     }
+    const auto life = Life();
     Coroutine handle = CoroutineScheduler::Start(this, std::move(routine));
+    // The first step may have destroyed this host at once; the routine ends with it.
+    if (life->destroyed) {
+        CoroutineScheduler::Stop(handle);
+        return handle;
+    }
     if (handle->Alive()) routines.push_back(handle);
     return handle;
 }
@@ -190,7 +266,7 @@ Coroutine CoroutineScheduler::Start(Behaviour* host, std::shared_ptr<IEnumerator
     handle->host = host;
     handle->hostLife = host->Life();
     handle->stack.push_back(std::move(routine));
-    Entries().push_back(handle);
+    S().entries.push_back(handle);
     Advance(handle);
     return handle;
 }
@@ -208,18 +284,21 @@ void CoroutineScheduler::RunFixedPass() { RunPass(Phase::Fixed); }
 
 std::size_t CoroutineScheduler::Count() {
     std::size_t n = 0;
-    for (auto& e : Entries()) n += e->Alive() ? 1 : 0;
+    for (auto& e : S().entries) n += e->Alive() ? 1 : 0;
     return n;
 }
 
 void CoroutineScheduler::Clear() {
-    auto entries = std::move(Entries());
-    Entries().clear();
+    auto& s = S();
+    auto entries = std::move(s.entries);
+    s.entries.clear();
     for (auto& e : entries) {
         e->stopped = true;
         if (!e->executing) Release(*e);
     }
-    deadEntries = 0;
+    s.deadEntries = 0;
+    s.endOfFrameWaiters = s.fixedWaiters = s.untimedFrameWaiters = 0;
+    s.earliestScaled = s.earliestReal = kNever;
 }
 
 }  // namespace Engine

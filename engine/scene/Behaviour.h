@@ -23,6 +23,7 @@ struct CoroutineState {
     bool stopped = false;
     bool finished = false;
     bool executing = false;
+    bool waiting = false;  // suspended on `wait`, counted by the scheduler
     bool Alive() const { return !stopped && !finished; }
 };
 using Coroutine = std::shared_ptr<CoroutineState>;
@@ -47,6 +48,7 @@ protected:
 
 private:
     std::vector<Coroutine> routines;
+    std::size_t pruneAt = 16;
 };
 
 /// Engine-internal: the order and stepping of every routine.

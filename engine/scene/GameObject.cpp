@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -51,11 +52,23 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     // Objects of a scene under construction wake together once the whole scene exists.
     if (scene != nullptr && scene == SceneManager::SceneBeingBuilt()) return;
     if (!ActiveInHierarchy()) return;
+    // Like every other hook, a throwing Awake or OnEnable is logged; either may also destroy the
+    // component or this object at once, so nothing is touched after that.
+    const auto life = c->Life();
     c->awoken = true;
-    c->Awake();
+    try {
+        c->Awake();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, c);
+    }
+    if (life->destroyed) return;
     if (c->enabled && !c->live && ActiveInHierarchy() && !c->destroying) {
         c->live = true;
-        c->OnEnable();
+        try {
+            c->OnEnable();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, c);
+        }
     }
 }
 

@@ -30,6 +30,8 @@ public:
 
     Transform* GetTransform() const { return transform; }
 
+    /// Adds a component; Awake and OnEnable run inside the call when the object is active. Null when
+    /// those hooks destroyed the component or its object.
     template <class T, class... A>
     T* AddComponent(A&&... args);
     template <class T>
@@ -120,8 +122,10 @@ T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
+    const auto life = raw->Life();
     Attach(std::move(component));
-    return raw;
+    // Awake may have destroyed the new component (or its object) at once.
+    return life->destroyed ? nullptr : raw;
 }
 
 template <class T>

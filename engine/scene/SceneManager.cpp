@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -79,7 +80,10 @@ void Activate(PendingLoad& load) {
         Debug::LogException(e);
     }
     s.building = nullptr;
-    if (load.mode == LoadSceneMode::Single) s.active = scene;
+    if (load.mode == LoadSceneMode::Single) {
+        s.active = scene;
+        Time::MarkLevelLoaded();
+    }
     // The whole scene exists now: wake its objects in hierarchy order.
     auto roots = scene->roots;
     for (GameObject* go : roots) {

@@ -97,17 +97,25 @@ void World::Compact() {
 }
 
 void World::PropagateActivation(GameObject* object, bool active) {
-    auto& list = object->components;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].get();
-        if (c->destroying) continue;
+    // Hooks may destroy components or the object itself at once, so walk snapshots of handles and
+    // stop as soon as the object is gone.
+    const auto objectLife = object->Life();
+    std::vector<Weak<Component>> list;
+    list.reserve(object->components.size());
+    for (auto& owned : object->components) list.emplace_back(owned.get());
+    for (auto& handle : list) {
+        if (objectLife->destroyed) return;
+        Component* c = handle.Get();
+        if (c == nullptr || c->destroying) continue;
         if (active) {
             if (!object->ActiveInHierarchy()) return;  // a hook switched it off again
             if (!c->awoken) {
                 c->awoken = true;
                 Guarded(c, [c] { c->Awake(); });
+                if (!handle) continue;
             }
-            if (c->enabled && !c->live && object->ActiveInHierarchy() && !c->IsDestroyed()) {
+            if (objectLife->destroyed) return;
+            if (c->enabled && !c->live && !c->destroying && object->ActiveInHierarchy()) {
                 c->live = true;
                 Guarded(c, [c] { c->OnEnable(); });
             }
@@ -115,13 +123,19 @@ void World::PropagateActivation(GameObject* object, bool active) {
             if (c->live) {
                 c->live = false;
                 Guarded(c, [c] { c->OnDisable(); });
+                if (!handle) continue;
             }
             c->OnDeactivatedInternal();
         }
     }
-    auto children = object->transform->children;
-    for (Transform* child : children) {
-        GameObject* go = child->GetGameObject();
+    if (objectLife->destroyed) return;
+    const auto& kids = object->transform->children;
+    std::vector<Weak<Transform>> children(kids.begin(), kids.end());
+    for (auto& child : children) {
+        if (objectLife->destroyed) return;
+        Transform* t = child.Get();
+        if (t == nullptr) continue;
+        GameObject* go = t->GetGameObject();
         if (go->activeSelf && !go->destroying) PropagateActivation(go, active);
     }
 }
@@ -133,13 +147,16 @@ void World::DestroyNow(Component* component) {
         Debug::LogError("Can't destroy a Transform; destroy its GameObject instead.", owner);
         return;
     }
+    const auto life = component->Life();
     component->destroying = true;
     if (component->live) {
         component->live = false;
         Guarded(component, [component] { component->OnDisable(); });
+        if (life->destroyed) return;  // the hook destroyed the whole object
     }
     component->OnDeactivatedInternal();
     if (component->awoken) Guarded(component, [component] { component->OnDestroy(); });
+    if (life->destroyed) return;
     Unregister(component);
     auto& list = owner->components;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -152,14 +169,24 @@ void World::DestroyNow(Component* component) {
 
 void World::DestroyNow(GameObject* object) {
     if (object == nullptr || object->destroying) return;
-    if (object->ActiveInHierarchy()) PropagateActivation(object, false);
+    const bool wasActive = object->ActiveInHierarchy();
+    const auto life = object->Life();
+    // Marked first, so a hook below cannot destroy or reactivate the object a second time.
+    object->destroying = true;
+    if (wasActive) PropagateActivation(object, false);
+    if (life->destroyed) return;
     DestroyRecursive(object);
 }
 
 void World::DestroyRecursive(GameObject* object) {
     object->destroying = true;
-    auto children = object->transform->children;
-    for (Transform* child : children) DestroyRecursive(child->GetGameObject());
+    const auto& kids = object->transform->children;
+    std::vector<Weak<Transform>> children(kids.begin(), kids.end());
+    for (auto& child : children) {
+        Transform* t = child.Get();
+        if (t != nullptr && !t->GetGameObject()->destroying) DestroyRecursive(t->GetGameObject());
+    }
+    for (auto& c : object->components) c->destroying = true;
     for (std::size_t i = 0; i < object->components.size(); ++i) {
         Component* c = object->components[i].get();
         c->destroying = true;

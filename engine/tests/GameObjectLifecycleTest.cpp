@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tests/EngineTestSupport.h"
+
+using namespace Engine;
+using EngineTesting::EngineTest;
+using EngineTesting::LogCapture;
+
+namespace {
+
+std::vector<std::string> journal;
+
+/// Writes every hook it receives to the journal as "tag:Hook"; optional actions run inside hooks.
+class Recorder : public Behaviour {
+public:
+    std::string tag = "r";
+    std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onUpdate;
+
+protected:
+    void Awake() override {
+        journal.push_back(tag + ":Awake");
+        if (onAwake)
+            onAwake(*this);
+        else if (awakeAction)
+            awakeAction(*this);
+    }
+    void OnEnable() override { journal.push_back(tag + ":OnEnable"); }
+    void Start() override { journal.push_back(tag + ":Start"); }
+    void Update() override {
+        journal.push_back(tag + ":Update");
+        if (onUpdate)
+            onUpdate(*this);
+    }
+    void LateUpdate() override { journal.push_back(tag + ":LateUpdate"); }
+    void OnDisable() override { journal.push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { journal.push_back(tag + ":OnDestroy"); }
+
+public:
+    /// Set before AddComponent through a static so it is there when Awake runs inside the call.
+    static inline std::function<void(Recorder&)> awakeAction;
+};
+
+class GameObjectLifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal.clear();
+        Recorder::awakeAction = nullptr;
+    }
+    void TearDown() override {
+        Recorder::awakeAction = nullptr;
+        EngineTest::TearDown();
+        journal.clear();
+    }
+    static Recorder* AddRecorder(GameObject* go, const std::string& tag) {
+        auto* r = go->AddComponent<Recorder>();
+        r->tag = tag;
+        // Awake and OnEnable ran under the default tag; rename their entries.
+        for (auto& entry : journal) {
+            if (entry.rfind("r:", 0) == 0)
+                entry = tag + entry.substr(1);
+        }
+        return r;
+    }
+    using Journal = std::vector<std::string>;
+};
+
+TEST_F(GameObjectLifecycleTest, AddingToAnActiveObjectRunsAwakeAndOnEnableInsideTheCall) {
+    auto* go = GameObject::Create("A");
+    AddRecorder(go, "a");
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable"}));
+}
+
+TEST_F(GameObjectLifecycleTest, StartRunsOnceBeforeTheFirstUpdateThenUpdateAndLateUpdateEachFrame) {
+    auto* go = GameObject::Create("A");
+    AddRecorder(go, "a");
+    journal.clear();
+    Step(2);
+    EXPECT_EQ(journal, (Journal{"a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycleTest, AddingToAnInactiveObjectDefersEveryHookUntilActivation) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    AddRecorder(go, "a");
+    Step();
+    EXPECT_TRUE(journal.empty());
+
+    go->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable"}));
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycleTest, ADisabledComponentAwakesButIsNeitherEnabledNorUpdated) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    auto* r = AddRecorder(go, "a");
+    r->SetEnabled(false);
+    go->SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Awake"}));
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycleTest, ActivationFollowsTheParentsActiveState) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C", parent->GetTransform());
+    parent->SetActive(false);
+    AddRecorder(child, "c");
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(journal.empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c:Awake", "c:OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(journal.back(), "c:OnDisable");
+    EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
+TEST_F(GameObjectLifecycleTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
+    auto* inactive = GameObject::Create("Inactive");
+    inactive->SetActive(false);
+    auto* go = GameObject::Create("A");
+    AddRecorder(go, "a");
+    journal.clear();
+    go->GetTransform()->SetParent(inactive->GetTransform());
+    EXPECT_EQ(journal, (Journal{"a:OnDisable"}));
+    go->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(journal, (Journal{"a:OnDisable", "a:OnEnable"}));
+}
+
+TEST_F(GameObjectLifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    auto* go = GameObject::Create("A");
+    auto* child = GameObject::Create("B", go->GetTransform());
+    AddRecorder(go, "a");
+    AddRecorder(child, "b");
+    Step();
+    journal.clear();
+    Weak<GameObject> handle(go);
+    Weak<GameObject> childHandle(child);
+
+    GameObject::Destroy(go);
+    EXPECT_TRUE(handle);
+    EXPECT_TRUE(go->IsPendingDestroy());
+    EXPECT_TRUE(journal.empty());
+
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_TRUE(handle.WasDestroyed());
+    // The frame still updated the object, then it was disabled and destroyed with its child.
+    EXPECT_EQ(journal, (Journal{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate", "a:OnDisable",
+                                "b:OnDisable", "b:OnDestroy", "a:OnDestroy"}));
+    EXPECT_EQ(World::Get().ObjectCount(), 0u);
+    EXPECT_TRUE(scene->GetRootGameObjects().empty());
+}
+
+TEST_F(GameObjectLifecycleTest, DestroyImmediateTakesEffectAtOnce) {
+    auto* go = GameObject::Create("A");
+    AddRecorder(go, "a");
+    journal.clear();
+    Weak<GameObject> handle(go);
+    Weak<Recorder> component(go->GetComponent<Recorder>());
+
+    GameObject::DestroyImmediate(go);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(component);
+    EXPECT_EQ(journal, (Journal{"a:OnDisable", "a:OnDestroy"}));
+    Step();
+    EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(GameObjectLifecycleTest, DestroyingAComponentLeavesItsObject) {
+    auto* go = GameObject::Create("A");
+    auto* r = AddRecorder(go, "a");
+    journal.clear();
+    Weak<Recorder> handle(r);
+    GameObject::Destroy(r);
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(journal, (Journal{"a:Start", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(GameObjectLifecycleTest, AComponentThatNeverAwokeGetsNoOnDestroy) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    AddRecorder(go, "a");
+    GameObject::DestroyImmediate(go);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(GameObjectLifecycleTest, DestroyingItsOwnObjectInsideAwakeDuringAddComponentIsSafe) {
+    auto* go = GameObject::Create("A");
+    Weak<GameObject> handle(go);
+    Recorder::awakeAction = [](Recorder& r) { GameObject::DestroyImmediate(r.GetGameObject()); };
+    go->AddComponent<Recorder>();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnDestroy"}));
+}
+
+TEST_F(GameObjectLifecycleTest, DestroyingItselfInsideAwakeDuringActivationIsSafe) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    AddRecorder(go, "a");
+    AddRecorder(go, "b");
+    Weak<GameObject> handle(go);
+    go->GetComponent<Recorder>()->onAwake = [](Recorder& r) {
+        GameObject::DestroyImmediate(r.GetGameObject());
+    };
+    go->SetActive(true);
+    EXPECT_FALSE(handle);
+    // The second component never woke, so it gets no OnDestroy either.
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnDestroy"}));
+}
+
+TEST_F(GameObjectLifecycleTest, AThrowingUpdateIsLoggedAndTheOthersStillRun) {
+    LogCapture log;
+    auto* a = AddRecorder(GameObject::Create("A"), "a");
+    AddRecorder(GameObject::Create("B"), "b");
+    a->onUpdate = [](Recorder&) { throw InvalidOperationException("update failed"); };
+    Step();
+    Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b:Update"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:LateUpdate"), 2);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "InvalidOperationException: update failed"));
+}
+
+TEST_F(GameObjectLifecycleTest, ObjectsCreatedWithoutAParentAreRootsOfTheActiveScene) {
+    auto* go = GameObject::Create("A");
+    auto* child = GameObject::Create("B", go->GetTransform());
+    EXPECT_EQ(go->GetScene(), scene);
+    EXPECT_EQ(child->GetScene(), scene);
+    EXPECT_EQ(scene->GetRootGameObjects(), (std::vector<GameObject*>{go}));
+}
+
+TEST_F(GameObjectLifecycleTest, ComponentQueriesSearchChildrenAndParents) {
+    auto* root = GameObject::Create("Root");
+    auto* mid = GameObject::Create("Mid", root->GetTransform());
+    auto* leaf = GameObject::Create("Leaf", mid->GetTransform());
+    auto* r = leaf->AddComponent<Recorder>();
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
+    EXPECT_EQ(leaf->GetComponentInParent<Transform>(), leaf->GetTransform());
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(true), r);
+}
+
+}  // namespace

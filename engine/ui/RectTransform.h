@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+/// The transform of a UI element: a rectangle around a pivot, sized and placed relative to anchors
+/// in its parent's rectangle.
+///
+/// The local position stays the stored placement; the anchored position (the pivot's offset from the
+/// anchor reference point) is read and written through it. Create one with
+/// `GameObject::CreateWith<RectTransform>(name, parent)`.
+class RectTransform : public Transform {
+public:
+    /// The rectangle in local space: its minimum corner is −pivot × size, its size is the size delta
+    /// plus the share of the parent's size that the anchors span.
+    Engine::Rect Rect() const {
+        const Vector2 size = Size();
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
+    /// The point the rectangle is placed and scaled around, as fractions of its size.
+    Vector2 Pivot() const { return pivot; }
+    void SetPivot(const Vector2& value) { pivot = value; }
+    /// The lower anchor: a point in the parent's rectangle as fractions of its size.
+    Vector2 AnchorMin() const { return anchorMin; }
+    void SetAnchorMin(const Vector2& value) { anchorMin = value; }
+    /// The upper anchor.
+    Vector2 AnchorMax() const { return anchorMax; }
+    void SetAnchorMax(const Vector2& value) { anchorMax = value; }
+    /// The size beyond what the anchors span in the parent.
+    Vector2 SizeDelta() const { return sizeDelta; }
+    void SetSizeDelta(const Vector2& value) { sizeDelta = value; }
+
+    /// The pivot's position relative to the anchor reference point.
+    Vector2 AnchoredPosition() const {
+        const Vector2 reference = AnchorReference();
+        const Vector3 local = LocalPosition();
+        return {local.x - reference.x, local.y - reference.y};
+    }
+    void SetAnchoredPosition(const Vector2& value) {
+        const Vector2 reference = AnchorReference();
+        const Vector3 local = LocalPosition();
+        SetLocalPosition({reference.x + value.x, reference.y + value.y, local.z});
+    }
+
+    /// The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners() const {
+        const Engine::Rect r = Rect();
+        const Matrix4x4 m = LocalToWorldMatrix();
+        return {m.MultiplyPoint({r.XMin(), r.YMin(), 0}), m.MultiplyPoint({r.XMin(), r.YMax(), 0}),
+                m.MultiplyPoint({r.XMax(), r.YMax(), 0}), m.MultiplyPoint({r.XMax(), r.YMin(), 0})};
+    }
+
+private:
+    Vector2 Size() const {
+        const Engine::Rect parentRect = ParentRect();
+        return {sizeDelta.x + parentRect.width * (anchorMax.x - anchorMin.x),
+                sizeDelta.y + parentRect.height * (anchorMax.y - anchorMin.y)};
+    }
+    // The parent's rectangle, or an empty one at the origin when the parent is no UI element.
+    Engine::Rect ParentRect() const {
+        const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
+        return parentRect ? parentRect->Rect() : Engine::Rect();
+    }
+    // Where in the parent a pivot with an anchored position of zero sits.
+    Vector2 AnchorReference() const {
+        const Engine::Rect p = ParentRect();
+        return {p.x + p.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
+                p.y + p.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+    }
+
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 sizeDelta{100, 100};
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "persistence/remote_config/records/AchievementSettings.h"
+#include "persistence/remote_config/records/AppTrackingTransparencySettings.h"
+#include "persistence/remote_config/records/CatalogSettings.h"
+#include "persistence/remote_config/records/ClutchAdSettings.h"
+#include "persistence/remote_config/records/ComboSettings.h"
+#include "persistence/remote_config/records/CompanionSettings.h"
+#include "persistence/remote_config/records/DailyDealsSettings.h"
+#include "persistence/remote_config/records/DeveloperSettings.h"
+#include "persistence/remote_config/records/DoubleRewardSettings.h"
+#include "persistence/remote_config/records/EnergySettings.h"
+#include "persistence/remote_config/records/FastServiceSettings.h"
+#include "persistence/remote_config/records/FeatureUnlockSettings.h"
+#include "persistence/remote_config/records/GameBalanceSettings.h"
+#include "persistence/remote_config/records/GameSpeedSettings.h"
+#include "persistence/remote_config/records/GenericRewardSettings.h"
+#include "persistence/remote_config/records/HelperIndicatorSettings.h"
+#include "persistence/remote_config/records/IAPManagerSettings.h"
+#include "persistence/remote_config/records/LimitedTimeBundleSettings.h"
+#include "persistence/remote_config/records/LocalNotificationPopupSettings.h"
+#include "persistence/remote_config/records/QuestManagerSettings.h"
+#include "persistence/remote_config/records/RandomRewardSettings.h"
+#include "persistence/remote_config/records/RateUsSettings.h"
+#include "persistence/remote_config/records/RestaurantManagerSettings.h"
+#include "persistence/remote_config/records/StageInterstitialAdSettings.h"
+#include "persistence/remote_config/records/StageManagerSettings.h"
+#include "persistence/remote_config/records/TutorialSettings.h"
+#include "persistence/remote_config/records/WalletsManagerSettings.h"
+#include "persistence/remote_config/records/WavesBalanceSettings.h"
+
+/// One value of every remote settings key, so that the records can be checked against one another.
+struct RemoteSettingsValues {
+    Quorvane::IAP::IAPManagerSettings<GenericRewardSettings> IAPSettings;
+    ::CatalogSettings CatalogSettings;
+    ::DeveloperSettings DeveloperSettings;
+    ::AchievementSettings AchievementSettings;
+    ::AppTrackingTransparencySettings AppTrackingTransparencySettings;
+    GameBalanceSettings GameBalance;
+    WavesBalanceSettings WavesBalance;
+    QuestManagerSettings QuestSettings;
+    StageManagerSettings StageSettings;
+    ::GameSpeedSettings GameSpeedSettings;
+    ::RestaurantManagerSettings RestaurantManagerSettings;
+    ::EnergySettings EnergySettings;
+    ::TutorialSettings TutorialSettings;
+    ::HelperIndicatorSettings HelperIndicatorSettings;
+    ::FastServiceSettings FastServiceSettings;
+    ::CompanionSettings CompanionSettings;
+    ::ComboSettings ComboSettings;
+    ::DoubleRewardSettings DoubleRewardSettings;
+    ::ClutchAdSettings ClutchAdSettings;
+    ::DailyDealsSettings DailyDealsSettings;
+    ::RandomRewardSettings RandomRewardSettings;
+    ::FeatureUnlockSettings FeatureUnlockSettings;
+    ::LimitedTimeBundleSettings LimitedTimeBundleSettings;
+    ::WalletsManagerSettings WalletsManagerSettings;
+    ::RateUsSettings RateUsSettings;
+    ::LocalNotificationPopupSettings LocalNotificationPopupSettings;
+    ::StageInterstitialAdSettings StageInterstitialAdSettings;
+};

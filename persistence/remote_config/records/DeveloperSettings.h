@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "foundation/json/Json.h"
+
+/// Cloud user ids for which the settings screen shows its debug-options button (remote key
+/// "developerSettings"; its default, built in code, has no ids).
+struct DeveloperSettings {
+    std::vector<std::string> DeveloperIds;
+
+    VELMORA_JSON_RECORD_FIELDS(DeveloperSettings, VELMORA_JSON_FIELD_NAMED(DeveloperIds, "developerIds"))
+    bool operator==(const DeveloperSettings&) const = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/json/Json.h"
+
+/// Tuning of the reminder opt-in popup (remote key "localNotificationPopupSettings").
+struct LocalNotificationPopupSettings {
+    bool Enabled = false;
+    /// Priority among competing popups; higher wins.
+    int Priority = 0;
+    /// The popup is offered only while the current energy is strictly below this value.
+    int TriggerValue = 0;
+
+    VELMORA_JSON_RECORD_FIELDS(LocalNotificationPopupSettings, VELMORA_JSON_FIELD_NAMED(Enabled, "enabled"),
+                               VELMORA_JSON_FIELD_NAMED(Priority, "priority"),
+                               VELMORA_JSON_FIELD_NAMED(TriggerValue, "triggerValue"))
+    bool operator==(const LocalNotificationPopupSettings&) const = default;
+};
