@@ -329,11 +329,10 @@ std::optional<std::string> Validate(const GameBalanceSettings& settings) {
                           "{}.levelSettings needs entries for level 0 and level 1 at least", path);
             for (std::size_t level = 0; level < levels.size(); ++level) {
                 const float speed = levels[level].WorkSpeedMultiplier;
-                rules.Require(
-                    std::isfinite(speed) && speed > 0 && speed < 2,
-                    "{}.levelSettings[{}].speedMultiplier must lie between 0 and 2 (cooking runs at "
-                    "2 - multiplier), got {}",
-                    path, level, speed);
+                rules.Require(std::isfinite(speed) && speed > 0 && speed < 2,
+                              "{}.levelSettings[{}].speedMultiplier must lie between 0 and 2 (cooking runs "
+                              "at 2 - multiplier), got {}",
+                              path, level, speed);
                 if (level > 1) {
                     rules.Require(
                         speed <= levels[level - 1].WorkSpeedMultiplier,
@@ -345,9 +344,7 @@ std::optional<std::string> Validate(const GameBalanceSettings& settings) {
             CheckPurchasableLevels(rules, levels, w < 2 ? 2 : 1, path);
         }
         rules.Require(workshop.Counter.MaxCounterSlots >= 1,
-                      "maps[{}].workshopSettings.counter.maxCounterSlots must be "
-                      "at least 1",
-                      m);
+                      "maps[{}].workshopSettings.counter.maxCounterSlots must be at least 1", m);
     }
     return rules.Result();
 }
@@ -413,11 +410,10 @@ std::optional<std::string> Validate(const QuestManagerSettings& settings) {
             if (quest.Requirements) {
                 for (std::size_t r = 0; r < quest.Requirements->size(); ++r) {
                     const RequirementSettings& requirement = (*quest.Requirements)[r];
-                    if (!rules.Require(
-                            requirement.Id == RequirementId::MissionCompleted,
-                            "{}.requirements[{}].requirementId must be 1 (MissionCompleted), the only kind "
-                            "with a tracker",
-                            path, r)) {
+                    if (!rules.Require(requirement.Id == RequirementId::MissionCompleted,
+                                       "{}.requirements[{}].requirementId must be 1 (MissionCompleted), the "
+                                       "only kind with a tracker",
+                                       path, r)) {
                         continue;
                     }
                     const int required = static_cast<int>(requirement.Value);
@@ -524,10 +520,9 @@ std::optional<std::string> Validate(const RestaurantManagerSettings& settings) {
         }
     }
     if (!restaurants.empty() && !restaurants[0].Goals.empty()) {
-        rules.Require(
-            restaurants[0].Goals.back() == 0,
-            "restaurantSettings[0].goals must end with 0: the first restaurant is open from the start, and "
-            "its price is taken from the star pool of a new player");
+        rules.Require(restaurants[0].Goals.back() == 0,
+                      "restaurantSettings[0].goals must end with 0: the first restaurant is open from the "
+                      "start, and its price is taken from the star pool of a new player");
     }
     return rules.Result();
 }
@@ -562,10 +557,9 @@ std::optional<std::string> Validate(const TutorialSettings& settings) {
                        "tutorialStepSettings must not be empty: the first entry is the first-launch step")) {
         return rules.Result();
     }
-    rules.Require(
-        steps[0].Step == "BasicStage" && steps[0].Type == TutorialStepType::Stage,
-        "tutorialStepSettings[0] must be the BasicStage step of type 0 (Stage), played on a new player's "
-        "first stage");
+    rules.Require(steps[0].Step == "BasicStage" && steps[0].Type == TutorialStepType::Stage,
+                  "tutorialStepSettings[0] must be the BasicStage step of type 0 (Stage), played on a new "
+                  "player's first stage");
     std::set<std::string> names;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const TutorialStepSettings& step = steps[i];
@@ -591,23 +585,20 @@ std::optional<std::string> Validate(const TutorialSettings& settings) {
                       step.Step, script->speeches, step.SpeechSettings.size());
         for (std::size_t s = 0; s < step.SpeechSettings.size(); ++s) {
             const bool tap = std::count(script->clickable.begin(), script->clickable.end(), s + 1) > 0;
-            rules.Require(
-                step.SpeechSettings[s].Clickable == tap,
-                "tutorialStepSettings[{}].speechSettings[{}].clickable must be {}: the {} sequence {} a tap "
-                "there",
-                i, s, tap, step.Step, tap ? "waits for" : "does not wait for");
+            rules.Require(step.SpeechSettings[s].Clickable == tap,
+                          "tutorialStepSettings[{}].speechSettings[{}].clickable must be {}: the {} sequence "
+                          "{} a tap there",
+                          i, s, tap, step.Step, tap ? "waits for" : "does not wait for");
         }
     }
     const TutorialStepSettings* level = FindStep(settings, "RestaurantLevel");
-    rules.Require(
-        level && level->Type == TutorialStepType::SagaMapStartOpen,
-        "tutorialStepSettings needs the RestaurantLevel step of type 2 (SagaMapStartOpen), which decides how "
-        "long the restaurant progression stays hidden");
+    rules.Require(level && level->Type == TutorialStepType::SagaMapStartOpen,
+                  "tutorialStepSettings needs the RestaurantLevel step of type 2 (SagaMapStartOpen), which "
+                  "decides how long the restaurant progression stays hidden");
     const TutorialStepSettings* upgrades = FindStep(settings, "Upgrades");
-    rules.Require(
-        upgrades && upgrades->Type == TutorialStepType::SagaMapFinishAnimations,
-        "tutorialStepSettings needs the Upgrades step of type 1 (SagaMapFinishAnimations), which decides how "
-        "long the upgrade buttons stay locked");
+    rules.Require(upgrades && upgrades->Type == TutorialStepType::SagaMapFinishAnimations,
+                  "tutorialStepSettings needs the Upgrades step of type 1 (SagaMapFinishAnimations), which "
+                  "decides how long the upgrade buttons stay locked");
     return rules.Result();
 }
 
@@ -765,10 +756,9 @@ std::optional<std::string> Validate(const RandomRewardSettings& settings) {
                       "generalSettings.rewardChances[{}].rewardChance must be positive", i);
         anyWithoutEnergy = anyWithoutEnergy || chance.Type != RandomRewardType::Energy;
     }
-    rules.Require(
-        anyWithoutEnergy,
-        "generalSettings.rewardChances needs a kind other than energy, which is left out while energy is "
-        "infinite");
+    rules.Require(anyWithoutEnergy,
+                  "generalSettings.rewardChances needs a kind other than energy, which is left out while "
+                  "energy is infinite");
     const std::array<std::pair<std::string_view, const RandomCurrencyRewardSettings*>, 3> kinds{{
         {"scRewardSettings", &settings.SoftCurrency},
         {"hcRewardSettings", &settings.HardCurrency},
@@ -812,25 +802,18 @@ std::optional<std::string> Validate(const LimitedTimeBundleSettings& settings) {
         rules.Require(!offer.LocalizationName.empty(), "limitedTimeOffers[{}].bundleName must not be empty",
                       i);
         rules.Require(InRange(Int(offer.Character), 0, Int(CharacterType::Tiger)),
-                      "limitedTimeOffers[{}].character {} is "
-                      "unknown",
-                      i, Int(offer.Character));
+                      "limitedTimeOffers[{}].character {} is unknown", i, Int(offer.Character));
         if (!offer.OneTime) {
             rules.Require(offer.TimeLimit >= 1,
                           "limitedTimeOffers[{}].timeLimit must be at least 1 for a timed offer", i);
         }
         rules.Require(offer.MinimumCompletedStages >= 0,
-                      "limitedTimeOffers[{}].minimumCompletedStages must not be "
-                      "negative",
-                      i);
+                      "limitedTimeOffers[{}].minimumCompletedStages must not be negative", i);
         rules.Require(InRange(Int(offer.TriggerCondition.Type), 0, 3),
-                      "limitedTimeOffers[{}].triggerCondition.type {} is "
-                      "unknown",
-                      i, Int(offer.TriggerCondition.Type));
+                      "limitedTimeOffers[{}].triggerCondition.type {} is unknown", i,
+                      Int(offer.TriggerCondition.Type));
         rules.Require(offer.TriggerCondition.Amount >= 0,
-                      "limitedTimeOffers[{}].triggerCondition.amount must not be "
-                      "negative",
-                      i);
+                      "limitedTimeOffers[{}].triggerCondition.amount must not be negative", i);
     }
     return rules.Result();
 }
@@ -890,11 +873,10 @@ std::optional<std::string> ValidateConsistency(const RemoteSettingsValues& value
         }
         if (!restaurant.Goals.empty())
             pricesSoFar += restaurant.Goals.back();
-        rules.Require(
-            pricesSoFar <= starsBefore,
-            "restaurantSettings[{}] cannot be unlocked: the restaurants up to it cost {} stars, the stages "
-            "before it give at most {}",
-            r, pricesSoFar, starsBefore);
+        rules.Require(pricesSoFar <= starsBefore,
+                      "restaurantSettings[{}] cannot be unlocked: the restaurants up to it cost {} stars, "
+                      "the stages before it give at most {}",
+                      r, pricesSoFar, starsBefore);
     }
     const auto mapOfStage = [&](int stage) -> const MapSettings* {
         return FindMap(values.GameBalance, RestaurantOfStage(values.RestaurantManagerSettings, stage));
@@ -989,8 +971,7 @@ std::optional<std::string> ValidateConsistency(const RemoteSettingsValues& value
             const float goal = quest.ObjectiveValue;
             if (quest.CategoryId == QuestCategoryId::BuyChefs) {
                 rules.Require(goal <= map->Workshop.Workers.size(),
-                              "questsSettings map {} quest {} asks for more cooks "
-                              "than the kitchen has",
+                              "questsSettings map {} quest {} asks for more cooks than the kitchen has",
                               Int(collection.MapId), quest.Id);
             } else if (quest.CategoryId == QuestCategoryId::UpgradeChefs) {
                 rules.Require(goal <= cookLevels,
@@ -1082,11 +1063,10 @@ std::optional<std::string> ValidateConsistency(const RemoteSettingsValues& value
             earned += stages[s].Goal.Type == StageGoalType::CollectMoney ? mainGoal : mainGoal * cheapestItem;
         }
         const bool upgradable = levels.size() > 2 && levels[2].UpgradeSCCost >= 1;
-        rules.Require(
-            upgradable && levels[2].UpgradeSCCost <= earned,
-            "the Upgrades tutorial after stage {} buys the first dish's level 2 with coins, which must cost "
-            "at most the {} coins the stages up to it earn",
-            upgrades->StageId, earned);
+        rules.Require(upgradable && levels[2].UpgradeSCCost <= earned,
+                      "the Upgrades tutorial after stage {} buys the first dish's level 2 with coins, which "
+                      "must cost at most the {} coins the stages up to it earn",
+                      upgrades->StageId, earned);
     }
 
     // Features that name stage or restaurant indices.

@@ -31,7 +31,7 @@ struct EnergySettings {
     int EnergyHCCost = 0;
     /// Energy added by a gem refill.
     int EnergyHCAmount = 0;
-    /// Factor applied to the gem price after each gem refill.
+    /// Factor applied to the gem price after each gem refill (key "hcCostMultiplier" once camel-cased).
     float HCCostMultiplier = 0;
 
     VELMORA_JSON_RECORD_FIELDS(EnergySettings, VELMORA_JSON_FIELD_NAMED(TimePerEnergy, "timePerEnergy"),

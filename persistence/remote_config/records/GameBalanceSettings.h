@@ -119,7 +119,8 @@ struct CustomerCentralSettings {
     bool operator==(const CustomerCentralSettings&) const = default;
 };
 
-/// One upgrade level of a dish or counter product; the prices are those of reaching this level.
+/// One upgrade level of a dish or counter product; the prices are those of reaching this level. The price
+/// keys "SCCost" and "HCCost" are camel-cased like every name, so texts spell them "scCost" and "hcCost".
 struct OrderProductLevelSettings {
     /// Coins one served item of this level earns.
     int Reward = 0;
@@ -184,7 +185,8 @@ struct OrderProductManagerSettings {
     bool operator==(const OrderProductManagerSettings&) const = default;
 };
 
-/// One level of a cook; the prices are those of reaching this level (level 1 hires the cook).
+/// One level of a cook; the prices are those of reaching this level (level 1 hires the cook). Keys as in
+/// `OrderProductLevelSettings`.
 struct WorkerLevelSettings {
     /// Cooking runs at (2 - multiplier) times game time: 1 is real time, 0.8 is 1.2 times as fast.
     float WorkSpeedMultiplier = 0;
