@@ -12,18 +12,19 @@ class Behaviour;
 
 /// The state behind a started routine; the handle that StartCoroutine returns.
 struct CoroutineState {
-    Behaviour* host = nullptr;
-    std::shared_ptr<ObjectLife> hostLife;
-    std::vector<std::shared_ptr<IEnumerator>> stack;  // the routine and the nested ones it runs
-    YieldInstruction::Kind wait = YieldInstruction::Kind::NextFrame;
+    // What the scheduler reads for every routine in every pass comes first, so it shares a cache line.
     double until = 0;
     int readyFrame = 0;
-    std::shared_ptr<CustomYieldInstruction> custom;
-    std::shared_ptr<AsyncOperation> async;
+    YieldInstruction::Kind wait = YieldInstruction::Kind::NextFrame;
     bool stopped = false;
     bool finished = false;
     bool executing = false;
     bool waiting = false;  // suspended on `wait`, counted by the scheduler
+    Behaviour* host = nullptr;
+    std::shared_ptr<ObjectLife> hostLife;
+    std::vector<std::shared_ptr<IEnumerator>> stack;  // the routine and the nested ones it runs
+    std::shared_ptr<CustomYieldInstruction> custom;
+    std::shared_ptr<AsyncOperation> async;
     bool Alive() const { return !stopped && !finished; }
 };
 using Coroutine = std::shared_ptr<CoroutineState>;

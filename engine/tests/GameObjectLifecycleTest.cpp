@@ -23,6 +23,7 @@ public:
     std::string tag = "r";
     std::function<void(Recorder&)> onAwake;
     std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onDisable;
 
 protected:
     void Awake() override {
@@ -40,7 +41,11 @@ protected:
             onUpdate(*this);
     }
     void LateUpdate() override { journal.push_back(tag + ":LateUpdate"); }
-    void OnDisable() override { journal.push_back(tag + ":OnDisable"); }
+    void OnDisable() override {
+        journal.push_back(tag + ":OnDisable");
+        if (onDisable)
+            onDisable(*this);
+    }
     void OnDestroy() override { journal.push_back(tag + ":OnDestroy"); }
 
 public:
@@ -224,6 +229,27 @@ TEST_F(GameObjectLifecycleTest, DestroyingItselfInsideAwakeDuringActivationIsSaf
     EXPECT_FALSE(handle);
     // The second component never woke, so it gets no OnDestroy either.
     EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnDestroy"}));
+}
+
+TEST_F(GameObjectLifecycleTest, DestroyingItsOwnObjectAgainInsideOnDisableIsSafe) {
+    auto* go = GameObject::Create("A");
+    AddRecorder(go, "a")->onDisable = [](Recorder& r) { GameObject::DestroyImmediate(r.GetGameObject()); };
+    Weak<GameObject> handle(go);
+    journal.clear();
+    GameObject::Destroy(go);
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:OnDestroy"), 1);
+}
+
+TEST_F(GameObjectLifecycleTest, AThrowingAwakeInsideAddComponentIsLoggedAndTheComponentStays) {
+    LogCapture log;
+    Recorder::awakeAction = [](Recorder&) { throw InvalidOperationException("awake failed"); };
+    auto* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_EQ(go->GetComponent<Recorder>(), r);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "awake failed"));
+    EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnEnable"}));
 }
 
 TEST_F(GameObjectLifecycleTest, AThrowingUpdateIsLoggedAndTheOthersStillRun) {

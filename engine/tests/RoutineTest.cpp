@@ -78,6 +78,12 @@ Routine DeactivatesItsHost(GameObject* host, int* steps) {
     ++*steps;
 }
 
+Routine DestroysItsHostAtOnce(GameObject* host, bool* released) {
+    FrameGuard guard{released};
+    GameObject::DestroyImmediate(host);
+    co_yield nullptr;
+}
+
 Routine DestroysItsHost(GameObject* host, bool* released) {
     FrameGuard guard{released};
     co_yield nullptr;
@@ -245,6 +251,14 @@ TEST_F(RoutineTest, AHostDestroyedInsideItsOwnStepEndsTheRoutineSafely) {
     host->StartCoroutine(DestroysItsHost(go, &released));
     Step(2);
     EXPECT_TRUE(released);
+    EXPECT_EQ(CoroutineScheduler::Count(), 0u);
+}
+
+TEST_F(RoutineTest, AHostDestroyedInsideTheFirstStepEndsTheRoutineBeforeStartReturns) {
+    bool released = false;
+    host->StartCoroutine(DestroysItsHostAtOnce(go, &released));
+    EXPECT_TRUE(released);
+    Step();
     EXPECT_EQ(CoroutineScheduler::Count(), 0u);
 }
 

@@ -19,7 +19,8 @@ public:
     template <class F>
     static void ThrowIfNull(const F& f, const char* name) {
         if constexpr (std::is_pointer_v<F> || std::is_member_pointer_v<F> || IsStdFunction<F>::value) {
-            if (f == nullptr) throw ArgumentNullException(name);
+            if (f == nullptr)
+                throw ArgumentNullException(name);
         }
     }
 
@@ -32,8 +33,9 @@ public:
 
     /// The error of an argument outside its range, naming the parameter.
     static ArgumentOutOfRangeException OutOfRange(const char* name) {
-        return ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter '" +
-                                           std::string(name) + "')");
+        return ArgumentOutOfRangeException(
+            "Specified argument was out of the range of valid values. (Parameter '" + std::string(name) +
+            "')");
     }
 
     /// Whether `value` is a null pointer or an empty optional (never true for other types).

@@ -22,7 +22,8 @@ public:
         std::string text;
         bool first = true;
         for (const auto& [key, value] : dict) {
-            if (!first) text += ", ";
+            if (!first)
+                text += ", ";
             first = false;
             text += "{" + ToText(key) + " = " + ToText(value) + "}";
         }
@@ -50,8 +51,12 @@ public:
             return std::to_string(value);
         } else if constexpr (std::is_enum_v<T>) {
             return std::to_string(static_cast<std::underlying_type_t<T>>(value));
-        } else if constexpr (std::is_pointer_v<T> || requires { value.get(); value == nullptr; }) {
-            if (value == nullptr) return "";
+        } else if constexpr (std::is_pointer_v<T> || requires {
+                                 value.get();
+                                 value == nullptr;
+                             }) {
+            if (value == nullptr)
+                return "";
             return ToText(*value);
         } else if constexpr (requires { value.ToString(); }) {
             return value.ToString();

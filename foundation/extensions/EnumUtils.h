@@ -5,9 +5,9 @@
 
 /// Lists every declared value of an enumeration for EnumUtils::GetValues; write it in the enumeration's
 /// namespace: VELMORA_ENUM_VALUES(MapId, MapId::Invalid, MapId::Restaurant1, …).
-#define VELMORA_ENUM_VALUES(Type, ...)                         \
+#define VELMORA_ENUM_VALUES(Type, ...)                        \
     [[maybe_unused]] constexpr auto VelmoraEnumValues(Type) { \
-        return std::to_array<Type>({__VA_ARGS__}); \
+        return std::to_array<Type>({__VA_ARGS__});            \
     }
 
 namespace Quorvane {

@@ -30,10 +30,13 @@ public:
     template <std::ranges::forward_range R>
     static Element<R> Random(R&& items, IRandomProvider* random = nullptr) {
         auto count = Count(items);
-        if (count == 0) throw ArgumentOutOfRangeException("Collection needs at least one entry to call Random()");
-        if (count == 1) return *std::ranges::begin(items);
+        if (count == 0)
+            throw ArgumentOutOfRangeException("Collection needs at least one entry to call Random()");
+        if (count == 1)
+            return *std::ranges::begin(items);
         int index = DefaultRandom::Resolve(random).Range(0, static_cast<int>(count));
-        if (index < 0 || index >= static_cast<int>(count)) throw ArgumentChecks::IndexOutOfRange();
+        if (index < 0 || index >= static_cast<int>(count))
+            throw ArgumentChecks::IndexOutOfRange();
         return *std::ranges::next(std::ranges::begin(items), index);
     }
     template <std::ranges::forward_range R>
@@ -43,7 +46,7 @@ public:
 
     /// Random over the elements that satisfy `selector` (which is called on each walk of the items).
     template <std::ranges::forward_range R, class Predicate>
-        requires std::predicate<Predicate&, std::ranges::range_reference_t<R>>
+    requires std::predicate<Predicate&, std::ranges::range_reference_t<R>>
     static Element<R> Random(R&& items, Predicate selector, IRandomProvider* random = nullptr) {
         ArgumentChecks::ThrowIfNull(selector, "selector");
         return Random(std::views::filter(std::views::all(items), std::ref(selector)), random);
@@ -52,7 +55,8 @@ public:
     /// The element type's default value for an empty sequence (without drawing), else Random.
     template <std::ranges::forward_range R>
     static Element<R> RandomOrDefault(R&& items, IRandomProvider* random = nullptr) {
-        if (std::ranges::begin(items) == std::ranges::end(items)) return Element<R>{};
+        if (std::ranges::begin(items) == std::ranges::end(items))
+            return Element<R>{};
         return Random(std::forward<R>(items), random);
     }
 
@@ -61,7 +65,8 @@ public:
     template <std::ranges::input_range R>
     static std::vector<Element<R>> TakeRandomUnique(R&& items, int maxUniqueElements) {
         // Distinct elements in first-appearance order: the order a hash set enumerates them in.
-        std::vector<Element<R>> pool = Distinct(items, [](const auto& x) -> const auto& { return x; });
+        std::vector<Element<R>> pool = Distinct(
+            items, [](const auto& x) -> const auto& { return x; });
         int n = std::min(maxUniqueElements, static_cast<int>(pool.size()));
         std::vector<Element<R>> result;
         result.reserve(static_cast<size_t>(std::max(n, 0)));
@@ -92,26 +97,32 @@ public:
     /// MaxBy, or the element type's default value for an empty sequence.
     template <std::ranges::input_range R, class Selector>
     static Element<R> MaxByOrDefault(R&& items, Selector selector) {
-        if (std::ranges::begin(items) == std::ranges::end(items)) return Element<R>{};
+        if (std::ranges::begin(items) == std::ranges::end(items))
+            return Element<R>{};
         return MaxBy(items, selector);
     }
     /// MinBy, or the element type's default value for an empty sequence.
     template <std::ranges::input_range R, class Selector>
     static Element<R> MinByOrDefault(R&& items, Selector selector) {
-        if (std::ranges::begin(items) == std::ranges::end(items)) return Element<R>{};
+        if (std::ranges::begin(items) == std::ranges::end(items))
+            return Element<R>{};
         return MinBy(items, selector);
     }
     /// The largest element, or the default value (zero) for an empty sequence.
     template <std::ranges::input_range R>
     static Element<R> MaxOrDefault(R&& items) {
-        if (std::ranges::begin(items) == std::ranges::end(items)) return Element<R>{};
-        return MaxBy(items, [](const auto& x) -> const auto& { return x; });
+        if (std::ranges::begin(items) == std::ranges::end(items))
+            return Element<R>{};
+        return MaxBy(
+            items, [](const auto& x) -> const auto& { return x; });
     }
     /// The smallest element, or the default value (zero) for an empty sequence.
     template <std::ranges::input_range R>
     static Element<R> MinOrDefault(R&& items) {
-        if (std::ranges::begin(items) == std::ranges::end(items)) return Element<R>{};
-        return MinBy(items, [](const auto& x) -> const auto& { return x; });
+        if (std::ranges::begin(items) == std::ranges::end(items))
+            return Element<R>{};
+        return MinBy(
+            items, [](const auto& x) -> const auto& { return x; });
     }
     /// The position of the first element with the largest key; -1 when empty.
     template <std::ranges::input_range R, class Selector>
@@ -131,7 +142,8 @@ public:
         int found = -1;
         int index = 0;
         for (auto&& item : source) {
-            if (predicate(item)) found = index;
+            if (predicate(item))
+                found = index;
             ++index;
         }
         return found;
@@ -141,7 +153,8 @@ public:
     template <std::ranges::forward_range A, std::ranges::input_range B>
     static bool ContainsAll(A&& a, B&& b) {
         for (auto&& item : b) {
-            if (std::ranges::find(a, item) == std::ranges::end(a)) return false;
+            if (std::ranges::find(a, item) == std::ranges::end(a))
+                return false;
         }
         return true;
     }
@@ -150,7 +163,8 @@ public:
     template <std::ranges::input_range R>
     static float Multiply(R&& source) {
         float product = 1;
-        for (float value : source) product *= value;
+        for (float value : source)
+            product *= value;
         return product;
     }
 
@@ -176,20 +190,24 @@ public:
     /// source sequence is empty." for an empty sequence.
     template <std::ranges::input_range R>
     static Element<R> ElementAtOrLast(R&& source, int index) {
-        if (index < 0) throw ArgumentChecks::OutOfRange("index");
+        if (index < 0)
+            throw ArgumentChecks::OutOfRange("index");
         if constexpr (std::ranges::random_access_range<R> && std::ranges::sized_range<R>) {
             auto count = static_cast<long long>(std::ranges::size(source));
             long long position = std::min<long long>(index, count - 1);
-            if (position < 0) throw ArgumentChecks::IndexOutOfRange();
+            if (position < 0)
+                throw ArgumentChecks::IndexOutOfRange();
             return std::ranges::begin(source)[position];
         } else {
             auto it = std::ranges::begin(source);
             auto end = std::ranges::end(source);
-            if (it == end) throw InvalidOperationException("The source sequence is empty.");
+            if (it == end)
+                throw InvalidOperationException("The source sequence is empty.");
             Element<R> last = *it;
             for (int i = 0; i < index; ++i) {
                 ++it;
-                if (it == end) return last;
+                if (it == end)
+                    return last;
                 last = *it;
             }
             return last;
@@ -204,7 +222,7 @@ public:
 
     /// A view of the last `N` elements: all of them for `N` at or above the count, none for `N` <= 0.
     template <std::ranges::viewable_range R>
-        requires std::ranges::forward_range<R>
+    requires std::ranges::forward_range<R>
     static auto TakeLast(R&& source, int N) {
         auto count = static_cast<long long>(std::ranges::distance(source));
         auto skip = std::max<long long>(0, count - N);
@@ -228,12 +246,14 @@ private:
         if constexpr (requires(const Key& key) { std::hash<Key>{}(key); }) {
             std::unordered_set<Key> seen;
             for (auto&& item : items) {
-                if (seen.insert(property(item)).second) result.push_back(item);
+                if (seen.insert(property(item)).second)
+                    result.push_back(item);
             }
         } else if constexpr (requires(const Key& a, const Key& b) { a < b; }) {
             std::set<Key> seen;
             for (auto&& item : items) {
-                if (seen.insert(property(item)).second) result.push_back(item);
+                if (seen.insert(property(item)).second)
+                    result.push_back(item);
             }
         } else {
             std::vector<Key> seen;
@@ -252,7 +272,8 @@ private:
     static Element<R> BestBy(R& items, Selector& selector, Better better) {
         auto it = std::ranges::begin(items);
         auto end = std::ranges::end(items);
-        if (it == end) throw InvalidOperationException("The source sequence is empty.");
+        if (it == end)
+            throw InvalidOperationException("The source sequence is empty.");
         Element<R> best = *it;
         auto bestKey = selector(best);
         for (++it; it != end; ++it) {
@@ -269,7 +290,8 @@ private:
     static int BestIndexBy(R& items, Selector& selector, Better better) {
         int bestIndex = -1;
         int index = 0;
-        std::optional<std::remove_cvref_t<std::invoke_result_t<Selector&, std::ranges::range_reference_t<R>>>> bestKey;
+        std::optional<std::remove_cvref_t<std::invoke_result_t<Selector&, std::ranges::range_reference_t<R>>>>
+            bestKey;
         for (auto&& item : items) {
             auto key = selector(item);
             if (!bestKey || better(key, *bestKey)) {

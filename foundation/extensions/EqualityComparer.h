@@ -14,7 +14,8 @@ class EqualityComparer {
 public:
     /// A comparer over `selector`; throws ArgumentNullException "selector" for an empty function.
     static EqualityComparer Create(std::function<Key(const T&)> selector) {
-        if (!selector) throw ArgumentNullException("selector");
+        if (!selector)
+            throw ArgumentNullException("selector");
         return EqualityComparer(std::move(selector));
     }
 

@@ -13,10 +13,10 @@ public:
     /// Two values, or two sequences: true for the same object; otherwise the type's own equality, and for
     /// sequences of different container types the same length with equal elements position by position.
     template <class A, class B>
-        requires(!std::is_pointer_v<A> && !std::is_pointer_v<B>)
-    static bool AreEqual(const A& a, const B& b) {
+    requires(!std::is_pointer_v<A> && !std::is_pointer_v<B>) static bool AreEqual(const A& a, const B& b) {
         if constexpr (std::is_same_v<A, B>) {
-            if (&a == &b) return true;
+            if (&a == &b)
+                return true;
         }
         if constexpr (std::equality_comparable_with<const A&, const B&>) {
             return a == b;
@@ -26,7 +26,8 @@ public:
             auto aIt = std::ranges::begin(a), aEnd = std::ranges::end(a);
             auto bIt = std::ranges::begin(b), bEnd = std::ranges::end(b);
             for (; aIt != aEnd && bIt != bEnd; ++aIt, ++bIt) {
-                if (!(*aIt == *bIt)) return false;
+                if (!(*aIt == *bIt))
+                    return false;
             }
             return aIt == aEnd && bIt == bEnd;
         }
@@ -36,8 +37,10 @@ public:
     /// when exactly one is null, otherwise AreEqual of the pointees.
     template <class A, class B>
     static bool AreEqual(const A* a, const B* b) {
-        if (static_cast<const void*>(a) == static_cast<const void*>(b)) return true;
-        if (a == nullptr || b == nullptr) return false;
+        if (static_cast<const void*>(a) == static_cast<const void*>(b))
+            return true;
+        if (a == nullptr || b == nullptr)
+            return false;
         return AreEqual(*a, *b);
     }
 };

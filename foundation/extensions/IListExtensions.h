@@ -18,8 +18,10 @@ public:
     template <class List>
     static decltype(auto) Random(List& items, IRandomProvider* random = nullptr) {
         int count = static_cast<int>(items.size());
-        if (count == 0) throw ArgumentOutOfRangeException("List needs at least one entry to call Random()");
-        if (count == 1) return (items[0]);
+        if (count == 0)
+            throw ArgumentOutOfRangeException("List needs at least one entry to call Random()");
+        if (count == 1)
+            return (items[0]);
         return (items[CheckedIndex(items, DefaultRandom::Resolve(random).Range(0, count))]);
     }
     template <class List>
@@ -30,14 +32,16 @@ public:
     /// The element type's default value for an empty list (without drawing), else a copy of Random.
     template <class List>
     static typename List::value_type RandomOrDefault(List& items, IRandomProvider* random = nullptr) {
-        if (items.size() == 0) return typename List::value_type{};
+        if (items.size() == 0)
+            return typename List::value_type{};
         return Random(items, random);
     }
 
     /// Removes the last element and returns it.
     template <class List>
     static typename List::value_type Pop(List& collection) {
-        if (collection.size() == 0) throw ArgumentChecks::IndexOutOfRange();
+        if (collection.size() == 0)
+            throw ArgumentChecks::IndexOutOfRange();
         typename List::value_type last = std::move(collection.back());
         collection.pop_back();
         return last;
@@ -50,14 +54,16 @@ public:
         int count = static_cast<int>(collection.size());
         size_t k = CheckedIndex(collection, DefaultRandom::Resolve(random).Range(0, count));
         typename List::value_type kept = std::move(collection[k]);
-        if (k + 1 != collection.size()) collection[k] = std::move(collection.back());
+        if (k + 1 != collection.size())
+            collection[k] = std::move(collection.back());
         collection.pop_back();
         return kept;
     }
 
     /// Removes the element at a drawn position Range(0, count), keeping the others in order, and returns it.
     template <class List>
-    static typename List::value_type RemoveRandomKeepOrder(List& collection, IRandomProvider* random = nullptr) {
+    static typename List::value_type RemoveRandomKeepOrder(List& collection,
+                                                           IRandomProvider* random = nullptr) {
         int count = static_cast<int>(collection.size());
         size_t k = CheckedIndex(collection, DefaultRandom::Resolve(random).Range(0, count));
         typename List::value_type kept = std::move(collection[k]);
@@ -70,11 +76,13 @@ public:
     template <class List>
     static void Shuffle(List& list, IRandomProvider* randomProvider = nullptr) {
         int n = static_cast<int>(list.size());
-        if (n <= 1) return;
+        if (n <= 1)
+            return;
         IRandomProvider& random = DefaultRandom::Resolve(randomProvider);
         while (n > 1) {
             int k = random.Range(0, n);
-            if (k < 0 || k >= n) throw ArgumentChecks::IndexOutOfRange();
+            if (k < 0 || k >= n)
+                throw ArgumentChecks::IndexOutOfRange();
             --n;
             using std::swap;
             swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
@@ -88,7 +96,8 @@ public:
         int found = -1;
         int count = static_cast<int>(source.size());
         for (int i = 0; i < count; ++i) {
-            if (predicate(source[static_cast<size_t>(i)])) found = i;
+            if (predicate(source[static_cast<size_t>(i)]))
+                found = i;
         }
         return found;
     }
@@ -96,7 +105,8 @@ public:
 private:
     template <class List>
     static size_t CheckedIndex(const List& list, int index) {
-        if (index < 0 || static_cast<size_t>(index) >= list.size()) throw ArgumentChecks::IndexOutOfRange();
+        if (index < 0 || static_cast<size_t>(index) >= list.size())
+            throw ArgumentChecks::IndexOutOfRange();
         return static_cast<size_t>(index);
     }
 };

@@ -14,7 +14,8 @@ public:
         ArgumentChecks::ThrowIfNull(predicate, "predicate");
         int count = static_cast<int>(items.size());
         for (int i = 0; i < count; ++i) {
-            if (predicate(items[static_cast<size_t>(i)])) return i;
+            if (predicate(items[static_cast<size_t>(i)]))
+                return i;
         }
         return -1;
     }
@@ -35,7 +36,8 @@ public:
     template <class List, class Action>
     static void ForEach(List& items, Action action) {
         int count = static_cast<int>(items.size());
-        for (int i = 0; i < count; ++i) action(items[static_cast<size_t>(i)]);
+        for (int i = 0; i < count; ++i)
+            action(items[static_cast<size_t>(i)]);
     }
 };
 

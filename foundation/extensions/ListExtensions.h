@@ -20,14 +20,16 @@ public:
             bool found = false;
             bool elementIsNull = ArgumentChecks::IsNullValue(element);
             for (size_t i = 0; i < count; ++i) {
-                bool matches = elementIsNull ? ArgumentChecks::IsNullValue(source[i]) : Equal(comparer, source[i], element);
+                bool matches = elementIsNull ? ArgumentChecks::IsNullValue(source[i])
+                                             : Equal(comparer, source[i], element);
                 if (matches) {
                     source[i] = element;
                     found = true;
                     break;
                 }
             }
-            if (!found) source.push_back(element);
+            if (!found)
+                source.push_back(element);
         }
     }
 

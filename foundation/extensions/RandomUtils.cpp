@@ -5,12 +5,15 @@
 namespace Quorvane {
 
 int RandomUtils::BinarySearch(std::span<const float> array, int length, float value) {
+    if (length > static_cast<int>(array.size()))
+        throw ArgumentChecks::OutOfRange("length");
     int low = 0;
     int high = length - 1;
     while (low <= high) {
         int mid = low + (high - low) / 2;
         float entry = array[static_cast<size_t>(mid)];
-        if (entry == value) return mid;
+        if (entry == value)
+            return mid;
         if (entry < value) {
             low = mid + 1;
         } else {

@@ -33,12 +33,14 @@ public:
         cumulative[0] = 0;
         for (int i = 0; i < n; ++i) {
             cumulative[static_cast<size_t>(i + 1)] =
-                cumulative[static_cast<size_t>(i)] + static_cast<float>(selector(nodes[static_cast<size_t>(i)]));
+                cumulative[static_cast<size_t>(i)] +
+                static_cast<float>(selector(nodes[static_cast<size_t>(i)]));
         }
         float r = randomProvider.Value() * cumulative[static_cast<size_t>(n)];
         int found = BinarySearch(cumulative, n, r);
         int index = found >= 0 ? found : ~found - 1;
-        if (index < 0 || index >= n) throw ArgumentChecks::IndexOutOfRange();
+        if (index < 0 || index >= n)
+            throw ArgumentChecks::IndexOutOfRange();
         return (nodes[static_cast<size_t>(index)]);
     }
 

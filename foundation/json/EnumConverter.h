@@ -27,12 +27,12 @@ private:
             fits = value >= static_cast<std::int64_t>(std::numeric_limits<Underlying>::min()) &&
                    value <= static_cast<std::int64_t>(std::numeric_limits<Underlying>::max());
         } else {
-            fits = value >= 0 &&
-                   static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(std::numeric_limits<Underlying>::max());
+            fits = value >= 0 && static_cast<std::uint64_t>(value) <=
+                                     static_cast<std::uint64_t>(std::numeric_limits<Underlying>::max());
         }
         if (!fits) {
-            throw Quorvane::ArgumentOutOfRangeException("Arithmetic operation resulted in an overflow. (Value " +
-                                                        std::to_string(value) + ")");
+            throw Quorvane::ArgumentOutOfRangeException(
+                "Arithmetic operation resulted in an overflow. (Value " + std::to_string(value) + ")");
         }
         return static_cast<T>(static_cast<Underlying>(value));
     }

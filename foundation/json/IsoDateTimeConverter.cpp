@@ -12,11 +12,13 @@ using namespace std::chrono;
 constexpr std::int64_t TicksPerSecond = 10'000'000;  // seven fraction digits
 
 bool ReadDigits(std::string_view text, size_t& position, size_t count, int& value) {
-    if (position + count > text.size()) return false;
+    if (position + count > text.size())
+        return false;
     value = 0;
     for (size_t i = 0; i < count; ++i) {
         char c = text[position + i];
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
         value = value * 10 + (c - '0');
     }
     position += count;
@@ -24,7 +26,8 @@ bool ReadDigits(std::string_view text, size_t& position, size_t count, int& valu
 }
 
 bool Expect(std::string_view text, size_t& position, char c) {
-    if (position >= text.size() || text[position] != c) return false;
+    if (position >= text.size() || text[position] != c)
+        return false;
     ++position;
     return true;
 }
@@ -32,7 +35,8 @@ bool Expect(std::string_view text, size_t& position, char c) {
 }  // namespace
 
 std::string IsoDateTimeConverter::ToText(system_clock::time_point value) {
-    auto ticks = duration_cast<duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(value.time_since_epoch());
+    auto ticks =
+        duration_cast<duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(value.time_since_epoch());
     auto dayStart = floor<days>(ticks);
     year_month_day date{sys_days{dayStart}};
     std::int64_t ticksOfDay = (ticks - dayStart).count();
@@ -48,14 +52,17 @@ std::string IsoDateTimeConverter::ToText(system_clock::time_point value) {
         char digits[16];
         std::snprintf(digits, sizeof(digits), "%07lld", static_cast<long long>(fraction));
         std::string fractionText = digits;
-        while (fractionText.back() == '0') fractionText.pop_back();
+        while (fractionText.back() == '0')
+            fractionText.pop_back();
         text += "." + fractionText;
     }
     return text + "Z";
 }
 
 system_clock::time_point IsoDateTimeConverter::FromText(std::string_view text) {
-    auto invalid = [&] { return JsonReadException("\"" + std::string(text) + "\" is not an ISO 8601 date and time"); };
+    auto invalid = [&] {
+        return JsonReadException("\"" + std::string(text) + "\" is not an ISO 8601 date and time");
+    };
     size_t p = 0;
     int yearValue, monthValue, dayValue, hour, minute, second;
     if (!ReadDigits(text, p, 4, yearValue) || !Expect(text, p, '-') || !ReadDigits(text, p, 2, monthValue) ||
@@ -74,7 +81,8 @@ system_clock::time_point IsoDateTimeConverter::FromText(std::string_view text) {
             fractionTicks += (text[p] - '0') * scale;
             ++p;
         }
-        if (p == start) throw invalid();
+        if (p == start)
+            throw invalid();
     }
     std::int64_t offsetSeconds = 0;
     if (p < text.size() && text[p] == 'Z') {
@@ -82,17 +90,20 @@ system_clock::time_point IsoDateTimeConverter::FromText(std::string_view text) {
     } else if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         int sign = text[p++] == '-' ? -1 : 1;
         int offsetHours, offsetMinutes;
-        if (!ReadDigits(text, p, 2, offsetHours) || !Expect(text, p, ':') || !ReadDigits(text, p, 2, offsetMinutes)) {
+        if (!ReadDigits(text, p, 2, offsetHours) || !Expect(text, p, ':') ||
+            !ReadDigits(text, p, 2, offsetMinutes)) {
             throw invalid();
         }
         offsetSeconds = sign * (offsetHours * 3600 + offsetMinutes * 60);
     }
-    if (p != text.size()) throw invalid();
+    if (p != text.size())
+        throw invalid();
     year_month_day date{year{yearValue}, month{static_cast<unsigned>(monthValue)},
                         day{static_cast<unsigned>(dayValue)}};
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59) throw invalid();
-    std::int64_t totalSeconds = sys_days{date}.time_since_epoch().count() * 86400LL + hour * 3600 + minute * 60 + second -
-                           offsetSeconds;
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59)
+        throw invalid();
+    std::int64_t totalSeconds = sys_days{date}.time_since_epoch().count() * 86400LL + hour * 3600 +
+                                minute * 60 + second - offsetSeconds;
     using ClockDuration = system_clock::duration;
     constexpr std::int64_t limitSeconds =
         duration_cast<seconds>(ClockDuration::max()).count() - 1;  // leaves room for the fraction
@@ -105,8 +116,10 @@ system_clock::time_point IsoDateTimeConverter::FromText(std::string_view text) {
 }
 
 system_clock::time_point IsoDateTimeConverter::Read(const Value& json) {
-    if (json.is_null()) return {};
-    if (!json.is_string()) throw JsonReadException("expected a date string, found " + KindName(json));
+    if (json.is_null())
+        return {};
+    if (!json.is_string())
+        throw JsonReadException("expected a date string, found " + KindName(json));
     return FromText(json.get_ref<const std::string&>());
 }
 

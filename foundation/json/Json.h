@@ -28,12 +28,18 @@
 //                                VELMORA_JSON_FIELD_NAMED(iapData, "IAPData"),
 //                                VELMORA_JSON_FIELD_DEFAULT(musicVolume, 1.0f))
 //
-// A polymorphic record: the base lists its members, a subtype repeats the base and adds its own, and the
+// A polymorphic record: the base lists its members, a subtype names its base and lists its own, and the
 // game registers every subtype under a unique name once at start-up, before any text is read:
 //
-//     struct RewardData { virtual ~RewardData() = default; int amount = 0;
-//                         VELMORA_JSON_RECORD(RewardData, amount) };
-//     struct CoinRewardData : RewardData { MapId map{}; VELMORA_JSON_DERIVED_RECORD(CoinRewardData, RewardData, map) };
+//     struct RewardData {
+//         virtual ~RewardData() = default;
+//         int amount = 0;
+//         VELMORA_JSON_RECORD(RewardData, amount)
+//     };
+//     struct CoinRewardData : RewardData {
+//         MapId map{};
+//         VELMORA_JSON_DERIVED_RECORD(CoinRewardData, RewardData, map)
+//     };
 //     Quorvane::Json::RegisterType<CoinRewardData, RewardData>("CoinRewardData");
 //     // a std::unique_ptr<RewardData> (or std::shared_ptr) member holding a CoinRewardData is written as
 //     // {"$type":"CoinRewardData","amount":5,"map":2}
@@ -76,28 +82,33 @@
 #include "foundation/json/SemanticVersionConverter.h"
 #include "foundation/json/VectorConverter.h"
 
-/// Declares the written members of a record; see the top of foundation/json/Json.h.
+/// Declares the written members of a record (up to 64; VELMORA_JSON_RECORD_FIELDS takes any number); see
+/// the top of foundation/json/Json.h.
 #define VELMORA_JSON_RECORD(Type, ...) \
     VELMORA_JSON_RECORD_FIELDS(Type __VA_OPT__(, VELMORA_JSON_FOR_EACH(VELMORA_JSON_FIELD, __VA_ARGS__)))
 
 /// As VELMORA_JSON_RECORD, with each member given as VELMORA_JSON_FIELD, _FIELD_NAMED or _FIELD_DEFAULT.
-#define VELMORA_JSON_RECORD_FIELDS(Type, ...)                                              \
-    using VelmoraJsonSelf = Type;                                                         \
-    static constexpr const char* VelmoraJsonTypeName() { return #Type; }                  \
-    static const auto& VelmoraJsonFields() {                                              \
-        static const auto velmoraJsonFields = std::make_tuple(__VA_ARGS__);               \
-        return velmoraJsonFields;                                                         \
+#define VELMORA_JSON_RECORD_FIELDS(Type, ...)                               \
+    using VelmoraJsonSelf = Type;                                           \
+    static constexpr const char* VelmoraJsonTypeName() {                    \
+        return #Type;                                                       \
+    }                                                                       \
+    static const auto& VelmoraJsonFields() {                                \
+        static const auto velmoraJsonFields = std::make_tuple(__VA_ARGS__); \
+        return velmoraJsonFields;                                           \
     }
 
 /// A record that extends another record: the base's members come first, then the listed ones.
-#define VELMORA_JSON_DERIVED_RECORD(Type, Base, ...)                                                      \
-    using VelmoraJsonSelf = Type;                                                                        \
-    static constexpr const char* VelmoraJsonTypeName() { return #Type; }                                 \
-    static const auto& VelmoraJsonFields() {                                                             \
-        static const auto velmoraJsonFields = std::tuple_cat(                                            \
-            Base::VelmoraJsonFields(),                                                                   \
-            std::make_tuple(__VA_OPT__(VELMORA_JSON_FOR_EACH(VELMORA_JSON_FIELD, __VA_ARGS__))));        \
-        return velmoraJsonFields;                                                                        \
+#define VELMORA_JSON_DERIVED_RECORD(Type, Base, ...)                                              \
+    using VelmoraJsonSelf = Type;                                                                 \
+    static constexpr const char* VelmoraJsonTypeName() {                                          \
+        return #Type;                                                                             \
+    }                                                                                             \
+    static const auto& VelmoraJsonFields() {                                                      \
+        static const auto velmoraJsonFields = std::tuple_cat(                                     \
+            Base::VelmoraJsonFields(),                                                            \
+            std::make_tuple(__VA_OPT__(VELMORA_JSON_FOR_EACH(VELMORA_JSON_FIELD, __VA_ARGS__)))); \
+        return velmoraJsonFields;                                                                 \
     }
 
 /// A member written under the camel-case form of its own name.
@@ -107,8 +118,9 @@
 #define VELMORA_JSON_FIELD_NAMED(member, jsonName) \
     ::Quorvane::Serialization::Json::Detail::MakeField(jsonName, &VelmoraJsonSelf::member)
 /// A member whose default (left out on write, set when missing on read) is `defaultValue`.
-#define VELMORA_JSON_FIELD_DEFAULT(member, defaultValue) \
-    ::Quorvane::Serialization::Json::Detail::MakeFieldWithDefault(#member, &VelmoraJsonSelf::member, defaultValue)
+#define VELMORA_JSON_FIELD_DEFAULT(member, defaultValue)                                             \
+    ::Quorvane::Serialization::Json::Detail::MakeFieldWithDefault(#member, &VelmoraJsonSelf::member, \
+                                                                  defaultValue)
 
 namespace Quorvane::Serialization::Json {
 
@@ -151,10 +163,14 @@ inline std::string Demangle(const std::type_info& type) {
 }
 
 template <class T>
-concept Record = requires { T::VelmoraJsonFields(); };
+concept Record = requires {
+    T::VelmoraJsonFields();
+};
 
 template <class T>
-concept HasConverter = !requires { JsonConverter<T>::Undefined; };
+concept HasConverter = !requires {
+    JsonConverter<T>::Undefined;
+};
 
 template <class T>
 std::string TypeNameOf() {
@@ -190,14 +206,15 @@ template <class T>
 concept SmartPointer = PointerElement<T>::Unique || PointerElement<T>::Shared;
 
 template <class T>
-concept KeyValueContainer = ContractResolvers::QuorvaneContractResolver::UsesKeyValueArray<T> && requires(T& c) {
+concept KeyValueContainer = ContractResolvers::QuorvaneContractResolver::UsesKeyValueArray<T> &&
+    requires(T& c) {
     c.begin();
     c.end();
     c.clear();
 };
 
 template <class T>
-concept SetContainer = !KeyValueContainer<T> && requires(T& c, typename T::value_type v) {
+concept SetContainer = !KeyValueContainer<T> && requires(T & c, typename T::value_type v) {
     typename T::key_type;
     c.insert(std::move(v));
     c.begin();
@@ -205,7 +222,8 @@ concept SetContainer = !KeyValueContainer<T> && requires(T& c, typename T::value
 };
 
 template <class T>
-concept SequenceContainer = !SetContainer<T> && !KeyValueContainer<T> && requires(T& c, typename T::value_type v) {
+concept SequenceContainer =
+    !SetContainer<T> && !KeyValueContainer<T> && requires(T & c, typename T::value_type v) {
     c.push_back(std::move(v));
     c.begin();
     c.end();
@@ -235,14 +253,16 @@ public:
         std::unique_lock lock(mutex);
         auto byNameIt = byName.find(name);
         auto byTypeIt = byType.find(type);
-        if (byNameIt != byName.end() && byNameIt->second->type == type) return;
+        if (byNameIt != byName.end() && byNameIt->second->type == type)
+            return;
         if (byNameIt != byName.end()) {
             throw InvalidOperationException("The JSON type name \"" + name + "\" is already registered for " +
                                             Demangle(typeid(Base)) + " with another type.");
         }
         if (byTypeIt != byType.end()) {
-            throw InvalidOperationException("The type " + Demangle(typeid(Base)) + " subtype is already registered as \"" +
-                                            byTypeIt->second->name + "\", not \"" + name + "\".");
+            throw InvalidOperationException("The type " + Demangle(typeid(Base)) +
+                                            " subtype is already registered as \"" + byTypeIt->second->name +
+                                            "\", not \"" + name + "\".");
         }
         auto entry = std::make_shared<const Entry>(Entry{name, type, write, read});
         byName.emplace(std::move(name), entry);
@@ -284,7 +304,8 @@ Value WriteRecord(const T& value, const std::string* typeName) {
     static_assert(std::is_same_v<typename T::VelmoraJsonSelf, T>,
                   "A type derived from a JSON record needs its own VELMORA_JSON_DERIVED_RECORD.");
     Value json = Value::object();
-    if (typeName) json["$type"] = *typeName;
+    if (typeName)
+        json["$type"] = *typeName;
     std::apply(
         [&](const auto&... field) {
             (
@@ -297,7 +318,8 @@ Value WriteRecord(const T& value, const std::string* typeName) {
                     } else {
                         isDefault = IsDefault<M>(member);
                     }
-                    if (!isDefault) json.emplace(field.name, Write<M>(member));
+                    if (!isDefault)
+                        json.emplace(field.name, Write<M>(member));
                 }(),
                 ...);
         },
@@ -337,7 +359,8 @@ void ReadRecordInto(const Value& json, T& out) {
 
 template <class T>
 T ReadRecord(const Value& json) {
-    if (json.is_null()) return DefaultOf<T>();
+    if (json.is_null())
+        return DefaultOf<T>();
     if (!json.is_object()) {
         throw JsonReadException("expected an object for " + TypeNameOf<T>() + ", found " + KindName(json));
     }
@@ -352,7 +375,8 @@ bool InRange(std::int64_t value) {
         return value >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
                value <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
     } else {
-        return value >= 0 && static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        return value >= 0 &&
+               static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
     }
 }
 
@@ -368,17 +392,20 @@ T ReadIntegral(const Value& json) {
     };
     if (json.is_number_unsigned()) {
         auto value = json.get<std::uint64_t>();
-        if (!InRange<T>(value)) throw outOfRange();
+        if (!InRange<T>(value))
+            throw outOfRange();
         return static_cast<T>(value);
     }
     if (json.is_number_integer()) {
         auto value = json.get<std::int64_t>();
-        if (!InRange<T>(value)) throw outOfRange();
+        if (!InRange<T>(value))
+            throw outOfRange();
         return static_cast<T>(value);
     }
     if (json.is_number_float()) {
         double value = json.get<double>();
-        if (value != std::trunc(value)) throw JsonReadException("expected an integer, found " + json.dump());
+        if (value != std::trunc(value))
+            throw JsonReadException("expected an integer, found " + json.dump());
         if (!(value >= static_cast<double>(std::numeric_limits<T>::min()) &&
               value < static_cast<double>(std::numeric_limits<T>::max()) + 1.0)) {
             throw outOfRange();
@@ -403,7 +430,8 @@ Value WritePointee(const Element& value) {
         }
     }
     if constexpr (std::is_abstract_v<Base>) {
-        throw InvalidOperationException("Cannot write an object of the abstract type " + Demangle(typeid(Base)));
+        throw InvalidOperationException("Cannot write an object of the abstract type " +
+                                        Demangle(typeid(Base)));
     } else {
         return Write<Base>(value);
     }
@@ -416,19 +444,22 @@ std::unique_ptr<Base> ReadPointee(const Value& json) {
             auto typeIt = json.find("$type");
             if (typeIt != json.end()) {
                 if (!typeIt->is_string()) {
-                    throw JsonReadException("\"$type\" must be a string, found " + KindName(*typeIt), ".$type");
+                    throw JsonReadException("\"$type\" must be a string, found " + KindName(*typeIt),
+                                            ".$type");
                 }
                 const auto& name = typeIt->template get_ref<const std::string&>();
                 auto entry = TypeTable<Base>::Instance().FindByName(name);
                 if (!entry) {
-                    throw JsonReadException("unknown \"$type\" \"" + name + "\" for " + TypeNameOf<Base>(), ".$type");
+                    throw JsonReadException("unknown \"$type\" \"" + name + "\" for " + TypeNameOf<Base>(),
+                                            ".$type");
                 }
                 return entry->read(json);
             }
         }
     }
     if constexpr (std::is_abstract_v<Base>) {
-        throw JsonReadException(TypeNameOf<Base>() + " is abstract and the value names no registered \"$type\"");
+        throw JsonReadException(TypeNameOf<Base>() +
+                                " is abstract and the value names no registered \"$type\"");
     } else {
         return std::make_unique<Base>(Read<Base>(json));
     }
@@ -455,10 +486,12 @@ Value Write(const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (IsOptional<T>::value) {
-        if (!value) return nullptr;
+        if (!value)
+            return nullptr;
         return Write<typename T::value_type>(*value);
     } else if constexpr (SmartPointer<T>) {
-        if (!value) return nullptr;
+        if (!value)
+            return nullptr;
         return WritePointee(*value);
     } else if constexpr (KeyValueContainer<T>) {
         Value json = Value::array();
@@ -471,7 +504,8 @@ Value Write(const T& value) {
         return json;
     } else if constexpr (SetContainer<T> || SequenceContainer<T>) {
         Value json = Value::array();
-        for (const auto& element : value) json.push_back(Write<typename T::value_type>(element));
+        for (const auto& element : value)
+            json.push_back(Write<typename T::value_type>(element));
         return json;
     } else {
         static_assert(AlwaysFalse<T>,
@@ -488,7 +522,8 @@ T Read(const Value& json) {
     } else if constexpr (std::is_same_v<T, Value>) {
         return json;
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) throw JsonReadException("expected true or false, found " + KindName(json));
+        if (!json.is_boolean())
+            throw JsonReadException("expected true or false, found " + KindName(json));
         return json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(ReadIntegral<std::underlying_type_t<T>>(json));
@@ -497,26 +532,33 @@ T Read(const Value& json) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(ReadDouble(json));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (json.is_null()) return {};
-        if (!json.is_string()) throw JsonReadException("expected a string, found " + KindName(json));
+        if (json.is_null())
+            return {};
+        if (!json.is_string())
+            throw JsonReadException("expected a string, found " + KindName(json));
         return json.get<std::string>();
     } else if constexpr (IsOptional<T>::value) {
-        if (json.is_null()) return std::nullopt;
+        if (json.is_null())
+            return std::nullopt;
         return Read<typename T::value_type>(json);
     } else if constexpr (SmartPointer<T>) {
         using Element = typename PointerElement<T>::Type;
-        if (json.is_null()) return nullptr;
+        if (json.is_null())
+            return nullptr;
         return T(ReadPointee<std::remove_cv_t<Element>>(json));
     } else if constexpr (KeyValueContainer<T>) {
         T result;
-        if (json.is_null()) return result;
-        if (!json.is_array()) throw JsonReadException("expected an array of key/value objects, found " + KindName(json));
+        if (json.is_null())
+            return result;
+        if (!json.is_array())
+            throw JsonReadException("expected an array of key/value objects, found " + KindName(json));
         using Key = std::remove_cvref_t<typename T::key_type>;
         using Mapped = typename T::mapped_type;
         size_t index = 0;
         for (const auto& entry : json) {
             std::string at = "[" + std::to_string(index++) + "]";
-            if (!entry.is_object()) throw JsonReadException("expected a key/value object, found " + KindName(entry), at);
+            if (!entry.is_object())
+                throw JsonReadException("expected a key/value object, found " + KindName(entry), at);
             try {
                 auto keyIt = entry.find("key");
                 auto valueIt = entry.find("value");
@@ -532,8 +574,10 @@ T Read(const Value& json) {
         return result;
     } else if constexpr (SetContainer<T> || SequenceContainer<T>) {
         T result;
-        if (json.is_null()) return result;
-        if (!json.is_array()) throw JsonReadException("expected an array, found " + KindName(json));
+        if (json.is_null())
+            return result;
+        if (!json.is_array())
+            throw JsonReadException("expected an array, found " + KindName(json));
         size_t index = 0;
         for (const auto& element : json) {
             try {
@@ -599,7 +643,8 @@ T DefaultOf() {
 template <class Derived, class Base>
 void RegisterType(std::string typeName) {
     static_assert(std::is_base_of_v<Base, Derived>, "Derived must derive from Base.");
-    static_assert(Detail::Record<Derived>, "Derived needs VELMORA_JSON_RECORD or VELMORA_JSON_DERIVED_RECORD.");
+    static_assert(Detail::Record<Derived>,
+                  "Derived needs VELMORA_JSON_RECORD or VELMORA_JSON_DERIVED_RECORD.");
     static_assert(!std::is_abstract_v<Derived>, "Only concrete types can be read back.");
     static_assert(std::is_polymorphic_v<Base>, "Base needs a virtual destructor to hold subtypes.");
     auto write = [](const Base& value, const std::string& name) -> Value {
@@ -625,8 +670,8 @@ Value ToJson(const T& value) {
         if (std::type_index(typeid(value)) != std::type_index(typeid(T))) {
             auto entry = Detail::TypeTable<T>::Instance().FindByType(typeid(value));
             if (!entry) {
-                throw InvalidOperationException("Cannot write a " + Detail::Demangle(typeid(value)) + " as a " +
-                                                Detail::TypeNameOf<T>() +
+                throw InvalidOperationException("Cannot write a " + Detail::Demangle(typeid(value)) +
+                                                " as a " + Detail::TypeNameOf<T>() +
                                                 ": register it with Json::RegisterType first.");
             }
             Value json = entry->write(value, entry->name);
@@ -661,7 +706,9 @@ inline Value Parse(std::string_view text) {
 }
 
 /// Compact text of a JSON value (invalid UTF-8 in strings is replaced, never fatal).
-inline std::string Dump(const Value& json) { return json.dump(-1, ' ', false, Value::error_handler_t::replace); }
+inline std::string Dump(const Value& json) {
+    return json.dump(-1, ' ', false, Value::error_handler_t::replace);
+}
 
 /// The compact JSON text of `value`.
 template <class T>

@@ -17,13 +17,15 @@ JsonReadException JsonReadException::Within(std::string_view segment) const {
 
 namespace {
 Value NonFiniteValue(double value) {
-    if (std::isnan(value)) return "NaN";
+    if (std::isnan(value))
+        return "NaN";
     return value > 0 ? "Infinity" : "-Infinity";
 }
 }  // namespace
 
 Value FloatValue(float value) {
-    if (!std::isfinite(value)) return NonFiniteValue(value);
+    if (!std::isfinite(value))
+        return NonFiniteValue(value);
     // Widening through the float's shortest text keeps 0.1f printing as 0.1 rather than
     // 0.10000000149011612, and still reads back as the same float.
     char buffer[32];
@@ -35,17 +37,22 @@ Value FloatValue(float value) {
 }
 
 Value DoubleValue(double value) {
-    if (!std::isfinite(value)) return NonFiniteValue(value);
+    if (!std::isfinite(value))
+        return NonFiniteValue(value);
     return value;
 }
 
 double ReadDouble(const Value& json) {
-    if (json.is_number()) return json.get<double>();
+    if (json.is_number())
+        return json.get<double>();
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
-        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<double>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+        if (text == "NaN")
+            return std::numeric_limits<double>::quiet_NaN();
+        if (text == "Infinity")
+            return std::numeric_limits<double>::infinity();
+        if (text == "-Infinity")
+            return -std::numeric_limits<double>::infinity();
     }
     throw JsonReadException("expected a number, found " + KindName(json));
 }

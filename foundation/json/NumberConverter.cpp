@@ -2,12 +2,17 @@
 
 namespace Quorvane::Serialization::Json::Converters {
 
-Value NumberConverter::Write(const Number& value) { return value.ToScientificNotationString(); }
+Value NumberConverter::Write(const Number& value) {
+    return value.ToScientificNotationString();
+}
 
 Number NumberConverter::Read(const Value& json) {
-    if (json.is_null()) return Number::Zero;
-    if (json.is_string()) return Number::Parse(json.get_ref<const std::string&>());
-    if (json.is_number()) return Number::Parse(json.dump());
+    if (json.is_null())
+        return Number::Zero;
+    if (json.is_string())
+        return Number::Parse(json.get_ref<const std::string&>());
+    if (json.is_number())
+        return Number::Parse(json.dump());
     throw JsonReadException("expected a number text, found " + KindName(json));
 }
 

@@ -11,12 +11,17 @@ SemanticVersion::SemanticVersion(std::string_view version) {
     size_t start = 0;
     while (true) {
         size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) break;
+        parts.push_back(
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos)
+            break;
         start = dot + 1;
     }
-    auto invalid = [&] { return Quorvane::FormatException("Invalid version format. " + std::string(version)); };
-    if (parts.size() < 3) throw invalid();
+    auto invalid = [&] {
+        return Quorvane::FormatException("Invalid version format. " + std::string(version));
+    };
+    if (parts.size() < 3)
+        throw invalid();
     const Quorvane::CultureInfo& culture = Quorvane::CultureInfo::CurrentCulture();
     int values[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {

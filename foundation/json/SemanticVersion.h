@@ -27,15 +27,20 @@ public:
     std::string ToString() const;
     /// Negative, zero or positive as this version is below, equal to or above `other`.
     constexpr int CompareTo(const SemanticVersion& other) const {
-        if (major != other.major) return major < other.major ? -1 : 1;
-        if (minor != other.minor) return minor < other.minor ? -1 : 1;
-        if (patch != other.patch) return patch < other.patch ? -1 : 1;
+        if (major != other.major)
+            return major < other.major ? -1 : 1;
+        if (minor != other.minor)
+            return minor < other.minor ? -1 : 1;
+        if (patch != other.patch)
+            return patch < other.patch ? -1 : 1;
         return 0;
     }
     constexpr bool Equals(const SemanticVersion& other) const { return CompareTo(other) == 0; }
     std::size_t GetHashCode() const;
 
-    friend constexpr bool operator==(const SemanticVersion& a, const SemanticVersion& b) { return a.Equals(b); }
+    friend constexpr bool operator==(const SemanticVersion& a, const SemanticVersion& b) {
+        return a.Equals(b);
+    }
     friend constexpr std::strong_ordering operator<=>(const SemanticVersion& a, const SemanticVersion& b) {
         return a.CompareTo(b) <=> 0;
     }

@@ -2,12 +2,16 @@
 
 namespace Quorvane::Serialization::Json::Converters {
 
-Value SemanticVersionConverter::Write(const SemanticVersion& value) { return value.ToString(); }
+Value SemanticVersionConverter::Write(const SemanticVersion& value) {
+    return value.ToString();
+}
 
 SemanticVersion SemanticVersionConverter::Read(const Value& json) {
-    if (json.is_null()) return SemanticVersion::ZeroVersion;
+    if (json.is_null())
+        return SemanticVersion::ZeroVersion;
     if (!json.is_string()) {
-        throw InvalidCastException("Cannot read " + KindName(json) + " as a SemanticVersion: a version is a string.");
+        throw InvalidCastException("Cannot read " + KindName(json) +
+                                   " as a SemanticVersion: a version is a string.");
     }
     return SemanticVersion(json.get_ref<const std::string&>());
 }

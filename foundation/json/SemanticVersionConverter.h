@@ -20,7 +20,9 @@ namespace Quorvane::Serialization::Json {
 template <>
 struct JsonConverter<SemanticVersion> {
     static Value Write(const SemanticVersion& v) { return Converters::SemanticVersionConverter::Write(v); }
-    static SemanticVersion Read(const Value& json) { return Converters::SemanticVersionConverter::Read(json); }
+    static SemanticVersion Read(const Value& json) {
+        return Converters::SemanticVersionConverter::Read(json);
+    }
     static bool IsDefault(const SemanticVersion& v) { return v == SemanticVersion::ZeroVersion; }
 };
 

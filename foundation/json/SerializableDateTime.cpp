@@ -11,9 +11,13 @@ constexpr std::int64_t TicksMask = 0x3FFF'FFFF'FFFF'FFFF;
 constexpr std::int64_t UtcKind = 0x4000'0000'0000'0000;
 }  // namespace
 
-void SerializableDateTime::OnBeforeSerialize() { value = ToBinary(date); }
+void SerializableDateTime::OnBeforeSerialize() {
+    value = ToBinary(date);
+}
 
-void SerializableDateTime::OnAfterDeserialize() { date = FromBinary(value); }
+void SerializableDateTime::OnAfterDeserialize() {
+    date = FromBinary(value);
+}
 
 std::int64_t SerializableDateTime::ToBinary(TimePoint date) {
     std::int64_t ticks = std::chrono::floor<Ticks>(date.time_since_epoch()).count() + UnixEpochTicks;

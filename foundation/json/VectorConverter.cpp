@@ -8,13 +8,15 @@ namespace Quorvane::Serialization::Json::Converters {
 namespace {
 
 const Value& CheckObject(const Value& json) {
-    if (!json.is_object()) throw JsonReadException("expected a vector object, found " + KindName(json));
+    if (!json.is_object())
+        throw JsonReadException("expected a vector object, found " + KindName(json));
     return json;
 }
 
 float Component(const Value& json, const char* name) {
     auto it = json.find(name);
-    if (it == json.end() || it->is_null()) return 0.0f;
+    if (it == json.end() || it->is_null())
+        return 0.0f;
     try {
         return static_cast<float>(ReadDouble(*it));
     } catch (const JsonReadException& e) {
@@ -66,25 +68,29 @@ Value VectorConverter::Write(const Engine::Vector4& value) {
 }
 
 Engine::Vector2 VectorConverter::ReadVector2(const Value& json) {
-    if (json.is_null()) return {};
+    if (json.is_null())
+        return {};
     CheckObject(json);
     return {Component(json, "x"), Component(json, "y")};
 }
 
 Engine::Vector2Int VectorConverter::ReadVector2Int(const Value& json) {
-    if (json.is_null()) return {};
+    if (json.is_null())
+        return {};
     CheckObject(json);
     return {IntComponent(json, "x"), IntComponent(json, "y")};
 }
 
 Engine::Vector3 VectorConverter::ReadVector3(const Value& json) {
-    if (json.is_null()) return {};
+    if (json.is_null())
+        return {};
     CheckObject(json);
     return {Component(json, "x"), Component(json, "y"), Component(json, "z")};
 }
 
 Engine::Vector4 VectorConverter::ReadVector4(const Value& json) {
-    if (json.is_null()) return {};
+    if (json.is_null())
+        return {};
     CheckObject(json);
     return {Component(json, "x"), Component(json, "y"), Component(json, "z"), Component(json, "w")};
 }

@@ -35,7 +35,9 @@ struct JsonConverter<Engine::Vector2> {
 template <>
 struct JsonConverter<Engine::Vector2Int> {
     static Value Write(const Engine::Vector2Int& v) { return Converters::VectorConverter::Write(v); }
-    static Engine::Vector2Int Read(const Value& json) { return Converters::VectorConverter::ReadVector2Int(json); }
+    static Engine::Vector2Int Read(const Value& json) {
+        return Converters::VectorConverter::ReadVector2Int(json);
+    }
     static bool IsDefault(const Engine::Vector2Int& v) { return v.x == 0 && v.y == 0; }
 };
 

@@ -13,12 +13,14 @@ CultureInfo& ThreadCurrentCulture() {
 
 CultureInfo::CultureInfo(std::string name, std::string displayName, std::string numberDecimalSeparator,
                          std::string numberGroupSeparator) {
-    if (numberDecimalSeparator.empty()) throw ArgumentException("The decimal separator must not be empty.");
+    if (numberDecimalSeparator.empty())
+        throw ArgumentException("The decimal separator must not be empty.");
     if (numberDecimalSeparator == numberGroupSeparator) {
         throw ArgumentException("The decimal and group separators must differ.");
     }
     data = std::make_shared<const Data>(Data{std::move(name), std::move(displayName),
-                                             std::move(numberDecimalSeparator), std::move(numberGroupSeparator)});
+                                             std::move(numberDecimalSeparator),
+                                             std::move(numberGroupSeparator)});
 }
 
 const CultureInfo& CultureInfo::InvariantCulture() {
@@ -26,14 +28,19 @@ const CultureInfo& CultureInfo::InvariantCulture() {
     return invariant;
 }
 
-const CultureInfo& CultureInfo::CurrentCulture() { return ThreadCurrentCulture(); }
+const CultureInfo& CultureInfo::CurrentCulture() {
+    return ThreadCurrentCulture();
+}
 
-void CultureInfo::SetCurrentCulture(const CultureInfo& culture) { ThreadCurrentCulture() = culture; }
+void CultureInfo::SetCurrentCulture(const CultureInfo& culture) {
+    ThreadCurrentCulture() = culture;
+}
 
 bool CultureInfo::operator==(const CultureInfo& other) const {
-    return data == other.data || (data->name == other.data->name && data->displayName == other.data->displayName &&
-                                  data->decimalSeparator == other.data->decimalSeparator &&
-                                  data->groupSeparator == other.data->groupSeparator);
+    return data == other.data ||
+           (data->name == other.data->name && data->displayName == other.data->displayName &&
+            data->decimalSeparator == other.data->decimalSeparator &&
+            data->groupSeparator == other.data->groupSeparator);
 }
 
 }  // namespace Quorvane

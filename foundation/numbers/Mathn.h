@@ -42,14 +42,16 @@ public:
     template <std::ranges::input_range R>
     static Number Sum(R&& numbers) {
         Number total = Number::Zero;
-        for (const Number& n : numbers) total = total + n;
+        for (const Number& n : numbers)
+            total = total + n;
         return total;
     }
     /// Zero plus the number `selector` picks from each element, in order.
     template <std::ranges::input_range R, class Selector>
     static Number Sum(R&& items, Selector selector) {
         Number total = Number::Zero;
-        for (auto&& item : items) total = total + Number(selector(item));
+        for (auto&& item : items)
+            total = total + Number(selector(item));
         return total;
     }
 

@@ -16,18 +16,25 @@ constexpr std::int64_t MinPower = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t MaxPower = std::numeric_limits<std::int64_t>::max();
 
 int CompareDoubles(double x, double y) {
-    if (x < y) return -1;
-    if (x > y) return 1;
-    if (x == y) return 0;
-    if (std::isnan(x)) return std::isnan(y) ? 0 : -1;
+    if (x < y)
+        return -1;
+    if (x > y)
+        return 1;
+    if (x == y)
+        return 0;
+    if (std::isnan(x))
+        return std::isnan(y) ? 0 : -1;
     return 1;
 }
 
 /// Whether |a| >= |b|: zero is the smallest magnitude, then the power decides, then the mantissa.
 bool IsAtLeastAsLarge(const Number& a, const Number& b) {
-    if (b.DecimalValue() == 0) return true;
-    if (a.DecimalValue() == 0) return false;
-    if (a.PowerValue() != b.PowerValue()) return a.PowerValue() > b.PowerValue();
+    if (b.DecimalValue() == 0)
+        return true;
+    if (a.DecimalValue() == 0)
+        return false;
+    if (a.PowerValue() != b.PowerValue())
+        return a.PowerValue() > b.PowerValue();
     return std::fabs(a.DecimalValue()) >= std::fabs(b.DecimalValue());
 }
 
@@ -44,7 +51,8 @@ std::string Int128ToString(__int128 value) {
 
 __int128 FloorDivide(__int128 value, __int128 divisor) {
     __int128 quotient = value / divisor;
-    if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --quotient;
+    if ((value % divisor != 0) && ((value < 0) != (divisor < 0)))
+        --quotient;
     return quotient;
 }
 
@@ -56,7 +64,8 @@ public:
     std::string Get(std::int64_t power) {
         std::lock_guard lock(mutex);
         auto it = names.find(power);
-        if (it != names.end()) return it->second;
+        if (it != names.end())
+            return it->second;
         // The bijective base-26 numeral of power + 22, digits a = 1 … z = 26.
         std::uint64_t value = static_cast<std::uint64_t>(power) + 22;
         std::string name;
@@ -76,11 +85,13 @@ private:
 
 }  // namespace
 
-Number::Number(double decimalValue, std::int64_t powerValue) : decimalValue(decimalValue), powerValue(powerValue) {
+Number::Number(double decimalValue, std::int64_t powerValue)
+    : decimalValue(decimalValue), powerValue(powerValue) {
     double& m = this->decimalValue;
     std::int64_t& p = this->powerValue;
     constexpr double scale = static_cast<double>(POWER_SCALE);
-    if (std::isinf(m)) return;
+    if (std::isinf(m))
+        return;
     if (m == 0) {
         m = 0.0;
         p = 0;
@@ -106,7 +117,8 @@ Number::Number(double decimalValue, std::int64_t powerValue) : decimalValue(deci
 }
 
 Number Number::FromWidePower(double decimalValue, __int128 powerValue) {
-    if (decimalValue == 0) return Zero;
+    if (decimalValue == 0)
+        return Zero;
     if (powerValue > MaxPower) {
         // Fold the excess powers into the mantissa first, so a value just past the bound can still
         // normalise back below it.
@@ -129,7 +141,8 @@ Number Number::Combine(const Number& n1, const Number& n2, bool subtract) {
     const Number& smaller = firstIsLarger ? n2 : n1;
     __int128 gap = static_cast<__int128>(larger.powerValue) - smaller.powerValue;
     if (gap > MaxDigitsPrecision) {
-        if (!subtract) return larger;
+        if (!subtract)
+            return larger;
         return firstIsLarger ? n1 : -n2;
     }
     double m1 = n1.decimalValue;
@@ -137,7 +150,8 @@ Number Number::Combine(const Number& n1, const Number& n2, bool subtract) {
     __int128 power = larger.powerValue;
     if (gap > 0) {
         double& scaled = firstIsLarger ? m1 : m2;
-        for (__int128 step = 0; step < gap; ++step) scaled *= static_cast<double>(POWER_SCALE);
+        for (__int128 step = 0; step < gap; ++step)
+            scaled *= static_cast<double>(POWER_SCALE);
         power = smaller.powerValue;
     }
     return FromWidePower(subtract ? m1 - m2 : m1 + m2, power);
@@ -158,32 +172,43 @@ int Number::CompareTo(const Number& other) const {
     const Number& b = other;
     bool aNegative = a.decimalValue < 0;
     bool bNegative = b.decimalValue < 0;
-    if (bNegative && !aNegative) return 1;
-    if (!bNegative && aNegative) return -1;
+    if (bNegative && !aNegative)
+        return 1;
+    if (!bNegative && aNegative)
+        return -1;
     int c = a.powerValue < b.powerValue ? -1 : (a.powerValue > b.powerValue ? 1 : 0);
-    if (b.decimalValue > 0 && a.decimalValue == 0) c = -1;
-    if (b.decimalValue == 0 && a.decimalValue > 0) c = 1;
-    if (aNegative && bNegative) c = -c;
-    if (c != 0) return c;
+    if (b.decimalValue > 0 && a.decimalValue == 0)
+        c = -1;
+    if (b.decimalValue == 0 && a.decimalValue > 0)
+        c = 1;
+    if (aNegative && bNegative)
+        c = -c;
+    if (c != 0)
+        return c;
     return CompareDoubles(a.decimalValue, b.decimalValue);
 }
 
 std::size_t Number::GetHashCode() const {
-    return (std::hash<double>{}(decimalValue) * 397) ^ std::hash<std::int64_t>{}(powerValue);
+    return (std::hash<double>{}(decimalValue)*397) ^ std::hash<std::int64_t>{}(powerValue);
 }
 
 Number::operator double() const {
-    if (decimalValue == 0) return 0.0;
-    if (powerValue >= 0) return std::pow(1000.0, static_cast<double>(powerValue)) * decimalValue;
+    if (decimalValue == 0)
+        return 0.0;
+    if (powerValue >= 0)
+        return std::pow(1000.0, static_cast<double>(powerValue)) * decimalValue;
     // Dividing by the exact power keeps values such as 0.5 exact.
     return decimalValue / std::pow(1000.0, -static_cast<double>(powerValue));
 }
 
 Number::operator int() const {
     double value = static_cast<double>(*this);
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
 
@@ -202,14 +227,19 @@ std::string Number::GetPowerName(std::int64_t power) {
         default:
             break;
     }
-    if (power < 0) return "";
+    if (power < 0)
+        return "";
     static PowerNameCache powerNames;
     return powerNames.Get(power);
 }
 
-std::string Number::GetSignString(std::int64_t num) { return num >= 0 ? "+" : "-"; }
+std::string Number::GetSignString(std::int64_t num) {
+    return num >= 0 ? "+" : "-";
+}
 
-std::string Number::ToString() const { return ToNiceString(true, "0.00"); }
+std::string Number::ToString() const {
+    return ToNiceString(true, "0.00");
+}
 
 std::string Number::ToNiceString(bool truncateApproximatelyZero, std::string_view format) const {
     const CultureInfo& culture = CultureInfo::CurrentCulture();
@@ -218,7 +248,8 @@ std::string Number::ToNiceString(bool truncateApproximatelyZero, std::string_vie
         return NumberFormatting::FormatRoundTrip(truncated.decimalValue, culture) +
                GetPowerName(truncated.powerValue);
     }
-    if (truncateApproximatelyZero) return NumberFormatting::Format(0.0, format, culture);
+    if (truncateApproximatelyZero)
+        return NumberFormatting::Format(0.0, format, culture);
     return NumberFormatting::FormatRoundTrip(static_cast<double>(Mathn::Truncate(*this, 3)), culture);
 }
 
@@ -245,7 +276,9 @@ std::string Number::ToScientificNotationString(const CultureInfo& culture) const
     return text + Int128ToString(exponent < 0 ? -exponent : exponent);
 }
 
-std::string Number::ToFullPrecisionString() const { return ToString("R", CultureInfo::InvariantCulture()); }
+std::string Number::ToFullPrecisionString() const {
+    return ToString("R", CultureInfo::InvariantCulture());
+}
 
 std::string Number::ToString(std::string_view format) const {
     return ToString(format, CultureInfo::InvariantCulture());
@@ -256,7 +289,9 @@ std::string Number::ToString(std::string_view format, const CultureInfo& culture
            "\xCB\x86" + std::to_string(powerValue);
 }
 
-Number Number::Parse(std::string_view numberString) { return Parse(numberString, CultureInfo::InvariantCulture()); }
+Number Number::Parse(std::string_view numberString) {
+    return Parse(numberString, CultureInfo::InvariantCulture());
+}
 
 Number Number::Parse(std::string_view numberString, const CultureInfo& culture) {
     CultureInfo::SetCurrentCulture(culture);
@@ -266,7 +301,8 @@ Number Number::Parse(std::string_view numberString, const CultureInfo& culture) 
     };
     size_t e = numberString.find_first_of("Ee");
     DecimalText mantissa;
-    if (!NumberFormatting::TryParseDecimal(numberString.substr(0, e), culture, mantissa)) throw failure();
+    if (!NumberFormatting::TryParseDecimal(numberString.substr(0, e), culture, mantissa))
+        throw failure();
     std::int64_t exponent = 0;
     if (e != std::string_view::npos &&
         !NumberFormatting::TryParseInt64(numberString.substr(e + 1), culture, exponent)) {
@@ -282,7 +318,8 @@ Number Number::Parse(std::string_view numberString, const CultureInfo& culture) 
         default:
             break;
     }
-    if (mantissa.IsZero()) return Zero;
+    if (mantissa.IsZero())
+        return Zero;
     // Choose the power straight from the decimal exponent of the leading digit and move the decimal
     // point in the digits, so the mantissa is the double nearest to the text's exact value.
     __int128 leading = static_cast<__int128>(mantissa.LeadingExponent()) + exponent;

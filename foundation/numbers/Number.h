@@ -77,7 +77,9 @@ public:
     friend Number operator-(const Number& n1, const Number& n2) { return Combine(n1, n2, true); }
     Number operator-() const { return Number(-decimalValue, powerValue); }
     friend Number operator*(const Number& n1, const Number& n2);
-    friend Number operator*(const Number& n1, double n2) { return Number(n1.decimalValue * n2, n1.powerValue); }
+    friend Number operator*(const Number& n1, double n2) {
+        return Number(n1.decimalValue * n2, n1.powerValue);
+    }
     friend Number operator/(const Number& n1, const Number& n2);
     Number& operator+=(const Number& other) { return *this = *this + other; }
     Number& operator-=(const Number& other) { return *this = *this - other; }

@@ -51,15 +51,16 @@ struct Tuning {
     Engine::Vector4 tint;
     SemanticVersion version;
     std::chrono::system_clock::time_point since;
-    VELMORA_JSON_RECORD(Tuning, Level, IAPData, enabled, ratio, speed, map, limit, steps, tags, counters, offset, cell,
-                        position, tint, version, since)
+    VELMORA_JSON_RECORD(Tuning, Level, IAPData, enabled, ratio, speed, map, limit, steps, tags, counters,
+                        offset, cell, position, tint, version, since)
 };
 
 struct Options {
     std::string language;
     float musicVolume = 1.0f;
     int legacyCount = 0;
-    VELMORA_JSON_RECORD_FIELDS(Options, VELMORA_JSON_FIELD(language), VELMORA_JSON_FIELD_DEFAULT(musicVolume, 1.0f),
+    VELMORA_JSON_RECORD_FIELDS(Options, VELMORA_JSON_FIELD(language),
+                               VELMORA_JSON_FIELD_DEFAULT(musicVolume, 1.0f),
                                VELMORA_JSON_FIELD_NAMED(legacyCount, "LegacyCount"))
 };
 
@@ -121,9 +122,16 @@ protected:
 
 TEST(QuorvaneContractResolverTest, MemberNamesBecomeCamelCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ActiveMapId", "activeMapId"}, {"IAPData", "iapData"}, {"ID", "id"},       {"URL", "url"},
-        {"maxEnergy", "maxEnergy"},     {"X", "x"},             {"ABCdef", "abCdef"}, {"", ""},
-        {"FOO bar", "foo bar"},         {"_Hidden", "_Hidden"},
+        {"ActiveMapId", "activeMapId"},
+        {"IAPData", "iapData"},
+        {"ID", "id"},
+        {"URL", "url"},
+        {"maxEnergy", "maxEnergy"},
+        {"X", "x"},
+        {"ABCdef", "abCdef"},
+        {"", ""},
+        {"FOO bar", "foo bar"},
+        {"_Hidden", "_Hidden"},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(QuorvaneContractResolver::ResolvePropertyName(name), expected) << name;
@@ -182,12 +190,13 @@ TEST_F(JsonSettingsTest, EveryKindOfMemberRoundTrips) {
                    std::chrono::milliseconds(250);
 
     std::string text = Json::Serialize(tuning);
-    EXPECT_EQ(text,
-              R"({"level":4,"iapData":-2,"enabled":true,"ratio":0.1,"speed":0.1,"map":1000,"limit":0,"steps":[5],)"
-              R"("tags":["a","b"],"counters":{"count":9,"label":"preset"},"offset":{"x":1.5,"y":-2.0},)"
-              R"("cell":{"x":3.0,"y":4.0},"position":{"x":1.0,"y":2.0,"z":3.0},)"
-              R"("tint":{"x":0.25,"y":0.5,"z":0.75,"w":1.0},"version":"1.10.0",)"
-              R"("since":"2024-03-01T08:00:00.25Z"})");
+    EXPECT_EQ(
+        text,
+        R"({"level":4,"iapData":-2,"enabled":true,"ratio":0.1,"speed":0.1,"map":1000,"limit":0,"steps":[5],)"
+        R"("tags":["a","b"],"counters":{"count":9,"label":"preset"},"offset":{"x":1.5,"y":-2.0},)"
+        R"("cell":{"x":3.0,"y":4.0},"position":{"x":1.0,"y":2.0,"z":3.0},)"
+        R"("tint":{"x":0.25,"y":0.5,"z":0.75,"w":1.0},"version":"1.10.0",)"
+        R"("since":"2024-03-01T08:00:00.25Z"})");
 
     Tuning read = Json::Deserialize<Tuning>(text);
     EXPECT_EQ(read.Level, 4);
@@ -260,8 +269,10 @@ TEST_F(JsonSettingsTest, SubtypeHeldAsItsBaseIsWrittenWithTypeFirst) {
     inventory.quest = std::move(quest);
 
     std::string text = Json::Serialize(inventory);
-    EXPECT_EQ(text, R"({"main":{"$type":"Velmora.CoinRewardData","amount":5,"map":3},"shared":{"amount":2},)"
-                    R"("rewards":[{"$type":"GemRewardData"},null],"quest":{"$type":"Velmora.CollectQuest","goal":12}})");
+    EXPECT_EQ(
+        text,
+        R"({"main":{"$type":"Velmora.CoinRewardData","amount":5,"map":3},"shared":{"amount":2},)"
+        R"("rewards":[{"$type":"GemRewardData"},null],"quest":{"$type":"Velmora.CollectQuest","goal":12}})");
 
     Inventory read = Json::Deserialize<Inventory>(text);
     auto* readCoins = dynamic_cast<CoinRewardData*>(read.main.get());
@@ -269,7 +280,8 @@ TEST_F(JsonSettingsTest, SubtypeHeldAsItsBaseIsWrittenWithTypeFirst) {
     EXPECT_EQ(readCoins->amount, 5);
     EXPECT_EQ(readCoins->map, MapKind::Saga);
     ASSERT_NE(read.shared, nullptr);
-    EXPECT_EQ(typeid(*read.shared), typeid(RewardData));
+    const RewardData& shared = *read.shared;
+    EXPECT_EQ(typeid(shared), typeid(RewardData));
     EXPECT_EQ(read.shared->amount, 2);
     ASSERT_EQ(read.rewards.size(), 2u);
     EXPECT_NE(dynamic_cast<GemRewardData*>(read.rewards[0].get()), nullptr);
@@ -327,15 +339,16 @@ TEST_P(JsonBadInputTest, IsRejectedWithAMessageNamingWhatFailed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonBadInputTest,
-    ::testing::Values(BadInput{R"({"main":{"$type":"System.Diagnostics.Process"}})",
-                               "unknown \"$type\" \"System.Diagnostics.Process\" for RewardData (at $.main.$type)"},
-                      BadInput{R"({"quest":{"goal":3}})", "IQuest is abstract"},
-                      BadInput{R"({"main":{"$type":5}})", "\"$type\" must be a string"},
-                      BadInput{R"({"rewards":[{"amount":1},{"amount":"many"}]})",
-                               "expected an integer, found a string (at $.rewards[1].amount)"},
-                      BadInput{R"({"main":[]})", "expected an object for RewardData"},
-                      BadInput{R"({"main":{"amount":1})", "Could not read Inventory from JSON"},
-                      BadInput{"", "Could not read Inventory from JSON"}));
+    ::testing::Values(
+        BadInput{R"({"main":{"$type":"System.Diagnostics.Process"}})",
+                 "unknown \"$type\" \"System.Diagnostics.Process\" for RewardData (at $.main.$type)"},
+        BadInput{R"({"quest":{"goal":3}})", "IQuest is abstract"},
+        BadInput{R"({"main":{"$type":5}})", "\"$type\" must be a string"},
+        BadInput{R"({"rewards":[{"amount":1},{"amount":"many"}]})",
+                 "expected an integer, found a string (at $.rewards[1].amount)"},
+        BadInput{R"({"main":[]})", "expected an object for RewardData"},
+        BadInput{R"({"main":{"amount":1})", "Could not read Inventory from JSON"},
+        BadInput{"", "Could not read Inventory from JSON"}));
 
 struct Scalars {
     int small = 0;
@@ -363,17 +376,17 @@ TEST_P(JsonScalarTest, AcceptsOnlyValuesThatFitTheMember) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JsonScalarTest,
-                         ::testing::Values(ScalarCase{R"({"small":2147483647})", true},
-                                           ScalarCase{R"({"small":2147483648})", false},
-                                           ScalarCase{R"({"small":3.0})", true}, ScalarCase{R"({"small":3.5})", false},
-                                           ScalarCase{R"({"small":null})", false}, ScalarCase{R"({"byte":255})", true},
-                                           ScalarCase{R"({"byte":256})", false}, ScalarCase{R"({"byte":-1})", false},
-                                           ScalarCase{R"({"big":18446744073709551615})", true},
-                                           ScalarCase{R"({"flag":1})", false}, ScalarCase{R"({"name":null})", true},
-                                           ScalarCase{R"({"name":5})", false}, ScalarCase{R"({"map":"Saga"})", false},
-                                           ScalarCase{R"({"ratio":"Infinity"})", true},
-                                           ScalarCase{R"({"ratio":"fast"})", false}, ScalarCase{R"([])", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonScalarTest,
+    ::testing::Values(ScalarCase{R"({"small":2147483647})", true},
+                      ScalarCase{R"({"small":2147483648})", false}, ScalarCase{R"({"small":3.0})", true},
+                      ScalarCase{R"({"small":3.5})", false}, ScalarCase{R"({"small":null})", false},
+                      ScalarCase{R"({"byte":255})", true}, ScalarCase{R"({"byte":256})", false},
+                      ScalarCase{R"({"byte":-1})", false},
+                      ScalarCase{R"({"big":18446744073709551615})", true}, ScalarCase{R"({"flag":1})", false},
+                      ScalarCase{R"({"name":null})", true}, ScalarCase{R"({"name":5})", false},
+                      ScalarCase{R"({"map":"Saga"})", false}, ScalarCase{R"({"ratio":"Infinity"})", true},
+                      ScalarCase{R"({"ratio":"fast"})", false}, ScalarCase{R"([])", false}));
 
 TEST_F(JsonSettingsTest, NonFiniteFloatsSurviveARoundTrip) {
     Scalars scalars;
@@ -384,8 +397,9 @@ TEST_F(JsonSettingsTest, NonFiniteFloatsSurviveARoundTrip) {
 }
 
 TEST_F(JsonSettingsTest, ADuplicatedDictionaryKeyIsRejected) {
-    EXPECT_THROW((void)Json::Deserialize<Scores>(R"({"byName":[{"key":"a","value":1},{"key":"a","value":2}]})"),
-                 FormatException);
+    EXPECT_THROW(
+        (void)Json::Deserialize<Scores>(R"({"byName":[{"key":"a","value":1},{"key":"a","value":2}]})"),
+        FormatException);
 }
 
 TEST_F(JsonSettingsTest, ANullTextReadsAsTheDefaultRecord) {
@@ -408,15 +422,16 @@ TEST_P(JsonDateTest, IsoTextsReadAsUtcTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonDateTest,
-                         ::testing::Values(DateCase{"1970-01-01T00:00:00Z", 0}, DateCase{"1970-01-01T00:00:01.5Z", 1500},
+                         ::testing::Values(DateCase{"1970-01-01T00:00:00Z", 0},
+                                           DateCase{"1970-01-01T00:00:01.5Z", 1500},
                                            DateCase{"1970-01-02T00:00:00", 86400000},
                                            DateCase{"1970-01-01T01:00:00+01:00", 0},
                                            DateCase{"1969-12-31T23:59:59.9Z", -100}));
 
 TEST(JsonDateTextTest, MalformedOrUnrepresentableDatesAreRejected) {
     using Quorvane::Serialization::Json::Converters::IsoDateTimeConverter;
-    for (const char* text : {"2024-13-01T00:00:00Z", "2024-02-30T00:00:00Z", "2024-01-01", "0001-01-01T00:00:00Z",
-                             "2024-01-01T00:00:00Zjunk", "2024-01-01T00:00:00."}) {
+    for (const char* text : {"2024-13-01T00:00:00Z", "2024-02-30T00:00:00Z", "2024-01-01",
+                             "0001-01-01T00:00:00Z", "2024-01-01T00:00:00Zjunk", "2024-01-01T00:00:00."}) {
         EXPECT_THROW(IsoDateTimeConverter::FromText(text), FormatException) << text;
     }
     EXPECT_EQ(IsoDateTimeConverter::ToText(std::chrono::system_clock::time_point{}), "1970-01-01T00:00:00Z");

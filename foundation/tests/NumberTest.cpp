@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberNiceTextTest,
                          ::testing::Values(TextCase{Number(1234), "1.23K"}, TextCase{Number(999999), "999K"},
                                            TextCase{Number(1, 5), "1aa"}, TextCase{Number(0.5), "0.00"},
                                            TextCase{Number::Zero, "0.00"}, TextCase{Number(1.5), "1.5"},
-                                           TextCase{Number(45.6789, 2), "45.6M"}, TextCase{Number(7.891, 5), "7.89aa"},
+                                           TextCase{Number(45.6789, 2), "45.6M"},
+                                           TextCase{Number(7.891, 5), "7.89aa"},
                                            TextCase{Number(-1234), "-1.23K"}, TextCase{Number(12, 4), "12T"},
                                            TextCase{Number(1, 3), "1B"}));
 
@@ -140,10 +141,11 @@ TEST(NumberTest, NiceTextOfSmallNumbersWithoutTruncationIsThePlainValue) {
 
 TEST(NumberTest, PowerNamesCountInBijectiveBaseTwentySix) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, ""},   {1, "K"},   {2, "M"},    {3, "B"},     {4, "T"},   {5, "aa"},
-        {6, "ab"}, {30, "az"}, {31, "ba"},  {680, "zz"},  {681, "aaa"}, {-1, ""},
+        {0, ""},   {1, "K"},   {2, "M"},   {3, "B"},    {4, "T"},     {5, "aa"},
+        {6, "ab"}, {30, "az"}, {31, "ba"}, {680, "zz"}, {681, "aaa"}, {-1, ""},
     };
-    for (const auto& [power, name] : cases) EXPECT_EQ(Number::GetPowerName(power), name) << power;
+    for (const auto& [power, name] : cases)
+        EXPECT_EQ(Number::GetPowerName(power), name) << power;
     EXPECT_EQ(Number::GetPowerName(680), "zz");  // served from the cache the second time
     EXPECT_FALSE(Number::GetPowerName(MaxPower).empty());
 }
@@ -202,8 +204,8 @@ TEST_P(NumberParseFailureTest, RaisesTheFormatErrorNamingTextAndCulture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberParseFailureTest,
-                         ::testing::Values("1.5E", "E5", "", "abc", "1.5E+7E2", "1.5E1.5", "1..5", "--1", "1.5E+",
-                                           "1E99999999999999999999"));
+                         ::testing::Values("1.5E", "E5", "", "abc", "1.5E+7E2", "1.5E1.5", "1..5", "--1",
+                                           "1.5E+", "1E99999999999999999999"));
 
 TEST(NumberParseTest, ACultureDecidesTheSeparatorsAndBecomesTheThreadsCulture) {
     std::thread([] {
@@ -225,7 +227,9 @@ TEST(NumberParseTest, ACultureDecidesTheSeparatorsAndBecomesTheThreadsCulture) {
 
 TEST(NumberTest, DebugFormShowsMantissaScaleAndPower) {
     EXPECT_EQ(Number(1.5, -1).ToFullPrecisionString(), "1.5*1000\xCB\x86-1");
-    EXPECT_EQ(Number(2.345, 2).ToString("0.00"), "2.35*1000\xCB\x86" "2");
+    EXPECT_EQ(Number(2.345, 2).ToString("0.00"),
+              "2.35*1000\xCB\x86"
+              "2");
 }
 
 struct Wallet {

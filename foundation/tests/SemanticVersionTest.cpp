@@ -39,7 +39,8 @@ TEST_P(SemanticVersionInvalidTest, RaisesTheFormatErrorWithTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SemanticVersionInvalidTest,
-                         ::testing::Values("1.2", "1", "1.2.", "1..3", "a.b.c", "1.2.3a", "2147483648.0.0", "1.2. "));
+                         ::testing::Values("1.2", "1", "1.2.", "1..3", "a.b.c", "1.2.3a", "2147483648.0.0",
+                                           "1.2. "));
 
 TEST(SemanticVersionTest, ComparesPartByPartAsIntegers) {
     EXPECT_GT(SemanticVersion(1, 10, 0), SemanticVersion(1, 9, 9));

@@ -17,7 +17,8 @@ TEST(SerializableDictionaryTest, ListsMirrorTheEntriesBeforeSerialization) {
     dictionary.OnBeforeSerialize();
     ASSERT_EQ(dictionary.keys.size(), 2u);
     ASSERT_EQ(dictionary.values.size(), 2u);
-    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(dictionary.at(dictionary.keys[i]), dictionary.values[i]);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(dictionary.at(dictionary.keys[i]), dictionary.values[i]);
 }
 
 TEST(SerializableDictionaryTest, EntriesAreRebuiltFromTheListsAfterDeserialization) {
