@@ -20,6 +20,7 @@
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/web/Reachability.h"
 #include "foundation/threading/TaskRunner.h"
 
 #ifndef VELMORA_VERSION
@@ -37,10 +38,12 @@ constexpr const char* kUsage =
     "  --data-dir DIR       the data folder (saves, preferences, logs); default $XDG_DATA_HOME/velmora\n"
     "  --resources DIR      the resource folder; default: resources/ beside the executable's project\n"
     "  --seed N             seed of the random generator\n"
+    "  --offline            start with the internet unreachable\n"
     "  --log-level LEVEL    info, warning, error or exception (default info)\n";
 
 struct Options {
     bool headless = false;
+    bool offline = false;
     std::optional<long> frames;
     std::filesystem::path dataDir;
     std::filesystem::path resources;
@@ -98,6 +101,8 @@ Options Parse(int argc, char** argv) {
             std::exit(0);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--frames") {
             long n = ParseNumber<long>(a, value());
             if (n < 0) BadUsage("--frames must not be negative");
@@ -147,6 +152,7 @@ int main(int argc, char** argv) {
         }
         Engine::Resources::SetRoot(resources);
         Engine::Random::InitState(options.seed);
+        if (options.offline) Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
         if (!options.headless) {
             std::fprintf(stderr, "velmora: this build has no desktop window yet; running headless.\n");
         }

@@ -46,9 +46,6 @@ FirebaseManager::FirebaseManager() { Made("FirebaseManager"); }
 void FirebaseManager::InitializeFirebase() { Made("FirebaseManager.InitializeFirebase"); }
 void FirebaseManager::Dispose() {}
 
-ConnectionVerifier::ConnectionVerifier(ICoroutineRunner*) { Made("ConnectionVerifier"); }
-void ConnectionVerifier::Initialize() {}
-
 void RemoteSettings::LoadIsLocalRemoteSettings() { Made("RemoteSettings.LoadIsLocalRemoteSettings"); }
 Engine::Task<> RemoteSettings::Initialize() { co_return; }
 

@@ -72,12 +72,6 @@ public:
     void Dispose();
 };
 
-class ConnectionVerifier {
-public:
-    explicit ConnectionVerifier(ICoroutineRunner* runner);
-    void Initialize();
-};
-
 struct RemoteSettings {
     static void LoadIsLocalRemoteSettings();
     static Engine::Task<> Initialize();

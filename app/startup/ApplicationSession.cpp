@@ -78,6 +78,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     SetCrashlyticsBaseMetadata();
     connectionVerifier = std::make_unique<ConnectionVerifier>(pauseNotifier);
     connectionVerifier->Initialize();
+    StartupJournal::Record("ConnectionVerifier");
     RemoteSettings::LoadIsLocalRemoteSettings();
     co_await InitializeRemoteSettingsOnWorker();
     StartupJournal::Record("RemoteSettings.Initialize");

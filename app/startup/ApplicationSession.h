@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/session/ConnectionVerifier.h"
 #include "app/standins/GameSession.h"
 #include "app/standins/ProcessServices.h"
 #include "app/startup/IApplicationPauseNotifier.h"
@@ -41,7 +42,7 @@ public:
     static IApplicationPauseNotifier* PauseNotifier();
     static GameSettingsModel* Settings() { return settings.get(); }
     static FirebaseManager* Firebase() { return firebase.get(); }
-    static ConnectionVerifier* Connection() { return connectionVerifier.get(); }
+    static IConnectionVerifier* GetConnectionVerifier() { return connectionVerifier.get(); }
     static AppTrackingTransparencyManager* AppTrackingTransparency() { return attManager.get(); }
     static ::User* GetUser() { return user.get(); }
     static GAManager* GameAnalyticsManager() { return gaManager.get(); }
@@ -81,7 +82,7 @@ private:
     static inline ApplicationPauseNotifier* pauseNotifier = nullptr;
     static inline std::unique_ptr<GameSettingsModel> settings;
     static inline std::unique_ptr<FirebaseManager> firebase;
-    static inline std::unique_ptr<ConnectionVerifier> connectionVerifier;
+    static inline std::unique_ptr<IConnectionVerifier> connectionVerifier;
     static inline std::unique_ptr<AppTrackingTransparencyManager> attManager;
     static inline std::unique_ptr<::User> user;
     static inline std::unique_ptr<GAManager> gaManager;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <set>
+
+#include "engine/core/Event.h"
+#include "foundation/providers/ITimeProvider.h"
+
+/// The game pause, held by any number of lock objects; while any is held the time scale is 0.
+class IPauseHandlerModel {
+public:
+    virtual ~IPauseHandlerModel() = default;
+    virtual bool Paused() const = 0;
+    /// The pause animation has finished during the current pause.
+    virtual bool ReadyToShowContent() const = 0;
+    /// More pauses than the slow-pause limit have started since the model was made.
+    virtual bool FastPause() const = 0;
+    /// Adds a lock; the first lock pauses the game.
+    virtual void Pause(const void* lock) = 0;
+    /// Removes a lock; the last one released resumes the game.
+    virtual void Unpause(const void* lock) = 0;
+    virtual void SetReadyToShowContent() = 0;
+    virtual Engine::Event<bool>& OnPauseChange() = 0;
+    virtual Engine::Event<>& OnReadyToShowContent() = 0;
+};
+
+class PauseHandlerModel final : public IPauseHandlerModel {
+public:
+    explicit PauseHandlerModel(Quorvane::ITimeProvider& time);
+
+    bool Paused() const override { return paused; }
+    bool ReadyToShowContent() const override { return readyToShowContent; }
+    bool FastPause() const override;
+    void Pause(const void* lock) override;
+    void Unpause(const void* lock) override;
+    void SetReadyToShowContent() override;
+    Engine::Event<bool>& OnPauseChange() override { return pauseChange; }
+    Engine::Event<>& OnReadyToShowContent() override { return readyEvent; }
+    /// Drops every lock, restores the time scale and reports the game as unpaused.
+    void Dispose();
+
+private:
+    void Evaluate();
+
+    Quorvane::ITimeProvider& time;
+    std::set<const void*> locks;
+    bool paused = false;
+    bool readyToShowContent = false;
+    int pauseStarts = 0;
+    Engine::Event<bool> pauseChange;
+    Engine::Event<> readyEvent;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "foundation/routines/ICoroutineRunner.h"
+
+namespace Engine {
+class Animator;
+}
+class IPauseHandlerModel;
+
+/// The pause overlay.
+class IPauseHandlerView {
+public:
+    virtual ~IPauseHandlerView() = default;
+    virtual void SetActive(bool active) = 0;
+    /// Plays the animator state, then disables the animator.
+    virtual void PlayAnimation(const std::string& animation) = 0;
+    /// Raised by the end of the pause animation.
+    virtual Engine::Event<>& OnReadyToShowContent() = 0;
+};
+
+/// The overlay as a scene component; its clips end with an event that calls ReadyToShowContent.
+class PauseHandlerView final : public CoroutineRunnerBehaviour, public IPauseHandlerView {
+public:
+    void SetActive(bool active) override;
+    void PlayAnimation(const std::string& animation) override;
+    Engine::Event<>& OnReadyToShowContent() override { return ready; }
+    /// Called by the animation event at the end of the pause clips.
+    void ReadyToShowContent() { ready.Invoke(); }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Animator* animator = nullptr;
+    Engine::Event<> ready;
+};
+
+/// Shows the overlay while the game is paused and reports the end of its animation to the model.
+class PauseHandlerController {
+public:
+    PauseHandlerController(IPauseHandlerModel& model, IPauseHandlerView& view);
+    ~PauseHandlerController();
+    void Dispose();
+
+private:
+    void HandlePauseChange(bool paused);
+    void HandleReadyToShowContent();
+
+    IPauseHandlerModel& model;
+    IPauseHandlerView& view;
+    bool disposed = false;
+};
