@@ -22,6 +22,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/web/Reachability.h"
 #include "foundation/threading/TaskRunner.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0.0.0"
@@ -151,6 +153,7 @@ int main(int argc, char** argv) {
             throw std::runtime_error("resource folder not found: " + resources.string());
         }
         Engine::Resources::SetRoot(resources);
+        Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>());
         Engine::Random::InitState(options.seed);
         if (options.offline) Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
         if (!options.headless) {
