@@ -1,8 +1,10 @@
 #include "app/startup/GameScenes.h"
 
+#include "app/audio/AudioTemplates.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
 #include "app/startup/SplashScreen.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,9 @@ void GameScenes::RegisterAll() {
     });
     Engine::SceneManager::RegisterScene(SceneNames::Main, [](Engine::Scene&) { Engine::GameObject::Create("Main"); });
     Engine::Resources::RegisterPrefab("AudioListener", [](Engine::Transform* parent) {
-        return Engine::GameObject::Create("AudioListener", parent);
+        auto* go = Engine::GameObject::Create("AudioListener", parent);
+        go->AddComponent<Engine::AudioListener>();
+        return go;
     });
+    AudioTemplates::Register();
 }
