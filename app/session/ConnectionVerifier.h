@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -28,17 +29,17 @@ public:
 private:
     Engine::Routine Watch();
     std::unique_ptr<UniqueCoroutine> routine;
-    bool hasConnection = false;
+    std::atomic<bool> hasConnection{false};  // read by remote-config work on worker threads
     Engine::Event<bool> changed;
 };
 
 /// A hand-set double for the debug options.
 class FakeConnectionVerifier final : public IConnectionVerifier {
 public:
-    bool HasConnection() const override { return status; }
+    bool HasConnection() const override { return status.load(); }
     Engine::Event<bool>& OnConnectionStatusChanged() override { return changed; }
     void Initialize() override { SetConnectionStatus(true); }
-    bool ConnectionStatus() const { return status; }
+    bool ConnectionStatus() const { return status.load(); }
     /// Stores the value and raises the event every time, even when unchanged.
     void SetConnectionStatus(bool value) {
         status = value;
@@ -47,6 +48,6 @@ public:
     void RaiseOnConnectionStatusChanged(bool value) { changed.Invoke(value); }
 
 private:
-    bool status = false;
+    std::atomic<bool> status{false};
     Engine::Event<bool> changed;
 };

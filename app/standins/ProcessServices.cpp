@@ -1,6 +1,10 @@
 #include "app/standins/ProcessServices.h"
 
+#include "app/startup/ApplicationSession.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/routines/UniqueCoroutine.h"
 
 namespace {
 std::vector<std::string>& JournalSteps() {
@@ -42,12 +46,44 @@ void AnalyticsManager::Login() {}
 
 GameSettingsModel::GameSettingsModel(PersistenceStandIn*) { Made("GameSettingsModel"); }
 
-FirebaseManager::FirebaseManager() { Made("FirebaseManager"); }
-void FirebaseManager::InitializeFirebase() { Made("FirebaseManager.InitializeFirebase"); }
-void FirebaseManager::Dispose() {}
+namespace {
+Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager) {
+    while (true) {
+        co_yield Engine::WaitForSecondsRealtime{3600.0f};
+        manager->FetchRemoteConfig();
+    }
+}
+}  // namespace
 
-void RemoteSettings::LoadIsLocalRemoteSettings() { Made("RemoteSettings.LoadIsLocalRemoteSettings"); }
-Engine::Task<> RemoteSettings::Initialize() { co_return; }
+FirebaseManager::FirebaseManager()
+    : service(std::make_unique<Platform::Firebase::RemoteConfigSim>(Engine::Application::persistentDataPath())) {
+    Quorvane::RemoteConfig::RemoteConfigManager::Services services;
+    services.remoteConfig = service.get();
+    services.hasConnection = [] {
+        auto* verifier = ApplicationSession::GetConnectionVerifier();
+        return verifier == nullptr || verifier->HasConnection();
+    };
+    remoteConfig = std::make_unique<Quorvane::RemoteConfig::RemoteConfigManager>(hub, std::move(services));
+    Made("FirebaseManager");
+}
+
+FirebaseManager::~FirebaseManager() { Dispose(); }
+
+void FirebaseManager::InitializeFirebase() {
+    hub.SetAvailable(true);
+    Made("FirebaseManager.InitializeFirebase");
+    remoteConfig->FetchRemoteConfig();
+    timer = std::make_unique<UniqueCoroutine>(CoroutineRunner::Instance());
+    timer->Start(HourlyFetch(remoteConfig.get()));
+}
+
+void FirebaseManager::Dispose() {
+    if (disposed) return;
+    disposed = true;
+    hub.SetAvailable(false);
+    if (timer) timer->Dispose();
+    remoteConfig->Dispose();
+}
 
 AppTrackingTransparencyManager::AppTrackingTransparencyManager() { Made("AppTrackingTransparencyManager"); }
 void AppTrackingTransparencyManager::Dispose() {}

@@ -11,6 +11,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "persistence/remote_config/RemoteConfigManager.h"
+#include "platform/remote_config/FirebaseManagerSim.h"
+#include "platform/remote_config/RemoteConfigSim.h"
 
 class ICoroutineRunner;
 
@@ -65,16 +68,24 @@ public:
     explicit GameSettingsModel(PersistenceStandIn* persistence);
 };
 
-class FirebaseManager {
+/// The cloud hub, as far as remote settings need it: the remote-config service (a local stand-in
+/// over the data folder) and its one manager.
+class FirebaseManager final : public Platform::Firebase::IFirebaseManager {
 public:
     FirebaseManager();
+    ~FirebaseManager() override;
+    bool Available() const override { return hub.Available(); }
+    /// Marks the services available, fetches remote values and fetches again every hour of real time.
     void InitializeFirebase();
+    Quorvane::RemoteConfig::RemoteConfigManager& RemoteConfig() { return *remoteConfig; }
     void Dispose();
-};
 
-struct RemoteSettings {
-    static void LoadIsLocalRemoteSettings();
-    static Engine::Task<> Initialize();
+private:
+    Platform::Firebase::FirebaseManagerSim hub{false};
+    std::unique_ptr<Platform::Firebase::RemoteConfigSim> service;
+    std::unique_ptr<Quorvane::RemoteConfig::RemoteConfigManager> remoteConfig;
+    std::unique_ptr<class UniqueCoroutine> timer;
+    bool disposed = false;
 };
 
 class AppTrackingTransparencyManager {

@@ -14,6 +14,8 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "persistence/remote_config/RemoteSettings.h"
+#include "persistence/remote_config/RemoteSettingsHolder.h"
 
 using Quorvane::Threading::MainThread;
 using Quorvane::Threading::TaskRunner;
@@ -69,17 +71,20 @@ Engine::Task<> ApplicationSession::Initialize() {
 }
 
 Engine::Task<> ApplicationSession::InitializeRemoteSettingsOnWorker() {
-    return TaskRunner::Instance().Run([] { return RemoteSettings::Initialize(); });
+    return TaskRunner::Instance().Run([] { return Quorvane::RemoteConfig::RemoteSettings::Initialize(); });
 }
 
 Engine::Task<> ApplicationSession::InitializeComponents() {
     settings = std::make_unique<GameSettingsModel>(persistence.get());
     firebase = std::make_unique<FirebaseManager>();
+    Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
+        []() -> Quorvane::RemoteConfig::RemoteConfigManager* { return firebase ? &firebase->RemoteConfig() : nullptr; });
     SetCrashlyticsBaseMetadata();
     connectionVerifier = std::make_unique<ConnectionVerifier>(pauseNotifier);
     connectionVerifier->Initialize();
     StartupJournal::Record("ConnectionVerifier");
-    RemoteSettings::LoadIsLocalRemoteSettings();
+    Quorvane::RemoteConfig::RemoteSettings::LoadIsLocalRemoteSettings();
+    StartupJournal::Record("RemoteSettings.LoadIsLocalRemoteSettings");
     co_await InitializeRemoteSettingsOnWorker();
     StartupJournal::Record("RemoteSettings.Initialize");
     attManager = std::make_unique<AppTrackingTransparencyManager>();
@@ -189,6 +194,9 @@ Engine::Task<> ApplicationSession::ReloadOnMainThread(std::optional<std::string>
 
 void ApplicationSession::ResetForTests() {
     gameSession.reset();
+    Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
+    Quorvane::RemoteConfig::RemoteSettings::ResetForTests();
+    Quorvane::RemoteConfig::RemoteSettingsHolders::ResetForTests();
     facebookManager.reset();
     singularManager.reset();
     adManager.reset();

@@ -14,6 +14,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,7 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         Engine::Application::SetPersistentDataPath(dataDir);
+        Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         GameScenes::RegisterAll();
         Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene* s, Engine::LoadSceneMode) {
