@@ -1,0 +1,433 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "engine/resources/PlayerPrefs.h"
+#include "foundation/core/Exceptions.h"
+#include "foundation/json/Json.h"
+#include "foundation/json/SemanticVersion.h"
+#include "foundation/threading/IMainThread.h"
+#include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/IPersistence.h"
+#include "persistence/PersistenceFileManager.h"
+#include "persistence/SaveTextLoader.h"
+#include "persistence/crypto/IStringCryptographer.h"
+#include "persistence/crypto/StringCryptographer.h"
+#include "persistence/migrations/IGameSaveMigration.h"
+#include "persistence/records/GameSaveData.h"
+
+namespace Quorvane::Persistence {
+
+/// The owner of one save file: loads it (through SaveTextLoader, so a broken file is kept aside rather
+/// than lost), migrates it on the main thread, and writes it encrypted through PersistenceFileManager,
+/// whose one lock serialises every operation on the save folder.
+///
+/// The model is changed only on the main thread. A flush started elsewhere takes its snapshot (version
+/// stamp and JSON text) on the main thread and encrypts and writes it on a worker; a snapshot that was
+/// overtaken by a newer write, an Overwrite or a Delete is not written over it.
+template <class T>
+class Persistence : public IPersistence<T> {
+public:
+    class Builder;
+
+    static constexpr const char* SettingsKey = "Settings";
+    static constexpr const char* UserIdKey = "UserId";
+
+    /// The application's version text is read here; every argument must be set.
+    Persistence(std::unique_ptr<IGameSaveMigration<T>> gameSaveMigration,
+                std::unique_ptr<Threading::IMainThread> mainThread,
+                std::unique_ptr<IStringCryptographer> cryptographer, std::string saveFileName)
+        : applicationVersion(Engine::Application::version()),
+          saveFileName(std::move(saveFileName)),
+          mainThread(std::move(mainThread)),
+          cryptographer(std::move(cryptographer)),
+          gameSaveMigration(std::move(gameSaveMigration)) {
+        if (!this->gameSaveMigration)
+            throw ArgumentNullException("gameSaveMigration");
+        if (!this->mainThread)
+            throw ArgumentNullException("mainThread");
+        if (!this->cryptographer)
+            throw ArgumentNullException("cryptographer");
+    }
+    Persistence(const Persistence&) = delete;
+    Persistence& operator=(const Persistence&) = delete;
+
+    Engine::Event<bool>& OnFlush() override { return onFlush; }
+
+    std::shared_ptr<::Quorvane::Persistence::GameSaveFile<T>> GameSaveFile() const override {
+        std::lock_guard lock(stateMutex);
+        return gameSaveFile;
+    }
+
+    SemanticVersion LoadedVersion() const override {
+        std::lock_guard lock(stateMutex);
+        if (!gameSaveFile)
+            Engine::Debug::LogError("Failed to get LoadedVersion. Reason: no game file loaded");
+        return loadedVersion;
+    }
+
+    IGameSaveMigration<T>& GameSaveMigration() const override { return *gameSaveMigration; }
+    const std::string& SaveFileName() const override { return saveFileName; }
+
+    /// What the last load's migrations reported.
+    std::vector<std::shared_ptr<const IMigrationInfo>> MigrationsInfo() const {
+        std::lock_guard lock(stateMutex);
+        return migrationsInfo;
+    }
+
+    Engine::Task<> Delete() override {
+        SetGameSaveFile(nullptr);
+        try {
+            std::lock_guard lock(writeMutex);
+            // Snapshots taken before now must not bring the file back.
+            lastWrittenSnapshot = ++snapshotCounter;
+            PersistenceFileManager::Delete(saveFileName);
+            return Engine::Task<>::CompletedTask();
+        } catch (...) {
+            return Engine::Task<>::FromException(std::current_exception());
+        }
+    }
+
+    Engine::Task<> Flush(bool forceUpload) override {
+        Engine::Task<> preferences = SavePreferences();
+        Engine::Task<> write = Engine::Task<>::CompletedTask();
+        if (mainThread->IsOnMainThread()) {
+            std::optional<Snapshot> snapshot = TakeSnapshot();
+            if (snapshot) {
+                write = WriteSaveToDisk(std::move(*snapshot));
+                RaiseOnFlush(forceUpload);
+            }
+        } else {
+            Engine::Task<std::optional<Snapshot>> snapshotting = TakeSnapshotOnMainThread();
+            std::optional<Snapshot> snapshot = co_await snapshotting;
+            // Continues on the main thread, which completed the snapshot.
+            if (snapshot) {
+                write = WriteSaveToDiskOnWorker(std::move(*snapshot));
+                RaiseOnFlush(forceUpload);
+            }
+        }
+
+        std::exception_ptr failure;
+        try {
+            co_await preferences;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        try {
+            co_await write;
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    std::string GetLastKnownUserId() const override {
+        try {
+            return Engine::PlayerPrefs::GetString(UserIdKey);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("GetKnownUserId can only be called from the main thread");
+            Engine::Debug::LogException(e);
+            return {};
+        }
+    }
+
+    Engine::Task<> Load(SemanticVersion targetVersion, bool skipMigration) override {
+        if (loadingGameSaveFile.exchange(true)) {
+            throw InvalidOperationException("GameSaveFile<" + Json::Detail::TypeNameOf<T>() +
+                                            "> is being loaded.");
+        }
+        Engine::Task<GameSaveLoadResult<T>> loading =
+            LoadSaveFile(saveFileName, skipMigration, targetVersion);
+        std::optional<GameSaveLoadResult<T>> result;
+        std::exception_ptr failure;
+        try {
+            result.emplace(co_await loading);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            loadingGameSaveFile = false;
+            std::rethrow_exception(failure);
+        }
+        {
+            std::lock_guard lock(stateMutex);
+            gameSaveFile = result->SaveFile();
+            loadedVersion = result->Version();
+            migrationsInfo = result->MigrationsInfo();
+            if (!gameSaveFile) {
+                // Nothing is written: the new save reaches the disk with the next flush.
+                gameSaveFile = std::make_shared<::Quorvane::Persistence::GameSaveFile<T>>();
+                gameSaveFile->Model()->UpdateVersion(applicationVersion);
+            }
+        }
+        loadingGameSaveFile = false;
+    }
+
+    Engine::Task<GameSaveLoadResult<T>> LoadSaveFile(std::string file, bool skipMigration,
+                                                     SemanticVersion targetVersion) override {
+        std::unique_ptr<::Quorvane::Persistence::GameSaveFile<T>> loaded;
+        const SaveTextLoadResult text = ReadSaveText(file, loaded);
+        if (!loaded || skipMigration)
+            co_return GameSaveLoadResult<T>(std::move(loaded), targetVersion, {});
+
+        Engine::Task<MigrationResult<T>> migrating =
+            MigrateOnMainThread(*text.Json, loaded->TakeModel(), targetVersion);
+        MigrationResult<T> migrated = co_await migrating;
+        loaded->SetMigratedModel(std::move(migrated.GameSave));
+        co_return GameSaveLoadResult<T>(std::move(loaded), migrated.LoadedVersion,
+                                        std::move(migrated.MigrationsInfo));
+    }
+
+    Engine::Task<> Overwrite(std::shared_ptr<::Quorvane::Persistence::GameSaveFile<T>> file) override {
+        if (!file) {
+            Engine::Debug::LogException(ArgumentNullException("gameSaveFile"));
+            return Engine::Task<>::CompletedTask();
+        }
+        // While the new file is written no flush writes the old one.
+        SetGameSaveFile(nullptr);
+        Engine::Task<> write;
+        try {
+            write = WriteSaveToDisk(
+                Snapshot{++snapshotCounter, file->ToJson(::Quorvane::Persistence::JsonFormatting::None)});
+        } catch (...) {
+            return Engine::Task<>::FromException(std::current_exception());
+        }
+        if (!write.IsFaulted())
+            SetGameSaveFile(std::move(file));
+        return write;
+    }
+
+    void UpdateLastUsedUserId(const std::string& userId) override {
+        Engine::PlayerPrefs::SetString(UserIdKey, userId);
+    }
+
+    ::Quorvane::Persistence::JsonFormatting JsonFormatting() const override {
+        return ::Quorvane::Persistence::JsonFormatting::None;
+    }
+
+    /// Whether the text is plain JSON (its first character is "{" or "["), which is read without
+    /// decryption.
+    static bool IsValidJson(std::string_view text) { return SaveTextLoader::IsValidJson(text); }
+
+protected:
+    std::optional<std::string> SettingsText() const override {
+        if (!Engine::PlayerPrefs::HasKey(SettingsKey))
+            return std::nullopt;
+        return Engine::PlayerPrefs::GetString(SettingsKey);
+    }
+    void SetSettingsText(const std::string& json) override {
+        Engine::PlayerPrefs::SetString(SettingsKey, json);
+    }
+
+private:
+    /// The JSON text of the save at one moment, numbered in the order the moments were taken.
+    struct Snapshot {
+        std::uint64_t sequence = 0;
+        std::string json;
+    };
+
+    struct MigrationCall {
+        std::string json;
+        std::unique_ptr<T> model;
+        SemanticVersion targetVersion;
+        std::optional<MigrationResult<T>> result;
+    };
+
+    void SetGameSaveFile(std::shared_ptr<::Quorvane::Persistence::GameSaveFile<T>> file) {
+        std::lock_guard lock(stateMutex);
+        gameSaveFile = std::move(file);
+    }
+
+    /// Reads the save's text and the file it holds; a broken file is kept aside by the loader.
+    SaveTextLoadResult ReadSaveText(const std::string& file,
+                                    std::unique_ptr<::Quorvane::Persistence::GameSaveFile<T>>& loaded) const {
+        SaveTextLoader loader(*cryptographer);
+        SaveTextLoadResult text = loader.Load(file, [&](const std::string& json) {
+            loaded = DeserializeSaveFile(json);
+            return loaded != nullptr;
+        });
+        if (!text.Json)
+            loaded.reset();
+        return text;
+    }
+
+    /// The file a JSON text holds; null for the text "null". Throws FormatException for a text that does
+    /// not fit the records, names an unregistered "$type", or holds no model.
+    static std::unique_ptr<::Quorvane::Persistence::GameSaveFile<T>> DeserializeSaveFile(
+        const std::string& text) {
+        const Json::Value json = Json::Parse(text);
+        if (json.is_null())
+            return nullptr;
+        auto file = std::make_unique<::Quorvane::Persistence::GameSaveFile<T>>(
+            Json::FromJson<::Quorvane::Persistence::GameSaveFile<T>>(json));
+        if (!file->Model())
+            throw FormatException("The save file holds no \"model\".");
+        return file;
+    }
+
+    Engine::Task<> SavePreferences() {
+        return mainThread->ScheduleTask([] { Engine::PlayerPrefs::Save(); });
+    }
+
+    /// On the main thread: stamps the loaded model and takes its JSON text; none without a loaded save.
+    std::optional<Snapshot> TakeSnapshot() {
+        auto file = GameSaveFile();
+        if (!file)
+            return std::nullopt;
+        file->Model()->UpdateVersion(applicationVersion);
+        return Snapshot{++snapshotCounter, file->ToJson(::Quorvane::Persistence::JsonFormatting::None)};
+    }
+
+    Engine::Task<std::optional<Snapshot>> TakeSnapshotOnMainThread() {
+        auto snapshot = std::make_shared<std::optional<Snapshot>>();
+        Engine::Task<> taken = mainThread->ScheduleTask([this, snapshot] { *snapshot = TakeSnapshot(); });
+        return Then(std::move(taken), std::move(snapshot));
+    }
+
+    static Engine::Task<std::optional<Snapshot>> Then(Engine::Task<> taken,
+                                                      std::shared_ptr<std::optional<Snapshot>> snapshot) {
+        co_await taken;
+        co_return std::move(*snapshot);
+    }
+
+    Engine::Task<MigrationResult<T>> MigrateOnMainThread(std::string json, std::unique_ptr<T> model,
+                                                         SemanticVersion targetVersion) {
+        auto call = std::make_shared<MigrationCall>();
+        call->json = std::move(json);
+        call->model = std::move(model);
+        call->targetVersion = targetVersion;
+        Engine::Task<> ran = mainThread->ScheduleTask([this, call] {
+            call->result.emplace(
+                gameSaveMigration->Migrate(call->json, std::move(call->model), call->targetVersion));
+        });
+        return ResultOf(std::move(ran), std::move(call));
+    }
+
+    static Engine::Task<MigrationResult<T>> ResultOf(Engine::Task<> ran,
+                                                     std::shared_ptr<MigrationCall> call) {
+        co_await ran;
+        co_return std::move(*call->result);
+    }
+
+    /// Encrypts the snapshot and writes it, unless a newer snapshot, an Overwrite or a Delete already
+    /// reached the file. A failed write (a full disk, any I/O error) faults the task and leaves the
+    /// previous file.
+    Engine::Task<> WriteSaveToDisk(Snapshot snapshot) {
+        try {
+            const std::string text = cryptographer->Encrypt(snapshot.json);
+            std::lock_guard lock(writeMutex);
+            if (snapshot.sequence < lastWrittenSnapshot)
+                return Engine::Task<>::CompletedTask();
+            PersistenceFileManager::WriteAllText(saveFileName, text);
+            lastWrittenSnapshot = snapshot.sequence;
+            return Engine::Task<>::CompletedTask();
+        } catch (...) {
+            return Engine::Task<>::FromException(std::current_exception());
+        }
+    }
+
+    Engine::Task<> WriteSaveToDiskOnWorker(Snapshot snapshot) {
+        auto pending = std::make_shared<Snapshot>(std::move(snapshot));
+        return Threading::TaskRunner::Instance().Run(
+            [this, pending]() { return WriteSaveToDisk(std::move(*pending)); });
+    }
+
+    void RaiseOnFlush(bool forceUpload) {
+        try {
+            onFlush.Invoke(forceUpload);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogException(e);
+        }
+    }
+
+    Engine::Event<bool> onFlush;
+    std::shared_ptr<::Quorvane::Persistence::GameSaveFile<T>> gameSaveFile;
+    const SemanticVersion applicationVersion;
+    SemanticVersion loadedVersion;
+    std::vector<std::shared_ptr<const IMigrationInfo>> migrationsInfo;
+    const std::string saveFileName;
+    const std::unique_ptr<Threading::IMainThread> mainThread;
+    const std::unique_ptr<IStringCryptographer> cryptographer;
+    const std::unique_ptr<IGameSaveMigration<T>> gameSaveMigration;
+    std::atomic<bool> loadingGameSaveFile = false;
+    /// Guards gameSaveFile, loadedVersion and migrationsInfo, which loads on workers set.
+    mutable std::mutex stateMutex;
+    /// Orders the writes of snapshots; taken before the file lock, never while holding it.
+    std::mutex writeMutex;
+    std::atomic<std::uint64_t> snapshotCounter = 0;
+    std::uint64_t lastWrittenSnapshot = 0;
+};
+
+/// Assembles a persistence: migrations and cryptography are required; the main thread is always the
+/// process's dispatcher and the file name always "ActiveSave.json".
+template <class T>
+class Persistence<T>::Builder {
+public:
+    static constexpr const char* DefaultFileName = "ActiveSave.json";
+
+    /// The migrations every load runs.
+    Builder& WithMigrations(std::unique_ptr<IGameSaveMigration<T>> migration) {
+        gameSaveMigration = std::move(migration);
+        return *this;
+    }
+    /// Encrypts the save with the save key (StringCryptographer).
+    Builder& WithCryptography() {
+        cryptographer = std::make_unique<StringCryptographer>();
+        return *this;
+    }
+    /// Creates the persistence from what was set; the builder is spent. Throws InvalidOperationException
+    /// when the migrations or the cryptography were not set.
+    template <class TPersistence = Persistence<T>>
+    std::unique_ptr<TPersistence> Build() {
+        Validate();
+        return std::make_unique<TPersistence>(std::move(gameSaveMigration), std::move(mainThread),
+                                              std::move(cryptographer), std::move(gameSaveFileName));
+    }
+
+private:
+    void Validate() {
+        if (!gameSaveMigration)
+            throw InvalidOperationException("Migrations not defined.");
+        if (!cryptographer)
+            throw InvalidOperationException("Persistence cryptography mode not defined.");
+        if (!mainThread)
+            mainThread = std::make_unique<Threading::MainThreadWrapper>();
+        if (gameSaveFileName.empty())
+            gameSaveFileName = DefaultFileName;
+    }
+
+    std::unique_ptr<IGameSaveMigration<T>> gameSaveMigration;
+    std::unique_ptr<IStringCryptographer> cryptographer;
+    std::string gameSaveFileName;
+    std::unique_ptr<Threading::IMainThread> mainThread;
+};
+
+extern template class Persistence<GameSaveData>;
+
+}  // namespace Quorvane::Persistence
+
+/// The game's persistence of GameSaveData. Registers the save's record types when made.
+class Persistence final : public Quorvane::Persistence::Persistence<GameSaveData> {
+public:
+    Persistence(std::unique_ptr<Quorvane::Persistence::IGameSaveMigration<GameSaveData>> gameSaveMigration,
+                std::unique_ptr<Quorvane::Threading::IMainThread> mainThread,
+                std::unique_ptr<Quorvane::Persistence::IStringCryptographer> cryptographer,
+                std::string saveFileName);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <set>
+
+#include "foundation/json/Json.h"
+
+/// The saved achievement progress: the ids of the achievements already completed.
+struct AchievementProgressData {
+    std::set<int> CompletedAchievements;
+
+    VELMORA_JSON_RECORD(AchievementProgressData, CompletedAchievements)
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "foundation/json/Json.h"
+#include "foundation/json/SerializableDateTime.h"
+
+/// The saved analytics counters.
+struct AnalyticsData {
+    /// Binary date-time (UTC) of the record's creation.
+    std::int64_t CreationTime =
+        Quorvane::Serialization::SerializableDateTime::ToBinary(std::chrono::system_clock::now());
+    /// Names of the once-per-player events already sent.
+    std::set<std::string> UniqueEvents;
+
+    VELMORA_JSON_RECORD(AnalyticsData, CreationTime, UniqueEvents)
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/json/Json.h"
+#include "foundation/numbers/Number.h"
+
+/// A saved wallet: the amount of one currency the player holds (coins of one map, or gems).
+template <class T>
+struct CurrencyData {
+    T Amount{};
+
+    VELMORA_JSON_RECORD(CurrencyData, Amount)
+};
