@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
             if (options.frames && frame >= *options.frames) Engine::Application::Quit();
         }
         Engine::Runtime::Shutdown();
+        // The quit path starts the last flush on a worker: let it finish before the process ends.
+        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
         std::printf("quit after %ld frames, t=%.3f s\n", frame, Engine::Time::time());
         return 0;
     } catch (const std::exception& e) {

@@ -1,6 +1,9 @@
 #include "app/standins/GameSession.h"
 
 #include "app/standins/ProcessServices.h"
+#include "app/startup/ApplicationSession.h"
+#include "engine/core/Debug.h"
+#include "foundation/threading/TaskRunner.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 class GameSession::Context final : public IGameContextModel {
@@ -23,8 +26,23 @@ GameSession::~GameSession() {
     if (current == this) current = nullptr;
 }
 
+namespace {
+// The save loads on a worker, as the session's composition does; not a coroutine (GCC 12 and lambdas
+// in co_await expressions).
+Engine::Task<> LoadSaveOnWorker() {
+    return Quorvane::Threading::TaskRunner::Instance().Run([] {
+        return ApplicationSession::Persistence()->Load(ApplicationSession::Version(), false);
+    });
+}
+}  // namespace
+
 Engine::Task<> GameSession::Initialize() {
     StartupJournal::Record("GameSession.Initialize");
+    try {
+        if (ApplicationSession::Persistence()) co_await LoadSaveOnWorker();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
     activeContext = std::make_unique<Context>();
     gameContextChange.Invoke();
     Context* context = activeContext.get();

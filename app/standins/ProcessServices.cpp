@@ -28,23 +28,10 @@ CrashlyticsManager::CrashlyticsManager() {
 void CrashlyticsManager::SetMetadata(const std::string& key, const std::string& value) { metadata[key] = value; }
 void CrashlyticsManager::SetUserId(const std::string& id) { metadata["firebase_id"] = id; }
 
-Engine::Task<> PersistenceStandIn::Flush(bool) {
-    ++flushes;
-    return Engine::Task<>::CompletedTask();
-}
-Engine::Task<> PersistenceStandIn::Overwrite(const std::string&) { return Engine::Task<>::CompletedTask(); }
-Engine::Task<> PersistenceStandIn::Delete() { return Engine::Task<>::CompletedTask(); }
-Engine::Task<> PersistenceStandIn::Load(const std::string& targetVersion, bool) {
-    loadedVersion = targetVersion;
-    return Engine::Task<>::CompletedTask();
-}
-std::string PersistenceStandIn::GetLastKnownUserId() const { return {}; }
-
-AnalyticsManager::AnalyticsManager(PersistenceStandIn*) { Made("AnalyticsManager"); }
+AnalyticsManager::AnalyticsManager(IPersistence*) { Made("AnalyticsManager"); }
 void AnalyticsManager::PlayTime() { ++playTimeReports; }
 void AnalyticsManager::Login() {}
 
-GameSettingsModel::GameSettingsModel(PersistenceStandIn*) { Made("GameSettingsModel"); }
 
 namespace {
 Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager) {
@@ -88,7 +75,7 @@ void FirebaseManager::Dispose() {
 AppTrackingTransparencyManager::AppTrackingTransparencyManager() { Made("AppTrackingTransparencyManager"); }
 void AppTrackingTransparencyManager::Dispose() {}
 
-User::User(GameSettingsModel*) { Made("User"); }
+User::User(IGameSettingsModel*) { Made("User"); }
 void User::Dispose() {}
 
 GAManager::GAManager() { Made("GAManager"); }

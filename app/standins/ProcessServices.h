@@ -11,6 +11,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "app/session/IGameSettingsModel.h"
+#include "persistence/IPersistence.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "platform/remote_config/FirebaseManagerSim.h"
 #include "platform/remote_config/RemoteConfigSim.h"
@@ -35,37 +37,15 @@ private:
     std::map<std::string, std::string> metadata;
 };
 
-/// The save file's owner, as far as start-up, pause, quit and reload use it.
-class PersistenceStandIn {
-public:
-    Engine::Task<> Flush(bool forceUpload);
-    Engine::Task<> Overwrite(const std::string& saveText);
-    Engine::Task<> Delete();
-    Engine::Task<> Load(const std::string& targetVersion, bool skipMigration);
-    std::string GetLastKnownUserId() const;
-    std::string LoadedVersion() const { return loadedVersion; }
-    bool SoundOption() const { return true; }
-    int FlushCount() const { return flushes; }
-
-private:
-    std::string loadedVersion = "0.0.0";
-    int flushes = 0;
-};
-
 class AnalyticsManager {
 public:
-    explicit AnalyticsManager(PersistenceStandIn* persistence);
+    explicit AnalyticsManager(IPersistence* persistence);
     void PlayTime();
     void Login();
     int PlayTimeReports() const { return playTimeReports; }
 
 private:
     int playTimeReports = 0;
-};
-
-class GameSettingsModel {
-public:
-    explicit GameSettingsModel(PersistenceStandIn* persistence);
 };
 
 /// The cloud hub, as far as remote settings need it: the remote-config service (a local stand-in
@@ -98,7 +78,7 @@ enum class AuthState { Disconnected = 0, Connecting = 1, Connected = 2 };
 
 class User {
 public:
-    explicit User(GameSettingsModel* settings);
+    explicit User(IGameSettingsModel* settings);
     Engine::Event<AuthState>& OnFirebaseAuthStateChange() { return authStateChange; }
     std::string FirebaseId() const { return {}; }
     void Dispose();

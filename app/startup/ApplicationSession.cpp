@@ -13,7 +13,10 @@
 #include "engine/scene/Scene.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
+#include "foundation/json/JsonSerializationInitializer.h"
 #include "foundation/threading/TaskRunner.h"
+#include "persistence/PersistenceFileManager.h"
+#include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
 
@@ -25,16 +28,19 @@ IApplicationPauseNotifier* ApplicationSession::PauseNotifier() { return pauseNot
 void ApplicationSession::OnAppLaunch() {
     crashlytics = std::make_unique<CrashlyticsManager>();
     InitializeAudioListener();
+    Quorvane::Serialization::JsonSerializationInitializer::Initialize();
     StartupJournal::Record("JsonSerializationInitializer.Initialize");
     MainThread::Initialize(true);
     StartupJournal::Record("MainThread.Initialize");
-    std::error_code ec;
-    std::filesystem::create_directories(Engine::Application::persistentDataPath() / "GameSaves", ec);
+    Quorvane::Persistence::PersistenceFileManager::Initialize(Engine::Application::persistentDataPath());
     StartupJournal::Record("PersistenceFileManager.Initialize");
-    persistence = std::make_unique<PersistenceStandIn>();
+    persistence = Quorvane::Persistence::Persistence<GameSaveData>::Builder()
+                      .WithMigrations(std::make_unique<VelmoraSaveMigration>())
+                      .WithCryptography()
+                      .Build<::Persistence>();
     StartupJournal::Record("Persistence");
     Quorvane::SplashScreen::SplashScreen::SetLoadingScene(SceneNames::Loading);
-    Quorvane::SplashScreen::SplashScreen::SetSoundActive(persistence->SoundOption());
+    Quorvane::SplashScreen::SplashScreen::SetSoundActive(persistence->LoadSettings<GameSettingsData>().isSoundActive);
 }
 
 void ApplicationSession::InitializeAudioListener() {
@@ -53,8 +59,8 @@ Engine::Task<> ApplicationSession::Initialize() {
     }
     if (pauseNotifier != nullptr) co_return;
     try {
-        version = Engine::Application::version();
-        StartupJournal::Record("Version " + version);
+        version = SemanticVersion(Engine::Application::version());
+        StartupJournal::Record("Version " + version.ToString());
         analyticsManager = std::make_unique<AnalyticsManager>(persistence.get());
         buildNumber = VersionInfo::LoadVersionInfo().buildNumber;
         StartupJournal::Record("BuildNumber '" + buildNumber + "'");
@@ -75,7 +81,8 @@ Engine::Task<> ApplicationSession::InitializeRemoteSettingsOnWorker() {
 }
 
 Engine::Task<> ApplicationSession::InitializeComponents() {
-    settings = std::make_unique<GameSettingsModel>(persistence.get());
+    settings = std::make_unique<GameSettingsModel>(*persistence);
+    StartupJournal::Record("GameSettingsModel");
     firebase = std::make_unique<FirebaseManager>();
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* { return firebase ? &firebase->RemoteConfig() : nullptr; });
@@ -114,7 +121,7 @@ Engine::Task<> ApplicationSession::InitializeGame() {
     }
     gameSession = std::make_unique<::GameSession>();
     co_await gameSession->Initialize();
-    if (crashlytics && persistence) crashlytics->SetMetadata("loaded_version", persistence->LoadedVersion());
+    if (crashlytics && persistence) crashlytics->SetMetadata("loaded_version", persistence->LoadedVersion().ToString());
 }
 
 void ApplicationSession::HandlePause(bool paused) {
@@ -147,10 +154,10 @@ void ApplicationSession::HandleAuthStateChange(AuthState state) {
 
 void ApplicationSession::Reload() {
     if (crashlytics) crashlytics->SetMetadata("game_reloaded", "true");
-    ReloadWithNewSave(std::string("current"));
+    ReloadWithNewSave(persistence ? persistence->GameSaveFile() : nullptr);
 }
 
-void ApplicationSession::ReloadWithNewSave(std::optional<std::string> gameSaveFile) {
+void ApplicationSession::ReloadWithNewSave(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile) {
     Engine::Debug::Log("Reloading application");
     MainThread::Schedule([file = std::move(gameSaveFile)]() mutable { (void)ReloadOnMainThread(std::move(file)); });
 }
@@ -168,14 +175,16 @@ Engine::Task<> WhenDone(std::shared_ptr<Engine::AsyncOperation> op) {
 }  // namespace
 
 // Not a coroutine: a lambda made inside a co_await expression is mishandled by GCC 12.
-Engine::Task<> ApplicationSession::ReplaceSaveOnWorker(std::optional<std::string> gameSaveFile) {
+Engine::Task<> ApplicationSession::ReplaceSaveOnWorker(
+    std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile) {
     if (gameSaveFile) {
-        return TaskRunner::Instance().Run([file = std::move(*gameSaveFile)] { return persistence->Overwrite(file); });
+        return TaskRunner::Instance().Run([file = std::move(gameSaveFile)] { return persistence->Overwrite(file); });
     }
     return TaskRunner::Instance().Run([] { return persistence->Delete(); });
 }
 
-Engine::Task<> ApplicationSession::ReloadOnMainThread(std::optional<std::string> gameSaveFile) {
+Engine::Task<> ApplicationSession::ReloadOnMainThread(
+    std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile) {
     Engine::SceneManager::CreateScene("Reload");
     co_await WhenDone(Engine::SceneManager::UnloadSceneAsync(SceneNames::Main));
     if (gameSession) gameSession->Terminate();
@@ -211,7 +220,7 @@ void ApplicationSession::ResetForTests() {
     crashlytics.reset();
     audioListener = nullptr;
     pauseNotifier = nullptr;
-    version.clear();
+    version = SemanticVersion();
     buildNumber.clear();
     isQuitting = false;
     exceptionHookInstalled = false;

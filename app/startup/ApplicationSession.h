@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "app/options/GameSettingsModel.h"
 #include "app/session/ConnectionVerifier.h"
+#include "persistence/Persistence.h"
 #include "app/standins/GameSession.h"
 #include "app/standins/ProcessServices.h"
 #include "app/startup/IApplicationPauseNotifier.h"
@@ -31,12 +33,12 @@ public:
     static void Reload();
     /// Reloads after writing the given save text over the file, or deleting the save when empty.
     /// Callable from any thread.
-    static void ReloadWithNewSave(std::optional<std::string> gameSaveFile);
+    static void ReloadWithNewSave(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile);
 
     static CrashlyticsManager* Crashlytics() { return crashlytics.get(); }
     static Engine::Component* AudioListener() { return audioListener; }
-    static PersistenceStandIn* Persistence() { return persistence.get(); }
-    static const std::string& Version() { return version; }
+    static IPersistence* Persistence() { return persistence.get(); }
+    static const SemanticVersion& Version() { return version; }
     static AnalyticsManager* Analytics() { return analyticsManager.get(); }
     static const std::string& BuildNumber() { return buildNumber; }
     static IApplicationPauseNotifier* PauseNotifier();
@@ -69,14 +71,14 @@ private:
     static void HandlePause(bool paused);
     static void HandleQuit();
     static void HandleAuthStateChange(AuthState state);
-    static Engine::Task<> ReloadOnMainThread(std::optional<std::string> gameSaveFile);
-    static Engine::Task<> ReplaceSaveOnWorker(std::optional<std::string> gameSaveFile);
+    static Engine::Task<> ReloadOnMainThread(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file);
+    static Engine::Task<> ReplaceSaveOnWorker(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file);
     static Engine::Task<> InitializeRemoteSettingsOnWorker();
 
     static inline std::unique_ptr<CrashlyticsManager> crashlytics;
     static inline Engine::Component* audioListener = nullptr;
-    static inline std::unique_ptr<PersistenceStandIn> persistence;
-    static inline std::string version;
+    static inline std::unique_ptr<::Persistence> persistence;
+    static inline SemanticVersion version;
     static inline std::unique_ptr<AnalyticsManager> analyticsManager;
     static inline std::string buildNumber;
     static inline ApplicationPauseNotifier* pauseNotifier = nullptr;

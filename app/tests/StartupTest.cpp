@@ -140,11 +140,12 @@ TEST_F(StartupTest, PauseAndResumeFlushAndRaiseOnPause) {
     ASSERT_TRUE(RunUntilLoaded());
     std::vector<bool> seen;
     ApplicationSession::OnPause().Add([&](bool p) { seen.push_back(p); });
-    int flushes = ApplicationSession::Persistence()->FlushCount();
+    int flushes = 0;
+    ApplicationSession::Persistence()->OnFlush().Add([&](bool) { ++flushes; });
     Engine::Application::SetPaused(true);
     Engine::Application::SetPaused(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-    EXPECT_EQ(ApplicationSession::Persistence()->FlushCount(), flushes + 2);
+    EXPECT_EQ(flushes, 2);
     EXPECT_EQ(ApplicationSession::Analytics()->PlayTimeReports(), 1);
 }
 
@@ -152,12 +153,15 @@ TEST_F(StartupTest, QuitTerminatesTheSessionAndFlushes) {
     Launch();
     ASSERT_TRUE(RunUntilLoaded());
     GameSession* session = GameSession::Current();
-    int flushes = ApplicationSession::Persistence()->FlushCount();
+    int flushes = 0;
+    ApplicationSession::Persistence()->OnFlush().Add([&](bool) { ++flushes; });
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
+    Quorvane::Threading::TaskRunner::Instance().WaitIdle();
     EXPECT_TRUE(ApplicationSession::IsQuitting());
     EXPECT_TRUE(session->Terminated());
-    EXPECT_EQ(ApplicationSession::Persistence()->FlushCount(), flushes + 1);
+    EXPECT_EQ(flushes, 1);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "GameSaves" / "ActiveSave.json"));
     EXPECT_EQ(Count("Application Quitting"), 1);
 }
 
@@ -166,9 +170,9 @@ TEST_F(StartupTest, QuitBeforeAnySessionStillFlushes) {
     StepUntil([] { return Engine::SceneManager::GetSceneByName(SceneNames::Loading) != nullptr; }, 200);
     StepUntil([] { return ApplicationSession::PauseNotifier() != nullptr; }, 50);
     ASSERT_EQ(GameSession::Current(), nullptr);
-    int flushes = ApplicationSession::Persistence()->FlushCount();
     Engine::Runtime::Shutdown();
-    EXPECT_EQ(ApplicationSession::Persistence()->FlushCount(), flushes + 1);
+    const auto& steps = StartupJournal::Steps();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "Persistence.Flush"), steps.end());
 }
 
 TEST_F(StartupTest, ReloadTearsDownTheSessionAndBuildsANewOneWithoutTheMinimumTime) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/json/Json.h"
+
+/// Whether the platform signs the player in by itself on a first start.
+struct DevicePlatformAuthHandler {
+    static bool GetFirstAutoLoginBehavior() { return true; }
+};
+
+/// The player options as stored under the preference key "Settings".
+struct GameSettingsData {
+    bool isNotificationActive = true;
+    bool isSoundActive = true;
+    bool isMusicActive = true;
+    bool isHighPerformanceActive = true;
+    std::string activeLanguage;
+    bool platformAutoLogin = DevicePlatformAuthHandler::GetFirstAutoLoginBehavior();
+
+    /// The record as indented JSON.
+    std::string ToString() const;
+
+    VELMORA_JSON_RECORD(GameSettingsData, isNotificationActive, isSoundActive, isMusicActive,
+                        isHighPerformanceActive, activeLanguage, platformAutoLogin)
+};
