@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora: this build has no desktop window yet; running headless.\n");
         }
         Engine::Runtime::SetHeadless(true);
+        // Headless time is simulated; the wall clock follows it from the moment of the start.
+        Engine::WallClock::Simulate(std::chrono::system_clock::now());
 
         PrintSceneChanges();
         GameScenes::RegisterAll();

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/core/WallClock.h"
+
 namespace Quorvane {
 
 DateTimeProvider& DateTimeProvider::Instance() {
@@ -10,15 +12,15 @@ DateTimeProvider& DateTimeProvider::Instance() {
 }
 
 IDateTimeProvider::TimePoint DateTimeProvider::UtcNow() const {
-    return std::chrono::system_clock::now();
+    return Engine::WallClock::Now();
 }
 
 IDateTimeProvider::TimePoint DateTimeProvider::Now() const {
-    return std::chrono::system_clock::now();
+    return Engine::WallClock::Now();
 }
 
 IDateTimeProvider::TimePoint DateTimeProvider::Today() const {
-    return LocalMidnight(std::chrono::system_clock::now());
+    return LocalMidnight(Engine::WallClock::Now());
 }
 
 IDateTimeProvider::TimePoint DateTimeProvider::LocalMidnight(TimePoint instant) {

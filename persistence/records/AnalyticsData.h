@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+
+#include "engine/core/WallClock.h"
 #include <cstdint>
 #include <set>
 #include <string>
@@ -12,7 +14,7 @@
 struct AnalyticsData {
     /// Binary date-time (UTC) of the record's creation.
     std::int64_t CreationTime =
-        Quorvane::Serialization::SerializableDateTime::ToBinary(std::chrono::system_clock::now());
+        Quorvane::Serialization::SerializableDateTime::ToBinary(Engine::WallClock::Now());
     /// Names of the once-per-player events already sent.
     std::set<std::string> UniqueEvents;
 

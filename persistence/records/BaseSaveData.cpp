@@ -7,6 +7,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/WallClock.h"
 #include "foundation/json/SerializableDateTime.h"
 
 namespace Quorvane::Persistence {
@@ -36,7 +37,7 @@ std::string NewGuid() {
 
 BaseSaveData::BaseSaveData()
     : Id(NewGuid()),
-      CreatedAt(Serialization::SerializableDateTime::ToBinary(std::chrono::system_clock::now())) {}
+      CreatedAt(Serialization::SerializableDateTime::ToBinary(Engine::WallClock::Now())) {}
 
 BaseSaveData::~BaseSaveData() = default;
 
