@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
+#include "foundation/extensions/UrlEscaping.h"
 
 VersionInfo VersionInfo::LoadVersionInfo() {
     VersionInfo info;
@@ -27,25 +28,9 @@ std::string StoreUrlUtils::StorePageAddress() {
     return overridden && *overridden ? overridden : "https://play.google.com/store/apps/details";
 }
 
-namespace {
-std::string UrlEscape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-}  // namespace
 
 std::string StoreUrlUtils::GetStoreUrl() {
-    return StorePageAddress() + "?id=" + UrlEscape(Engine::Application::identifier());
+    return StorePageAddress() + "?id=" + Quorvane::Utils::EscapeUrl(Engine::Application::identifier());
 }
 
 std::optional<std::string> CloudBuildMetadataInfo::GetMetadata() {

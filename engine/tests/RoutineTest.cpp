@@ -273,6 +273,7 @@ TEST_F(RoutineTest, AThrowingStepIsLoggedAndDropsOnlyThatRoutine) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "InvalidOperationException: step failed"));
     EXPECT_EQ(other, 3);
     EXPECT_EQ(host->RunningCoroutineCount(), 1);
+    host->StopAllCoroutines();  // the surviving routine points at `released` on this stack
 }
 
 TEST_F(RoutineTest, StoppingARoutineReleasesItsFrame) {

@@ -54,21 +54,7 @@ void MainThread::Schedule(std::function<void()> action) {
     Enqueue(std::move(action));
 }
 
-Engine::Task<> MainThread::ScheduleTask(std::function<void()> action) {
-    Engine::TaskCompletionSource<> source;
-    auto run = [action = std::move(action), source]() mutable {
-        try {
-            if (action) action();
-            source.TrySetResult();
-        } catch (...) {
-            source.TrySetException(std::current_exception());
-        }
-    };
-    if (instance == nullptr) Engine::Debug::LogError("Main thread not initialized");
-    if (IsOnMainThread()) run();
-    else Enqueue(std::move(run));
-    return source.GetTask();
-}
+Engine::Task<> MainThread::ScheduleTask(std::function<void()> action) { return ScheduleTask<void>(std::move(action)); }
 
 void MainThread::Enqueue(std::function<void()> action) {
     std::lock_guard guard(Lock());

@@ -59,7 +59,12 @@ Engine::Task<T> MainThread::ScheduleTask(std::function<T()> func) {
     Engine::TaskCompletionSource<T> source;
     auto run = [func = std::move(func), source]() mutable {
         try {
-            source.TrySetResult(func());
+            if constexpr (std::is_void_v<T>) {
+                if (func) func();
+                source.TrySetResult();
+            } else {
+                source.TrySetResult(func());
+            }
         } catch (...) {
             source.TrySetException(std::current_exception());
         }

@@ -13,89 +13,14 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/testing/TestSupport.h"
 
 namespace PersistenceTesting {
 
-/// Collects every log entry written while it lives (from any thread).
-class LogCapture {
-public:
-    LogCapture() {
-        id = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
-            std::lock_guard lock(mutex);
-            entries.push_back(e);
-        });
-    }
-    ~LogCapture() { Engine::Debug::RemoveListener(id); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<Engine::LogEntry> Entries() const {
-        std::lock_guard lock(mutex);
-        return entries;
-    }
-    /// How many entries of the type contain the text.
-    int Count(Engine::LogType type, const std::string& text) const {
-        std::lock_guard lock(mutex);
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Engine::LogEntry& e) {
-            return e.type == type && e.message.find(text) != std::string::npos;
-        }));
-    }
-    /// Whether any entry, of any type, contains the text.
-    bool Mentions(const std::string& text) const {
-        std::lock_guard lock(mutex);
-        return std::any_of(entries.begin(), entries.end(), [&](const Engine::LogEntry& e) {
-            return e.message.find(text) != std::string::npos;
-        });
-    }
-
-private:
-    int id = 0;
-    mutable std::mutex mutex;
-    std::vector<Engine::LogEntry> entries;
-};
-
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "velmora-persistence-" + std::to_string(::getpid()) + "-" +
-                           (info ? std::string(info->test_suite_name()) + "-" + info->name() : "test");
-        std::replace(name.begin(), name.end(), '/', '_');
-        path = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
-
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-/// The names of the files directly in the folder, sorted.
-inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using Testing::FileNames;
+using Testing::LogCapture;
+using Testing::ReadFile;
+using Testing::TempFolder;
+using Testing::WriteFile;
 
 }  // namespace PersistenceTesting

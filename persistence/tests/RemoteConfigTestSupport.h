@@ -31,46 +31,11 @@
 #include "platform/remote_config/FirebaseManagerSim.h"
 #include "platform/remote_config/RemoteConfigSim.h"
 
+#include "engine/testing/TestSupport.h"
+
 namespace RemoteConfigTesting {
 
-/// Collects the log entries written while it lives, from any thread.
-class LogCapture {
-public:
-    LogCapture() {
-        id = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
-            std::lock_guard lock(mutex);
-            entries.push_back(e);
-        });
-    }
-    ~LogCapture() { Engine::Debug::RemoveListener(id); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    /// How many entries of the type contain the text.
-    int Count(Engine::LogType type, const std::string& text) const {
-        std::lock_guard lock(mutex);
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Engine::LogEntry& e) {
-            return e.type == type && e.message.find(text) != std::string::npos;
-        }));
-    }
-    /// How many entries of the type there are.
-    int Count(Engine::LogType type) const { return Count(type, ""); }
-    /// The messages of the type, oldest first.
-    std::vector<std::string> Messages(Engine::LogType type) const {
-        std::lock_guard lock(mutex);
-        std::vector<std::string> messages;
-        for (const auto& e : entries) {
-            if (e.type == type)
-                messages.push_back(e.message);
-        }
-        return messages;
-    }
-
-private:
-    int id = 0;
-    mutable std::mutex mutex;
-    std::vector<Engine::LogEntry> entries;
-};
+using Testing::LogCapture;
 
 /// A task runner with one worker thread whose delays run on a clock the test advances.
 class VirtualTimeTaskRunner final : public Quorvane::Threading::ITaskRunner {
