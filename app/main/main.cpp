@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -42,11 +43,13 @@ constexpr const char* kUsage =
     "  --resources DIR      the resource folder; default: resources/ beside the executable's project\n"
     "  --seed N             seed of the random generator\n"
     "  --offline            start with the internet unreachable\n"
+    "  --input FILE         play the scripted input events of a JSON file (see docs/INPUT.md)\n"
     "  --log-level LEVEL    info, warning, error or exception (default info)\n";
 
 struct Options {
     bool headless = false;
     bool offline = false;
+    std::filesystem::path input;
     std::optional<long> frames;
     std::filesystem::path dataDir;
     std::filesystem::path resources;
@@ -104,6 +107,8 @@ Options Parse(int argc, char** argv) {
             std::exit(0);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--input") {
+            o.input = std::string(value());
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--frames") {
@@ -163,6 +168,10 @@ int main(int argc, char** argv) {
         Engine::Runtime::SetHeadless(true);
         // Headless time is simulated; the wall clock follows it from the moment of the start.
         Engine::WallClock::Simulate(std::chrono::system_clock::now());
+
+        // A bad input file stops the run before its first frame, with the file and event named.
+        std::unique_ptr<Engine::ScriptedInput> scripted;
+        if (!options.input.empty()) scripted = Engine::ScriptedInput::LoadFile(options.input);
 
         PrintSceneChanges();
         GameScenes::RegisterAll();

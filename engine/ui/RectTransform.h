@@ -15,6 +15,9 @@ namespace Engine {
 /// `GameObject::CreateWith<RectTransform>(name, parent)`.
 class RectTransform : public Transform {
 public:
+    enum class Edge { Left, Right, Top, Bottom };
+    enum class Axis { Horizontal, Vertical };
+
     /// The rectangle in local space: its minimum corner is −pivot × size, its size is the size delta
     /// plus the share of the parent's size that the anchors span.
     Engine::Rect Rect() const {
@@ -46,6 +49,56 @@ public:
         SetLocalPosition({reference.x + value.x, reference.y + value.y, local.z});
     }
 
+    /// The lower-left corner's offset from the lower anchor.
+    Vector2 OffsetMin() const { return AnchoredPosition() - Vector2::Scale(sizeDelta, pivot); }
+    /// Moves the lower-left corner, keeping the upper-right one.
+    void SetOffsetMin(const Vector2& value) {
+        const Vector2 offset = value - OffsetMin();
+        const Vector2 anchored = AnchoredPosition();
+        sizeDelta -= offset;
+        SetAnchoredPosition(anchored + Vector2::Scale(offset, Vector2::One() - pivot));
+    }
+    /// The upper-right corner's offset from the upper anchor.
+    Vector2 OffsetMax() const {
+        return AnchoredPosition() + Vector2::Scale(sizeDelta, Vector2::One() - pivot);
+    }
+    /// Moves the upper-right corner, keeping the lower-left one.
+    void SetOffsetMax(const Vector2& value) {
+        const Vector2 offset = value - OffsetMax();
+        const Vector2 anchored = AnchoredPosition();
+        sizeDelta += offset;
+        SetAnchoredPosition(anchored + Vector2::Scale(offset, pivot));
+    }
+
+    /// Anchors the axis to one edge of the parent and places the rectangle `inset` units inside it,
+    /// `size` long.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+        const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+        const bool end = edge == Edge::Top || edge == Edge::Right;
+        const float anchor = end ? 1.0f : 0.0f;
+        const float pivotOnAxis = vertical ? pivot.y : pivot.x;
+        const float position = end ? -inset - size * (1 - pivotOnAxis) : inset + size * pivotOnAxis;
+        Vector2 anchored = AnchoredPosition();
+        if (vertical) {
+            anchorMin.y = anchorMax.y = anchor;
+            sizeDelta.y = size;
+            anchored.y = position;
+        } else {
+            anchorMin.x = anchorMax.x = anchor;
+            sizeDelta.x = size;
+            anchored.x = position;
+        }
+        SetAnchoredPosition(anchored);
+    }
+    /// Makes the rectangle `size` long along the axis under its current anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size) {
+        const Engine::Rect parentRect = ParentRect();
+        if (axis == Axis::Horizontal)
+            sizeDelta.x = size - parentRect.width * (anchorMax.x - anchorMin.x);
+        else
+            sizeDelta.y = size - parentRect.height * (anchorMax.y - anchorMin.y);
+    }
+
     /// The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const {
         const Engine::Rect r = Rect();
@@ -54,16 +107,17 @@ public:
                 m.MultiplyPoint({r.XMax(), r.YMax(), 0}), m.MultiplyPoint({r.XMax(), r.YMin(), 0})};
     }
 
+    /// The parent's rectangle, or an empty one at the origin when the parent is no UI element.
+    Engine::Rect ParentRect() const {
+        const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
+        return parentRect ? parentRect->Rect() : Engine::Rect();
+    }
+
 private:
     Vector2 Size() const {
         const Engine::Rect parentRect = ParentRect();
         return {sizeDelta.x + parentRect.width * (anchorMax.x - anchorMin.x),
                 sizeDelta.y + parentRect.height * (anchorMax.y - anchorMin.y)};
-    }
-    // The parent's rectangle, or an empty one at the origin when the parent is no UI element.
-    Engine::Rect ParentRect() const {
-        const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
-        return parentRect ? parentRect->Rect() : Engine::Rect();
     }
     // Where in the parent a pivot with an anchored position of zero sits.
     Vector2 AnchorReference() const {

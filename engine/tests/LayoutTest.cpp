@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/tests/UITestSupport.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+
+using namespace Engine;
+using EngineTesting::UITest;
+
+namespace {
+
+class LayoutTest : public UITest {
+protected:
+    RectTransform* Panel(Vector2 size) { return Rect("Panel", {270, 480}, size); }
+    std::vector<RectTransform*> Children(RectTransform* parent, int count, Vector2 size = {10, 10}) {
+        std::vector<RectTransform*> out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(Rect("Child" + std::to_string(i), {0, 0}, size, parent));
+        return out;
+    }
+    // The child's rectangle in its parent's local space.
+    static Engine::Rect InParent(const RectTransform* child) {
+        const Engine::Rect r = child->Rect();
+        const Vector3 p = child->LocalPosition();
+        return {p.x + r.x, p.y + r.y, r.width, r.height};
+    }
+};
+
+TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeftAndCentresTheBlock) {
+    RectTransform* panel = Panel({400, 400});
+    auto* grid = panel->GetGameObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 10});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    grid->SetChildAlignment(TextAnchor::UpperCenter);
+    const auto cells = Children(panel, 4);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    // Three columns take 320 of 400: 40 on each side; the panel spans -200..200.
+    EXPECT_EQ(InParent(cells[0]), Engine::Rect(-160, 150, 100, 50));
+    EXPECT_EQ(InParent(cells[2]), Engine::Rect(60, 150, 100, 50));
+    EXPECT_EQ(InParent(cells[3]), Engine::Rect(-160, 90, 100, 50));
+}
+
+TEST_F(LayoutTest, AGridFromTheLowerRightRunsDownColumnsWhenTheStartAxisIsVertical) {
+    RectTransform* panel = Panel({300, 300});
+    auto* grid = panel->GetGameObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 100});
+    grid->SetStartCorner(GridLayoutGroup::Corner::LowerRight);
+    grid->SetStartAxis(GridLayoutGroup::Axis::Vertical);
+    const auto cells = Children(panel, 4);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    // Three per column from the available height; two columns, filled from the right.
+    EXPECT_EQ(InParent(cells[0]), Engine::Rect(-50, -150, 100, 100));
+    EXPECT_EQ(InParent(cells[2]), Engine::Rect(-50, 50, 100, 100));
+    EXPECT_EQ(InParent(cells[3]), Engine::Rect(-150, -150, 100, 100));
+}
+
+TEST_F(LayoutTest, AVerticalGroupStacksChildrenFromTheTopWithSpacing) {
+    RectTransform* panel = Panel({200, 300});
+    auto* group = panel->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    group->SetSpacing(5);
+    group->SetChildForceExpandHeight(false);
+    group->SetPadding({10, 10, 20, 0});
+    const auto items = Children(panel, 2, {50, 40});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    EXPECT_EQ(InParent(items[0]), Engine::Rect(-90, 90, 50, 40));
+    EXPECT_EQ(InParent(items[1]), Engine::Rect(-90, 45, 50, 40));
+}
+
+TEST_F(LayoutTest, AContentSizeFitterTakesItsGroupsPreferredSize) {
+    RectTransform* panel = Panel({10, 10});
+    auto* group = panel->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->SetSpacing(4);
+    group->SetPadding({3, 3, 2, 2});
+    auto* fitter = panel->GetGameObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Children(panel, 3, {20, 30});
+    Step();  // layout runs after the frame's updates
+    EXPECT_EQ(panel->Rect().Size(), Vector2(3 + 20 + 4 + 20 + 4 + 20 + 3, 2 + 30 + 2));
+}
+
+TEST_F(LayoutTest, ADisabledGroupLeavesItsChildrenAlone) {
+    RectTransform* panel = Panel({400, 400});
+    auto* grid = panel->GetGameObject()->AddComponent<GridLayoutGroup>();
+    const auto cells = Children(panel, 2);
+    grid->SetEnabled(false);
+    Step();
+    EXPECT_EQ(cells[1]->SizeDelta(), Vector2(10, 10));
+    grid->SetEnabled(true);
+    Step();
+    EXPECT_EQ(cells[1]->SizeDelta(), Vector2(100, 100));
+}
+
+class TextTest : public UITest {};
+
+TEST_F(TextTest, TagsStayInTheTextAndAreLeftOutOfTheParsedText) {
+    auto* text = Rect("Text", {270, 480}, {400, 100})->GetGameObject()->AddComponent<Text>();
+    text->SetText("<b>Hi</b> <color=#FF0000FF>you</color> <sprite name=coin> <notatag> <link=\"a\">x</link>");
+    EXPECT_EQ(text->GetParsedText(), "Hi you \xEF\xBF\xBC <notatag> x");
+    ASSERT_EQ(text->LinkInfo().size(), 1u);
+    EXPECT_EQ(text->LinkInfo()[0].GetLinkID(), "a");
+    EXPECT_EQ(text->LinkInfo()[0].GetLinkText(), "x");
+}
+
+TEST_F(TextTest, TheLinkUnderAPointIsFoundByItsCharacterCells) {
+    auto* rect = Rect("Text", {270, 480}, {200, 100});
+    rect->SetPivot({0, 1});
+    rect->SetPosition({100, 600, 0});
+    auto* text = rect->GetGameObject()->AddComponent<Text>();
+    text->SetFontSize(20);  // cells of 10 by 20
+    text->SetText("ab<link=\"https://one\">cd</link>ef<link=\"mailto:x@y\">g</link>");
+    EXPECT_EQ(text->FindIntersectingLink({125, 590, 0}, nullptr), 0);
+    EXPECT_EQ(text->FindIntersectingLink({165, 590, 0}, nullptr), 1);
+    EXPECT_EQ(text->FindIntersectingLink({105, 590, 0}, nullptr), -1);
+    EXPECT_EQ(text->FindIntersectingLink({125, 560, 0}, nullptr), -1);
+    // Wrapped onto the next line.
+    text->SetText("0123456789012345678<link=\"https://wrapped\">xy</link>");
+    EXPECT_EQ(text->FindIntersectingLink({105, 570, 0}, nullptr), 0);
+}
+
+}  // namespace

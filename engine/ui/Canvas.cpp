@@ -1,0 +1,96 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+Canvas* Canvas::ParentCanvas() const {
+    const Transform* parent = GetTransform()->Parent();
+    for (const Transform* t = parent; t != nullptr; t = t->Parent()) {
+        if (auto* c = t->GetGameObject()->GetComponent<Canvas>())
+            return c;
+    }
+    return nullptr;
+}
+
+Canvas* Canvas::RootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* up = c->ParentCanvas())
+        c = up;
+    return const_cast<Canvas*>(c);
+}
+
+int Canvas::SortingOrder() const {
+    if (overrideSorting)
+        return sortingOrder;
+    Canvas* parent = ParentCanvas();
+    return parent ? parent->SortingOrder() : sortingOrder;
+}
+
+RectTransform* Canvas::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
+
+Vector2 Canvas::Size() const {
+    const_cast<Canvas*>(this)->UpdateRootTransform();
+    const RectTransform* rect = GetRectTransform();
+    return rect ? rect->Rect().Size() : Vector2::Zero();
+}
+
+bool Canvas::IsOverlay() const {
+    const Canvas* root = RootCanvas();
+    return root->renderMode == RenderMode::ScreenSpaceOverlay ||
+           (root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.Get() == nullptr);
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = RootCanvas();
+    if (IsOverlay())
+        return nullptr;
+    if (root->renderMode == RenderMode::WorldSpace && root->worldCamera.Get() == nullptr)
+        return Camera::main();
+    return root->worldCamera.Get();
+}
+
+void Canvas::UpdateRootTransform() {
+    if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace)
+        return;
+    RectTransform* rect = GetRectTransform();
+    if (rect == nullptr)
+        return;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({w / scaleFactor, h / scaleFactor});
+    float worldScale = scaleFactor;
+    const Camera* camera = worldCamera.Get();
+    if (renderMode == RenderMode::ScreenSpaceCamera && camera != nullptr) {
+        const Transform* ct = camera->GetTransform();
+        rect->SetPosition(ct->Position() + ct->Forward() * planeDistance);
+        rect->SetRotation(ct->Rotation());
+        const float viewHeight =
+            camera->Orthographic() ? 2 * camera->OrthographicSize()
+                                   : 2 * planeDistance * std::tan(camera->FieldOfView() * Mathf::Deg2Rad / 2);
+        worldScale = h > 0 ? viewHeight / h * scaleFactor : 1.0f;
+    } else {
+        rect->SetPosition({w / 2, h / 2, 0});
+        rect->SetRotation(Quaternion::Identity());
+    }
+    const Transform* parent = rect->Parent();
+    const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+    auto safeDivide = [](float a, float b) { return b != 0 ? a / b : a; };
+    rect->SetLocalScale({safeDivide(worldScale, parentScale.x), safeDivide(worldScale, parentScale.y),
+                         safeDivide(worldScale, parentScale.z)});
+}
+
+void Canvas::OnEnable() {
+    UpdateRootTransform();
+}
+void Canvas::LateUpdate() {
+    UpdateRootTransform();
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace Engine {
+
+/// A sprite drawn over the rectangle. Sprites are names; the renderer looks up how to draw them.
+class Image : public Graphic, public ILayoutElement {
+public:
+    /// The sprite's name; empty draws the plain colour.
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string value) { sprite = std::move(value); }
+    /// The shown share of a filled image, in [0, 1].
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value) { fillAmount = value < 0 ? 0 : value > 1 ? 1 : value; }
+    /// The material's name; empty for the default.
+    const std::string& Material() const { return material; }
+    void SetMaterial(std::string value) { material = std::move(value); }
+
+private:
+    std::string sprite;
+    std::string material;
+    float fillAmount = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "ui/controls/ScreenSpaceUI.h"
+
+#include "engine/ui/Canvas.h"
+#include "ui/kit/ICamera.h"
+#include "ui/kit/UISessionServices.h"
+
+void ScreenSpaceUI::Awake() {
+    auto* canvas = GetComponent<Engine::Canvas>();
+    IUISessionServices* services = UISessionServices::Current();
+    ICamera* active = services ? services->ActiveCamera() : nullptr;
+    Engine::Camera* camera = active ? active->Camera() : nullptr;
+    if (canvas == nullptr)
+        return;
+    canvas->SetWorldCamera(camera);
+    if (camera != nullptr)
+        canvas->SetPlaneDistance(camera->NearClipPlane() + 1);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/kit/IUISessionServices.h"
+
+/// The slot of the running session's services; empty while no session runs.
+class UISessionServices {
+public:
+    /// The services of the running session, or null.
+    static IUISessionServices* Current() { return current; }
+    /// Installed by the session when it starts, cleared (null) when it ends.
+    static void SetCurrent(IUISessionServices* services) { current = services; }
+
+private:
+    static inline IUISessionServices* current = nullptr;
+};
