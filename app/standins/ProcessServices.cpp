@@ -11,27 +11,40 @@ std::vector<std::string>& JournalSteps() {
     static std::vector<std::string> steps;
     return steps;
 }
-void Made(const std::string& name) { StartupJournal::Record(name); }
+void Made(const std::string& name) {
+    StartupJournal::Record(name);
+}
 }  // namespace
 
 void StartupJournal::Record(const std::string& step) {
     JournalSteps().push_back(step);
     Engine::Debug::Log("[ApplicationSession] " + step);
 }
-const std::vector<std::string>& StartupJournal::Steps() { return JournalSteps(); }
-void StartupJournal::Clear() { JournalSteps().clear(); }
+const std::vector<std::string>& StartupJournal::Steps() {
+    return JournalSteps();
+}
+void StartupJournal::Clear() {
+    JournalSteps().clear();
+}
 
 CrashlyticsManager::CrashlyticsManager() {
     Engine::Debug::SetRingBufferSize(15);
     Made("CrashlyticsManager");
 }
-void CrashlyticsManager::SetMetadata(const std::string& key, const std::string& value) { metadata[key] = value; }
-void CrashlyticsManager::SetUserId(const std::string& id) { metadata["firebase_id"] = id; }
+void CrashlyticsManager::SetMetadata(const std::string& key, const std::string& value) {
+    metadata[key] = value;
+}
+void CrashlyticsManager::SetUserId(const std::string& id) {
+    metadata["firebase_id"] = id;
+}
 
-AnalyticsManager::AnalyticsManager(IPersistence*) { Made("AnalyticsManager"); }
-void AnalyticsManager::PlayTime() { ++playTimeReports; }
+AnalyticsManager::AnalyticsManager(IPersistence*) {
+    Made("AnalyticsManager");
+}
+void AnalyticsManager::PlayTime() {
+    ++playTimeReports;
+}
 void AnalyticsManager::Login() {}
-
 
 namespace {
 Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager) {
@@ -43,7 +56,8 @@ Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager
 }  // namespace
 
 FirebaseManager::FirebaseManager()
-    : service(std::make_unique<Platform::Firebase::RemoteConfigSim>(Engine::Application::persistentDataPath())) {
+    : service(
+          std::make_unique<Platform::Firebase::RemoteConfigSim>(Engine::Application::persistentDataPath())) {
     Quorvane::RemoteConfig::RemoteConfigManager::Services services;
     services.remoteConfig = service.get();
     services.hasConnection = [] {
@@ -54,7 +68,9 @@ FirebaseManager::FirebaseManager()
     Made("FirebaseManager");
 }
 
-FirebaseManager::~FirebaseManager() { Dispose(); }
+FirebaseManager::~FirebaseManager() {
+    Dispose();
+}
 
 void FirebaseManager::InitializeFirebase() {
     hub.SetAvailable(true);
@@ -65,26 +81,52 @@ void FirebaseManager::InitializeFirebase() {
 }
 
 void FirebaseManager::Dispose() {
-    if (disposed) return;
+    if (disposed)
+        return;
     disposed = true;
     hub.SetAvailable(false);
-    if (timer) timer->Dispose();
+    if (timer)
+        timer->Dispose();
     remoteConfig->Dispose();
 }
 
-AppTrackingTransparencyManager::AppTrackingTransparencyManager() { Made("AppTrackingTransparencyManager"); }
+AppTrackingTransparencyManager::AppTrackingTransparencyManager() {
+    Made("AppTrackingTransparencyManager");
+}
+void AppTrackingTransparencyManager::InitializeView(Quorvane::ATT::IPopupSoundEffect&) {
+    Made("AppTrackingTransparencyManager.InitializeView");
+}
 void AppTrackingTransparencyManager::Dispose() {}
 
-User::User(IGameSettingsModel*) { Made("User"); }
+User::User(IGameSettingsModel*) {
+    Made("User");
+}
 void User::Dispose() {}
 
-GAManager::GAManager() { Made("GAManager"); }
+GAManager::GAManager() {
+    Made("GAManager");
+}
 void GAManager::Initialize() {}
 
-AdManagerStandIn::AdManagerStandIn() { Made("AdManager"); }
-Engine::Task<> AdManagerStandIn::Initialize() { co_return; }
+AdManagerStandIn::AdManagerStandIn() {
+    Made("AdManager");
+}
+Engine::Task<> AdManagerStandIn::Initialize() {
+    co_return;
+}
+void AdManagerStandIn::UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* analytics) {
+    localAnalytics = analytics;
+    Made("AdManager.UpdateLocalAnalyticsInstance");
+}
 
-SingularManager::SingularManager() { Made("SingularManager"); }
+SingularManager::SingularManager() {
+    Made("SingularManager");
+}
+void SingularManager::Initialize() {
+    Made("SingularManager.Initialize");
+}
 
-FacebookManager::FacebookManager() { Made("FacebookManager"); }
+FacebookManager::FacebookManager() {
+    Made("FacebookManager");
+}
 void FacebookManager::Initialize() {}

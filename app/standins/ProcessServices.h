@@ -9,22 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "app/session/IGameSettingsModel.h"
+#include "app/standins/StartupJournal.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
-#include "app/session/IGameSettingsModel.h"
 #include "persistence/IPersistence.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "platform/remote_config/FirebaseManagerSim.h"
 #include "platform/remote_config/RemoteConfigSim.h"
 
 class ICoroutineRunner;
-
-/// The names of the services in the order they were made (and other start-up steps).
-struct StartupJournal {
-    static void Record(const std::string& step);
-    static const std::vector<std::string>& Steps();
-    static void Clear();
-};
+namespace Quorvane::ATT {
+class IPopupSoundEffect;
+}
 
 class CrashlyticsManager {
 public:
@@ -37,19 +34,38 @@ private:
     std::map<std::string, std::string> metadata;
 };
 
-class AnalyticsManager {
+/// The analytics facade of the process.
+class IAnalyticsManager {
+public:
+    virtual ~IAnalyticsManager() = default;
+    /// Sends the event "Login".
+    virtual void Login() = 0;
+    /// Sends the play-time counters.
+    virtual void PlayTime() = 0;
+};
+
+class AnalyticsManager final : public IAnalyticsManager {
 public:
     explicit AnalyticsManager(IPersistence* persistence);
-    void PlayTime();
-    void Login();
+    void PlayTime() override;
+    void Login() override;
     int PlayTimeReports() const { return playTimeReports; }
 
 private:
     int playTimeReports = 0;
 };
 
-/// The cloud hub, as far as remote settings need it: the remote-config service (a local stand-in
-/// over the data folder) and its one manager.
+/// The cloud sign-in of the hub.
+class FirebaseAuthHandler {};
+
+/// The push messages of the hub.
+class IPushNotificationManager {
+public:
+    virtual ~IPushNotificationManager() = default;
+};
+
+/// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local
+/// stand-in over the data folder) and its one manager.
 class FirebaseManager final : public Platform::Firebase::IFirebaseManager {
 public:
     FirebaseManager();
@@ -58,9 +74,14 @@ public:
     /// Marks the services available, fetches remote values and fetches again every hour of real time.
     void InitializeFirebase();
     Quorvane::RemoteConfig::RemoteConfigManager& RemoteConfig() { return *remoteConfig; }
+    FirebaseAuthHandler& Auth() { return auth; }
+    IPushNotificationManager& Notifications() { return notifications; }
     void Dispose();
 
 private:
+    class PushNotifications final : public IPushNotificationManager {};
+    FirebaseAuthHandler auth;
+    PushNotifications notifications;
     Platform::Firebase::FirebaseManagerSim hub{false};
     std::unique_ptr<Platform::Firebase::RemoteConfigSim> service;
     std::unique_ptr<Quorvane::RemoteConfig::RemoteConfigManager> remoteConfig;
@@ -68,22 +89,42 @@ private:
     bool disposed = false;
 };
 
+/// The tracking-consent model; consent is always defined in this build.
+class AppTrackingTransparencyModel {
+public:
+    /// Does nothing in this build.
+    void Initialize() {}
+    /// Always true in this build.
+    bool IsConsentDefined() const { return true; }
+};
+
 class AppTrackingTransparencyManager {
 public:
     AppTrackingTransparencyManager();
+    AppTrackingTransparencyModel& Model() { return model; }
+    /// Creates the lazy pre-prompt view and its controller.
+    void InitializeView(Quorvane::ATT::IPopupSoundEffect& popupSoundEffect);
     void Dispose();
+
+private:
+    AppTrackingTransparencyModel model;
 };
 
 enum class AuthState { Disconnected = 0, Connecting = 1, Connected = 2 };
+
+/// The user's sign-in handler.
+class UserAuthHandler {};
 
 class User {
 public:
     explicit User(IGameSettingsModel* settings);
     Engine::Event<AuthState>& OnFirebaseAuthStateChange() { return authStateChange; }
     std::string FirebaseId() const { return {}; }
+    UserAuthHandler& AuthHandler() { return authHandler; }
     void Dispose();
 
 private:
+    UserAuthHandler authHandler;
     Engine::Event<AuthState> authStateChange;
 };
 
@@ -93,22 +134,37 @@ public:
     void Initialize();
 };
 
+/// The session's own counters of watched ads.
+class ILocalAdsAnalytics {
+public:
+    virtual ~ILocalAdsAnalytics() = default;
+};
+
 class IAdManager {
 public:
     virtual ~IAdManager() = default;
     /// Starts initialising the active ad provider; the caller does not wait.
     virtual Engine::Task<> Initialize() = 0;
+    /// Stores the session's local ad counters (null forgets them).
+    virtual void UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* localAnalytics) = 0;
 };
 
 class AdManagerStandIn final : public IAdManager {
 public:
     AdManagerStandIn();
     Engine::Task<> Initialize() override;
+    void UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* localAnalytics) override;
+    ILocalAdsAnalytics* LocalAnalytics() const { return localAnalytics; }
+
+private:
+    ILocalAdsAnalytics* localAnalytics = nullptr;
 };
 
 class SingularManager {
 public:
     SingularManager();
+    /// Follows the ad revenue and starts the attribution SDK once consent is defined.
+    void Initialize();
 };
 
 class FacebookManager {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/context/GameContextModelFactory.h"
 #include "app/startup/ApplicationPauseNotifier.h"
 #include "app/startup/SceneNames.h"
 #include "app/startup/SplashScreen.h"
@@ -11,9 +12,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "foundation/json/JsonSerializationInitializer.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
-#include "foundation/json/JsonSerializationInitializer.h"
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/migrations/VelmoraSaveMigration.h"
@@ -23,7 +24,9 @@
 using Quorvane::Threading::MainThread;
 using Quorvane::Threading::TaskRunner;
 
-IApplicationPauseNotifier* ApplicationSession::PauseNotifier() { return pauseNotifier; }
+IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
+    return pauseNotifier;
+}
 
 void ApplicationSession::OnAppLaunch() {
     crashlytics = std::make_unique<CrashlyticsManager>();
@@ -40,11 +43,13 @@ void ApplicationSession::OnAppLaunch() {
                       .Build<::Persistence>();
     StartupJournal::Record("Persistence");
     Quorvane::SplashScreen::SplashScreen::SetLoadingScene(SceneNames::Loading);
-    Quorvane::SplashScreen::SplashScreen::SetSoundActive(persistence->LoadSettings<GameSettingsData>().isSoundActive);
+    Quorvane::SplashScreen::SplashScreen::SetSoundActive(
+        persistence->LoadSettings<GameSettingsData>().isSoundActive);
 }
 
 void ApplicationSession::InitializeAudioListener() {
-    if (audioListener != nullptr) return;
+    if (audioListener != nullptr)
+        return;
     auto* go = Engine::Resources::Instantiate("AudioListener");
     Engine::GameObject::DontDestroyOnLoad(go);
     audioListener = go->GetTransform();
@@ -57,7 +62,8 @@ Engine::Task<> ApplicationSession::Initialize() {
         Engine::Application::UnhandledException().Add(
             [](const std::string& text) { Engine::Debug::LogError("Uncaught Exception: " + text); });
     }
-    if (pauseNotifier != nullptr) co_return;
+    if (pauseNotifier != nullptr)
+        co_return;
     try {
         version = SemanticVersion(Engine::Application::version());
         StartupJournal::Record("Version " + version.ToString());
@@ -85,7 +91,9 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     StartupJournal::Record("GameSettingsModel");
     firebase = std::make_unique<FirebaseManager>();
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
-        []() -> Quorvane::RemoteConfig::RemoteConfigManager* { return firebase ? &firebase->RemoteConfig() : nullptr; });
+        []() -> Quorvane::RemoteConfig::RemoteConfigManager* {
+            return firebase ? &firebase->RemoteConfig() : nullptr;
+        });
     SetCrashlyticsBaseMetadata();
     connectionVerifier = std::make_unique<ConnectionVerifier>(pauseNotifier);
     connectionVerifier->Initialize();
@@ -110,7 +118,8 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
 
 void ApplicationSession::SetCrashlyticsBaseMetadata() {
     auto userId = persistence->GetLastKnownUserId();
-    if (!userId.empty()) crashlytics->SetUserId(userId);
+    if (!userId.empty())
+        crashlytics->SetUserId(userId);
     crashlytics->SetMetadata("game_version", Engine::Application::version());
 }
 
@@ -119,14 +128,19 @@ Engine::Task<> ApplicationSession::InitializeGame() {
         Engine::Debug::LogError("[ApplicationSession] Multiple GameSession initialization denied.");
         co_return;
     }
-    gameSession = std::make_unique<::GameSession>();
+    gameSession = std::make_unique<::GameSession>(
+        std::make_unique<GameContextModelFactory>(), std::make_unique<StandIns::SessionTimeModelFactory>(),
+        persistence.get(), analyticsManager.get(), firebase.get(), settings.get(), pauseNotifier, user.get(),
+        version, attManager.get());
     co_await gameSession->Initialize();
-    if (crashlytics && persistence) crashlytics->SetMetadata("loaded_version", persistence->LoadedVersion().ToString());
+    if (crashlytics && persistence)
+        crashlytics->SetMetadata("loaded_version", persistence->LoadedVersion().ToString());
 }
 
 void ApplicationSession::HandlePause(bool paused) {
     (void)persistence->Flush(false);
-    if (paused && analyticsManager) analyticsManager->PlayTime();
+    if (paused && analyticsManager)
+        analyticsManager->PlayTime();
     onPause.Invoke(paused);
 }
 
@@ -135,31 +149,42 @@ void ApplicationSession::HandleQuit() {
     isQuitting = true;
     try {
         // The save is flushed even when no session was ever made.
-        if (gameSession) gameSession->Terminate();
-        if (persistence) (void)persistence->Flush(false);
+        if (gameSession)
+            gameSession->Terminate();
+        if (persistence)
+            (void)persistence->Flush(false);
         StartupJournal::Record("Persistence.Flush");
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
     }
-    if (attManager) attManager->Dispose();
-    if (firebase) firebase->Dispose();
-    if (user) user->Dispose();
+    if (attManager)
+        attManager->Dispose();
+    if (firebase)
+        firebase->Dispose();
+    if (user)
+        user->Dispose();
 }
 
 void ApplicationSession::HandleAuthStateChange(AuthState state) {
-    if (state != AuthState::Connected) return;
-    if (analyticsManager) analyticsManager->Login();
-    if (crashlytics && user) crashlytics->SetUserId(user->FirebaseId());
+    if (state != AuthState::Connected)
+        return;
+    if (analyticsManager)
+        analyticsManager->Login();
+    if (crashlytics && user)
+        crashlytics->SetUserId(user->FirebaseId());
 }
 
 void ApplicationSession::Reload() {
-    if (crashlytics) crashlytics->SetMetadata("game_reloaded", "true");
+    if (crashlytics)
+        crashlytics->SetMetadata("game_reloaded", "true");
     ReloadWithNewSave(persistence ? persistence->GameSaveFile() : nullptr);
 }
 
-void ApplicationSession::ReloadWithNewSave(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile) {
+void ApplicationSession::ReloadWithNewSave(
+    std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile) {
     Engine::Debug::Log("Reloading application");
-    MainThread::Schedule([file = std::move(gameSaveFile)]() mutable { (void)ReloadOnMainThread(std::move(file)); });
+    MainThread::Schedule(
+        [file = std::move(gameSaveFile)]() mutable { (void)ReloadOnMainThread(std::move(file)); });
 }
 
 namespace {
@@ -178,7 +203,8 @@ Engine::Task<> WhenDone(std::shared_ptr<Engine::AsyncOperation> op) {
 Engine::Task<> ApplicationSession::ReplaceSaveOnWorker(
     std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile) {
     if (gameSaveFile) {
-        return TaskRunner::Instance().Run([file = std::move(gameSaveFile)] { return persistence->Overwrite(file); });
+        return TaskRunner::Instance().Run(
+            [file = std::move(gameSaveFile)] { return persistence->Overwrite(file); });
     }
     return TaskRunner::Instance().Run([] { return persistence->Delete(); });
 }
@@ -187,7 +213,8 @@ Engine::Task<> ApplicationSession::ReloadOnMainThread(
     std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile) {
     Engine::SceneManager::CreateScene("Reload");
     co_await WhenDone(Engine::SceneManager::UnloadSceneAsync(SceneNames::Main));
-    if (gameSession) gameSession->Terminate();
+    if (gameSession)
+        gameSession->Terminate();
     gameSession.reset();
     try {
         co_await ReplaceSaveOnWorker(std::move(gameSaveFile));

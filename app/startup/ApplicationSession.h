@@ -6,12 +6,12 @@
 
 #include "app/options/GameSettingsModel.h"
 #include "app/session/ConnectionVerifier.h"
-#include "persistence/Persistence.h"
-#include "app/standins/GameSession.h"
+#include "app/session/GameSession.h"
 #include "app/standins/ProcessServices.h"
 #include "app/startup/IApplicationPauseNotifier.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "persistence/Persistence.h"
 
 namespace Engine {
 class Component;
@@ -33,7 +33,8 @@ public:
     static void Reload();
     /// Reloads after writing the given save text over the file, or deleting the save when empty.
     /// Callable from any thread.
-    static void ReloadWithNewSave(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile);
+    static void ReloadWithNewSave(
+        std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> gameSaveFile);
 
     static CrashlyticsManager* Crashlytics() { return crashlytics.get(); }
     static Engine::Component* AudioListener() { return audioListener; }
@@ -71,8 +72,10 @@ private:
     static void HandlePause(bool paused);
     static void HandleQuit();
     static void HandleAuthStateChange(AuthState state);
-    static Engine::Task<> ReloadOnMainThread(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file);
-    static Engine::Task<> ReplaceSaveOnWorker(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file);
+    static Engine::Task<> ReloadOnMainThread(
+        std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file);
+    static Engine::Task<> ReplaceSaveOnWorker(
+        std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file);
     static Engine::Task<> InitializeRemoteSettingsOnWorker();
 
     static inline std::unique_ptr<CrashlyticsManager> crashlytics;

@@ -1,6 +1,8 @@
 #include "app/startup/GameScenes.h"
 
 #include "app/audio/AudioTemplates.h"
+#include "app/map/MapManager.h"
+#include "app/standins/WorldStandIns.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
 #include "app/startup/SplashScreen.h"
@@ -16,11 +18,15 @@ void GameScenes::RegisterAll() {
     Engine::SceneManager::RegisterScene(SceneNames::Loading, [](Engine::Scene&) {
         Engine::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
     });
-    Engine::SceneManager::RegisterScene(SceneNames::Main, [](Engine::Scene&) { Engine::GameObject::Create("Main"); });
+    Engine::SceneManager::RegisterScene(SceneNames::Main,
+                                        [](Engine::Scene&) { Engine::GameObject::Create("Main"); });
+    // The gameplay scene is still empty: the map's views come with the gameplay map assembly.
+    Engine::SceneManager::RegisterScene(MapManager::DEFAULT_MAP, [](Engine::Scene&) {});
     Engine::Resources::RegisterPrefab("AudioListener", [](Engine::Transform* parent) {
         auto* go = Engine::GameObject::Create("AudioListener", parent);
         go->AddComponent<Engine::AudioListener>();
         return go;
     });
     AudioTemplates::Register();
+    StandIns::TutorialView::RegisterTemplate();
 }

@@ -1,8 +1,11 @@
 #include "app/startup/LoadingScene.h"
 
+#include <string>
+
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/SceneNames.h"
 #include "engine/app/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
@@ -12,23 +15,30 @@ void LoadingScene::Awake() {
     isLoading = true;
 }
 
-void LoadingScene::Start() { StartCoroutine(Run()); }
+void LoadingScene::Start() {
+    StartCoroutine(Run());
+}
 
 void LoadingScene::OnDestroy() {
     if (auto* session = GameSession::Current()) {
-        if (contextChangeToken) session->OnGameContextChange().Remove(contextChangeToken);
-        if (initializedToken && session->ActiveContext()) session->ActiveContext()->OnInitialized().Remove(initializedToken);
+        if (contextChangeToken)
+            session->OnGameContextChange().Remove(contextChangeToken);
+        if (initializedToken && session->ActiveContext())
+            session->ActiveContext()->OnInitialized().Remove(initializedToken);
     }
 }
 
 Engine::Routine LoadingScene::Run() {
     const float startTime = Engine::Time::time();
     auto initialize = ApplicationSession::Initialize();
-    while (!initialize.IsCompleted()) co_yield nullptr;
-    if (initialize.IsFaulted()) std::rethrow_exception(initialize.Exception());
+    while (!initialize.IsCompleted())
+        co_yield nullptr;
+    if (initialize.IsFaulted())
+        std::rethrow_exception(initialize.Exception());
 
     auto main = Engine::SceneManager::LoadSceneAsync(SceneNames::Main, Engine::LoadSceneMode::Additive);
-    while (!main->IsDone()) co_yield nullptr;
+    while (!main->IsDone())
+        co_yield nullptr;
 
     (void)ApplicationSession::InitializeGame();
 
@@ -43,9 +53,22 @@ Engine::Routine LoadingScene::Run() {
     } else if (session != nullptr && session->ActiveContext()->Initialized()) {
         contextReady = true;
     } else if (session != nullptr) {
-        initializedToken = session->ActiveContext()->OnInitialized().Add([this] { HandleContextInitialized(); });
+        initializedToken =
+            session->ActiveContext()->OnInitialized().Add([this] { HandleContextInitialized(); });
     }
-    while (!contextReady) co_yield nullptr;
+    // The wait has no end of its own: a session that failed to start never brings a context, so a
+    // silent wait is reported once it has lasted too long.
+    const float waitStart = Engine::Time::realtimeSinceStartup();
+    bool reported = false;
+    while (!contextReady) {
+        if (!reported && Engine::Time::realtimeSinceStartup() - waitStart >= WAIT_TIMEOUT) {
+            reported = true;
+            Engine::Debug::LogError("[LoadingScene] Still waiting after " +
+                                    std::to_string(static_cast<int>(WAIT_TIMEOUT)) + " s of real time for " +
+                                    WaitingFor() + ".");
+        }
+        co_yield nullptr;
+    }
     Finish();
 }
 
@@ -53,11 +76,27 @@ void LoadingScene::HandleGameContextChange() {
     GameSession* session = GameSession::Current();
     session->OnGameContextChange().Remove(contextChangeToken);
     contextChangeToken = 0;
-    if (session->ActiveContext()->Initialized()) contextReady = true;
-    else initializedToken = session->ActiveContext()->OnInitialized().Add([this] { HandleContextInitialized(); });
+    if (session->ActiveContext()->Initialized())
+        contextReady = true;
+    else
+        initializedToken =
+            session->ActiveContext()->OnInitialized().Add([this] { HandleContextInitialized(); });
 }
 
-void LoadingScene::HandleContextInitialized() { contextReady = true; }
+void LoadingScene::HandleContextInitialized() {
+    contextReady = true;
+}
+
+std::string LoadingScene::WaitingFor() {
+    GameSession* session = GameSession::Current();
+    if (session == nullptr)
+        return "the game session to be created";
+    IGameContextModel* context = session->ActiveContext();
+    if (context == nullptr)
+        return "the game session's first map context (GameSession.OnGameContextChange)";
+    return "the map context of map " + std::to_string(static_cast<int>(context->Id())) +
+           " to initialize (IGameContextModel.OnInitialized)";
+}
 
 void LoadingScene::Finish() {
     GameSession* session = GameSession::Current();
@@ -65,7 +104,10 @@ void LoadingScene::Finish() {
         session->ActiveContext()->OnInitialized().Remove(initializedToken);
     }
     initializedToken = 0;
-    if (session) session->FadeOut(0.5f);
+    if (session != nullptr && session->UIManager() != nullptr &&
+        session->UIManager()->SceneTransitions() != nullptr) {
+        session->UIManager()->SceneTransitions()->FadeToBlackSceneTransition().FadeOut(0.5f, nullptr);
+    }
     Engine::SceneManager::UnloadSceneAsync(SceneNames::Loading);
     isLoading = false;
 }

@@ -11,6 +11,8 @@
 class LoadingScene final : public Engine::Behaviour {
 public:
     static constexpr float MINIMUM_TIME = 2.0f;
+    /// Seconds of real time after which a map context that has not initialized is reported as an error.
+    static constexpr float WAIT_TIMEOUT = 30.0f;
     static bool IsLoading() { return isLoading; }
     static bool LoadedOnce() { return loadedOnce; }
     static void ResetForTests() {
@@ -31,6 +33,8 @@ private:
     void HandleGameContextChange();
     void HandleContextInitialized();
     void Finish();
+    /// What the loading still waits for, for the timeout's error.
+    static std::string WaitingFor();
 
     bool contextReady = false;
     Engine::EventToken contextChangeToken = 0;

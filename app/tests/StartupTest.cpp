@@ -37,8 +37,8 @@ protected:
         ApplicationSession::ResetForTests();
         LoadingScene::ResetForTests();
         dataDir = std::filesystem::temp_directory_path() /
-                  ("velmora-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("velmora-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         Engine::Application::SetPersistentDataPath(dataDir);
@@ -48,9 +48,11 @@ protected:
         Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene* s, Engine::LoadSceneMode) {
             events.push_back({"loaded", s->Name(), Engine::Time::time()});
         });
-        Engine::SceneManager::SceneUnloaded().Add(
-            [this](Engine::Scene* s) { events.push_back({"unloaded", s->Name(), Engine::Time::time()}); });
-        logToken = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
+        Engine::SceneManager::SceneUnloaded().Add([this](Engine::Scene* s) {
+            events.push_back({"unloaded", s->Name(), Engine::Time::time()});
+        });
+        logToken =
+            Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
     void TearDown() override {
         Engine::Debug::RemoveListener(logToken);
@@ -75,17 +77,22 @@ protected:
     }
     bool RunUntilLoaded() {
         return StepUntil(
-            [] { return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
-                        Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr; },
+            [] {
+                return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
+                       Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr;
+            },
             2000);
     }
     const SceneEvent* Find(const std::string& what, const std::string& scene) const {
         for (const auto& e : events) {
-            if (e.what == what && e.scene == scene) return &e;
+            if (e.what == what && e.scene == scene)
+                return &e;
         }
         return nullptr;
     }
-    int Count(const std::string& text) const { return static_cast<int>(std::count(logs.begin(), logs.end(), text)); }
+    int Count(const std::string& text) const {
+        return static_cast<int>(std::count(logs.begin(), logs.end(), text));
+    }
 
     std::filesystem::path dataDir;
     std::vector<SceneEvent> events;
@@ -98,9 +105,10 @@ TEST_F(StartupTest, TheSceneChainRunsInOrderWithItsMinimumTimes) {
     ASSERT_TRUE(RunUntilLoaded());
     std::vector<std::string> loadOrder;
     for (const auto& e : events) {
-        if (e.what == "loaded") loadOrder.push_back(e.scene);
+        if (e.what == "loaded")
+            loadOrder.push_back(e.scene);
     }
-    EXPECT_EQ(loadOrder, (std::vector<std::string>{"SplashScreen", "Loading", "Main"}));
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{"SplashScreen", "Loading", "Main", "Map0"}));
     const auto* splashGone = Find("unloaded", "SplashScreen");
     const auto* loadingUp = Find("loaded", "Loading");
     const auto* loadingGone = Find("unloaded", "Loading");
@@ -114,16 +122,40 @@ TEST_F(StartupTest, StartUpBuildsTheProcessServicesInTheirOrder) {
     Launch();
     ASSERT_TRUE(RunUntilLoaded());
     const std::vector<std::string> expected = {
-        "CrashlyticsManager", "AudioListener", "JsonSerializationInitializer.Initialize", "MainThread.Initialize",
-        "PersistenceFileManager.Initialize", "Persistence", "Version " + Engine::Application::version(),
-        "AnalyticsManager", "BuildNumber '" + VersionInfo::LoadVersionInfo().buildNumber + "'",
-        "ApplicationPauseNotifier", "GameSettingsModel", "FirebaseManager", "ConnectionVerifier",
-        "RemoteSettings.LoadIsLocalRemoteSettings", "RemoteSettings.Initialize", "AppTrackingTransparencyManager",
-        "User", "GAManager", "AdManager", "SingularManager", "FirebaseManager.InitializeFirebase", "FacebookManager",
-        "GameSession.Initialize", "GameContext.OnInitialized", "FadeToBlackSceneTransition.FadeOut"};
-    EXPECT_EQ(StartupJournal::Steps(), expected);
+        "CrashlyticsManager",
+        "AudioListener",
+        "JsonSerializationInitializer.Initialize",
+        "MainThread.Initialize",
+        "PersistenceFileManager.Initialize",
+        "Persistence",
+        "Version " + Engine::Application::version(),
+        "AnalyticsManager",
+        "BuildNumber '" + VersionInfo::LoadVersionInfo().buildNumber + "'",
+        "ApplicationPauseNotifier",
+        "GameSettingsModel",
+        "FirebaseManager",
+        "ConnectionVerifier",
+        "RemoteSettings.LoadIsLocalRemoteSettings",
+        "RemoteSettings.Initialize",
+        "AppTrackingTransparencyManager",
+        "User",
+        "GAManager",
+        "AdManager",
+        "SingularManager",
+        "FirebaseManager.InitializeFirebase",
+        "FacebookManager"};
+    // The session's own steps follow (their order is checked with the session) and the loading scene's
+    // fade-out comes last.
+    const auto& steps = StartupJournal::Steps();
+    ASSERT_GT(steps.size(), expected.size());
+    EXPECT_EQ(
+        std::vector<std::string>(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+        expected);
+    EXPECT_EQ(steps[expected.size()], "GameSession.Initialize");
+    EXPECT_EQ(steps.back(), "FadeToBlackSceneTransition.FadeOut");
     EXPECT_EQ(ApplicationSession::Tenjin(), nullptr);
-    EXPECT_EQ(ApplicationSession::Crashlytics()->Metadata().at("game_version"), Engine::Application::version());
+    EXPECT_EQ(ApplicationSession::Crashlytics()->Metadata().at("game_version"),
+              Engine::Application::version());
 }
 
 TEST_F(StartupTest, ASecondGameSessionIsRefusedAndTheFirstKept) {
@@ -203,7 +235,8 @@ TEST_F(StartupTest, ReloadTearsDownTheSessionAndBuildsANewOneWithoutTheMinimumTi
 TEST_F(StartupTest, UncaughtExceptionsAreLoggedWithTheirPrefix) {
     Launch();
     ASSERT_TRUE(RunUntilLoaded());
-    Engine::Application::ReportUnhandledException(std::make_exception_ptr(Engine::InvalidOperationException("lost")));
+    Engine::Application::ReportUnhandledException(
+        std::make_exception_ptr(Engine::InvalidOperationException("lost")));
     EXPECT_EQ(Count("Uncaught Exception: InvalidOperationException: lost"), 1);
 }
 

@@ -1,0 +1,123 @@
+#include "app/context/GameContextModel.h"
+
+#include "app/session/GameSession.h"
+#include "app/session/IDateTimeProvider.h"
+#include "app/startup/ApplicationSession.h"
+#include "app/startup/LoadingScene.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/routines/CoroutineRunner.h"
+
+namespace {
+Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
+    co_yield Engine::WaitForSeconds{1.0f};
+    consent->Initialize();
+}
+}  // namespace
+
+GameContextModel::GameContextModel(
+    IMapDatabases& mapDatabases, GameSessionData&, GameContextData& data,
+    SettingsRef<GeneralBalanceSettings> generalBalanceSettings, IGameSpeedSettings& gameSpeedSettings,
+    IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
+    SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
+    IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
+    StandIns::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
+    StandIns::IAnalytics& analytics, IAudioModel& audioModel,
+    StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+    StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+    IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
+    StandIns::ILocalNotificationManager& localNotificationManager, StandIns::IToastModel& toast,
+    StandIns::IPopupManagerModel& popupManager)
+    : data(data),
+      energy(energy),
+      fade(fadeToBlackSceneTransition),
+      pauseNotifier(applicationPauseNotifier),
+      localNotificationManager(localNotificationManager) {
+    if (auto* object = dynamic_cast<Engine::Object*>(&pauseNotifier))
+        pauseNotifierLife = object->Life();
+    pauseNotifier.OnPause().Add(this, &GameContextModel::HandlePause);
+    try {
+        mapManager = std::make_unique<::MapManager>(
+            mapDatabases, data.Id(), data.MapData(), walletsProvider, std::move(generalBalanceSettings),
+            gameSpeedSettings, fastServiceSettings, std::move(mapSettings), std::move(waveSettings),
+            helperIndicatorSettings, comboSettings, cameraManager, analyticsManager, analytics, audioModel,
+            upgradeHandlerManagerModel, toast, popupManager);
+    } catch (...) {
+        // No destructor runs for a context that was never made, so the subscription goes here.
+        pauseNotifier.OnPause().Remove(this, &GameContextModel::HandlePause);
+        throw;
+    }
+}
+
+GameContextModel::~GameContextModel() {
+    Dispose();
+}
+
+void GameContextModel::Initialize(Engine::Transform* parent) {
+    auto* go = Engine::GameObject::Create("GameContext");
+    go->GetTransform()->SetParent(parent, false);
+    gameObject = go;
+    runner = go->AddComponent<::CoroutineRunner>();
+    mapManager->OnMapLoaded().Add(this, &GameContextModel::HandleMapLoaded);
+    listeningForMap = true;
+    mapManager->LoadMap();
+}
+
+void GameContextModel::HandleMapLoaded() {
+    mapManager->OnMapLoaded().Remove(this, &GameContextModel::HandleMapLoaded);
+    listeningForMap = false;
+    mapManager->Initialize();
+    // During start-up and after a reload the loading scene lifts the fade itself.
+    if (!LoadingScene::IsLoading())
+        fade.FadeOut(0.5f, nullptr);
+    initialized = true;
+    initializedEvent.Invoke();
+    if (disposed)
+        return;
+
+    GameSession* session = GameSession::Current();
+    if (session != nullptr && session->LocalNotificationPermissionRequest() != nullptr) {
+        session->LocalNotificationPermissionRequest()->AskForPermission();
+    }
+    auto notifiables = StandIns::LocalNotificationFactory::CreateAll(energy);
+    localNotificationManager.ResetNotifiables();
+    for (auto& notifiable : notifiables)
+        localNotificationManager.RegisterNotifiable(std::move(notifiable));
+    localNotificationManager.Initialize();
+
+    AppTrackingTransparencyManager* att = ApplicationSession::AppTrackingTransparency();
+    if (session != nullptr && session->TutorialModel() != nullptr &&
+        session->TutorialModel()->IsFirstStageTutorialCompleted() && att != nullptr &&
+        !att->Model().IsConsentDefined()) {
+        session->StartCoroutine(InitializeConsentLater(&att->Model()));
+    }
+}
+
+void GameContextModel::HandlePause(bool paused) {
+    if (!paused)
+        return;
+    localNotificationManager.ScheduleAll();
+    data.SetLastSessionExitTime(DateTimeProvider::Instance().UtcNow());
+}
+
+void GameContextModel::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    if (!pauseNotifierLife || !pauseNotifierLife->destroyed.load()) {
+        pauseNotifier.OnPause().Remove(this, &GameContextModel::HandlePause);
+    }
+    if (mapManager) {
+        if (listeningForMap)
+            mapManager->OnMapLoaded().Remove(this, &GameContextModel::HandleMapLoaded);
+        listeningForMap = false;
+        mapManager->Dispose();
+    }
+    if (auto* host = runner.Get()) {
+        host->StopAllCoroutines();
+        Engine::GameObject::Destroy(host);
+    }
+    if (auto* go = gameObject.Get())
+        Engine::GameObject::Destroy(go);
+    runner.Reset();
+    gameObject.Reset();
+}

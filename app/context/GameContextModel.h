@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "app/context/IGameContextModelFactory.h"
+#include "app/map/MapManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace Engine {
+class GameObject;
+}
+
+/// The context of one map: it owns the map's gameplay scene through its map manager, fades the game
+/// in once the map is ready (unless the loading scene does), sets up the map's reminders, and on a
+/// pause schedules them and notes when the player left.
+class GameContextModel final : public IGameContextModel {
+public:
+    GameContextModel(IMapDatabases& mapDatabases, GameSessionData& gameSessionData, GameContextData& data,
+                     SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
+                     IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
+                     SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
+                     IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
+                     StandIns::IWalletsProvider& walletsProvider, StandIns::ICameraManager& cameraManager,
+                     IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
+                     IAudioModel& audioModel,
+                     StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+                     StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+                     IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
+                     StandIns::ILocalNotificationManager& localNotificationManager,
+                     StandIns::IToastModel& toast, StandIns::IPopupManagerModel& popupManager);
+    ~GameContextModel() override;
+    GameContextModel(const GameContextModel&) = delete;
+    GameContextModel& operator=(const GameContextModel&) = delete;
+
+    ::CoroutineRunner* CoroutineRunner() const override { return runner.Get(); }
+    bool Initialized() const override { return initialized; }
+    /// Null once disposed; the manager itself stays valid until the context is released.
+    IMapManager* MapManager() const override { return disposed ? nullptr : mapManager.get(); }
+    MapId Id() const override { return data.Id(); }
+    Engine::Event<>& OnInitialized() override { return initializedEvent; }
+    void Initialize(Engine::Transform* parent) override;
+    void Dispose() override;
+
+private:
+    void HandleMapLoaded();
+    void HandlePause(bool paused);
+
+    GameContextData& data;
+    StandIns::IEnergyModel& energy;
+    StandIns::FadeToBlackSceneTransition& fade;
+    IApplicationPauseNotifier& pauseNotifier;
+    /// Set when the notifier is a scene component, which may be destroyed before the context.
+    std::shared_ptr<Engine::ObjectLife> pauseNotifierLife;
+    StandIns::ILocalNotificationManager& localNotificationManager;
+    std::unique_ptr<IMapManager> mapManager;
+    Engine::Weak<Engine::GameObject> gameObject;
+    Engine::Weak<::CoroutineRunner> runner;
+    Engine::Event<> initializedEvent;
+    bool listeningForMap = false;
+    bool initialized = false;
+    bool disposed = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "app/standins/EconomyStandIns.h"
+#include "persistence/records/PlayerData.h"
+#include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
+
+/// The player's runtime state over the saved player record: the wallets, the inventory, and the
+/// saved purchase, energy, shop and rewarded-ad records handed on to the models that use them.
+class Player {
+public:
+    /// Builds the wallets, then the inventory, then takes the four records from `data`.
+    Player(PlayerData& data, IAnalyticsManager& analyticsManager, IWalletsManagerSettings& walletsSettings);
+
+    /// The coin and gem wallets.
+    StandIns::WalletsManager& WalletsManager() const { return *walletsManager; }
+    /// The held items.
+    StandIns::InventoryModel& Inventory() const { return *inventory; }
+    UserIAPData* IAPData() const { return iapData; }
+    EnergyData* Energy() const { return energy; }
+    ShopData* Shop() const { return shop; }
+    RewardedAdManagerData* RewardedAds() const { return rewardedAds; }
+
+private:
+    std::unique_ptr<StandIns::WalletsManager> walletsManager;
+    std::unique_ptr<StandIns::InventoryModel> inventory;
+    UserIAPData* iapData;
+    EnergyData* energy;
+    ShopData* shop;
+    RewardedAdManagerData* rewardedAds;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+// Stand-in for the owner of a map's gameplay scene until the gameplay map assembly lands. It takes
+// the inputs the real one takes, loads the empty gameplay scene "Map0" additively, makes an empty map
+// model once the scene has loaded and reports OnMapLoaded; Dispose unloads the scene again.
+
+#include <memory>
+#include <string>
+
+#include "app/audio/IAudioModel.h"
+#include "app/map/IMapModel.h"
+#include "app/map/MapDatabases.h"
+#include "app/standins/CameraStandIns.h"
+#include "app/standins/EconomyStandIns.h"
+#include "app/standins/OnlineStandIns.h"
+#include "app/standins/ShellStandIns.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Scene.h"
+#include "persistence/records/MapData.h"
+#include "persistence/remote_config/interfaces/IComboSettings.h"
+#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
+#include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "persistence/remote_config/records/GameBalanceSettings.h"
+#include "persistence/remote_config/records/WavesBalanceSettings.h"
+
+/// The owner of the gameplay scene and models of the active map.
+class IMapManager {
+public:
+    virtual ~IMapManager() = default;
+    /// The map's gameplay models; null until the scene has loaded.
+    virtual IMapModel* Model() const = 0;
+    /// The art and music set of the map.
+    virtual MapVisualId VisualId() const = 0;
+    /// Raised once the gameplay scene has loaded and the map's models exist.
+    virtual Engine::Event<>& OnMapLoaded() = 0;
+    /// Raised once Initialize has run.
+    virtual Engine::Event<>& OnMapInitialized() = 0;
+    /// Starts loading the gameplay scene; subscribe to OnMapLoaded first.
+    virtual void LoadMap() = 0;
+    /// Initializes the map's models; called from OnMapLoaded.
+    virtual void Initialize() = 0;
+    /// Starts unloading the gameplay scene and disposes the models; safe before the scene has loaded.
+    virtual void Dispose() = 0;
+};
+
+class MapManager final : public IMapManager {
+public:
+    /// The name of the gameplay scene.
+    static constexpr const char* DEFAULT_MAP = "Map0";
+
+    MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapData,
+               StandIns::IWalletsProvider& walletsProvider,
+               SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
+               IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
+               SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
+               IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
+               StandIns::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
+               StandIns::IAnalytics& analytics, IAudioModel& audioModel,
+               StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+               StandIns::IToastModel& toast, StandIns::IPopupManagerModel& popupManager);
+    ~MapManager() override;
+    MapManager(const MapManager&) = delete;
+    MapManager& operator=(const MapManager&) = delete;
+
+    IMapModel* Model() const override { return model.get(); }
+    MapVisualId VisualId() const override { return mapSettings->VisualId; }
+    Engine::Event<>& OnMapLoaded() override { return mapLoaded; }
+    Engine::Event<>& OnMapInitialized() override { return mapInitialized; }
+    void LoadMap() override;
+    void Initialize() override;
+    void Dispose() override;
+
+    MapId Id() const { return mapId; }
+    /// The balance and the waves the map plays with.
+    const SettingsRef<MapSettings>& MapSettingsRef() const { return mapSettings; }
+    const SettingsRef<MapWaveSettings>& WaveSettings() const { return waveSettings; }
+
+private:
+    void HandleSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode mode);
+
+    MapId mapId;
+    SettingsRef<MapSettings> mapSettings;
+    SettingsRef<MapWaveSettings> waveSettings;
+    std::unique_ptr<IMapModel> model;
+    std::shared_ptr<Engine::AsyncOperation> loadOperation;
+    Engine::Event<> mapLoaded;
+    Engine::Event<> mapInitialized;
+    bool subscribed = false;
+    bool disposed = false;
+};

@@ -1,0 +1,464 @@
+#include "app/session/GameSession.h"
+
+#include <exception>
+
+#include "app/audio/AudioSourceFactory.h"
+#include "app/audio/AudioTemplates.h"
+#include "app/map/MapDatabases.h"
+#include "app/map/MapManager.h"
+#include "app/session/DailyResetProvider.h"
+#include "app/session/IDateTimeProvider.h"
+#include "app/startup/ApplicationSession.h"
+#include "app/startup/SceneNames.h"
+#include "engine/core/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "foundation/core/Exceptions.h"
+#include "foundation/data/LocalizedText.h"
+#include "foundation/providers/TimeProvider.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
+#include "persistence/remote_config/holders/RemoteCatalogSettings.h"
+#include "persistence/remote_config/holders/RemoteComboSettings.h"
+#include "persistence/remote_config/holders/RemoteDeveloperSettings.h"
+#include "persistence/remote_config/holders/RemoteEnergySettings.h"
+#include "persistence/remote_config/holders/RemoteFastServiceSettings.h"
+#include "persistence/remote_config/holders/RemoteGameBalanceSettings.h"
+#include "persistence/remote_config/holders/RemoteGameSpeedSettings.h"
+#include "persistence/remote_config/holders/RemoteHelperIndicatorSettings.h"
+#include "persistence/remote_config/holders/RemoteIAPManagerSettings.h"
+#include "persistence/remote_config/holders/RemoteLimitedTimeBundleSettings.h"
+#include "persistence/remote_config/holders/RemoteLocalNotificationPopupSettings.h"
+#include "persistence/remote_config/holders/RemoteRateUsSettings.h"
+#include "persistence/remote_config/holders/RemoteRestaurantManagerSettings.h"
+#include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
+#include "persistence/remote_config/holders/RemoteWalletsManagerSettings.h"
+#include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+
+using namespace StandIns;
+
+GameSession::GameSession(std::unique_ptr<IGameContextModelFactory> gameContextModelFactory,
+                         std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory,
+                         IPersistence* persistence, IAnalyticsManager* analyticsManager,
+                         FirebaseManager* firebase, GameSettingsModel* gameSettings,
+                         IApplicationPauseNotifier* pauseNotifier, ::User* user, SemanticVersion version,
+                         AppTrackingTransparencyManager* appTrackingTransparencyManager)
+    : gameContextModelFactory(std::move(gameContextModelFactory)),
+      sessionTimeModelFactory(std::move(sessionTimeModelFactory)),
+      persistence(persistence),
+      analyticsManager(analyticsManager),
+      firebase(firebase),
+      gameSettings(gameSettings),
+      pauseNotifier(pauseNotifier),
+      user(user),
+      version(std::move(version)),
+      attManager(appTrackingTransparencyManager) {
+    auto* go = Engine::GameObject::Create("GameSession");
+    Engine::GameObject::DontDestroyOnLoad(go);
+    sessionObject = go;
+    coroutineRunner = go->AddComponent<::CoroutineRunner>();
+}
+
+GameSession::~GameSession() {
+    if (!terminated)
+        Terminate();
+}
+
+GameSession* GameSession::Current() {
+    return ApplicationSession::GetGameSession();
+}
+
+void GameSession::LogFailure(const std::string& step, const std::exception& error) {
+    Engine::Debug::LogError("[GameSession] Initialization stopped while " + step +
+                            "; the session stays as far as it got.");
+    Engine::Debug::LogException(error);
+}
+
+void GameSession::RequireServices() const {
+    std::string missing;
+    auto need = [&missing](const void* service, const char* name) {
+        if (service != nullptr)
+            return;
+        missing += missing.empty() ? "" : ", ";
+        missing += name;
+    };
+    need(persistence, "the persistence");
+    need(analyticsManager, "the analytics manager");
+    need(firebase, "the cloud backend");
+    need(gameSettings, "the player options");
+    need(pauseNotifier, "the pause notifier");
+    need(user, "the user");
+    need(attManager, "the tracking-consent manager");
+    need(gameContextModelFactory.get(), "the game-context factory");
+    need(sessionTimeModelFactory.get(), "the session-time factory");
+    need(coroutineRunner.Get(), "its routine host");
+    if (!missing.empty()) {
+        throw Quorvane::InvalidOperationException("The game session cannot be built without " + missing +
+                                                  ".");
+    }
+}
+
+namespace {
+Engine::Task<std::unique_ptr<GameBalance>> LoadBalanceAndSave(IPersistence* persistence,
+                                                              SemanticVersion version) {
+    auto balance = std::make_unique<GameBalance>(RemoteGameBalanceSettings::Instance());
+    balance->Initialize();
+    co_await persistence->Load(version, false);
+    co_return balance;
+}
+}  // namespace
+
+// Not a coroutine: a lambda made inside a co_await expression is mishandled by GCC 12.
+Engine::Task<std::unique_ptr<GameBalance>> GameSession::LoadBalanceAndSaveOnWorker(IPersistence* persistence,
+                                                                                   SemanticVersion version) {
+    return Quorvane::Threading::TaskRunner::Instance().Run(
+        [persistence, version] { return LoadBalanceAndSave(persistence, version); });
+}
+
+Engine::Task<> GameSession::Initialize() {
+    StartupJournal::Record("GameSession.Initialize");
+    std::weak_ptr<int> alive = life;
+    std::unique_ptr<::GameBalance> balance;
+    try {
+        RequireServices();
+        balance = co_await LoadBalanceAndSaveOnWorker(persistence, version);
+    } catch (const std::exception& e) {
+        LogFailure("loading the balance and the save", e);
+        co_return;
+    }
+    // A reload or a quit may have ended the session while the worker ran.
+    if (alive.expired() || terminated)
+        co_return;
+    gameBalance = std::move(balance);
+    StartupJournal::Record("GameBalance");
+    StartupJournal::Record("Persistence.Load");
+
+    std::string step = "building the models";
+    try {
+        InitializeModels();
+        step = "creating the scene objects";
+        InstantiateSceneObjects();
+        step = "completing the initialization";
+        CompleteInitialization();
+    } catch (const std::exception& e) {
+        LogFailure(step, e);
+    }
+}
+
+void GameSession::InitializeModels() {
+    saveFile = persistence->GameSaveFile();
+    if (!saveFile || saveFile->Model() == nullptr) {
+        throw Quorvane::InvalidOperationException("The save was not loaded.");
+    }
+    GameSaveData& save = *saveFile->Model();
+    ICoroutineRunner* runner = coroutineRunner.Get();
+
+    sessionData = save.GameSessionData.get();
+    StartupJournal::Record("GameSessionData");
+    itemCatalog = std::make_unique<CatalogModel>(RemoteCatalogSettings::Instance());
+    analytics = std::make_unique<StandIns::Analytics>(save.AnalyticsModel.get());
+    player = std::make_unique<::Player>(*save.PlayerModel, *analyticsManager,
+                                        RemoteWalletsManagerSettings::Instance());
+    StartupJournal::Record("Player");
+    allGameData = &save.GameContextsData;
+    StartupJournal::Record("AllGameData");
+    uiManager = std::make_unique<StandIns::UIManager>();
+    iapManager = std::make_unique<StandIns::IAPManager>();
+    uiManager->CreateModels();
+
+    audioData = AudioTemplates::LoadAudioData();
+    if (!audioData)
+        throw Quorvane::InvalidOperationException("The asset \"AudioData\" is missing.");
+    audioModel =
+        std::make_unique<::AudioModel>(*gameSettings, *audioData, AudioSourceFactory::Instance(), runner);
+    StartupJournal::Record("AudioModel");
+    popupManager = std::make_unique<PopupManagerModel>();
+    pauseHandler = std::make_unique<PauseHandlerModel>(Quorvane::TimeProvider::Instance());
+    StartupJournal::Record("PauseHandlerModel");
+    energyModel = std::make_unique<StandIns::EnergyModel>(
+        player->Energy(), RemoteEnergySettings::Instance(), runner, DateTimeProvider::Instance(),
+        *analyticsManager, sessionData->StageManagerData->HighestStage);
+    WalletsManager& wallets = player->WalletsManager();
+    rewardManager = RewardManagerModelFactory::Create(wallets, *energyModel);
+
+    // Made one by one: the order of a call's arguments is unspecified.
+    auto localReceiptValidator = std::make_unique<IAPLocalReceiptValidator>();
+    auto cloudReceiptValidator = std::make_unique<IAPCloudReceiptValidator>();
+    auto fulfillmentFactory = std::make_unique<IAPFulfillmentFactory>(
+        RemoteIAPManagerSettings::Instance(), wallets, *energyModel, *itemCatalog, player->Inventory(),
+        *uiManager->ItemEarnedFeedback(), *rewardManager);
+    auto modelFactory = std::make_unique<IAPModelFactory>(wallets);
+    iapManager->CreateModels(
+        wallets, *analyticsManager, *analytics, player->IAPData(), RemoteIAPManagerSettings::Instance(),
+        std::move(localReceiptValidator), std::move(cloudReceiptValidator), std::move(fulfillmentFactory),
+        std::move(modelFactory), std::make_unique<Quorvane::Threading::MainThreadWrapper>());
+
+    ISoftCurrencyWalletModel& defaultWallet = wallets.GetSoftCurrencyWallet(DefaultId());
+    stageManager = StageManagerModelFactory::Create(
+        sessionData->StageManagerData.get(), RemoteStageManagerSettings::Instance(),
+        RemoteRestaurantManagerSettings::Instance(), *analyticsManager, defaultWallet, *energyModel, *this,
+        runner, audioModel->Music(), audioModel->SFX());
+    stageManager->Initialize();
+    auto dailyReset = std::make_unique<DailyResetProvider>(DateTimeProvider::Instance(), runner);
+    StartupJournal::Record("DailyResetProvider");
+    shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager,
+                                         ApplicationSession::GetConnectionVerifier(), *rewardManager, wallets,
+                                         *uiManager->ItemEarnedFeedback(), std::move(dailyReset),
+                                         *stageManager, player->Shop(), *popupManager);
+    upgradableEntityManager = UpgradableEntityManagerModelFactory::Create(
+        sessionData->RecipesUnlockedProgressData.get(), save.GameContextsData,
+        RemoteGameBalanceSettings::Instance(), RemoteRestaurantManagerSettings::Instance(), defaultWallet,
+        wallets.HardCurrencyWallet(), *analyticsManager, runner, *stageManager, *shopModel);
+    toastModel = std::make_unique<StandIns::ToastModel>();
+    companionModel = CompanionModelFactory::Create(audioModel->SFX(), runner);
+}
+
+void GameSession::InstantiateSceneObjects() {
+    cameraManager = std::make_unique<StandIns::CameraManager>();
+    cameraManager->Initialize();
+    auto* go = Engine::Resources::Instantiate("TutorialView", sessionObject->GetTransform());
+    go->GetTransform()->SetPosition(Engine::Vector3::Zero());
+    go->GetTransform()->SetRotation(Engine::Quaternion::Identity());
+    tutorialView = go->GetComponent<StandIns::TutorialView>();
+    if (!tutorialView)
+        throw Quorvane::InvalidOperationException("The template \"TutorialView\" has no TutorialView.");
+    StartupJournal::Record("TutorialView");
+}
+
+FadeToBlackSceneTransition& GameSession::Fade() const {
+    return uiManager->SceneTransitions()->FadeToBlackSceneTransition();
+}
+
+void GameSession::CompleteInitialization() {
+    GameSaveData& save = *saveFile->Model();
+    ICoroutineRunner* runner = coroutineRunner.Get();
+    WalletsManager& wallets = player->WalletsManager();
+
+    uiManager->CreateViews(sessionObject->GetTransform());
+    uiManager->SetCamera(cameraManager->ActiveCamera());
+    PersistentUIView& persistentUI = *uiManager->PersistentUIView();
+    iapManager->CreateControllers(
+        *uiManager->IAPWaitingFeedback(),
+        IAPShopViewFactory::LazyCreateErrorPopupUI(persistentUI.PopupsContainer()),
+        IAPPurchaseErrorUILocalization{Quorvane::LocalizedText("Generic/shop_purchase_error_title").Value(),
+                                       Quorvane::LocalizedText("Generic/shop_purchase_error").Value(),
+                                       Quorvane::LocalizedText("Generic/generic_no_internet").Value()});
+    attManager->InitializeView(audioModel->SFX());
+    sagaManager = std::make_unique<SagaMapManager>(
+        sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
+        RemoteStageManagerSettings::Instance(), RemoteRestaurantManagerSettings::Instance(),
+        *analyticsManager, Fade(), *upgradableEntityManager, *popupManager, audioModel->SFX());
+    sagaManager->LoadAndInitializeSagaMap();
+    rateUsModel =
+        std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
+                                                save.PlayerModel.get(), *popupManager, *analyticsManager);
+    rateUsModel->Initialize();
+    localNotificationPopup = std::make_unique<LocalNotificationPopupModel>(
+        *energyModel, *stageManager, RemoteLocalNotificationPopupSettings::Instance(), *popupManager,
+        *analyticsManager, *gameSettings);
+    localNotificationPopup->Initialize();
+    localNotificationManager = LocalNotificationManagerFactory::Create(
+        *gameSettings, *pauseNotifier, *analyticsManager, firebase->Notifications());
+    localNotificationPermissionRequest = NotificationPermissionRequestModelFactory::Create(runner);
+    cloudSaveManager = std::make_unique<StandIns::CloudSaveManager>(
+        *user, *persistence, attManager->Model(), *localNotificationPermissionRequest, firebase->Auth(),
+        version, persistentUI, *analyticsManager, *sagaManager);
+    cloudBackupManager = std::make_unique<CloudBackupManager>(
+        cloudSaveManager->Model(), iapManager->Model()->FulfillmentManager(), *persistence);
+    persistenceManager = std::make_unique<PersistenceManagerModel>(
+        *persistence, *stageManager, iapManager->Model()->StoreListener(), DateTimeProvider::Instance(),
+        runner, Quorvane::Threading::TaskRunner::Instance());
+    StartupJournal::Record("PersistenceManagerModel");
+    toastController = std::make_unique<StandIns::ToastController>(*toastModel, persistentUI.ToastView());
+    tutorialModel =
+        TutorialModelFactory::Create(sessionData->Tutorial.get(), runner, *sagaManager, *stageManager);
+    tutorialController = std::make_unique<StandIns::TutorialController>(*tutorialModel, *tutorialView);
+
+    InitializeGame();
+
+    StartupJournal::Record("OnGameSessionInitialized");
+    gameSessionInitialized.Invoke();
+    iapManager->Initialize();
+    closeGamePopupManager = std::make_unique<StandIns::CloseGamePopupManager>();
+    if (auto* singular = ApplicationSession::Singular())
+        singular->Initialize();
+    if (auto* ads = ApplicationSession::AdManager())
+        ads->UpdateLocalAnalyticsInstance(analytics.get());
+    tutorialController->Initialize(*companionModel);
+    tutorialView->Initialize();
+    tutorialModel->Initialize();
+    rewardedAdManager = RewardedAdManagerModelFactory::Create(*sagaManager, player->RewardedAds(),
+                                                              *energyModel, *tutorialModel, *stageManager,
+                                                              *analyticsManager, wallets, *popupManager);
+    sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
+                             player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
+    rewardedAdManager->Initialize();
+    shopModel->Initialize(*rewardedAdManager);
+    energyHCModel = std::make_unique<EnergyHardCurrencyModel>(player->Energy(), *energyModel,
+                                                              wallets.HardCurrencyWallet(),
+                                                              RemoteEnergySettings::Instance(), *shopModel);
+    uiManager->CreateControllers(*pauseHandler, iapManager->Model()->StoreListener(), audioModel->SFX(),
+                                 firebase->Auth(), RemoteDeveloperSettings::Instance(), user->AuthHandler(),
+                                 *sagaManager, *stageManager, Fade(), *companionModel,
+                                 rewardedAdManager->RandomReward(), *rateUsModel, *localNotificationPopup);
+}
+
+void GameSession::InitializeGame() {
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(SceneNames::Main));
+    ChangeGameContext(sessionData->ActiveMapId);
+    sessionTimeModel = sessionTimeModelFactory->Create(*analytics, coroutineRunner.Get(), *persistence);
+    sessionTimeModel->Initialize();
+}
+
+void GameSession::ChangeGameContext(MapId id) {
+    if (saveFile == nullptr || gameBalance == nullptr) {
+        throw Quorvane::InvalidOperationException("A map context needs the loaded balance and save.");
+    }
+    StartupJournal::Record("ChangeGameContext " + std::to_string(static_cast<int>(id)));
+    GameSaveData& save = *saveFile->Model();
+    GameContextData* data = save.GetGameContextModel(id);
+    if (data == nullptr)
+        data = save.CreateGameContextModel(id);
+    if (activeContext) {
+        activeContext->OnInitialized().Remove(this, &GameSession::HandleContextInitialized);
+        activeContext->Dispose();
+        retiredContexts.push_back(std::move(activeContext));
+    }
+    SettingsRef<MapSettings> mapSettings = gameBalance->GetMap(id);
+    sessionData->ActiveMapId = id;
+    player->WalletsManager().OnGameContextChange(DefaultId());
+    IMapDatabases& mapDatabases = MapDatabases::Load(mapSettings->VisualId);
+    SettingsRef<std::vector<MapWaveSettings>> waves = RemoteWavesBalanceSettings::Instance().Maps();
+    if (!waves || waves->empty())
+        throw Quorvane::InvalidOperationException("The waves balance lists no map.");
+    activeContext = gameContextModelFactory->Create(
+        mapDatabases, *sessionData, *data, gameBalance->GeneralSettings(),
+        RemoteGameSpeedSettings::Instance(), RemoteFastServiceSettings::Instance(), std::move(mapSettings),
+        SettingsRef<MapWaveSettings>(waves, &waves->front()), RemoteHelperIndicatorSettings::Instance(),
+        RemoteComboSettings::Instance(), player->WalletsManager(), *cameraManager, *analyticsManager,
+        *analytics, *audioModel, *upgradableEntityManager, Fade(), *pauseNotifier, *energyModel,
+        *localNotificationManager, *toastModel, *popupManager);
+    StartupJournal::Record("GameContextModel");
+    activeContext->OnInitialized().Add(this, &GameSession::HandleContextInitialized);
+    activeContext->Initialize(sessionObject->GetTransform());
+    StartupJournal::Record("OnGameContextChange");
+    gameContextChange.Invoke();
+}
+
+void GameSession::HandleContextInitialized() {
+    try {
+        IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
+        if (map == nullptr)
+            return;
+        // A composition that stopped half-way leaves some of these unmade.
+        if (stageManager)
+            stageManager->UpdateActiveMap(map->Model());
+        if (sagaManager)
+            sagaManager->UpdateActiveMap(*map);
+        if (rewardedAdManager)
+            rewardedAdManager->UpdateActiveMap(*map);
+        if (audioModel) {
+            audioModel->Music().UpdateActiveMap(map->VisualId());
+            StartupJournal::Record("MusicModel.UpdateActiveMap");
+        }
+        StartupJournal::Record("OnGameContextInitialized");
+        gameContextInitialized.Invoke();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+namespace {
+template <class F>
+void DisposePart(const char* name, F&& dispose) {
+    try {
+        dispose();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[GameSession] Disposing ") + name + " failed.");
+        Engine::Debug::LogException(e);
+    }
+}
+}  // namespace
+
+void GameSession::Terminate() {
+    if (terminated)
+        return;
+    terminated = true;
+    StartupJournal::Record("GameSession.Terminate");
+    // A session whose composition stopped early has no UI manager: it is skipped like every other part.
+    if (uiManager)
+        DisposePart("the UI manager", [&] { uiManager->Dispose(); });
+    if (cloudSaveManager)
+        DisposePart("the cloud save", [&] { cloudSaveManager->Dispose(); });
+    if (audioModel) {
+        DisposePart("the audio", [&] { audioModel->Dispose(); });
+        StartupJournal::Record("AudioModel.Dispose");
+    }
+    if (cameraManager)
+        DisposePart("the camera manager", [&] { cameraManager->Dispose(); });
+    if (cloudBackupManager)
+        DisposePart("the cloud backup", [&] { cloudBackupManager->Dispose(); });
+    if (iapManager)
+        DisposePart("the store", [&] { iapManager->Dispose(); });
+    if (localNotificationManager)
+        DisposePart("the reminders", [&] { localNotificationManager->Dispose(); });
+    if (closeGamePopupManager)
+        DisposePart("the close-game popup", [&] { closeGamePopupManager->Dispose(); });
+    if (upgradableEntityManager)
+        DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
+    if (stageManager)
+        DisposePart("the stage manager", [&] { stageManager->Dispose(); });
+    if (sagaManager)
+        DisposePart("the saga map", [&] { sagaManager->Dispose(); });
+    if (activeContext) {
+        DisposePart("the map context", [&] {
+            activeContext->OnInitialized().Remove(this, &GameSession::HandleContextInitialized);
+            activeContext->Dispose();
+        });
+        StartupJournal::Record("GameContextModel.Dispose");
+    }
+    if (toastController)
+        DisposePart("the toast controller", [&] { toastController->Dispose(); });
+    if (tutorialModel)
+        DisposePart("the tutorial", [&] { tutorialModel->Dispose(); });
+    if (tutorialController)
+        DisposePart("the tutorial controller", [&] { tutorialController->Dispose(); });
+    if (companionModel)
+        DisposePart("the narrator", [&] { companionModel->Dispose(); });
+    if (rewardedAdManager)
+        DisposePart("the rewarded ads", [&] { rewardedAdManager->Dispose(); });
+    if (shopModel)
+        DisposePart("the shop", [&] { shopModel->Dispose(); });
+    if (rateUsModel)
+        DisposePart("the rate-us model", [&] { rateUsModel->Dispose(); });
+    if (localNotificationPopup)
+        DisposePart("the reminder popup", [&] { localNotificationPopup->Dispose(); });
+
+    if (activeContext)
+        retiredContexts.push_back(std::move(activeContext));
+    // The balance follows a process-wide record, which may be gone before the session is released.
+    if (gameBalance)
+        gameBalance->Dispose();
+    // The routines of the session's models end with their host, at once rather than at the end of
+    // the frame, since the models may be released before then.
+    if (auto* host = coroutineRunner.Get())
+        host->StopAllCoroutines();
+    if (auto* go = sessionObject.Get())
+        Engine::GameObject::Destroy(go);
+}
+
+Engine::Coroutine GameSession::StartCoroutine(Engine::Routine routine) {
+    auto* host = coroutineRunner.Get();
+    if (host == nullptr)
+        return {};
+    return host->StartCoroutine(std::move(routine));
+}
+
+void GameSession::StopCoroutine(const Engine::Coroutine& handle) {
+    if (!handle)
+        return;
+    if (auto* host = coroutineRunner.Get())
+        host->StopCoroutine(handle);
+}

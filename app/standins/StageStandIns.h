@@ -1,0 +1,63 @@
+#pragma once
+
+// Stand-in for the stage manager until the stage subsystem lands. It keeps only what the session and
+// autosave call, and records its making and disposal in the start-up journal.
+
+#include <memory>
+
+#include "app/audio/IMusicModel.h"
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/standins/EconomyStandIns.h"
+#include "app/standins/StartupJournal.h"
+#include "persistence/autosave/AutosaveSources.h"
+#include "persistence/records/StageManagerData.h"
+#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+
+class ICoroutineRunner;
+class IGameContextProvider;
+class IMapModel;
+
+namespace StandIns {
+
+/// The stages of the saga: starts, finishes and clears them on the active map.
+class IStageManagerModel : public IStageFinishedSource {
+public:
+    /// Extends the saved stage list to the configured stages and builds their models.
+    virtual void Initialize() = 0;
+    /// Stores the map on which stages are played.
+    virtual void UpdateActiveMap(IMapModel* mapModel) = 0;
+    virtual void Dispose() = 0;
+};
+
+class StageManagerModel final : public IStageManagerModel {
+public:
+    StageManagerModel(StageManagerData* data, ISoftCurrencyWalletModel& softCurrencyWallet);
+    Engine::Event<>& OnStageFinished() override { return stageFinished; }
+    void Initialize() override { StartupJournal::Record("StageManagerModel.Initialize"); }
+    void UpdateActiveMap(IMapModel* mapModel) override;
+    void Dispose() override { StartupJournal::Record("StageManagerModel.Dispose"); }
+
+    /// The coin wallet the stages pay into.
+    ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
+    /// The map last handed to UpdateActiveMap.
+    IMapModel* ActiveMap() const { return activeMap; }
+
+private:
+    ISoftCurrencyWalletModel& softCurrencyWallet;
+    IMapModel* activeMap = nullptr;
+    Engine::Event<> stageFinished;
+};
+
+struct StageManagerModelFactory {
+    static std::unique_ptr<IStageManagerModel> Create(StageManagerData* data, IStageManagerSettings& settings,
+                                                      IRestaurantManagerSettings& restaurantManagerSettings,
+                                                      IAnalyticsManager& analyticsManager,
+                                                      ISoftCurrencyWalletModel& softCurrencyWallet,
+                                                      IEnergyModel& energyModel,
+                                                      IGameContextProvider& contextProvider,
+                                                      ICoroutineRunner* runner, IMusicModel& music,
+                                                      ISoundEffectsModel& sfx);
+};
+
+}  // namespace StandIns

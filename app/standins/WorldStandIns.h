@@ -1,0 +1,120 @@
+#pragma once
+
+// Stand-ins for the saga map, the tutorials and the narrator until the world-map subsystem lands.
+// Each keeps only what the session and the map context call, and records its making and disposal in
+// the start-up journal.
+
+#include <memory>
+
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/session/IDateTimeProvider.h"
+#include "app/standins/CameraStandIns.h"
+#include "app/standins/EconomyStandIns.h"
+#include "app/standins/ShellStandIns.h"
+#include "app/standins/ShopStandIns.h"
+#include "app/standins/StageStandIns.h"
+#include "app/standins/StartupJournal.h"
+#include "engine/scene/Behaviour.h"
+#include "persistence/records/RestaurantManagerData.h"
+#include "persistence/records/ShopData.h"
+#include "persistence/records/TutorialData.h"
+#include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
+#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+
+class ICoroutineRunner;
+class IMapManager;
+
+namespace StandIns {
+
+class ITutorialModel;
+class ICompanionModel;
+
+/// The saga map: the path of stages between the restaurants.
+class ISagaMapManager {
+public:
+    virtual ~ISagaMapManager() = default;
+    /// Loads the saga map's scene; the saga map initializes itself once it has loaded.
+    virtual void LoadAndInitializeSagaMap() = 0;
+    /// Builds the saga map model.
+    virtual void CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel,
+                             ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
+                             IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
+                             IShopModel& shopModel) = 0;
+    /// Points the saga map at the active map.
+    virtual void UpdateActiveMap(IMapManager& mapManager) = 0;
+    virtual void Dispose() = 0;
+};
+
+class SagaMapManager final : public ISagaMapManager {
+public:
+    SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
+                   IStageManagerModel& stageManager, PersistentUIView& persistentUI,
+                   IStageManagerSettings& stageManagerSettings,
+                   IRestaurantManagerSettings& restaurantRatingSettings, IAnalyticsManager& analyticsManager,
+                   FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+                   IUpgradableEntityManagerModel& upgradableEntityManagerModel,
+                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx);
+    void LoadAndInitializeSagaMap() override {
+        StartupJournal::Record("SagaMapManager.LoadAndInitializeSagaMap");
+    }
+    void CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
+                     IDateTimeProvider&, ICoroutineRunner*, IShopModel&) override {
+        StartupJournal::Record("SagaMapManager.CreateModel");
+    }
+    void UpdateActiveMap(IMapManager& mapManager) override;
+    void Dispose() override { StartupJournal::Record("SagaMapManager.Dispose"); }
+    /// The map last handed to UpdateActiveMap.
+    IMapManager* ActiveMap() const { return activeMap; }
+
+private:
+    IMapManager* activeMap = nullptr;
+};
+
+/// The tutorials.
+class ITutorialModel {
+public:
+    virtual ~ITutorialModel() = default;
+    /// Fills an empty saved tutorial record and starts the first tutorial when it is not complete.
+    virtual void Initialize() = 0;
+    /// Whether the first tutorial step is complete.
+    virtual bool IsFirstStageTutorialCompleted() const = 0;
+    virtual void Dispose() = 0;
+};
+
+struct TutorialModelFactory {
+    static std::unique_ptr<ITutorialModel> Create(TutorialData* data, ICoroutineRunner* runner,
+                                                  ISagaMapManager& sagaMapManager,
+                                                  IStageManagerModel& stageManager);
+};
+
+/// The scene component of the template "TutorialView".
+class TutorialView final : public Engine::Behaviour {
+public:
+    /// Registers the template "TutorialView".
+    static void RegisterTemplate();
+    /// Hands the view to its tutorial sequences.
+    void Initialize() { StartupJournal::Record("TutorialView.Initialize"); }
+};
+
+/// Connects the tutorial model with its view and the narrator.
+class TutorialController {
+public:
+    TutorialController(ITutorialModel&, TutorialView&) { StartupJournal::Record("TutorialController"); }
+    void Initialize(ICompanionModel&) { StartupJournal::Record("TutorialController.Initialize"); }
+    void Dispose() { StartupJournal::Record("TutorialController.Dispose"); }
+};
+
+/// The narrator.
+class ICompanionModel {
+public:
+    virtual ~ICompanionModel() = default;
+    virtual void Dispose() = 0;
+};
+
+struct CompanionModelFactory {
+    static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects,
+                                                   ICoroutineRunner* runner);
+};
+
+}  // namespace StandIns

@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/context/GameBalance.h"
+#include "app/context/GameContextModel.h"
+#include "app/map/MapManager.h"
+#include "app/session/GameSession.h"
+#include "app/session/IDateTimeProvider.h"
+#include "app/startup/ApplicationSession.h"
+#include "app/startup/GameScenes.h"
+#include "app/startup/LoadingScene.h"
+#include "app/startup/SceneNames.h"
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Debug.h"
+#include "engine/resources/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
+#include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+// The session's composition, from the start of Initialize to the loading scene's fade-out.
+const Steps kBuildOrder = {
+    "GameSession.Initialize", "GameBalance", "Persistence.Load",
+    // models
+    "GameSessionData", "CatalogModel", "Analytics", "WalletsManager", "InventoryModel", "Player",
+    "AllGameData", "UIManager", "IAPManager", "ItemEarnedModel", "UIManager.CreateModels", "AudioModel",
+    "PopupManagerModel", "PauseHandlerModel", "EnergyModel", "RewardManagerModel", "IAPLocalReceiptValidator",
+    "IAPCloudReceiptValidator", "IAPFulfillmentFactory", "IAPModelFactory", "IAPManager.CreateModels",
+    "StageManagerModel", "StageManagerModel.Initialize", "DailyResetProvider", "ShopModel",
+    "UpgradableEntityManagerModel", "ToastModel", "CompanionModel",
+    // scene objects
+    "CameraManager", "CameraManager.Initialize", "TutorialView",
+    // completion
+    "UIManager.CreateViews", "UIManager.SetCamera", "IAPManager.CreateControllers",
+    "AppTrackingTransparencyManager.InitializeView", "SagaMapManager",
+    "SagaMapManager.LoadAndInitializeSagaMap", "RateUsModel", "RateUsModel.Initialize",
+    "LocalNotificationPopupModel", "LocalNotificationPopupModel.Initialize", "LocalNotificationManager",
+    "NotificationPermissionRequestModel", "CloudSaveManager", "CloudBackupManager", "PersistenceManagerModel",
+    "ToastController", "TutorialModel", "TutorialController",
+    // the game step, inside the completion
+    "ChangeGameContext 0", "MapManager", "GameContextModel", "MapManager.LoadMap", "OnGameContextChange",
+    "SessionTimeModel", "SessionTimeModel.Initialize",
+    // the rest of the completion
+    "OnGameSessionInitialized", "IAPManager.Initialize", "CloseGamePopupManager",
+    "SingularManager.Initialize", "AdManager.UpdateLocalAnalyticsInstance", "TutorialController.Initialize",
+    "TutorialView.Initialize", "TutorialModel.Initialize", "RewardedAdManagerModel",
+    "SagaMapManager.CreateModel", "RewardedAdManagerModel.Initialize", "ShopModel.Initialize",
+    "EnergyHardCurrencyModel", "UIManager.CreateControllers",
+    // frames later: the map has loaded
+    "MapManager.Initialize", "StageManagerModel.UpdateActiveMap", "SagaMapManager.UpdateActiveMap",
+    "RewardedAdManagerModel.UpdateActiveMap", "MusicModel.UpdateActiveMap", "OnGameContextInitialized",
+    "NotificationPermissionRequestModel.AskForPermission", "LocalNotificationManager.ResetNotifiables",
+    "LocalNotificationManager.RegisterNotifiable", "LocalNotificationManager.Initialize",
+    // the loading scene lifts the fade
+    "FadeToBlackSceneTransition.FadeOut"};
+
+const Steps kTerminateOrder = {"GameSession.Terminate",
+                               "UIManager.Dispose",
+                               "CloudSaveManager.Dispose",
+                               "AudioModel.Dispose",
+                               "CameraManager.Dispose",
+                               "CloudBackupManager.Dispose",
+                               "IAPManager.Dispose",
+                               "LocalNotificationManager.Dispose",
+                               "CloseGamePopupManager.Dispose",
+                               "UpgradableEntityManagerModel.Dispose",
+                               "StageManagerModel.Dispose",
+                               "SagaMapManager.Dispose",
+                               "MapManager.Dispose",
+                               "GameContextModel.Dispose",
+                               "ToastController.Dispose",
+                               "TutorialModel.Dispose",
+                               "TutorialController.Dispose",
+                               "CompanionModel.Dispose",
+                               "RewardedAdManagerModel.Dispose",
+                               "ShopModel.Dispose",
+                               "RateUsModel.Dispose",
+                               "LocalNotificationPopupModel.Dispose"};
+
+Steps Concat(const Steps& a, const Steps& b) {
+    Steps all = a;
+    all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+class GameSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Runtime::Reset();
+        Quorvane::Threading::MainThread::ResetForTests();
+        ApplicationSession::ResetForTests();
+        LoadingScene::ResetForTests();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("velmora-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Engine::Application::SetPersistentDataPath(dataDir);
+        Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+        GameScenes::RegisterAll();
+        logToken =
+            Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
+    }
+    void TearDown() override {
+        Engine::Debug::RemoveListener(logToken);
+        Engine::Runtime::Reset();
+        Quorvane::Threading::MainThread::ResetForTests();
+        ApplicationSession::ResetForTests();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Frames wait for the worker jobs of the frame before them, as headless runs do.
+    template <class P>
+    static bool StepUntil(P&& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames && !predicate(); ++i) {
+            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+            Engine::Runtime::Step();
+        }
+        return predicate();
+    }
+    static void StepFrames(int frames) {
+        StepUntil([] { return false; }, frames);
+    }
+    static bool Loaded() {
+        return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
+               Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr;
+    }
+    void Launch() {
+        ApplicationSession::OnAppLaunch();
+        Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
+        ASSERT_TRUE(StepUntil(Loaded, 2000));
+    }
+    // Runs a reload and waits for the new session's loading scene to finish.
+    static bool ReloadAndWait(const std::function<void()>& reload) {
+        int reloads = 0;
+        auto token = ApplicationSession::OnReload().Add([&] { ++reloads; });
+        reload();
+        const bool reloaded = StepUntil([&] { return reloads == 1; }, 200);
+        ApplicationSession::OnReload().Remove(token);
+        return reloaded && StepUntil(Loaded, 2000);
+    }
+    // The journal from the first occurrence of `from` on.
+    static Steps JournalFrom(const std::string& from) {
+        const auto& steps = StartupJournal::Steps();
+        auto begin = std::find(steps.begin(), steps.end(), from);
+        return Steps(begin, steps.end());
+    }
+    bool Logged(const std::string& part) const {
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const std::string& m) { return m.find(part) != std::string::npos; });
+    }
+    static GameSaveData& Save() { return *ApplicationSession::Persistence()->GameSaveFile()->Model(); }
+    static StandIns::FadeToBlackSceneTransition& Fade() {
+        return GameSession::Current()->UIManager()->SceneTransitions()->FadeToBlackSceneTransition();
+    }
+
+    std::filesystem::path dataDir;
+    std::vector<std::string> logs;
+    int logToken = 0;
+};
+
+TEST_F(GameSessionTest, AHeadlessStartBuildsTheSessionInItsOrderAndActivatesTheSavedMap) {
+    Launch();
+    EXPECT_EQ(JournalFrom("GameSession.Initialize"), kBuildOrder);
+    GameSession* session = GameSession::Current();
+    ASSERT_NE(session->ActiveContext(), nullptr);
+    EXPECT_EQ(session->ActiveContext()->Id(), MapId::Restaurant1);
+    EXPECT_TRUE(session->ActiveContext()->Initialized());
+    EXPECT_EQ(session->ActiveMapId(), MapId::Restaurant1);
+    EXPECT_EQ(session->AllGameData()->count(MapId::Restaurant1), 1u);
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(MapManager::DEFAULT_MAP), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName(SceneNames::Main));
+}
+
+TEST_F(GameSessionTest, TheSessionIsInitializedAfterTheContextChangeAndBeforeTheContextInitializes) {
+    std::vector<std::string> seen;
+    auto token = GameSession::OnGameSessionInitialized().Add([&] {
+        GameSession* session = GameSession::Current();
+        seen.push_back(session->ActiveContext() == nullptr       ? "no context"
+                       : session->ActiveContext()->Initialized() ? "context initialized"
+                                                                 : "context loading");
+    });
+    Launch();
+    GameSession::OnGameSessionInitialized().Remove(token);
+    EXPECT_EQ(seen, (std::vector<std::string>{"context loading"}));
+}
+
+TEST_F(GameSessionTest, TerminateDisposesInItsOrderAndDestroysTheSessionObject) {
+    Launch();
+    GameSession* session = GameSession::Current();
+    StartupJournal::Clear();
+    session->Terminate();
+    session->Terminate();
+    EXPECT_EQ(StartupJournal::Steps(), kTerminateOrder);
+    EXPECT_EQ(session->ActiveContext(), nullptr);
+    StepFrames(1);
+    EXPECT_EQ(Engine::GameObject::Find("GameSession"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("GameContext"), nullptr);
+    session->StopCoroutine(nullptr);
+}
+
+TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayThoseOfTheFirstMap) {
+    Launch();
+    Save().GameSessionData->ActiveMapId = MapId::Restaurant3;
+    Save().GameContextsData.erase(MapId::Restaurant3);
+    ASSERT_TRUE(ReloadAndWait([] { ApplicationSession::Reload(); }));
+
+    GameSession* session = GameSession::Current();
+    ASSERT_NE(session->ActiveContext(), nullptr);
+    EXPECT_EQ(session->ActiveContext()->Id(), MapId::Restaurant3);
+    EXPECT_EQ(session->AllGameData()->count(MapId::Restaurant3), 1u);
+    EXPECT_EQ(session->Player()->WalletsManager().ActiveMap(), MapId::Restaurant1);
+    auto* stages = dynamic_cast<StandIns::StageManagerModel*>(session->StageManager());
+    auto* upgradables =
+        dynamic_cast<StandIns::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());
+    ASSERT_TRUE(stages && upgradables);
+    EXPECT_EQ(stages->SoftCurrencyWallet().Id(), MapId::Restaurant1);
+    EXPECT_EQ(upgradables->SoftCurrencyWallet().Id(), MapId::Restaurant1);
+    auto* map = dynamic_cast<MapManager*>(session->ActiveContext()->MapManager());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->MapSettingsRef()->Id, MapId::Restaurant3);
+    EXPECT_EQ(map->WaveSettings().get(), &RemoteWavesBalanceSettings::Instance().Maps()->front());
+    EXPECT_EQ(stages->ActiveMap(), map->Model());
+}
+
+// The first context of a process and of each reload leaves the fade to the loading scene; a context
+// made while no loading scene is up fades out by itself.
+TEST_F(GameSessionTest, OnlyAContextMadeOutsideTheLoadingSceneFadesOutByItself) {
+    Launch();
+    EXPECT_EQ(Fade().FadeOuts(), 1);
+    GameSession* session = GameSession::Current();
+    session->ChangeGameContext(MapId::Restaurant2);
+    ASSERT_TRUE(StepUntil([&] { return session->ActiveContext()->Initialized(); }, 100));
+    EXPECT_EQ(session->ActiveContext()->Id(), MapId::Restaurant2);
+    EXPECT_EQ(Fade().FadeOuts(), 2);
+    EXPECT_FLOAT_EQ(Fade().LastDelay(), 0.5f);
+}
+
+TEST_F(GameSessionTest, APauseSchedulesTheRemindersAndNotesTheExitTimeWhileAResumeDoesNeither) {
+    Launch();
+    GameSession* session = GameSession::Current();
+    auto* reminders = dynamic_cast<StandIns::LocalNotificationManager*>(session->LocalNotificationManager());
+    ASSERT_NE(reminders, nullptr);
+    GameContextData* data = Save().GetGameContextModel(MapId::Restaurant1);
+    ASSERT_NE(data, nullptr);
+
+    const auto before = DateTimeProvider::Instance().UtcNow();
+    Engine::Application::SetPaused(true);
+    const auto after = DateTimeProvider::Instance().UtcNow();
+    EXPECT_EQ(reminders->Schedules(), 1);
+    const auto exitTime = data->LastSessionExitTime();
+    EXPECT_GE(exitTime, before);
+    EXPECT_LE(exitTime, after);
+
+    Engine::Application::SetPaused(false);
+    EXPECT_EQ(reminders->Schedules(), 1);
+    EXPECT_EQ(data->LastSessionExitTime(), exitTime);
+    EXPECT_EQ(reminders->Registered(), 1);
+}
+
+// The composition stops at a map the balance lacks: the cause is logged, the loading scene reports
+// what it still waits for instead of waiting in silence, and the game still quits cleanly.
+TEST_F(GameSessionTest, AFailedCompositionIsLoggedReportedByTheLoadingSceneAndStillQuitsCleanly) {
+    Launch();
+    Save().GameSessionData->ActiveMapId = MapId::Map2;
+    int reloads = 0;
+    ApplicationSession::OnReload().Add([&] { ++reloads; });
+    ApplicationSession::Reload();
+    ASSERT_TRUE(StepUntil([&] { return reloads == 1; }, 200));
+    ASSERT_TRUE(StepUntil([] { return GameSession::Current() != nullptr; }, 100));
+    StepFrames(60);
+    EXPECT_TRUE(Logged("[GameSession] Initialization stopped while completing the initialization"));
+    EXPECT_TRUE(Logged("KeyNotFoundException"));
+    EXPECT_EQ(GameSession::Current()->ActiveContext(), nullptr);
+    EXPECT_FALSE(Logged("[LoadingScene] Still waiting"));
+
+    StepFrames(static_cast<int>(LoadingScene::WAIT_TIMEOUT * 60) + 10);
+    EXPECT_TRUE(LoadingScene::IsLoading());
+    EXPECT_TRUE(
+        Logged("[LoadingScene] Still waiting after 30 s of real time for the game session's first map "
+               "context"));
+
+    int flushes = 0;
+    ApplicationSession::Persistence()->OnFlush().Add([&](bool) { ++flushes; });
+    logs.clear();
+    Engine::Application::Quit();
+    Engine::Runtime::Shutdown();
+    Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+    EXPECT_TRUE(GameSession::Current()->Terminated());
+    EXPECT_EQ(flushes, 1);
+    EXPECT_FALSE(Logged("Exception"));
+}
+
+TEST_F(GameSessionTest, ASessionWithoutItsServicesLogsWhatIsMissingAndTerminatesWithoutAUIManager) {
+    GameSession session(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        SemanticVersion(), nullptr);
+    auto initialize = session.Initialize();
+    EXPECT_TRUE(initialize.IsCompletedSuccessfully());
+    EXPECT_TRUE(Logged("[GameSession] Initialization stopped while loading the balance and the save"));
+    EXPECT_TRUE(Logged("cannot be built without the persistence, the analytics manager"));
+    EXPECT_EQ(session.UIManager(), nullptr);
+    session.Terminate();
+    EXPECT_TRUE(session.Terminated());
+}
+
+struct ReloadKind {
+    const char* name;
+    std::function<void()> reload;
+    friend void PrintTo(const ReloadKind& kind, std::ostream* os) { *os << kind.name; }
+};
+
+// Each reload tears the session down and builds it again the same way, and leaves no more scene
+// objects behind than the first start did.
+class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {};
+
+TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWithoutGrowth) {
+    Launch();
+    const std::size_t objects = Engine::World::Get().ObjectCount();
+    for (int i = 0; i < 20; ++i) {
+        GameSession* previous = GameSession::Current();
+        StartupJournal::Clear();
+        ASSERT_TRUE(ReloadAndWait(GetParam().reload)) << "reload " << i;
+        ASSERT_NE(GameSession::Current(), previous);
+        ASSERT_EQ(StartupJournal::Steps(), Concat(kTerminateOrder, kBuildOrder)) << "reload " << i;
+        ASSERT_EQ(Engine::World::Get().ObjectCount(), objects) << "reload " << i;
+        ASSERT_EQ(GameSession::Current()->ActiveContext()->Id(), MapId::Restaurant1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReloadKinds, GameSessionReloadTest,
+    ::testing::Values(ReloadKind{"Reload", [] { ApplicationSession::Reload(); }},
+                      ReloadKind{"ReloadWithNoSave", [] { ApplicationSession::ReloadWithNewSave(nullptr); }},
+                      ReloadKind{
+                          "ReloadWithNewSave",
+                          [] {
+                              ApplicationSession::ReloadWithNewSave(
+                                  std::make_shared<Quorvane::Persistence::GameSaveFile<GameSaveData>>());
+                          }}),
+    [](const ::testing::TestParamInfo<ReloadKind>& info) { return std::string(info.param.name); });
+
+class StaticBalanceSettings final : public IGameBalanceSettings {
+public:
+    Engine::Event<>& OnUpdate() override { return update; }
+    SettingsRef<std::vector<MapSettings>> Maps() const override { return maps; }
+    SettingsRef<::GeneralBalanceSettings> GeneralBalanceSettings() const override { return general; }
+    void SetMaps(std::vector<MapSettings> value) {
+        maps = std::make_shared<const std::vector<MapSettings>>(std::move(value));
+    }
+
+    Engine::Event<> update;
+    std::shared_ptr<const std::vector<MapSettings>> maps = std::make_shared<const std::vector<MapSettings>>();
+    std::shared_ptr<const ::GeneralBalanceSettings> general =
+        std::make_shared<const ::GeneralBalanceSettings>(::GeneralBalanceSettings{4, 2.5f});
+};
+
+MapSettings Map(MapId id, MapVisualId visual = MapVisualId::RestaurantCamp) {
+    MapSettings map;
+    map.Id = id;
+    map.VisualId = visual;
+    return map;
+}
+
+TEST(GameBalanceTest, MapsAreLookedUpByIdAndALaterEntryOfAnIdReplacesAnEarlierOne) {
+    StaticBalanceSettings settings;
+    settings.SetMaps({Map(MapId::Restaurant1), Map(MapId::Restaurant2),
+                      Map(MapId::Restaurant1, MapVisualId::RestaurantIce)});
+    GameBalance balance(settings);
+    balance.Initialize();
+    EXPECT_EQ(balance.Maps().size(), 2u);
+    EXPECT_EQ(balance.GetMap(MapId::Restaurant1)->VisualId, MapVisualId::RestaurantIce);
+    EXPECT_EQ(balance.GeneralSettings()->MaxQueueSize, 4);
+    SettingsRef<MapSettings> found;
+    EXPECT_FALSE(balance.TryGetMap(MapId::Restaurant3, found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_THROW(balance.GetMap(MapId::Restaurant3), Quorvane::KeyNotFoundException);
+}
+
+TEST(GameBalanceTest, TheNextMapIsInvalidForInvalidAndPastTheLastConfiguredMap) {
+    StaticBalanceSettings settings;
+    settings.SetMaps({Map(MapId::Restaurant1), Map(MapId::Restaurant2)});
+    GameBalance balance(settings);
+    balance.Initialize();
+    EXPECT_EQ(balance.GetNextMap(MapId::Restaurant1), MapId::Restaurant2);
+    EXPECT_EQ(balance.GetNextMap(MapId::Restaurant2), MapId::Invalid);
+    EXPECT_EQ(balance.GetNextMap(MapId::Invalid), MapId::Invalid);
+}
+
+TEST(GameBalanceTest, AnUpdateRefillsOnlyOnceInitializedButIsAlwaysReported) {
+    StaticBalanceSettings settings;
+    settings.SetMaps({Map(MapId::Restaurant1)});
+    int updates = 0;
+    {
+        GameBalance balance(settings);
+        balance.OnBalanceUpdated().Add([&] { ++updates; });
+        settings.update.Invoke();
+        EXPECT_EQ(updates, 1);
+        EXPECT_TRUE(balance.Maps().empty());
+
+        balance.Initialize();
+        settings.SetMaps({Map(MapId::Restaurant1, MapVisualId::RestaurantCity), Map(MapId::Restaurant2)});
+        settings.update.Invoke();
+        EXPECT_EQ(updates, 2);
+        EXPECT_EQ(balance.Maps().size(), 2u);
+        EXPECT_EQ(balance.GetMap(MapId::Restaurant1)->VisualId, MapVisualId::RestaurantCity);
+
+        settings.SetMaps({Map(MapId::Restaurant2)});
+        settings.update.Invoke();
+        EXPECT_EQ(balance.Maps().size(), 2u) << "entries are never removed";
+    }
+    EXPECT_FALSE(settings.update.HasListeners());
+}
+
+}  // namespace
