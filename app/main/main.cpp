@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
@@ -19,6 +20,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/ScreenshotRenderer.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -44,12 +47,14 @@ constexpr const char* kUsage =
     "  --seed N             seed of the random generator\n"
     "  --offline            start with the internet unreachable\n"
     "  --input FILE         play the scripted input events of a JSON file (see docs/INPUT.md)\n"
+    "  --screenshot FILE    write the last frame as a PNG (also headless)\n"
     "  --log-level LEVEL    info, warning, error or exception (default info)\n";
 
 struct Options {
     bool headless = false;
     bool offline = false;
     std::filesystem::path input;
+    std::filesystem::path screenshot;
     std::optional<long> frames;
     std::filesystem::path dataDir;
     std::filesystem::path resources;
@@ -107,6 +112,8 @@ Options Parse(int argc, char** argv) {
             std::exit(0);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--screenshot") {
+            o.screenshot = std::string(value());
         } else if (a == "--input") {
             o.input = std::string(value());
         } else if (a == "--offline") {
@@ -162,12 +169,18 @@ int main(int argc, char** argv) {
         Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>());
         Engine::Random::InitState(options.seed);
         if (options.offline) Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
+        // With a display the game opens its window and runs in real time; otherwise it runs headless.
+        std::unique_ptr<Engine::Render::DesktopWindow> window;
         if (!options.headless) {
-            std::fprintf(stderr, "velmora: this build has no desktop window yet; running headless.\n");
+            window = std::make_unique<Engine::Render::DesktopWindow>(resources);
+            if (!window->Open(540, 960)) {
+                std::fprintf(stderr, "velmora: no window could be opened; running headless.\n");
+                window.reset();
+            }
         }
-        Engine::Runtime::SetHeadless(true);
+        Engine::Runtime::SetHeadless(window == nullptr);
         // Headless time is simulated; the wall clock follows it from the moment of the start.
-        Engine::WallClock::Simulate(std::chrono::system_clock::now());
+        if (!window) Engine::WallClock::Simulate(std::chrono::system_clock::now());
 
         // A bad input file stops the run before its first frame, with the file and event named.
         std::unique_ptr<Engine::ScriptedInput> scripted;
@@ -181,10 +194,19 @@ int main(int argc, char** argv) {
         long frame = 0;
         while (!Engine::Application::IsQuitRequested()) {
             // Headless frames wait for the worker jobs started before them, so a run repeats exactly.
-            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+            if (!window) Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+            const auto frameStart = std::chrono::steady_clock::now();
             Engine::Runtime::Step();
+            if (window && Engine::Application::targetFrameRate() > 0) {
+                // Honour the player's frame rate with a window; headless runs as fast as it can.
+                std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate()));
+            }
             ++frame;
             if (options.frames && frame >= *options.frames) Engine::Application::Quit();
+        }
+        if (!options.screenshot.empty()) {
+            Engine::Render::ScreenshotRenderer shot(resources);
+            if (!shot.Render(options.screenshot)) throw std::runtime_error("the screenshot could not be written");
         }
         Engine::Runtime::Shutdown();
         // The quit path starts the last flush on a worker: let it finish before the process ends.

@@ -1,0 +1,145 @@
+#include "engine/render/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+
+namespace Engine::Render {
+
+void DesktopWindow::WindowCloser::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+DesktopWindow::DesktopWindow(const std::filesystem::path& resourcesRoot) : renderer(resourcesRoot) {}
+
+DesktopWindow::~DesktopWindow() {
+    Close();
+}
+
+bool DesktopWindow::Open(int width, int height, const char* title) {
+    if (window)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("No video for the window: ") + SDL_GetError());
+        return false;
+    }
+    window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE));
+    if (!window) {
+        Debug::LogError(std::string("Window not opened: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    Screen::SetResolution(width, height);
+    inputToken = Runtime::InputPhase().Add([this] { PollEvents(); });
+    renderToken = Runtime::RenderPhase().Add([this] { Present(); });
+    minimizeToken = Application::MinimizeRequested().Add([this] {
+        if (window)
+            SDL_MinimizeWindow(window.get());
+    });
+    return true;
+}
+
+void DesktopWindow::Close() {
+    if (!window)
+        return;
+    Runtime::InputPhase().Remove(inputToken);
+    Runtime::RenderPhase().Remove(renderToken);
+    Application::MinimizeRequested().Remove(minimizeToken);
+    window.reset();
+}
+
+void DesktopWindow::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+}
+
+void DesktopWindow::Handle(const SDL_Event& event) {
+    // Window pixels count from the top; the screen counts from the bottom.
+    const auto toScreen = [](int x, int y) {
+        return Vector2(static_cast<float>(x), static_cast<float>(Screen::height() - y));
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                fingerDown = true;
+                Input::PointerDown(0, toScreen(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (fingerDown)
+                Input::PointerMove(0, toScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && fingerDown) {
+                fingerDown = false;
+                Input::PointerUp(0);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat)
+                break;
+            KeyCode key = KeyCode::None;
+            if (event.key.keysym.sym == SDLK_ESCAPE)
+                key = KeyCode::Escape;
+            if (event.key.keysym.sym == SDLK_LSHIFT)
+                key = KeyCode::LeftShift;
+            if (key == KeyCode::None)
+                break;
+            if (event.type == SDL_KEYDOWN)
+                Input::KeyDown(key);
+            else
+                Input::KeyUp(key);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A press held while focus goes would otherwise never end.
+                    if (fingerDown) {
+                        fingerDown = false;
+                        Input::PointerCancel(0);
+                    }
+                    Application::SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Application::SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Screen::SetResolution(event.window.data1, event.window.data2);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::Present() {
+    if (!window)
+        return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (!surface)
+        return;
+    renderer.Draw(surface);
+    SDL_UpdateWindowSurface(window.get());
+}
+
+}  // namespace Engine::Render

@@ -1,0 +1,345 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Engine::Render {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// Blends the colour over one pixel of a 32-bit surface.
+void BlendPixel(SDL_Surface* s, int x, int y, const Color& c) {
+    auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(*pixel, s->format, &r, &g, &b, &a);
+    const float k = std::clamp(c.a, 0.0f, 1.0f);
+    const auto mix = [k](Uint8 under, float over) {
+        return static_cast<Uint8>(std::lround(under * (1 - k) + std::clamp(over, 0.0f, 1.0f) * 255.0f * k));
+    };
+    *pixel = SDL_MapRGBA(s->format, mix(r, c.r), mix(g, c.g), mix(b, c.b),
+                         static_cast<Uint8>(std::lround(a + (255 - a) * k)));
+}
+
+// The alpha the canvas groups on the object and above it give it.
+float GroupAlpha(const GameObject* object) {
+    float alpha = 1;
+    for (const Transform* t = object->GetTransform(); t; t = t->Parent()) {
+        const auto* group = t->GetGameObject()->GetComponent<CanvasGroup>();
+        if (!group || !group->Enabled())
+            continue;
+        alpha *= group->Alpha();
+        if (group->IgnoreParentGroups())
+            break;
+    }
+    return alpha;
+}
+
+// Whether the canvas starts a draw group of its own: a root, or a nested canvas sorting itself.
+bool IsSortGroup(const Canvas* canvas) {
+    return canvas->IsRootCanvas() || canvas->OverrideSorting();
+}
+
+}  // namespace
+
+void SoftwareRenderer::FontCloser::operator()(TTF_Font* font) const {
+    if (font)
+        TTF_CloseFont(font);
+}
+
+SoftwareRenderer::SoftwareRenderer(const std::filesystem::path& resourcesRoot) {
+    styles.Load(resourcesRoot / "Sprites" / "styles.json");
+    if (TTF_Init() != 0)
+        Debug::LogError(std::string("Text rendering unavailable: ") + TTF_GetError());
+}
+
+SoftwareRenderer::~SoftwareRenderer() {
+    fonts.clear();
+    TTF_Quit();
+}
+
+TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
+    size = std::clamp(size, 1, 512);
+    auto& slot = fonts[{size, bold}];
+    if (!slot) {
+        const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        slot.reset(TTF_OpenFont(file.string().c_str(), size));
+        if (!slot && !fontMissingLogged) {
+            fontMissingLogged = true;
+            Debug::LogError("Font not loaded: " + file.string() + ": " + TTF_GetError());
+        }
+    }
+    return slot.get();
+}
+
+std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, float baseSize) {
+    std::vector<TextRun> runs;
+    std::vector<bool> bold{false};
+    std::vector<std::pair<bool, Color>> colors{{false, Color::White()}};
+    std::vector<float> sizes{baseSize};
+    TextRun current;
+    const auto style = [&] {
+        current.bold = bold.back();
+        current.hasColor = colors.back().first;
+        current.color = colors.back().second;
+        current.size = sizes.back();
+    };
+    const auto flush = [&](bool lineBreak) {
+        if (!current.text.empty() || lineBreak) {
+            current.lineBreak = lineBreak;
+            runs.push_back(current);
+        }
+        current = TextRun();
+        style();
+    };
+    style();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            flush(true);
+            continue;
+        }
+        const std::size_t close = c == '<' ? text.find('>', i) : std::string::npos;
+        if (close == std::string::npos) {
+            current.text += c;
+            continue;
+        }
+        const std::string tag = text.substr(i + 1, close - i - 1);
+        i = close;
+        flush(false);
+        if (tag == "b") {
+            bold.push_back(true);
+        } else if (tag == "/b") {
+            if (bold.size() > 1)
+                bold.pop_back();
+        } else if (tag.rfind("color=", 0) == 0) {
+            Color parsed;
+            std::string value = tag.substr(6);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (SpriteStyles::ParseColor(value, parsed))
+                colors.push_back({true, parsed});
+            else
+                colors.push_back(colors.back());
+        } else if (tag == "/color") {
+            if (colors.size() > 1)
+                colors.pop_back();
+        } else if (tag.rfind("size=", 0) == 0) {
+            const std::string value = tag.substr(5);
+            char* end = nullptr;
+            const float number = std::strtof(value.c_str(), &end);
+            const bool percent = end && *end == '%';
+            sizes.push_back(number > 0 ? (percent ? baseSize * number / 100.0f : number) : sizes.back());
+        } else if (tag == "/size") {
+            if (sizes.size() > 1)
+                sizes.pop_back();
+        }
+        style();
+    }
+    flush(false);
+    return runs;
+}
+
+SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transform, int screenHeight,
+                                                         float& scale) const {
+    const auto* rect = dynamic_cast<const RectTransform*>(transform);
+    if (!rect)
+        return {};
+    const auto corners = rect->GetWorldCorners();
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    const float localHeight = rect->Rect().height;
+    scale = localHeight > 0 ? (maxY - minY) / localHeight : std::abs(rect->LossyScale().y);
+    const int x0 = static_cast<int>(std::lround(minX));
+    const int x1 = static_cast<int>(std::lround(maxX));
+    const int top = static_cast<int>(std::lround(screenHeight - maxY));
+    const int bottom = static_cast<int>(std::lround(screenHeight - minY));
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+void SoftwareRenderer::Draw(SDL_Surface* target) {
+    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 0, 0, 0, 255));
+    std::vector<const Canvas*> groups;
+    for (const Scene* scene : SceneManager::LoadedScenes())
+        for (const GameObject* root : scene->GetRootGameObjects())
+            for (const Canvas* canvas : root->GetComponentsInChildren<Canvas>())
+                if (canvas->IsActiveAndEnabled() && IsSortGroup(canvas) && canvas->RootCanvas()->IsOverlay())
+                    groups.push_back(canvas);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (const Canvas* canvas : groups)
+        DrawCanvas(target, canvas);
+}
+
+void SoftwareRenderer::DrawCanvas(SDL_Surface* target, const Canvas* canvas) {
+    DrawObject(target, canvas->GetGameObject(), canvas);
+}
+
+void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group) {
+    if (!object->ActiveInHierarchy())
+        return;
+    if (const auto* canvas = object->GetComponent<Canvas>(); canvas && canvas != group) {
+        // A nested canvas that sorts itself is drawn with its own group; a disabled one hides its tree.
+        if (!canvas->Enabled() || IsSortGroup(canvas))
+            return;
+    }
+    const auto* image = object->GetComponent<Image>();
+    const auto* text = object->GetComponent<Text>();
+    if ((image && image->IsActiveAndEnabled()) || (text && text->IsActiveAndEnabled())) {
+        float scale = 1;
+        const PixelRect rect = ScreenRect(object->GetTransform(), target->h, scale);
+        const float alpha = GroupAlpha(object);
+        if (image && image->IsActiveAndEnabled())
+            DrawImage(target, *image, rect, alpha);
+        if (text && text->IsActiveAndEnabled())
+            DrawText(target, *text, rect, scale, alpha);
+    }
+    for (const Transform* child : object->GetTransform()->Children())
+        DrawObject(target, child->GetGameObject(), group);
+}
+
+void SoftwareRenderer::DrawImage(SDL_Surface* target, const Image& image, const PixelRect& rect,
+                                 float alpha) {
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
+    SpriteStyle style;
+    if (!image.Sprite().empty())
+        style = styles.Find(image.Sprite());
+    const Color tint = image.GetColor();
+    const Color color(style.color.r * tint.r, style.color.g * tint.g, style.color.b * tint.b,
+                      style.color.a * tint.a * alpha);
+    if (color.a <= 0)
+        return;
+    // A partly filled image shows its left share.
+    const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * image.FillAmount()));
+    const int xBegin = std::max(rect.x, 0);
+    const int xEnd = std::min(filledRight, target->w);
+    const int yBegin = std::max(rect.y, 0);
+    const int yEnd = std::min(rect.y + rect.h, target->h);
+    const float cx = rect.x + rect.w / 2.0f, cy = rect.y + rect.h / 2.0f;
+    const float rx = rect.w / 2.0f, ry = rect.h / 2.0f;
+    const float radius = std::min(rect.w, rect.h) * 0.2f;
+    if (SDL_MUSTLOCK(target))
+        SDL_LockSurface(target);
+    for (int y = yBegin; y < yEnd; ++y) {
+        const float py = y + 0.5f;
+        for (int x = xBegin; x < xEnd; ++x) {
+            const float px = x + 0.5f;
+            bool inside = true;
+            if (style.shape == SpriteShape::Circle) {
+                const float dx = (px - cx) / rx, dy = (py - cy) / ry;
+                inside = dx * dx + dy * dy <= 1.0f;
+            } else if (style.shape == SpriteShape::RoundRect) {
+                const float qx = std::max(std::abs(px - cx) - (rx - radius), 0.0f);
+                const float qy = std::max(std::abs(py - cy) - (ry - radius), 0.0f);
+                inside = qx * qx + qy * qy <= radius * radius;
+            }
+            if (inside)
+                BlendPixel(target, x, y, color);
+        }
+    }
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+    if (!style.label.empty())
+        DrawLabel(target, style.label, rect, color.a);
+}
+
+void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect,
+                                 float alpha) {
+    int size = std::min(rect.h / 2, 48);
+    if (size < 6)
+        return;
+    TTF_Font* font = Font(size, true);
+    if (!font)
+        return;
+    // A long label shrinks to fit the width.
+    int width = 0;
+    TTF_SizeUTF8(font, label.c_str(), &width, nullptr);
+    if (width > rect.w * 0.9f && width > 0) {
+        size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(width));
+        if (size < 6)
+            return;
+        font = Font(size, true);
+        if (!font)
+            return;
+    }
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, label.c_str(), SDL_Color{32, 32, 32, 255});
+    if (!glyphs)
+        return;
+    SDL_SetSurfaceAlphaMod(glyphs, Channel(alpha));
+    SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
+    SDL_SetClipRect(target, &clip);
+    SDL_Rect at{rect.x + (rect.w - glyphs->w) / 2, rect.y + (rect.h - glyphs->h) / 2, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, target, &at);
+    SDL_SetClipRect(target, nullptr);
+    SDL_FreeSurface(glyphs);
+}
+
+void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale,
+                                float alpha) {
+    if (rect.w <= 0 || rect.h <= 0 || text.GetText().empty())
+        return;
+    const Color base = text.GetColor();
+    SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
+    SDL_SetClipRect(target, &clip);
+    int x = 0, y = 0, lineHeight = 0;
+    const auto newLine = [&](int fallbackHeight) {
+        y += lineHeight > 0 ? lineHeight : fallbackHeight;
+        x = 0;
+        lineHeight = 0;
+    };
+    for (const TextRun& run : ParseRichText(text.GetText(), text.FontSize())) {
+        const int size = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+        TTF_Font* font = Font(size, run.bold);
+        if (!font)
+            break;
+        const Color c = run.hasColor ? run.color : base;
+        const SDL_Color sdlColor{Channel(c.r), Channel(c.g), Channel(c.b), 255};
+        // Words wrap at the rectangle's width; a word wider than a line stays whole.
+        std::size_t start = 0;
+        while (start < run.text.size()) {
+            std::size_t end = run.text.find(' ', start);
+            end = end == std::string::npos ? run.text.size() : end + 1;
+            const std::string word = run.text.substr(start, end - start);
+            start = end;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, word.c_str(), &w, &h);
+            if (x > 0 && x + w > rect.w)
+                newLine(h);
+            lineHeight = std::max(lineHeight, TTF_FontLineSkip(font));
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, word.c_str(), sdlColor);
+            if (glyphs) {
+                SDL_SetSurfaceAlphaMod(glyphs, Channel(c.a * alpha));
+                SDL_Rect at{rect.x + x, rect.y + y, glyphs->w, glyphs->h};
+                SDL_BlitSurface(glyphs, nullptr, target, &at);
+                SDL_FreeSurface(glyphs);
+            }
+            x += w;
+        }
+        if (run.lineBreak)
+            newLine(TTF_FontLineSkip(font));
+    }
+    SDL_SetClipRect(target, nullptr);
+}
+
+}  // namespace Engine::Render

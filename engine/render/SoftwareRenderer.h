@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/render/SpriteStyles.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace Engine
+
+namespace Engine::Render {
+
+/// One stretch of a rich text drawn in one style.
+struct TextRun {
+    std::string text;
+    bool bold = false;
+    /// Whether the run carries its own colour rather than the text's.
+    bool hasColor = false;
+    Color color = Color::White();
+    float size = 0;
+    /// Whether the run ends its line.
+    bool lineBreak = false;
+};
+
+/// Draws the UI of every loaded scene into a 32-bit surface in software: overlay canvases by sort
+/// order, then each canvas's active images and texts in hierarchy order.
+class SoftwareRenderer {
+public:
+    /// Reads the sprite styles from `<resources>/Sprites/styles.json`.
+    explicit SoftwareRenderer(const std::filesystem::path& resourcesRoot);
+    ~SoftwareRenderer();
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+
+    /// Clears the surface to black and draws the current scene state over it. The surface is taken
+    /// as the whole screen; canvas units map to its pixels with y pointing up.
+    void Draw(SDL_Surface* target);
+
+    /// The folder the DejaVu fonts are read from.
+    void SetFontFolder(std::filesystem::path folder) { fontFolder = std::move(folder); }
+    const SpriteStyles& Styles() const { return styles; }
+
+    /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>` and `<size=n|n%>` (with their
+    /// closing tags) change the style, other tags are dropped, line breaks end runs.
+    static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
+
+private:
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    void DrawCanvas(SDL_Surface* target, const Canvas* canvas);
+    void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group);
+    void DrawImage(SDL_Surface* target, const Image& image, const PixelRect& rect, float alpha);
+    void DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale, float alpha);
+    void DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect, float alpha);
+    PixelRect ScreenRect(const Transform* transform, int screenHeight, float& scale) const;
+    TTF_Font* Font(int size, bool bold);
+
+    SpriteStyles styles;
+    std::filesystem::path fontFolder = "/usr/share/fonts/truetype/dejavu";
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+    bool fontMissingLogged = false;
+};
+
+}  // namespace Engine::Render

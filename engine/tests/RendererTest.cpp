@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <SDL.h>
+
+#include "engine/app/Application.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/ScreenshotRenderer.h"
+#include "engine/tests/UITestSupport.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+
+struct Pixels {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    // The RGB of the pixel, x from the left, y from the top.
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+class RendererTest : public EngineTesting::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        Step();  // places the canvas over the screen
+        auto* background = ImageAt("Background", {270, 480}, {540, 960});
+        background->SetColor(Color(0, 0, 0, 1));
+    }
+
+    Pixels Shoot() {
+        Step();
+        const auto png = folder.Path() / "shot.png";
+        Engine::Render::ScreenshotRenderer renderer(VELMORA_RESOURCES_DIR);
+        EXPECT_TRUE(renderer.Render(png));
+        Pixels pixels;
+        int channels = 0;
+        pixels.data.reset(stbi_load(png.string().c_str(), &pixels.width, &pixels.height, &channels, 4));
+        EXPECT_NE(pixels.data, nullptr);
+        return pixels;
+    }
+
+    EngineTesting::TempFolder folder;
+};
+
+TEST_F(RendererTest, DrawsAnImageInItsColourAtItsScreenRectangle) {
+    // Centre (100, 860) in canvas units with y up: pixels x 50..150, y 50..150 from the top.
+    ImageAt("Red", {100, 860}, {100, 100})->SetColor(Color(1, 0, 0, 1));
+    const Pixels shot = Shoot();
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    EXPECT_EQ(shot.At(100, 100), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(shot.At(52, 52), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(shot.At(47, 100), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(shot.At(100, 153), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(shot.At(400, 800), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(RendererTest, FillAmountShowsOnlyTheLeftShare) {
+    auto* bar = ImageAt("Bar", {270, 480}, {200, 20});
+    bar->SetColor(Color(0, 1, 0, 1));
+    bar->SetFillAmount(0.25f);
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.At(175, 480), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(shot.At(300, 480), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(RendererTest, HigherSortingCanvasDrawsOverLowerAndInactiveObjectsAreSkipped) {
+    auto* overlayObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Overlay");
+    overlayObject->AddComponent<Engine::Canvas>()->SetSortingOrder(5);
+    Step();
+    ImageAt("Blue", {270, 480}, {100, 100}, overlayObject->GetTransform())->SetColor(Color(0, 0, 1, 1));
+    ImageAt("Red", {270, 480}, {100, 100})->SetColor(Color(1, 0, 0, 1));
+    auto* hidden = ImageAt("Hidden", {100, 100}, {50, 50});
+    hidden->SetColor(Color(1, 1, 1, 1));
+    hidden->GetGameObject()->SetActive(false);
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.At(270, 480), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(shot.At(100, 860), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(RendererTest, CanvasGroupAlphaBlendsTheImageOverWhatLiesBelow) {
+    auto* faded = ImageAt("Faded", {270, 480}, {100, 100});
+    faded->SetColor(Color(1, 1, 1, 1));
+    faded->GetGameObject()->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5f);
+    const Pixels shot = Shoot();
+    const auto pixel = shot.At(270, 480);
+    EXPECT_NEAR(pixel[0], 128, 2);
+}
+
+TEST_F(RendererTest, UnknownSpriteDrawsAGreyRectangleAndTextDrawsInsideItsRectangle) {
+    ImageAt("Unknown", {100, 860}, {100, 100})->SetSprite("NoSuchSprite");
+    auto* label = Rect("Label", {400, 480}, {200, 80})->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetText("<b><color=#00FF00>WWWW</color></b>");
+    label->SetFontSize(40);
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.At(55, 55), (std::array<int, 3>{128, 128, 128}));
+    int green = 0, outside = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const auto p = shot.At(x, y);
+            if (p[1] > 200 && p[0] < 50) {
+                const bool inRect = x >= 300 && x < 500 && y >= 440 && y < 520;
+                (inRect ? green : outside)++;
+            }
+        }
+    EXPECT_GT(green, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(RichTextTest, ParsesStyleTagsAndDropsOthers) {
+    const auto runs = Engine::Render::SoftwareRenderer::ParseRichText(
+        "a<b>b</b><color=#FF000080>c</color><size=50%>d</size><i>e</i>\nf", 20);
+    ASSERT_EQ(runs.size(), 7u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_FALSE(runs[0].bold);
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_TRUE(runs[2].hasColor);
+    EXPECT_NEAR(runs[2].color.a, 128 / 255.0f, 1e-3);
+    EXPECT_FLOAT_EQ(runs[3].size, 10);
+    EXPECT_EQ(runs[4].text, "e");
+    EXPECT_TRUE(runs[5].lineBreak);
+    EXPECT_EQ(runs[6].text, "f");
+}
+
+class DesktopWindowTest : public EngineTesting::UITest {
+protected:
+    void TearDown() override {
+        Engine::Application::Reset();
+        UITest::TearDown();
+    }
+    static SDL_Event Mouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        return event;
+    }
+    static SDL_Event Window(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        return event;
+    }
+
+    Engine::Render::DesktopWindow window{VELMORA_RESOURCES_DIR};
+};
+
+TEST_F(DesktopWindowTest, LeftMouseButtonIsFingerZeroWithTheScreenOriginAtTheBottom) {
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 60));
+    ASSERT_EQ(Engine::Input::touchCount(), 1);
+    EXPECT_EQ(Engine::Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(Engine::Input::GetTouch(0).position.x, 100);
+    EXPECT_FLOAT_EQ(Engine::Input::GetTouch(0).position.y, 900);
+    Step();
+    window.Handle(Mouse(SDL_MOUSEMOTION, 120, 60));
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Moved);
+    Step();
+    window.Handle(Mouse(SDL_MOUSEBUTTONUP, 120, 60));
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Ended);
+}
+
+TEST_F(DesktopWindowTest, EscapeIsTheBackKey) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    window.Handle(key);
+    EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::KeyCode::Escape));
+}
+
+TEST_F(DesktopWindowTest, FocusLossPausesAndCancelsAHeldPressAndCloseQuits) {
+    window.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    Step();
+    window.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(Engine::Application::IsPaused());
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Canceled);
+    window.Handle(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(Engine::Application::IsPaused());
+    window.Handle(Window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(Engine::Application::IsPaused());
+    window.Handle(Window(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(DesktopWindowTest, OpensOnTheDummyVideoDriverAndDrawsInTheRenderPhase) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(window.Open(300, 400));
+    EXPECT_EQ(Engine::Screen::width(), 300);
+    EXPECT_EQ(Engine::Screen::height(), 400);
+    ImageAt("Red", {150, 200}, {100, 100})->SetColor(Color(1, 0, 0, 1));
+    Step(2);
+    EXPECT_TRUE(window.IsOpen());
+}
+
+}  // namespace
