@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/AppProcessTest.h"
 #include "app/context/GameBalance.h"
 #include "app/context/GameContextModel.h"
 #include "app/map/MapManager.h"
@@ -98,52 +99,13 @@ Steps Concat(const Steps& a, const Steps& b) {
     return all;
 }
 
-class GameSessionTest : public ::testing::Test {
+class GameSessionTest : public AppProcessTest {
 protected:
-    void SetUp() override {
-        Engine::Runtime::Reset();
-        Quorvane::Threading::MainThread::ResetForTests();
-        ApplicationSession::ResetForTests();
-        LoadingScene::ResetForTests();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("velmora-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::Application::SetPersistentDataPath(dataDir);
-        Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
-        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
-        GameScenes::RegisterAll();
-        logToken =
-            Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
-    }
-    void TearDown() override {
-        Engine::Debug::RemoveListener(logToken);
-        Engine::Runtime::Reset();
-        Quorvane::Threading::MainThread::ResetForTests();
-        ApplicationSession::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    // Frames wait for the worker jobs of the frame before them, as headless runs do.
-    template <class P>
-    static bool StepUntil(P&& predicate, int maxFrames) {
-        for (int i = 0; i < maxFrames && !predicate(); ++i) {
-            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
-            Engine::Runtime::Step();
-        }
-        return predicate();
-    }
     static void StepFrames(int frames) {
         StepUntil([] { return false; }, frames);
     }
-    static bool Loaded() {
-        return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
-               Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr;
-    }
     void Launch() {
-        ApplicationSession::OnAppLaunch();
-        Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
+        StartProcess();
         ASSERT_TRUE(StepUntil(Loaded, 2000));
     }
     // Runs a reload and waits for the new session's loading scene to finish.
@@ -170,9 +132,6 @@ protected:
         return GameSession::Current()->UIManager()->SceneTransitions()->FadeToBlackSceneTransition();
     }
 
-    std::filesystem::path dataDir;
-    std::vector<std::string> logs;
-    int logToken = 0;
 };
 
 TEST_F(GameSessionTest, AHeadlessStartBuildsTheSessionInItsOrderAndActivatesTheSavedMap) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/AppProcessTest.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/DestroyOnReload.h"
 #include "app/startup/GameScenes.h"
@@ -29,60 +30,19 @@ struct SceneEvent {
     float time;
 };
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public AppProcessTest {
 protected:
     void SetUp() override {
-        Engine::Runtime::Reset();
-        Quorvane::Threading::MainThread::ResetForTests();
-        ApplicationSession::ResetForTests();
-        LoadingScene::ResetForTests();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("velmora-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Engine::Application::SetPersistentDataPath(dataDir);
-        Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
-        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
-        GameScenes::RegisterAll();
+        AppProcessTest::SetUp();
         Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene* s, Engine::LoadSceneMode) {
             events.push_back({"loaded", s->Name(), Engine::Time::time()});
         });
         Engine::SceneManager::SceneUnloaded().Add([this](Engine::Scene* s) {
             events.push_back({"unloaded", s->Name(), Engine::Time::time()});
         });
-        logToken =
-            Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
-    void TearDown() override {
-        Engine::Debug::RemoveListener(logToken);
-        Engine::Runtime::Reset();
-        Quorvane::Threading::MainThread::ResetForTests();
-        ApplicationSession::ResetForTests();
-        std::filesystem::remove_all(dataDir);
-    }
-    void Launch() {
-        ApplicationSession::OnAppLaunch();
-        Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
-    }
-    // Frames wait for the worker jobs of the frame before them, as headless runs do, so the
-    // outcome does not depend on thread timing.
-    template <class P>
-    static bool StepUntil(P&& predicate, int maxFrames) {
-        for (int i = 0; i < maxFrames && !predicate(); ++i) {
-            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
-            Engine::Runtime::Step();
-        }
-        return predicate();
-    }
-    bool RunUntilLoaded() {
-        return StepUntil(
-            [] {
-                return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
-                       Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr;
-            },
-            2000);
-    }
+    static void Launch() { StartProcess(); }
+    static bool RunUntilLoaded() { return StepUntil(Loaded, 2000); }
     const SceneEvent* Find(const std::string& what, const std::string& scene) const {
         for (const auto& e : events) {
             if (e.what == what && e.scene == scene)
@@ -94,10 +54,7 @@ protected:
         return static_cast<int>(std::count(logs.begin(), logs.end(), text));
     }
 
-    std::filesystem::path dataDir;
     std::vector<SceneEvent> events;
-    std::vector<std::string> logs;
-    int logToken = 0;
 };
 
 TEST_F(StartupTest, TheSceneChainRunsInOrderWithItsMinimumTimes) {

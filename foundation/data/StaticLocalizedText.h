@@ -11,7 +11,7 @@ namespace Quorvane {
 /// A localisation term whose text follows language changes: the cache is refreshed on every localize
 /// event of the localisation package until Dispose. For texts held for the life of the process
 /// (currency, map and item names). Neither copyable nor movable, since the package holds on to it.
-class StaticLocalizedText {
+class StaticLocalizedText : public FormattableText<StaticLocalizedText> {
 public:
     /// Keeps the term and starts following language changes.
     explicit StaticLocalizedText(std::string term);
@@ -24,20 +24,6 @@ public:
     std::string ToString() const { return Value(); }
     operator std::string() const { return Value(); }  // NOLINT(google-explicit-constructor)
 
-    /// Value used as a format text, as LocalizedText::Format.
-    template <class... Args>
-    requires(sizeof...(Args) > 0) std::string Format(const Args&... args)
-    const { return CompositeFormatter::Format(Value(), args...); }
-    template <class... Args>
-    std::string Format(const CultureInfo& provider, const Args&... args) const {
-        return CompositeFormatter::Format(provider, Value(), args...);
-    }
-    std::string Format(const std::vector<std::string>& args) const {
-        return CompositeFormatter::Format(Value(), args);
-    }
-    std::string Format(const CultureInfo& provider, const std::vector<std::string>& args) const {
-        return CompositeFormatter::Format(provider, Value(), args);
-    }
 
     /// Takes the term's translation in the new language; without one, the next read shows the term.
     void HandleLocalizationUpdate();

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/session/GameSession.h"
+#include "app/startup/ApplicationSession.h"
+#include "app/startup/GameScenes.h"
+#include "app/startup/LoadingScene.h"
+#include "app/startup/SceneNames.h"
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Debug.h"
+#include "engine/resources/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/TestSupport.h"
+#include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
+
+/// A fresh process for each test: an empty engine, no services, a data folder of its own, the game's
+/// scenes registered, and the log messages collected.
+class AppProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Runtime::Reset();
+        Quorvane::Threading::MainThread::ResetForTests();
+        ApplicationSession::ResetForTests();
+        LoadingScene::ResetForTests();
+        dataDir = folder.Path();
+        Engine::Application::SetPersistentDataPath(dataDir);
+        Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+        GameScenes::RegisterAll();
+        logToken =
+            Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
+    }
+    void TearDown() override {
+        Engine::Debug::RemoveListener(logToken);
+        Engine::Runtime::Reset();
+        Quorvane::Threading::MainThread::ResetForTests();
+        ApplicationSession::ResetForTests();
+    }
+
+    /// The start hook, then the first scene, as the executable does.
+    static void StartProcess() {
+        ApplicationSession::OnAppLaunch();
+        Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
+    }
+    // Frames wait for the worker jobs of the frame before them, as headless runs do, so the outcome
+    // does not depend on thread timing.
+    template <class P>
+    static bool StepUntil(P&& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames && !predicate(); ++i) {
+            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+            Engine::Runtime::Step();
+        }
+        return predicate();
+    }
+    /// A session exists and its loading scene is gone.
+    static bool Loaded() {
+        return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&
+               Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr;
+    }
+
+    Testing::TempFolder folder;
+    std::filesystem::path dataDir;
+    std::vector<std::string> logs;
+    int logToken = 0;
+};
