@@ -2,6 +2,7 @@
 
 #include "app/audio/IAudioLoop.h"
 #include "app/audio/IPopupSoundEffect.h"
+#include "ui/controls/IButtonClickSoundEffect.h"
 
 namespace Engine {
 class AudioSource;
@@ -10,12 +11,12 @@ class AudioSource;
 /// One operation per game event that makes a sound. Each plays its clip once on the effects source
 /// at full volume while effects are active and the sound option is on, and returns true even when
 /// it stays silent, unless said otherwise.
-class ISoundEffectsModel : public Quorvane::ATT::IPopupSoundEffect {
+class ISoundEffectsModel : public Quorvane::ATT::IPopupSoundEffect, public IButtonClickSoundEffect {
 public:
     /// Whether the model plays at all (on from the start).
     virtual bool IsActive() const = 0;
     /// The button click (the upgrade-click clip).
-    virtual bool PlayButtonClick() = 0;
+    bool PlayButtonClick() override = 0;
     /// The button click, on the given source.
     virtual bool PlayButtonClick(Engine::AudioSource* source) = 0;
     /// A particle reaching its place in the top bar.

@@ -18,6 +18,7 @@
 #include "foundation/data/LocalizedText.h"
 #include "foundation/providers/TimeProvider.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "ui/kit/UISessionServices.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
@@ -59,11 +60,14 @@ GameSession::GameSession(std::unique_ptr<IGameContextModelFactory> gameContextMo
     Engine::GameObject::DontDestroyOnLoad(go);
     sessionObject = go;
     coroutineRunner = go->AddComponent<::CoroutineRunner>();
+    UISessionServices::SetCurrent(&uiServices);
 }
 
 GameSession::~GameSession() {
     if (!terminated)
         Terminate();
+    if (UISessionServices::Current() == &uiServices)
+        UISessionServices::SetCurrent(nullptr);
 }
 
 GameSession* GameSession::Current() {
@@ -447,6 +451,9 @@ void GameSession::Terminate() {
         host->StopAllCoroutines();
     if (auto* go = sessionObject.Get())
         Engine::GameObject::Destroy(go);
+    // Screens destroyed with the session's object at the end of the frame find no session to close in.
+    if (UISessionServices::Current() == &uiServices)
+        UISessionServices::SetCurrent(nullptr);
 }
 
 Engine::Coroutine GameSession::StartCoroutine(Engine::Routine routine) {

@@ -13,6 +13,7 @@
 #include "app/context/Player.h"
 #include "app/options/GameSettingsModel.h"
 #include "app/session/PauseHandlerModel.h"
+#include "app/session/SessionUIServices.h"
 #include "app/standins/CameraStandIns.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
@@ -200,6 +201,7 @@ private:
     Engine::Event<> gameContextChange;
     Engine::Event<> gameContextInitialized;
     bool terminated = false;
+    SessionUIServices uiServices{*this};
     /// Lets the initialization that waits on the worker tell that the session has gone meanwhile.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };

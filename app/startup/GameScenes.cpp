@@ -6,6 +6,7 @@
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
 #include "app/startup/SplashScreen.h"
+#include "app/startup/StartupViews.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -13,10 +14,12 @@
 
 void GameScenes::RegisterAll() {
     Engine::SceneManager::RegisterScene(SceneNames::SplashScreen, [](Engine::Scene&) {
-        Engine::GameObject::Create("SplashScreen")->AddComponent<Quorvane::SplashScreen::SplashScreen>();
+        auto* go = Engine::GameObject::Create("SplashScreen");
+        StartupViews::BuildSplash(*go->AddComponent<Quorvane::SplashScreen::SplashScreen>(), go->GetTransform());
     });
     Engine::SceneManager::RegisterScene(SceneNames::Loading, [](Engine::Scene&) {
-        Engine::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
+        auto* go = Engine::GameObject::Create("LoadingScene");
+        StartupViews::BuildLoading(*go->AddComponent<LoadingScene>(), go->GetTransform());
     });
     Engine::SceneManager::RegisterScene(SceneNames::Main,
                                         [](Engine::Scene&) { Engine::GameObject::Create("Main"); });

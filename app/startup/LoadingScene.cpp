@@ -7,11 +7,14 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 void LoadingScene::Awake() {
-    versionLabel = Engine::Application::version();
-    metaVisible = false;
+    if (auto* label = versionLabel.Get())
+        label->SetText(Engine::Application::version());
+    if (auto* label = meta.Get())
+        label->GetGameObject()->SetActive(false);
     isLoading = true;
 }
 

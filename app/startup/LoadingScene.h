@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Text.h"
 
 /// The loading scene: builds the process services, loads "Main", starts the game session and fades
 /// out once the first map context is ready.
@@ -20,8 +22,9 @@ public:
         loadedOnce = false;
     }
 
-    std::string versionLabel;
-    bool metaVisible = true;
+    /// The version label, and a second label that is hidden at start; set by the scene's content.
+    Engine::Weak<Engine::Text> versionLabel;
+    Engine::Weak<Engine::Text> meta;
 
 protected:
     void Awake() override;

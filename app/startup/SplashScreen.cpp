@@ -11,7 +11,8 @@
 namespace Quorvane::SplashScreen {
 
 void SplashScreen::Awake() {
-    versionLabel = Engine::Application::version();
+    if (auto* label = versionLabel.Get())
+        label->SetText(Engine::Application::version());
     if (isSoundActive) {
         auto* source = Engine::GameObject::Create("IntroAudioSource");
         Engine::GameObject::DontDestroyOnLoad(source);

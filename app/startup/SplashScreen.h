@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Text.h"
 
 namespace Quorvane::SplashScreen {
 
@@ -21,8 +23,8 @@ public:
     float logoTime = 1.0f;
     Engine::AnimationClip introClip{"Intro", 1.0f};
     Engine::AnimationClip endingClip{"Ending", 0.5f};
-    /// The version label's text.
-    std::string versionLabel;
+    /// The version label; set by the scene's content.
+    Engine::Weak<Engine::Text> versionLabel;
 
 protected:
     void Awake() override;

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/tests/AppProcessTest.h"
+#include "engine/audio/AudioJournal.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "ui/kit/UISessionServices.h"
 #include "app/context/GameBalance.h"
 #include "app/context/GameContextModel.h"
 #include "app/map/MapManager.h"
@@ -172,6 +175,21 @@ TEST_F(GameSessionTest, TerminateDisposesInItsOrderAndDestroysTheSessionObject) 
     EXPECT_EQ(Engine::GameObject::Find("GameSession"), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("GameContext"), nullptr);
     session->StopCoroutine(nullptr);
+}
+
+TEST_F(GameSessionTest, TheScreenToolkitReachesTheSessionsClickSoundAndRoutineHostUntilItEnds) {
+    Launch();
+    GameSession* session = GameSession::Current();
+    IUISessionServices* services = UISessionServices::Current();
+    ASSERT_NE(services, nullptr);
+    EXPECT_EQ(services->RoutineHost(), static_cast<ICoroutineRunner*>(session->CoroutineRunner()));
+    ASSERT_NE(services->ButtonClickSound(), nullptr);
+    Engine::AudioJournal::Clear();
+    EXPECT_TRUE(services->ButtonClickSound()->PlayButtonClick());
+    EXPECT_EQ(Engine::AudioJournal::PlayedClips().size(), 1u);
+
+    session->Terminate();
+    EXPECT_EQ(UISessionServices::Current(), nullptr);
 }
 
 TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayThoseOfTheFirstMap) {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "app/tests/AppProcessTest.h"
+#include "engine/render/ScreenshotRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// What a player would see: the frame drawn headless to a PNG and read back.
+struct Shot {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    // The RGB of the pixel, x from the left and y from the top.
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+std::array<int, 3> Rgb(unsigned hex) {
+    return {static_cast<int>(hex >> 16 & 0xFF), static_cast<int>(hex >> 8 & 0xFF),
+            static_cast<int>(hex & 0xFF)};
+}
+
+// The screen rectangle of a UI element, in pixels from the top-left.
+struct PixelBox {
+    int left, top, right, bottom;
+    int CenterX() const { return (left + right) / 2; }
+    int CenterY() const { return (top + bottom) / 2; }
+};
+
+class FrontEndScreenshotTest : public AppProcessTest {
+protected:
+    Shot Render() {
+        const auto png = folder.Path() / "frame.png";
+        Engine::Render::ScreenshotRenderer renderer(VELMORA_RESOURCES_DIR);
+        EXPECT_TRUE(renderer.Render(png));
+        Shot shot;
+        int channels = 0;
+        shot.data.reset(stbi_load(png.string().c_str(), &shot.width, &shot.height, &channels, 4));
+        EXPECT_NE(shot.data, nullptr);
+        return shot;
+    }
+    // Where the element's rect transform puts it on an overlay canvas of the screen's height.
+    static PixelBox BoxOf(const std::string& path, int screenHeight) {
+        Engine::Transform* transform = nullptr;
+        std::size_t begin = 0;
+        while (begin <= path.size()) {
+            const std::size_t end = std::min(path.find('/', begin), path.size());
+            const std::string name = path.substr(begin, end - begin);
+            if (transform == nullptr) {
+                auto* root = Engine::GameObject::Find(name);
+                transform = root ? root->GetTransform() : nullptr;
+            } else {
+                transform = transform->Find(name);
+            }
+            if (transform == nullptr)
+                break;
+            begin = end + 1;
+        }
+        EXPECT_NE(transform, nullptr) << path;
+        if (transform == nullptr)
+            return {0, 0, 0, 0};
+        auto* rect = dynamic_cast<Engine::RectTransform*>(transform);
+        const auto corners = rect->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+        return {static_cast<int>(corners[0].x), screenHeight - static_cast<int>(corners[1].y),
+                static_cast<int>(corners[2].x), screenHeight - static_cast<int>(corners[0].y)};
+    }
+    static bool AnyPixelDiffers(const Shot& shot, const PixelBox& box, std::array<int, 3> from) {
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (shot.At(x, y) != from)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(FrontEndScreenshotTest, TheLoadingScreenShowsItsBackgroundLogoAndVersionWhereTheirRectsSay) {
+    StartProcess();
+    ASSERT_TRUE(StepUntil([] { return Engine::GameObject::Find("LoadingScene") != nullptr; }, 600));
+    StepUntil([] { return false; }, 3);
+
+    const Shot shot = Render();
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    const auto background = Rgb(0x7EC8E3);
+    EXPECT_EQ(shot.At(10, 200), background);
+    EXPECT_EQ(shot.At(530, 950), background);
+
+    const PixelBox logo = BoxOf("LoadingScene/LoadingCanvas/Logo", shot.height);
+    EXPECT_EQ(logo.right - logo.left, 360);
+    EXPECT_EQ(logo.bottom - logo.top, 200);
+    // The logo's fill, away from its rounded corners and from its centred label.
+    EXPECT_EQ(shot.At(logo.left + 20, logo.CenterY()), Rgb(0xE8A33D));
+    EXPECT_EQ(shot.At(logo.left - 4, logo.CenterY()), background);
+    EXPECT_EQ(shot.At(logo.CenterX(), logo.top - 4), background);
+
+    const PixelBox version = BoxOf("LoadingScene/LoadingCanvas/Version", shot.height);
+    EXPECT_GT(version.top, shot.height - 60);
+    EXPECT_TRUE(AnyPixelDiffers(shot, version, background)) << "the version label draws no text";
+    const PixelBox meta = BoxOf("LoadingScene/LoadingCanvas/Meta", shot.height);
+    EXPECT_FALSE(AnyPixelDiffers(shot, meta, background)) << "the hidden label is drawn";
+}
+
+}  // namespace

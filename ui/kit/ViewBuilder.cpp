@@ -1,0 +1,55 @@
+#include "ui/kit/ViewBuilder.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace ViewBuilder {
+
+Placement Centered(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset) {
+    const Engine::Vector2 half{size.x / 2, size.y / 2};
+    return {anchor, anchor, {offset.x - half.x, offset.y - half.y}, {offset.x + half.x, offset.y + half.y}};
+}
+
+Engine::Canvas* MakeCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder) {
+    auto* rect = MakeRect(name, parent, Stretch);
+    auto* canvas = rect->GetGameObject()->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortingOrder);
+    // Children are placed against the canvas's size when they are made, so it takes the screen's now.
+    canvas->UpdateRootTransform();
+    rect->GetGameObject()->AddComponent<Engine::GraphicRaycaster>();
+    return canvas;
+}
+
+Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent,
+                                const Placement& placement) {
+    auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
+    rect->SetAnchorMin(placement.anchorMin);
+    rect->SetAnchorMax(placement.anchorMax);
+    rect->SetOffsetMin(placement.offsetMin);
+    rect->SetOffsetMax(placement.offsetMax);
+    return rect;
+}
+
+Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                         const std::string& sprite) {
+    auto* image = MakeRect(name, parent, placement)->GetGameObject()->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    return image;
+}
+
+Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                       const std::string& text, float fontSize) {
+    auto* label = MakeRect(name, parent, placement)->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace ViewBuilder

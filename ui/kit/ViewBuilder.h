@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace Engine {
+class Canvas;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace Engine
+
+/// Builds the UI elements of view templates: canvases, rectangles anchored in their parent, images
+/// of a named sprite and texts, so that templates read as a list of what the player sees.
+namespace ViewBuilder {
+
+/// Where a rectangle sits in its parent: the anchors as fractions of the parent, and the offsets of
+/// the rectangle's corners from them in canvas units.
+struct Placement {
+    Engine::Vector2 anchorMin{0, 0};
+    Engine::Vector2 anchorMax{1, 1};
+    Engine::Vector2 offsetMin{0, 0};
+    Engine::Vector2 offsetMax{0, 0};
+};
+
+/// Fills the parent.
+inline constexpr Placement Stretch{};
+/// A rectangle of the size, centred on the point of the parent given in fractions, moved by `offset`.
+Placement Centered(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset = {0, 0});
+
+/// A root overlay canvas with the sorting order, filling the screen.
+Engine::Canvas* MakeCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder);
+/// An empty rectangle under the parent.
+Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent,
+                                const Placement& placement);
+/// An image of the sprite under the parent; tinted white.
+Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                         const std::string& sprite);
+/// A text under the parent, not a raycast target.
+Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                       const std::string& text, float fontSize);
+
+}  // namespace ViewBuilder
