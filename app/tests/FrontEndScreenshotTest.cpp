@@ -6,26 +6,14 @@
 #include <memory>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include "app/tests/AppProcessTest.h"
-#include "engine/render/ScreenshotRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/FrameCapture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
 
-// What a player would see: the frame drawn headless to a PNG and read back.
-struct Shot {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
-    // The RGB of the pixel, x from the left and y from the top.
-    std::array<int, 3> At(int x, int y) const {
-        const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 4;
-        return {p[0], p[1], p[2]};
-    }
-};
+using Shot = Testing::Frame;
 
 std::array<int, 3> Rgb(unsigned hex) {
     return {static_cast<int>(hex >> 16 & 0xFF), static_cast<int>(hex >> 8 & 0xFF),
@@ -42,13 +30,8 @@ struct PixelBox {
 class FrontEndScreenshotTest : public AppProcessTest {
 protected:
     Shot Render() {
-        const auto png = folder.Path() / "frame.png";
-        Engine::Render::ScreenshotRenderer renderer(VELMORA_RESOURCES_DIR);
-        EXPECT_TRUE(renderer.Render(png));
-        Shot shot;
-        int channels = 0;
-        shot.data.reset(stbi_load(png.string().c_str(), &shot.width, &shot.height, &channels, 4));
-        EXPECT_NE(shot.data, nullptr);
+        Shot shot = Testing::CaptureFrame(folder.Path());
+        EXPECT_TRUE(shot);
         return shot;
     }
     // Where the element's rect transform puts it on an overlay canvas of the screen's height.

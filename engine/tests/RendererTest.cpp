@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <SDL.h>
 
 #include "engine/app/Application.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenshotRenderer.h"
+#include "engine/testing/FrameCapture.h"
 #include "engine/tests/UITestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -19,15 +17,7 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-struct Pixels {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
-    // The RGB of the pixel, x from the left, y from the top.
-    std::array<int, 3> At(int x, int y) const {
-        const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 4;
-        return {p[0], p[1], p[2]};
-    }
-};
+using Pixels = Testing::Frame;
 
 class RendererTest : public EngineTesting::UITest {
 protected:
@@ -40,13 +30,8 @@ protected:
 
     Pixels Shoot() {
         Step();
-        const auto png = folder.Path() / "shot.png";
-        Engine::Render::ScreenshotRenderer renderer(VELMORA_RESOURCES_DIR);
-        EXPECT_TRUE(renderer.Render(png));
-        Pixels pixels;
-        int channels = 0;
-        pixels.data.reset(stbi_load(png.string().c_str(), &pixels.width, &pixels.height, &channels, 4));
-        EXPECT_NE(pixels.data, nullptr);
+        Pixels pixels = Testing::CaptureFrame(folder.Path());
+        EXPECT_TRUE(pixels);
         return pixels;
     }
 

@@ -1,0 +1,22 @@
+#include "engine/testing/FrameCapture.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "engine/render/ScreenshotRenderer.h"
+
+namespace Testing {
+
+Frame CaptureFrame(const std::filesystem::path& folder) {
+    const auto png = folder / "frame.png";
+    Engine::Render::ScreenshotRenderer renderer(VELMORA_RESOURCES_DIR);
+    Frame frame;
+    if (!renderer.Render(png))
+        return frame;
+    int channels = 0;
+    frame.data = {stbi_load(png.string().c_str(), &frame.width, &frame.height, &channels, 4),
+                  stbi_image_free};
+    return frame;
+}
+
+}  // namespace Testing
