@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "ui/bottom_bar/BottomBarSettings.h"
+
 /// The game's constants that are not tuned remotely, grouped by the feature that reads them.
 /// Durations are seconds, hours are local clock hours.
 struct Settings {
@@ -92,12 +94,8 @@ struct Settings {
         static constexpr float HORIZONTAL_OFFSET = 0.0f;
         static constexpr float VERTICAL_OFFSET = 10.0f;
     };
-    struct BottomBarSettings {
-        static constexpr float VERTICAL_OFFSET = 100.0f;
-        static constexpr float ANIMATION_PAUSE_DURATION = 1.0f;
-        static constexpr float ANIMATION_BOUNCE_DURATION = 1.0f;
-        static constexpr float NUMBER_OF_BOUNCES_MODIFIER = 0.4f;
-    };
+    // The bar lives in the screen toolkit, which keeps its own constants.
+    using BottomBarSettings = ::BottomBarSettings;
     struct QuestManagerTopBarSettings {
         static constexpr int NUMBER_OF_PARTICLES = 10;
         static constexpr float BOUNCE_DURATION = 0.25f;

@@ -3,6 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Event.h"
 
+class ShakeIn2D;
+
 /// A game camera that screen roots can be drawn by.
 class ICamera {
 public:
@@ -11,4 +13,6 @@ public:
     virtual Engine::Camera* Camera() const = 0;
     /// Raised with the new near clip distance whenever the camera changes it.
     virtual Engine::Event<float>& OnNearClipChange() = 0;
+    /// The shake that moves this camera; null for a camera that cannot shake.
+    virtual ShakeIn2D* Shake() const { return nullptr; }
 };
