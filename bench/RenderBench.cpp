@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Runtime.h"
 #include "engine/app/Screen.h"
@@ -22,8 +26,23 @@ struct SurfaceFree {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
-// A 540×960 frame of 200 UI objects: 150 sprite images over a panel and 50 short labels.
+// Every sprite name of the style table, plus one it lacks (drawn as a labelled grey rectangle).
+std::vector<std::string> SpriteNames(const std::filesystem::path& resources) {
+    std::vector<std::string> names;
+    std::ifstream in(resources / "Sprites" / "styles.json");
+    const auto table = nlohmann::json::parse(in, nullptr, false);
+    if (table.is_object())
+        for (const auto& [name, style] : table.items())
+            names.push_back(name);
+    names.push_back("Unknown");
+    return names;
+}
+
+// One off-screen 540×960 frame of a canvas with 200 UI objects: 150 images cycling through every
+// sprite style and 50 rich-text labels.
 void BM_SoftwareFrameOf200Objects(benchmark::State& state) {
+    // Off-screen drawing needs no display; the dummy driver keeps SDL from looking for one.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     Engine::Runtime::Reset();
     Engine::Runtime::SetHeadless(true);
     Engine::Screen::Reset();
@@ -31,7 +50,8 @@ void BM_SoftwareFrameOf200Objects(benchmark::State& state) {
     auto* canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
     Engine::Runtime::Step();
-    const char* sprites[] = {"Panel", "Button", "Coin", "Unknown"};
+    const auto resources = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+    const std::vector<std::string> sprites = SpriteNames(resources);
     for (int i = 0; i < 200; ++i) {
         auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("Item" + std::to_string(i),
                                                                          canvasObject->GetTransform());
@@ -43,11 +63,10 @@ void BM_SoftwareFrameOf200Objects(benchmark::State& state) {
             text->SetText("<b>x" + std::to_string(i) + "</b> <color=#FFD700>gold</color>");
             text->SetFontSize(18);
         } else {
-            go->AddComponent<Engine::Image>()->SetSprite(sprites[i % 4]);
+            go->AddComponent<Engine::Image>()->SetSprite(sprites[i % sprites.size()]);
         }
     }
     Engine::Runtime::Step();
-    const auto resources = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
     Engine::Render::SoftwareRenderer renderer(resources);
     const std::unique_ptr<SDL_Surface, SurfaceFree> surface(
         SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -55,6 +74,7 @@ void BM_SoftwareFrameOf200Objects(benchmark::State& state) {
         renderer.Draw(surface.get());
         benchmark::DoNotOptimize(surface->pixels);
     }
+    state.counters["objects"] = 200;
     Engine::Runtime::Reset();
 }
 BENCHMARK(BM_SoftwareFrameOf200Objects)->Unit(benchmark::kMillisecond);

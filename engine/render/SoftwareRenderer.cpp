@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +36,65 @@ void BlendPixel(SDL_Surface* s, int x, int y, const Color& c) {
     *pixel = SDL_MapRGBA(s->format, mix(r, c.r), mix(g, c.g), mix(b, c.b),
                          static_cast<Uint8>(std::lround(a + (255 - a) * k)));
 }
+
+// Blends one colour over a run of pixels of a row. 32-bit surfaces with 8-bit channels (every surface
+// the renderer is given in practice) are blended in integers; other formats go pixel by pixel.
+class SpanBlender {
+public:
+    SpanBlender(SDL_Surface* target, const Color& c) : target(target), color(c) {
+        const SDL_PixelFormat* f = target->format;
+        fast = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
+               (f->Amask == 0 || f->Aloss == 0);
+        k = Channel(c.a);
+        r = Channel(c.r);
+        g = Channel(c.g);
+        b = Channel(c.b);
+        rShift = f->Rshift;
+        gShift = f->Gshift;
+        bShift = f->Bshift;
+        aShift = f->Ashift;
+        hasAlpha = f->Amask != 0;
+        opaque = (static_cast<Uint32>(r) << rShift) | (static_cast<Uint32>(g) << gShift) |
+                 (static_cast<Uint32>(b) << bShift) | (hasAlpha ? 255u << aShift : 0u);
+    }
+
+    void Blend(int y, int xBegin, int xEnd) const {
+        if (xBegin >= xEnd)
+            return;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        if (!fast) {
+            for (int x = xBegin; x < xEnd; ++x)
+                BlendPixel(target, x, y, color);
+            return;
+        }
+        if (k == 255) {
+            std::fill(row + xBegin, row + xEnd, opaque);
+            return;
+        }
+        const Uint32 keep = 255 - k;
+        for (Uint32* pixel = row + xBegin; pixel != row + xEnd; ++pixel) {
+            const Uint32 under = *pixel;
+            const auto mix = [&](int shift, Uint32 over) {
+                return ((((under >> shift) & 0xFF) * keep + over * k + 127) / 255) << shift;
+            };
+            Uint32 out = mix(rShift, r) | mix(gShift, g) | mix(bShift, b);
+            if (hasAlpha) {
+                const Uint32 a = (under >> aShift) & 0xFF;
+                out |= (a + ((255 - a) * k + 127) / 255) << aShift;
+            }
+            *pixel = out;
+        }
+    }
+
+private:
+    SDL_Surface* target;
+    Color color;
+    bool fast = false;
+    bool hasAlpha = false;
+    Uint32 k = 0, r = 0, g = 0, b = 0;
+    int rShift = 0, gShift = 0, bShift = 0, aShift = 0;
+    Uint32 opaque = 0;
+};
 
 // The alpha the canvas groups on the object and above it give it.
 float GroupAlpha(const GameObject* object) {
@@ -69,6 +129,7 @@ SoftwareRenderer::SoftwareRenderer(const std::filesystem::path& resourcesRoot) {
 }
 
 SoftwareRenderer::~SoftwareRenderer() {
+    textCache.clear();
     fonts.clear();
     TTF_Quit();
 }
@@ -187,8 +248,14 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                     groups.push_back(canvas);
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    ++drawCount;
     for (const Canvas* canvas : groups)
         DrawCanvas(target, canvas);
+    // Words that change every frame (counters, timers) would pile up; past a bound, only what this frame
+    // drew is kept.
+    constexpr std::size_t kMaxCachedTexts = 2048;
+    if (textCache.size() > kMaxCachedTexts)
+        std::erase_if(textCache, [this](const auto& entry) { return entry.second.lastDrawn != drawCount; });
 }
 
 void SoftwareRenderer::DrawCanvas(SDL_Surface* target, const Canvas* canvas) {
@@ -241,22 +308,29 @@ void SoftwareRenderer::DrawImage(SDL_Surface* target, const Image& image, const 
     const float radius = std::min(rect.w, rect.h) * 0.2f;
     if (SDL_MUSTLOCK(target))
         SDL_LockSurface(target);
+    const SpanBlender blender(target, color);
     for (int y = yBegin; y < yEnd; ++y) {
-        const float py = y + 0.5f;
-        for (int x = xBegin; x < xEnd; ++x) {
-            const float px = x + 0.5f;
-            bool inside = true;
+        int spanBegin = xBegin, spanEnd = xEnd;
+        if (style.shape != SpriteShape::Rect) {
+            // The half width of the shape on this row's pixel centres; pixels whose centre lies within it
+            // are inside.
+            const float py = y + 0.5f;
+            float halfWidth;
             if (style.shape == SpriteShape::Circle) {
-                const float dx = (px - cx) / rx, dy = (py - cy) / ry;
-                inside = dx * dx + dy * dy <= 1.0f;
-            } else if (style.shape == SpriteShape::RoundRect) {
-                const float qx = std::max(std::abs(px - cx) - (rx - radius), 0.0f);
+                const float dy = (py - cy) / ry;
+                if (dy * dy > 1.0f)
+                    continue;
+                halfWidth = rx * std::sqrt(1.0f - dy * dy);
+            } else {
                 const float qy = std::max(std::abs(py - cy) - (ry - radius), 0.0f);
-                inside = qx * qx + qy * qy <= radius * radius;
+                if (qy > radius)
+                    continue;
+                halfWidth = (rx - radius) + std::sqrt(radius * radius - qy * qy);
             }
-            if (inside)
-                BlendPixel(target, x, y, color);
+            spanBegin = std::max(spanBegin, static_cast<int>(std::ceil(cx - halfWidth - 0.5f)));
+            spanEnd = std::min(spanEnd, static_cast<int>(std::floor(cx + halfWidth - 0.5f)) + 1);
         }
+        blender.Blend(y, spanBegin, spanEnd);
     }
     if (SDL_MUSTLOCK(target))
         SDL_UnlockSurface(target);
@@ -264,35 +338,66 @@ void SoftwareRenderer::DrawImage(SDL_Surface* target, const Image& image, const 
         DrawLabel(target, style.label, rect, color.a);
 }
 
+const SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int size, bool bold,
+                                                                 std::uint32_t rgb, std::string_view text) {
+    // The key is the style's bytes followed by the text; the buffer is reused, so a hit allocates nothing.
+    keyBuffer.clear();
+    keyBuffer.append(reinterpret_cast<const char*>(&size), sizeof size);
+    keyBuffer.append(reinterpret_cast<const char*>(&rgb), sizeof rgb);
+    keyBuffer.push_back(bold ? 'b' : 'r');
+    keyBuffer.append(text);
+    auto found = textCache.find(keyBuffer);
+    if (found == textCache.end()) {
+        RenderedText rendered;
+        wordBuffer.assign(text);
+        TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
+        const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                              static_cast<Uint8>(rgb), 255};
+        rendered.surface = {
+            wordBuffer.empty() ? nullptr : TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
+            SDL_FreeSurface};
+        found = textCache.emplace(keyBuffer, std::move(rendered)).first;
+    }
+    found->second.lastDrawn = drawCount;
+    return &found->second;
+}
+
+void SoftwareRenderer::Blit(SDL_Surface* target, const RenderedText& text, int x, int y, float alpha) {
+    SDL_Surface* glyphs = text.surface.get();
+    if (!glyphs)
+        return;
+    SDL_SetSurfaceAlphaMod(glyphs, Channel(alpha));
+    SDL_Rect at{x, y, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, target, &at);
+}
+
 void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect,
                                  float alpha) {
+    constexpr std::uint32_t kLabelColor = 0x202020;
     int size = std::min(rect.h / 2, 48);
     if (size < 6)
         return;
     TTF_Font* font = Font(size, true);
     if (!font)
         return;
+    const RenderedText* text = Rendered(font, size, true, kLabelColor, label);
     // A long label shrinks to fit the width.
-    int width = 0;
-    TTF_SizeUTF8(font, label.c_str(), &width, nullptr);
-    if (width > rect.w * 0.9f && width > 0) {
-        size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(width));
+    if (text->width > rect.w * 0.9f && text->width > 0) {
+        size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(text->width));
         if (size < 6)
             return;
         font = Font(size, true);
         if (!font)
             return;
+        text = Rendered(font, size, true, kLabelColor, label);
     }
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, label.c_str(), SDL_Color{32, 32, 32, 255});
-    if (!glyphs)
+    if (!text->surface)
         return;
-    SDL_SetSurfaceAlphaMod(glyphs, Channel(alpha));
     SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
     SDL_SetClipRect(target, &clip);
-    SDL_Rect at{rect.x + (rect.w - glyphs->w) / 2, rect.y + (rect.h - glyphs->h) / 2, glyphs->w, glyphs->h};
-    SDL_BlitSurface(glyphs, nullptr, target, &at);
+    Blit(target, *text, rect.x + (rect.w - text->surface->w) / 2, rect.y + (rect.h - text->surface->h) / 2,
+         alpha);
     SDL_SetClipRect(target, nullptr);
-    SDL_FreeSurface(glyphs);
 }
 
 void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale,
@@ -314,30 +419,25 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
         if (!font)
             break;
         const Color c = run.hasColor ? run.color : base;
-        const SDL_Color sdlColor{Channel(c.r), Channel(c.g), Channel(c.b), 255};
+        const std::uint32_t rgb = (static_cast<std::uint32_t>(Channel(c.r)) << 16) |
+                                  (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
+        const int lineSkip = TTF_FontLineSkip(font);
         // Words wrap at the rectangle's width; a word wider than a line stays whole.
+        const std::string_view all(run.text);
         std::size_t start = 0;
-        while (start < run.text.size()) {
-            std::size_t end = run.text.find(' ', start);
-            end = end == std::string::npos ? run.text.size() : end + 1;
-            const std::string word = run.text.substr(start, end - start);
+        while (start < all.size()) {
+            std::size_t end = all.find(' ', start);
+            end = end == std::string_view::npos ? all.size() : end + 1;
+            const RenderedText* word = Rendered(font, size, run.bold, rgb, all.substr(start, end - start));
             start = end;
-            int w = 0, h = 0;
-            TTF_SizeUTF8(font, word.c_str(), &w, &h);
-            if (x > 0 && x + w > rect.w)
-                newLine(h);
-            lineHeight = std::max(lineHeight, TTF_FontLineSkip(font));
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, word.c_str(), sdlColor);
-            if (glyphs) {
-                SDL_SetSurfaceAlphaMod(glyphs, Channel(c.a * alpha));
-                SDL_Rect at{rect.x + x, rect.y + y, glyphs->w, glyphs->h};
-                SDL_BlitSurface(glyphs, nullptr, target, &at);
-                SDL_FreeSurface(glyphs);
-            }
-            x += w;
+            if (x > 0 && x + word->width > rect.w)
+                newLine(word->height);
+            lineHeight = std::max(lineHeight, lineSkip);
+            Blit(target, *word, rect.x + x, rect.y + y, c.a * alpha);
+            x += word->width;
         }
         if (run.lineBreak)
-            newLine(TTF_FontLineSkip(font));
+            newLine(lineSkip);
     }
     SDL_SetClipRect(target, nullptr);
 }

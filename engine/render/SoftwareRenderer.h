@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,8 +71,22 @@ private:
     void DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect, float alpha);
     PixelRect ScreenRect(const Transform* transform, int screenHeight, float& scale) const;
     TTF_Font* Font(int size, bool bold);
+    /// A word drawn in one font and colour, rendered once and kept while it keeps being drawn.
+    struct RenderedText {
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastDrawn = 0;
+    };
+    const RenderedText* Rendered(TTF_Font* font, int size, bool bold, std::uint32_t rgb,
+                                 std::string_view text);
+    void Blit(SDL_Surface* target, const RenderedText& text, int x, int y, float alpha);
 
     SpriteStyles styles;
+    std::unordered_map<std::string, RenderedText> textCache;
+    std::string keyBuffer;
+    std::string wordBuffer;
+    std::uint64_t drawCount = 0;
     std::filesystem::path fontFolder = "/usr/share/fonts/truetype/dejavu";
     struct FontCloser {
         void operator()(TTF_Font* font) const;

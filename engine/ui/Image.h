@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -19,10 +21,18 @@ public:
     /// The material's name; empty for the default.
     const std::string& Material() const { return material; }
     void SetMaterial(std::string value) { material = std::move(value); }
+    /// The values of the image's material (shader floats, texture scales), made on first use under
+    /// the material's name.
+    Engine::Material& MaterialInstance() {
+        if (!materialInstance)
+            materialInstance = std::make_unique<Engine::Material>(material.empty() ? "Default" : material);
+        return *materialInstance;
+    }
 
 private:
     std::string sprite;
     std::string material;
+    std::unique_ptr<Engine::Material> materialInstance;
     float fillAmount = 1;
 };
 

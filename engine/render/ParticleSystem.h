@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+
+/// A particle effect reduced to its timing: once played it runs for its duration of game time and
+/// then stops by itself, unless it loops. Playing and stopping reach the particle systems below it
+/// too, as the effect's parts.
+class ParticleSystem : public Behaviour {
+public:
+    /// Seconds one cycle lasts.
+    float Duration() const { return duration; }
+    void SetDuration(float value) { duration = value < 0 ? 0 : value; }
+    /// Whether it starts over at the end of a cycle instead of stopping.
+    bool Loop() const { return loop; }
+    void SetLoop(bool value) { loop = value; }
+
+    /// Starts from the beginning; with children, every particle system below it as well.
+    void Play(bool withChildren = true);
+    /// Stops; with children, every particle system below it as well.
+    void Stop(bool withChildren = true);
+    /// Played and not yet stopped, by itself or by its end.
+    bool IsPlaying() const { return playing; }
+    /// Seconds played in the current cycle.
+    float Time() const { return time; }
+
+protected:
+    void Update() override;
+    /// A switched-off effect stops.
+    void OnDisable() override { playing = false; }
+
+private:
+    float duration = 1;
+    bool loop = false;
+    bool playing = false;
+    float time = 0;
+};
+
+/// The drawing side of a particle system: its place in the draw order and its material.
+class ParticleSystemRenderer : public Renderer {};
+
+}  // namespace Engine
