@@ -4,6 +4,7 @@
 
 #include "app/audio/AudioSourceFactory.h"
 #include "app/audio/AudioTemplates.h"
+#include "app/camera/CameraManager.h"
 #include "app/map/MapDatabases.h"
 #include "app/map/MapManager.h"
 #include "app/session/DailyResetProvider.h"
@@ -18,7 +19,6 @@
 #include "foundation/data/LocalizedText.h"
 #include "foundation/providers/TimeProvider.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "ui/kit/UISessionServices.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
@@ -37,6 +37,7 @@
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWalletsManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+#include "ui/kit/UISessionServices.h"
 
 using namespace StandIns;
 
@@ -220,8 +221,11 @@ void GameSession::InitializeModels() {
 }
 
 void GameSession::InstantiateSceneObjects() {
-    cameraManager = std::make_unique<StandIns::CameraManager>();
+    cameraManager =
+        std::make_unique<::CameraManager>(sessionObject->GetTransform(), ApplicationSession::AudioListener());
+    StartupJournal::Record("CameraManager");
     cameraManager->Initialize();
+    StartupJournal::Record("CameraManager.Initialize");
     auto* go = Engine::Resources::Instantiate("TutorialView", sessionObject->GetTransform());
     go->GetTransform()->SetPosition(Engine::Vector3::Zero());
     go->GetTransform()->SetRotation(Engine::Quaternion::Identity());
@@ -401,7 +405,10 @@ void GameSession::Terminate() {
         StartupJournal::Record("AudioModel.Dispose");
     }
     if (cameraManager)
-        DisposePart("the camera manager", [&] { cameraManager->Dispose(); });
+        DisposePart("the camera manager", [&] {
+            cameraManager->Dispose();
+            StartupJournal::Record("CameraManager.Dispose");
+        });
     if (cloudBackupManager)
         DisposePart("the cloud backup", [&] { cloudBackupManager->Dispose(); });
     if (iapManager)

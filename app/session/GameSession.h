@@ -14,7 +14,7 @@
 #include "app/options/GameSettingsModel.h"
 #include "app/session/PauseHandlerModel.h"
 #include "app/session/SessionUIServices.h"
-#include "app/standins/CameraStandIns.h"
+#include "app/camera/ICameraManager.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ProcessServices.h"
@@ -101,7 +101,7 @@ public:
     }
     StandIns::IToastModel* ToastModel() const { return toastModel.get(); }
     StandIns::ICompanionModel* CompanionModel() const { return companionModel.get(); }
-    StandIns::ICameraManager* CameraManager() const { return cameraManager.get(); }
+    ::ICameraManager* CameraManager() const { return cameraManager.get(); }
     StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
     StandIns::ISagaMapManager* SagaManager() const { return sagaManager.get(); }
     StandIns::IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
@@ -176,7 +176,7 @@ private:
     std::unique_ptr<StandIns::IUpgradableEntityManagerModel> upgradableEntityManager;
     std::unique_ptr<StandIns::IToastModel> toastModel;
     std::unique_ptr<StandIns::ICompanionModel> companionModel;
-    std::unique_ptr<StandIns::ICameraManager> cameraManager;
+    std::unique_ptr<::ICameraManager> cameraManager;
     Engine::Weak<StandIns::TutorialView> tutorialView;
     std::unique_ptr<StandIns::ISagaMapManager> sagaManager;
     std::unique_ptr<StandIns::IRateUsModel> rateUsModel;

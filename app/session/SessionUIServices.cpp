@@ -10,8 +10,9 @@ IButtonClickSoundEffect* SessionUIServices::ButtonClickSound() {
 }
 
 ICamera* SessionUIServices::ActiveCamera() {
-    // The stand-in camera manager has no engine camera to hand to the screen roots yet.
-    return nullptr;
+    if (session.Terminated() || session.CameraManager() == nullptr)
+        return nullptr;
+    return session.CameraManager()->ActiveCamera();
 }
 
 ICoroutineRunner* SessionUIServices::RoutineHost() {

@@ -1,6 +1,7 @@
 #include "app/startup/GameScenes.h"
 
 #include "app/audio/AudioTemplates.h"
+#include "app/camera/CameraTemplates.h"
 #include "app/map/MapManager.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/LoadingScene.h"
@@ -15,7 +16,8 @@
 void GameScenes::RegisterAll() {
     Engine::SceneManager::RegisterScene(SceneNames::SplashScreen, [](Engine::Scene&) {
         auto* go = Engine::GameObject::Create("SplashScreen");
-        StartupViews::BuildSplash(*go->AddComponent<Quorvane::SplashScreen::SplashScreen>(), go->GetTransform());
+        StartupViews::BuildSplash(*go->AddComponent<Quorvane::SplashScreen::SplashScreen>(),
+                                  go->GetTransform());
     });
     Engine::SceneManager::RegisterScene(SceneNames::Loading, [](Engine::Scene&) {
         auto* go = Engine::GameObject::Create("LoadingScene");
@@ -31,5 +33,6 @@ void GameScenes::RegisterAll() {
         return go;
     });
     AudioTemplates::Register();
+    CameraTemplates::Register();
     StandIns::TutorialView::RegisterTemplate();
 }
