@@ -5,13 +5,17 @@
 #include "foundation/routines/Yielder.h"
 
 namespace {
-bool Reachable() { return Engine::Reachability::internetReachability() != Engine::NetworkReachability::NotReachable; }
+bool Reachable() {
+    return Engine::Reachability::internetReachability() != Engine::NetworkReachability::NotReachable;
+}
 }  // namespace
 
 ConnectionVerifier::ConnectionVerifier(ICoroutineRunner* coroutineRunner)
     : routine(std::make_unique<UniqueCoroutine>(coroutineRunner)) {}
 
-ConnectionVerifier::~ConnectionVerifier() { routine->Dispose(); }
+ConnectionVerifier::~ConnectionVerifier() {
+    routine->Dispose();
+}
 
 void ConnectionVerifier::Initialize() {
     hasConnection = Reachable();

@@ -6,7 +6,9 @@
 DailyResetProvider::DailyResetProvider(IDateTimeProvider& dateTime, ICoroutineRunner* runner)
     : dateTime(dateTime), timer(std::make_unique<UniqueCoroutine>(runner)) {}
 
-DailyResetProvider::~DailyResetProvider() { timer->Dispose(); }
+DailyResetProvider::~DailyResetProvider() {
+    timer->Dispose();
+}
 
 void DailyResetProvider::Initialize(TimePoint last) {
     lastReset = last;
@@ -16,7 +18,8 @@ void DailyResetProvider::Initialize(TimePoint last) {
 }
 
 void DailyResetProvider::Check() {
-    if (TimeLeft() < TimeSpan::zero()) ForceUpdateResetTime();
+    if (TimeLeft() < TimeSpan::zero())
+        ForceUpdateResetTime();
 }
 
 void DailyResetProvider::ForceUpdateResetTime() {

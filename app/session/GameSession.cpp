@@ -169,9 +169,11 @@ void GameSession::InitializeModels() {
     StartupJournal::Record("Player");
     allGameData = &save.GameContextsData;
     StartupJournal::Record("AllGameData");
-    uiManager = std::make_unique<StandIns::UIManager>();
+    uiManager = std::make_unique<::UIManager>();
+    StartupJournal::Record("UIManager");
     iapManager = std::make_unique<StandIns::IAPManager>();
     uiManager->CreateModels();
+    StartupJournal::Record("UIManager.CreateModels");
 
     audioData = AudioTemplates::LoadAudioData();
     if (!audioData)
@@ -179,7 +181,8 @@ void GameSession::InitializeModels() {
     audioModel =
         std::make_unique<::AudioModel>(*gameSettings, *audioData, AudioSourceFactory::Instance(), runner);
     StartupJournal::Record("AudioModel");
-    popupManager = std::make_unique<PopupManagerModel>();
+    popupManager = std::make_unique<::PopupManagerModel>();
+    StartupJournal::Record("PopupManagerModel");
     pauseHandler = std::make_unique<PauseHandlerModel>(Quorvane::TimeProvider::Instance());
     StartupJournal::Record("PauseHandlerModel");
     energyModel = std::make_unique<StandIns::EnergyModel>(
@@ -216,7 +219,8 @@ void GameSession::InitializeModels() {
         sessionData->RecipesUnlockedProgressData.get(), save.GameContextsData,
         RemoteGameBalanceSettings::Instance(), RemoteRestaurantManagerSettings::Instance(), defaultWallet,
         wallets.HardCurrencyWallet(), *analyticsManager, runner, *stageManager, *shopModel);
-    toastModel = std::make_unique<StandIns::ToastModel>();
+    toastModel = std::make_unique<::ToastModel>();
+    StartupJournal::Record("ToastModel");
     companionModel = CompanionModelFactory::Create(audioModel->SFX(), runner);
 }
 
@@ -245,7 +249,9 @@ void GameSession::CompleteInitialization() {
     WalletsManager& wallets = player->WalletsManager();
 
     uiManager->CreateViews(sessionObject->GetTransform());
+    StartupJournal::Record("UIManager.CreateViews");
     uiManager->SetCamera(cameraManager->ActiveCamera());
+    StartupJournal::Record("UIManager.SetCamera");
     PersistentUIView& persistentUI = *uiManager->PersistentUIView();
     iapManager->CreateControllers(
         *uiManager->IAPWaitingFeedback(),
@@ -279,7 +285,8 @@ void GameSession::CompleteInitialization() {
         *persistence, *stageManager, iapManager->Model()->StoreListener(), DateTimeProvider::Instance(),
         runner, Quorvane::Threading::TaskRunner::Instance());
     StartupJournal::Record("PersistenceManagerModel");
-    toastController = std::make_unique<StandIns::ToastController>(*toastModel, persistentUI.ToastView());
+    toastController = std::make_unique<::ToastController>(*toastModel, persistentUI.Toast());
+    StartupJournal::Record("ToastController");
     tutorialModel =
         TutorialModelFactory::Create(sessionData->Tutorial.get(), runner, *sagaManager, *stageManager);
     tutorialController = std::make_unique<StandIns::TutorialController>(*tutorialModel, *tutorialView);
@@ -289,7 +296,8 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("OnGameSessionInitialized");
     gameSessionInitialized.Invoke();
     iapManager->Initialize();
-    closeGamePopupManager = std::make_unique<StandIns::CloseGamePopupManager>();
+    closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
+    StartupJournal::Record("CloseGamePopupManager");
     if (auto* singular = ApplicationSession::Singular())
         singular->Initialize();
     if (auto* ads = ApplicationSession::AdManager())
@@ -307,6 +315,7 @@ void GameSession::CompleteInitialization() {
     energyHCModel = std::make_unique<EnergyHardCurrencyModel>(player->Energy(), *energyModel,
                                                               wallets.HardCurrencyWallet(),
                                                               RemoteEnergySettings::Instance(), *shopModel);
+    StartupJournal::Record("UIManager.CreateControllers");
     uiManager->CreateControllers(*pauseHandler, iapManager->Model()->StoreListener(), audioModel->SFX(),
                                  firebase->Auth(), RemoteDeveloperSettings::Instance(), user->AuthHandler(),
                                  *sagaManager, *stageManager, Fade(), *companionModel,
@@ -397,7 +406,10 @@ void GameSession::Terminate() {
     StartupJournal::Record("GameSession.Terminate");
     // A session whose composition stopped early has no UI manager: it is skipped like every other part.
     if (uiManager)
-        DisposePart("the UI manager", [&] { uiManager->Dispose(); });
+        DisposePart("the UI manager", [&] {
+            StartupJournal::Record("UIManager.Dispose");
+            uiManager->Dispose();
+        });
     if (cloudSaveManager)
         DisposePart("the cloud save", [&] { cloudSaveManager->Dispose(); });
     if (audioModel) {
@@ -416,7 +428,10 @@ void GameSession::Terminate() {
     if (localNotificationManager)
         DisposePart("the reminders", [&] { localNotificationManager->Dispose(); });
     if (closeGamePopupManager)
-        DisposePart("the close-game popup", [&] { closeGamePopupManager->Dispose(); });
+        DisposePart("the close-game popup", [&] {
+            closeGamePopupManager->Dispose();
+            StartupJournal::Record("CloseGamePopupManager.Dispose");
+        });
     if (upgradableEntityManager)
         DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
     if (stageManager)
@@ -431,7 +446,10 @@ void GameSession::Terminate() {
         StartupJournal::Record("GameContextModel.Dispose");
     }
     if (toastController)
-        DisposePart("the toast controller", [&] { toastController->Dispose(); });
+        DisposePart("the toast controller", [&] {
+            toastController->Dispose();
+            StartupJournal::Record("ToastController.Dispose");
+        });
     if (tutorialModel)
         DisposePart("the tutorial", [&] { tutorialModel->Dispose(); });
     if (tutorialController)

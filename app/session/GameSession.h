@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/audio/AudioModel.h"
+#include "app/camera/ICameraManager.h"
 #include "app/context/GameBalance.h"
 #include "app/context/IGameContextModel.h"
 #include "app/context/IGameContextModelFactory.h"
@@ -14,7 +15,6 @@
 #include "app/options/GameSettingsModel.h"
 #include "app/session/PauseHandlerModel.h"
 #include "app/session/SessionUIServices.h"
-#include "app/camera/ICameraManager.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ProcessServices.h"
@@ -68,6 +68,8 @@ public:
     /// never built are skipped. Once only.
     void Terminate();
     bool Terminated() const { return terminated; }
+    /// The session's kept-alive root object, under which its views live; null once destroyed.
+    Engine::GameObject* SessionObject() const { return sessionObject.Get(); }
 
     /// Runs the routine on the session's host; an empty handle once the host is gone.
     Engine::Coroutine StartCoroutine(Engine::Routine routine);

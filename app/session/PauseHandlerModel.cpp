@@ -4,14 +4,18 @@
 
 PauseHandlerModel::PauseHandlerModel(Quorvane::ITimeProvider& time) : time(time) {}
 
-bool PauseHandlerModel::FastPause() const { return pauseStarts > Settings::PauseSettings::SLOW_PAUSES; }
+bool PauseHandlerModel::FastPause() const {
+    return pauseStarts > Settings::PauseSettings::SLOW_PAUSES;
+}
 
 void PauseHandlerModel::Pause(const void* lock) {
-    if (locks.insert(lock).second) Evaluate();
+    if (locks.insert(lock).second)
+        Evaluate();
 }
 
 void PauseHandlerModel::Unpause(const void* lock) {
-    if (locks.erase(lock) > 0) Evaluate();
+    if (locks.erase(lock) > 0)
+        Evaluate();
 }
 
 void PauseHandlerModel::Evaluate() {
@@ -19,12 +23,14 @@ void PauseHandlerModel::Evaluate() {
     paused = !locks.empty();
     time.SetTimeScale(paused ? 0.0f : 1.0f);
     if (paused) {
-        if (was) return;
+        if (was)
+            return;
         ++pauseStarts;
         pauseChange.Invoke(true);
     } else {
         readyToShowContent = false;
-        if (was) pauseChange.Invoke(false);
+        if (was)
+            pauseChange.Invoke(false);
     }
 }
 

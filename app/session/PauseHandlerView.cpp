@@ -9,15 +9,19 @@ void PauseHandlerView::Awake() {
     animator = GetComponent<Engine::Animator>();
     if (animator != nullptr) {
         animator->AnimationEvent().Add([this](const std::string& function) {
-            if (function == "ReadyToShowContent") ReadyToShowContent();
+            if (function == "ReadyToShowContent")
+                ReadyToShowContent();
         });
     }
 }
 
-void PauseHandlerView::SetActive(bool active) { GetGameObject()->SetActive(active); }
+void PauseHandlerView::SetActive(bool active) {
+    GetGameObject()->SetActive(active);
+}
 
 void PauseHandlerView::PlayAnimation(const std::string& animation) {
-    if (animator == nullptr || !GetGameObject()->ActiveInHierarchy()) return;
+    if (animator == nullptr || !GetGameObject()->ActiveInHierarchy())
+        return;
     Engine::Behaviour::StartCoroutine(AnimatorExtensions::PlayAndDisable(animator, animation));
 }
 
@@ -28,18 +32,25 @@ PauseHandlerController::PauseHandlerController(IPauseHandlerModel& model, IPause
     view.SetActive(false);
 }
 
-PauseHandlerController::~PauseHandlerController() { Dispose(); }
-
-void PauseHandlerController::HandlePauseChange(bool paused) {
-    if (model.ReadyToShowContent()) return;
-    view.SetActive(paused);
-    if (paused) view.PlayAnimation(model.FastPause() ? "PauseFast" : "Pause");
+PauseHandlerController::~PauseHandlerController() {
+    Dispose();
 }
 
-void PauseHandlerController::HandleReadyToShowContent() { model.SetReadyToShowContent(); }
+void PauseHandlerController::HandlePauseChange(bool paused) {
+    if (model.ReadyToShowContent())
+        return;
+    view.SetActive(paused);
+    if (paused)
+        view.PlayAnimation(model.FastPause() ? "PauseFast" : "Pause");
+}
+
+void PauseHandlerController::HandleReadyToShowContent() {
+    model.SetReadyToShowContent();
+}
 
 void PauseHandlerController::Dispose() {
-    if (disposed) return;
+    if (disposed)
+        return;
     disposed = true;
     view.SetActive(false);
     model.OnPauseChange().Remove(this, &PauseHandlerController::HandlePauseChange);

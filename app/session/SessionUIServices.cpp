@@ -1,7 +1,12 @@
 #include "app/session/SessionUIServices.h"
 
 #include "app/session/GameSession.h"
+#include "app/shell/UIManager.h"
+#include "app/startup/ApplicationSession.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "ui/shell/BlackOverlayManager.h"
+#include "ui/shell/CloseableUIManager.h"
 
 IButtonClickSoundEffect* SessionUIServices::ButtonClickSound() {
     if (session.Terminated() || session.AudioModel() == nullptr)
@@ -19,4 +24,36 @@ ICoroutineRunner* SessionUIServices::RoutineHost() {
     if (session.Terminated())
         return nullptr;
     return session.CoroutineRunner();
+}
+
+ICloseableUIManager* SessionUIServices::CloseableManager() {
+    if (session.Terminated() || session.UIManager() == nullptr)
+        return nullptr;
+    return session.UIManager()->CloseableManager();
+}
+
+BlackOverlayManager* SessionUIServices::OverlayManager() {
+    if (session.Terminated() || session.UIManager() == nullptr)
+        return nullptr;
+    return session.UIManager()->OverlayManager();
+}
+
+UITagManager* SessionUIServices::TagManager() {
+    if (session.Terminated() || session.UIManager() == nullptr)
+        return nullptr;
+    return &session.UIManager()->TagManager();
+}
+
+Engine::Transform* SessionUIServices::SessionRoot() {
+    Engine::GameObject* root = session.SessionObject();
+    return root != nullptr ? root->GetTransform() : nullptr;
+}
+
+bool SessionUIServices::IsQuitting() {
+    return ApplicationSession::IsQuitting();
+}
+
+void SessionUIServices::OpenScreen(const std::string& screenId, const std::optional<std::string>& previous) {
+    if (auto* analytics = ApplicationSession::Analytics())
+        analytics->OpenScreen(screenId, previous ? *previous : std::string());
 }

@@ -46,6 +46,10 @@ void AnalyticsManager::PlayTime() {
 }
 void AnalyticsManager::Login() {}
 
+void AnalyticsManager::OpenScreen(const std::string& current, const std::string& source) {
+    screenEvents.emplace_back("screen_" + current, source);
+}
+
 namespace {
 Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager) {
     while (true) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/session/IGameSettingsModel.h"
@@ -42,6 +43,8 @@ public:
     virtual void Login() = 0;
     /// Sends the play-time counters.
     virtual void PlayTime() = 0;
+    /// Sends "screen_<current>" with the parameter "source" set to the previous screen (empty: none).
+    virtual void OpenScreen(const std::string& current, const std::string& source) = 0;
 };
 
 class AnalyticsManager final : public IAnalyticsManager {
@@ -49,10 +52,14 @@ public:
     explicit AnalyticsManager(IPersistence* persistence);
     void PlayTime() override;
     void Login() override;
+    void OpenScreen(const std::string& current, const std::string& source) override;
     int PlayTimeReports() const { return playTimeReports; }
+    /// The screen events sent, oldest first: the event name and its source.
+    const std::vector<std::pair<std::string, std::string>>& ScreenEvents() const { return screenEvents; }
 
 private:
     int playTimeReports = 0;
+    std::vector<std::pair<std::string, std::string>> screenEvents;
 };
 
 /// The cloud sign-in of the hub.

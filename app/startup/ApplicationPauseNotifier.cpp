@@ -2,7 +2,9 @@
 
 #include "engine/app/Application.h"
 
-void ApplicationPauseNotifier::Awake() { Engine::Application::PauseChanged().Add(this, &ApplicationPauseNotifier::HandlePause); }
+void ApplicationPauseNotifier::Awake() {
+    Engine::Application::PauseChanged().Add(this, &ApplicationPauseNotifier::HandlePause);
+}
 
 void ApplicationPauseNotifier::OnDestroy() {
     Engine::Application::PauseChanged().Remove(this, &ApplicationPauseNotifier::HandlePause);

@@ -3,6 +3,7 @@
 #include "app/audio/AudioTemplates.h"
 #include "app/camera/CameraTemplates.h"
 #include "app/map/MapManager.h"
+#include "app/shell/ShellViewTemplates.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
@@ -12,6 +13,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/bottom_bar/BottomBarTemplates.h"
+#include "ui/shell/ShellTemplates.h"
 
 void GameScenes::RegisterAll() {
     Engine::SceneManager::RegisterScene(SceneNames::SplashScreen, [](Engine::Scene&) {
@@ -34,5 +37,8 @@ void GameScenes::RegisterAll() {
     });
     AudioTemplates::Register();
     CameraTemplates::Register();
+    ShellTemplates::Register();
+    ShellViewTemplates::Register();
+    BottomBarTemplates::Register();
     StandIns::TutorialView::RegisterTemplate();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/standins/StartupJournal.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/SceneNames.h"
 #include "engine/app/Application.h"
@@ -110,6 +111,7 @@ void LoadingScene::Finish() {
     if (session != nullptr && session->UIManager() != nullptr &&
         session->UIManager()->SceneTransitions() != nullptr) {
         session->UIManager()->SceneTransitions()->FadeToBlackSceneTransition().FadeOut(0.5f, nullptr);
+        StartupJournal::Record("FadeToBlackSceneTransition.FadeOut");
     }
     Engine::SceneManager::UnloadSceneAsync(SceneNames::Loading);
     isLoading = false;

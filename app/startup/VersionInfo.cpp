@@ -11,7 +11,8 @@
 VersionInfo VersionInfo::LoadVersionInfo() {
     VersionInfo info;
     auto text = Engine::Resources::LoadText("GameData/VersionInfo");
-    if (!text) return info;
+    if (!text)
+        return info;
     try {
         auto json = nlohmann::json::parse(*text);
         if (json.is_object() && json.contains("buildNumber") && json["buildNumber"].is_string()) {
@@ -28,7 +29,6 @@ std::string StoreUrlUtils::StorePageAddress() {
     return overridden && *overridden ? overridden : "https://play.google.com/store/apps/details";
 }
 
-
 std::string StoreUrlUtils::GetStoreUrl() {
     return StorePageAddress() + "?id=" + Quorvane::Utils::EscapeUrl(Engine::Application::identifier());
 }
@@ -36,11 +36,13 @@ std::string StoreUrlUtils::GetStoreUrl() {
 std::optional<std::string> CloudBuildMetadataInfo::GetMetadata() {
     try {
         auto text = Engine::Resources::LoadText("GameData/BuildManifest");
-        if (!text) return std::nullopt;
+        if (!text)
+            return std::nullopt;
         auto json = nlohmann::ordered_json::parse(*text);
         std::string out;
         for (auto& [key, value] : json.items()) {
-            if (!out.empty()) out += "\n";
+            if (!out.empty())
+                out += "\n";
             out += key + ": " + (value.is_string() ? value.get<std::string>() : value.dump());
         }
         return out;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/tests/AppProcessTest.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/RectTransform.h"
@@ -34,8 +35,9 @@ protected:
         EXPECT_TRUE(shot);
         return shot;
     }
-    // Where the element's rect transform puts it on an overlay canvas of the screen's height.
-    static PixelBox BoxOf(const std::string& path, int screenHeight) {
+    // Where the element's rect transform puts it on the screen: as it stands on an overlay canvas, or
+    // seen through the camera that draws its canvas.
+    static PixelBox BoxOf(const std::string& path, int screenHeight, const Engine::Camera* camera = nullptr) {
         Engine::Transform* transform = nullptr;
         std::size_t begin = 0;
         while (begin <= path.size()) {
@@ -55,7 +57,10 @@ protected:
         if (transform == nullptr)
             return {0, 0, 0, 0};
         auto* rect = dynamic_cast<Engine::RectTransform*>(transform);
-        const auto corners = rect->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+        auto corners = rect->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+        if (camera != nullptr)
+            for (auto& corner : corners)
+                corner = camera->WorldToScreenPoint(corner);
         return {static_cast<int>(corners[0].x), screenHeight - static_cast<int>(corners[1].y),
                 static_cast<int>(corners[2].x), screenHeight - static_cast<int>(corners[0].y)};
     }
@@ -93,6 +98,21 @@ TEST_F(FrontEndScreenshotTest, TheLoadingScreenShowsItsBackgroundLogoAndVersionW
     EXPECT_TRUE(AnyPixelDiffers(shot, version, background)) << "the version label draws no text";
     const PixelBox meta = BoxOf("LoadingScene/LoadingCanvas/Meta", shot.height);
     EXPECT_FALSE(AnyPixelDiffers(shot, meta, background)) << "the hidden label is drawn";
+}
+
+TEST_F(FrontEndScreenshotTest, TheBlackFadeCoversTheGameAfterLoadingThenLiftsOffTheHud) {
+    StartProcess();
+    ASSERT_TRUE(StepUntil(Loaded, 2000));
+    const Shot covered = Render();
+    const PixelBox topBar = BoxOf("GameSession/PersistentUI/TopBar", covered.height, Engine::Camera::main());
+    ASSERT_GT(topBar.right - topBar.left, 0);
+    EXPECT_EQ(covered.At(topBar.CenterX() - 100, topBar.CenterY()), Rgb(0x000000));
+    EXPECT_EQ(covered.At(270, 480), Rgb(0x000000));
+
+    // Half a second of delay and the fade-out clip later, the HUD shows.
+    StepUntil([] { return false; }, 60);
+    const Shot lifted = Render();
+    EXPECT_EQ(lifted.At(topBar.CenterX() - 100, topBar.CenterY()), Rgb(0x5B3A29));
 }
 
 }  // namespace

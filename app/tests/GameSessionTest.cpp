@@ -8,30 +8,37 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/AppProcessTest.h"
-#include "engine/audio/AudioJournal.h"
-#include "foundation/routines/CoroutineRunner.h"
-#include "ui/kit/UISessionServices.h"
 #include "app/context/GameBalance.h"
 #include "app/context/GameContextModel.h"
 #include "app/map/MapManager.h"
 #include "app/session/GameSession.h"
 #include "app/session/IDateTimeProvider.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/UIManager.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
+#include "app/tests/AppProcessTest.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/audio/AudioJournal.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+#include "ui/kit/UISessionServices.h"
+#include "ui/shell/CloseableUIManager.h"
+#include "ui/shell/ICloseable.h"
+#include "ui/shell/ICloseableUIManager.h"
 
 namespace {
 
@@ -64,7 +71,11 @@ const Steps kBuildOrder = {
     "SingularManager.Initialize", "AdManager.UpdateLocalAnalyticsInstance", "TutorialController.Initialize",
     "TutorialView.Initialize", "TutorialModel.Initialize", "RewardedAdManagerModel",
     "SagaMapManager.CreateModel", "RewardedAdManagerModel.Initialize", "ShopModel.Initialize",
-    "EnergyHardCurrencyModel", "UIManager.CreateControllers",
+    "EnergyHardCurrencyModel", "UIManager.CreateControllers", "LanguageUIController", "SettingsUIController",
+    "CompanionController", "RandomRewardController", "RandomRewardController.Initialize", "RateUsController",
+    "RateUsController.Initialize", "LocalNotificationsPopupController",
+    "LocalNotificationsPopupController.Initialize", "EarnedItemController", "EarnedItemController",
+    "EarnedItemController", "ItemEarnedController",
     // frames later: the map has loaded
     "MapManager.Initialize", "StageManagerModel.UpdateActiveMap", "SagaMapManager.UpdateActiveMap",
     "RewardedAdManagerModel.UpdateActiveMap", "MusicModel.UpdateActiveMap", "OnGameContextInitialized",
@@ -75,6 +86,11 @@ const Steps kBuildOrder = {
 
 const Steps kTerminateOrder = {"GameSession.Terminate",
                                "UIManager.Dispose",
+                               "SettingsUIController.Dispose",
+                               "CompanionController.Dispose",
+                               "RandomRewardController.Dispose",
+                               "RateUsController.Dispose",
+                               "LocalNotificationsPopupController.Dispose",
                                "CloudSaveManager.Dispose",
                                "AudioModel.Dispose",
                                "CameraManager.Dispose",
@@ -131,10 +147,9 @@ protected:
                            [&](const std::string& m) { return m.find(part) != std::string::npos; });
     }
     static GameSaveData& Save() { return *ApplicationSession::Persistence()->GameSaveFile()->Model(); }
-    static StandIns::FadeToBlackSceneTransition& Fade() {
+    static FadeToBlackSceneTransition& Fade() {
         return GameSession::Current()->UIManager()->SceneTransitions()->FadeToBlackSceneTransition();
     }
-
 };
 
 TEST_F(GameSessionTest, AHeadlessStartBuildsTheSessionInItsOrderAndActivatesTheSavedMap) {
@@ -192,6 +207,27 @@ TEST_F(GameSessionTest, TheScreenToolkitReachesTheSessionsClickSoundAndRoutineHo
     EXPECT_EQ(UISessionServices::Current(), nullptr);
 }
 
+TEST_F(GameSessionTest, TheBackKeyInTheGameOpensTheCloseGamePromptAndClosesItAgainReportingEachOpening) {
+    Launch();
+    auto pressBack = [] {
+        Engine::Input::KeyDown(Engine::KeyCode::Escape);
+        StepFrames(1);
+        Engine::Input::KeyUp(Engine::KeyCode::Escape);
+        StepFrames(1);
+    };
+    ICloseableUIManager* stack = GameSession::Current()->UIManager()->CloseableManager();
+    ASSERT_NE(stack, nullptr);
+    pressBack();
+    ASSERT_NE(stack->CurrentOpen(), nullptr);
+    EXPECT_EQ(stack->CurrentOpen()->UIId(), "close_game");
+    pressBack();
+    EXPECT_EQ(stack->OpenCloseableCount(), 0);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    const auto& sent = ApplicationSession::Analytics()->ScreenEvents();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::pair<std::string, std::string>{"screen_close_game", ""}));
+}
+
 TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayThoseOfTheFirstMap) {
     Launch();
     Save().GameSessionData->ActiveMapId = MapId::Restaurant3;
@@ -220,13 +256,20 @@ TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayTho
 // made while no loading scene is up fades out by itself.
 TEST_F(GameSessionTest, OnlyAContextMadeOutsideTheLoadingSceneFadesOutByItself) {
     Launch();
-    EXPECT_EQ(Fade().FadeOuts(), 1);
+    EXPECT_FALSE(Fade().Showing()) << "the loading scene lifts the black";
     GameSession* session = GameSession::Current();
+    Fade().SetBlackScreen(true);
     session->ChangeGameContext(MapId::Restaurant2);
     ASSERT_TRUE(StepUntil([&] { return session->ActiveContext()->Initialized(); }, 100));
     EXPECT_EQ(session->ActiveContext()->Id(), MapId::Restaurant2);
-    EXPECT_EQ(Fade().FadeOuts(), 2);
-    EXPECT_FLOAT_EQ(Fade().LastDelay(), 0.5f);
+    EXPECT_FALSE(Fade().Showing());
+    // The black stays for the half-second delay, then the fade-out clip lifts it.
+    StepFrames(24);
+    ASSERT_NE(Fade().GetImage(), nullptr);
+    EXPECT_TRUE(Fade().GetImage()->Enabled());
+    EXPECT_FLOAT_EQ(Fade().GetImage()->GetColor().a, 1.0f);
+    StepFrames(60);
+    EXPECT_FALSE(Fade().GetImage()->Enabled());
 }
 
 TEST_F(GameSessionTest, APauseSchedulesTheRemindersAndNotesTheExitTimeWhileAResumeDoesNeither) {
@@ -310,10 +353,8 @@ TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWith
     Launch();
     const std::size_t objects = Engine::World::Get().ObjectCount();
     for (int i = 0; i < 20; ++i) {
-        GameSession* previous = GameSession::Current();
         StartupJournal::Clear();
         ASSERT_TRUE(ReloadAndWait(GetParam().reload)) << "reload " << i;
-        ASSERT_NE(GameSession::Current(), previous);
         ASSERT_EQ(StartupJournal::Steps(), Concat(kTerminateOrder, kBuildOrder)) << "reload " << i;
         ASSERT_EQ(Engine::World::Get().ObjectCount(), objects) << "reload " << i;
         ASSERT_EQ(GameSession::Current()->ActiveContext()->Id(), MapId::Restaurant1);

@@ -4,10 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -216,12 +219,14 @@ std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, fl
     return runs;
 }
 
-SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transform, int screenHeight,
-                                                         float& scale) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(transform);
-    if (!rect)
-        return {};
-    const auto corners = rect->GetWorldCorners();
+namespace {
+
+// A world point as a screen pixel with y up: as it stands on an overlay canvas, else seen through the camera.
+Vector3 OnScreen(const Vector3& world, const Camera* camera) {
+    return camera != nullptr ? camera->WorldToScreenPoint(world) : world;
+}
+
+SoftwareRenderer::PixelRect Bounds(const std::array<Vector3, 4>& corners, int screenHeight) {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const auto& corner : corners) {
         minX = std::min(minX, corner.x);
@@ -229,8 +234,6 @@ SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transf
         minY = std::min(minY, corner.y);
         maxY = std::max(maxY, corner.y);
     }
-    const float localHeight = rect->Rect().height;
-    scale = localHeight > 0 ? (maxY - minY) / localHeight : std::abs(rect->LossyScale().y);
     const int x0 = static_cast<int>(std::lround(minX));
     const int x1 = static_cast<int>(std::lround(maxX));
     const int top = static_cast<int>(std::lround(screenHeight - maxY));
@@ -238,18 +241,66 @@ SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transf
     return {x0, top, x1 - x0, bottom - top};
 }
 
+}  // namespace
+
+SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transform, int screenHeight,
+                                                         const Camera* camera, float& scale) const {
+    const auto* rect = dynamic_cast<const RectTransform*>(transform);
+    if (!rect)
+        return {};
+    auto corners = rect->GetWorldCorners();
+    for (auto& corner : corners)
+        corner = OnScreen(corner, camera);
+    const PixelRect pixels = Bounds(corners, screenHeight);
+    const float localHeight = rect->Rect().height;
+    scale = localHeight > 0 ? pixels.h / localHeight : std::abs(rect->LossyScale().y);
+    return pixels;
+}
+
 void SoftwareRenderer::Draw(SDL_Surface* target) {
     SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 0, 0, 0, 255));
-    std::vector<const Canvas*> groups;
-    for (const Scene* scene : SceneManager::LoadedScenes())
-        for (const GameObject* root : scene->GetRootGameObjects())
-            for (const Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->IsActiveAndEnabled() && IsSortGroup(canvas) && canvas->RootCanvas()->IsOverlay())
-                    groups.push_back(canvas);
-    std::stable_sort(groups.begin(), groups.end(),
+    // What the world's cameras see comes first, by sorting order; the overlay canvases draw over it.
+    struct WorldItem {
+        int order;
+        const Canvas* canvas;
+        const SpriteRenderer* sprite;
+    };
+    std::vector<WorldItem> world;
+    std::vector<const Canvas*> overlays;
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    scenes.push_back(SceneManager::DontDestroyOnLoadScene());
+    for (const Scene* scene : scenes) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            if (!root->ActiveInHierarchy())
+                continue;
+            for (const Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
+                if (!canvas->IsActiveAndEnabled() || !IsSortGroup(canvas))
+                    continue;
+                if (canvas->RootCanvas()->IsOverlay())
+                    overlays.push_back(canvas);
+                else
+                    world.push_back({canvas->SortingOrder(), canvas, nullptr});
+            }
+            for (const SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>())
+                if (sprite->IsActiveAndEnabled())
+                    world.push_back({sprite->SortingOrder(), nullptr, sprite});
+        }
+    }
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     ++drawCount;
-    for (const Canvas* canvas : groups)
+    const Camera* mainCamera = Camera::main();
+    for (const WorldItem& item : world) {
+        if (item.canvas != nullptr) {
+            if (const Camera* camera = item.canvas->RootCanvas()->EventCamera())
+                DrawObject(target, item.canvas->GetGameObject(), item.canvas, camera);
+        } else if (mainCamera != nullptr) {
+            DrawSprite(target, *item.sprite, mainCamera);
+        }
+    }
+    for (const Canvas* canvas : overlays)
         DrawCanvas(target, canvas);
     // Words that change every frame (counters, timers) would pile up; past a bound, only what this frame
     // drew is kept.
@@ -259,10 +310,23 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
 }
 
 void SoftwareRenderer::DrawCanvas(SDL_Surface* target, const Canvas* canvas) {
-    DrawObject(target, canvas->GetGameObject(), canvas);
+    DrawObject(target, canvas->GetGameObject(), canvas, nullptr);
 }
 
-void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group) {
+void SoftwareRenderer::DrawSprite(SDL_Surface* target, const SpriteRenderer& sprite, const Camera* camera) {
+    // A sprite is one world unit square, sized by its transform's scale.
+    const Transform* t = sprite.GetTransform();
+    const Vector3 scale = t->LossyScale();
+    const Vector3 right = t->Right() * (scale.x / 2), up = t->Up() * (scale.y / 2), centre = t->Position();
+    const std::array<Vector3, 4> corners = {
+        OnScreen(centre - right - up, camera), OnScreen(centre - right + up, camera),
+        OnScreen(centre + right + up, camera), OnScreen(centre + right - up, camera)};
+    DrawShape(target, sprite.Sprite(), sprite.GetColor(), 1.0f, Bounds(corners, target->h),
+              GroupAlpha(sprite.GetGameObject()));
+}
+
+void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group,
+                                  const Camera* camera) {
     if (!object->ActiveInHierarchy())
         return;
     if (const auto* canvas = object->GetComponent<Canvas>(); canvas && canvas != group) {
@@ -274,31 +338,30 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
     const auto* text = object->GetComponent<Text>();
     if ((image && image->IsActiveAndEnabled()) || (text && text->IsActiveAndEnabled())) {
         float scale = 1;
-        const PixelRect rect = ScreenRect(object->GetTransform(), target->h, scale);
+        const PixelRect rect = ScreenRect(object->GetTransform(), target->h, camera, scale);
         const float alpha = GroupAlpha(object);
         if (image && image->IsActiveAndEnabled())
-            DrawImage(target, *image, rect, alpha);
+            DrawShape(target, image->Sprite(), image->GetColor(), image->FillAmount(), rect, alpha);
         if (text && text->IsActiveAndEnabled())
             DrawText(target, *text, rect, scale, alpha);
     }
     for (const Transform* child : object->GetTransform()->Children())
-        DrawObject(target, child->GetGameObject(), group);
+        DrawObject(target, child->GetGameObject(), group, camera);
 }
 
-void SoftwareRenderer::DrawImage(SDL_Surface* target, const Image& image, const PixelRect& rect,
-                                 float alpha) {
+void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint,
+                                 float fillAmount, const PixelRect& rect, float alpha) {
     if (rect.w <= 0 || rect.h <= 0)
         return;
     SpriteStyle style;
-    if (!image.Sprite().empty())
-        style = styles.Find(image.Sprite());
-    const Color tint = image.GetColor();
+    if (!sprite.empty())
+        style = styles.Find(sprite);
     const Color color(style.color.r * tint.r, style.color.g * tint.g, style.color.b * tint.b,
                       style.color.a * tint.a * alpha);
     if (color.a <= 0)
         return;
     // A partly filled image shows its left share.
-    const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * image.FillAmount()));
+    const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * fillAmount));
     const int xBegin = std::max(rect.x, 0);
     const int xEnd = std::min(filledRight, target->w);
     const int yBegin = std::max(rect.y, 0);

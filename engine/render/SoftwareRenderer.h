@@ -17,8 +17,10 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
+class Camera;
 class Canvas;
 class GameObject;
+class SpriteRenderer;
 class Image;
 class Text;
 class Transform;
@@ -38,8 +40,10 @@ struct TextRun {
     bool lineBreak = false;
 };
 
-/// Draws the UI of every loaded scene into a 32-bit surface in software: overlay canvases by sort
-/// order, then each canvas's active images and texts in hierarchy order.
+/// Draws every loaded scene, and the objects kept alive across loads, into a 32-bit surface in
+/// software: first the world (sprite renderers and canvases drawn by a camera, seen through that
+/// camera, by sorting order), then the overlay canvases by sort order; within a canvas, its active
+/// images and texts in hierarchy order.
 class SoftwareRenderer {
 public:
     /// Reads the sprite styles from `<resources>/Sprites/styles.json`.
@@ -60,16 +64,21 @@ public:
     /// closing tags) change the style, other tags are dropped, line breaks end runs.
     static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
 
-private:
+    /// A rectangle of pixels, x from the left and y from the top.
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
     };
+
+private:
     void DrawCanvas(SDL_Surface* target, const Canvas* canvas);
-    void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group);
-    void DrawImage(SDL_Surface* target, const Image& image, const PixelRect& rect, float alpha);
+    void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group, const Camera* camera);
+    void DrawSprite(SDL_Surface* target, const SpriteRenderer& sprite, const Camera* camera);
+    void DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint, float fillAmount,
+                   const PixelRect& rect, float alpha);
     void DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale, float alpha);
     void DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect, float alpha);
-    PixelRect ScreenRect(const Transform* transform, int screenHeight, float& scale) const;
+    PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
+                         float& scale) const;
     TTF_Font* Font(int size, bool bold);
     /// A word drawn in one font and colour, rendered once and kept while it keeps being drawn.
     struct RenderedText {

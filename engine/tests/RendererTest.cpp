@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenshotRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/tests/UITestSupport.h"
 #include "engine/ui/CanvasGroup.h"
@@ -81,6 +82,45 @@ TEST_F(RendererTest, CanvasGroupAlphaBlendsTheImageOverWhatLiesBelow) {
     const Pixels shot = Shoot();
     const auto pixel = shot.At(270, 480);
     EXPECT_NEAR(pixel[0], 128, 2);
+}
+
+TEST_F(RendererTest, TheWorldIsSeenThroughTheMainCameraBelowOverlaysAndKeptAliveObjectsAreDrawn) {
+    Engine::GameObject::Find("Background")->SetActive(false);
+    // 4.8 units above and below the centre: 100 pixels a unit on the 960-pixel screen.
+    auto* cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(4.8f);
+    camera->SetIsMainCamera(true);
+    auto* spriteObject = Engine::GameObject::Create("Sprite");
+    spriteObject->GetTransform()->SetPosition({1, 1, 0});
+    auto* sprite = spriteObject->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSprite("White");
+    sprite->SetColor(Color(1, 0, 0, 1));
+    // A canvas drawn by the camera, at its plane distance, fills the camera's view.
+    auto* hudObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
+    auto* hud = hudObject->AddComponent<Engine::Canvas>();
+    hud->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    hud->SetWorldCamera(camera);
+    hud->SetPlaneDistance(1);
+    Step();
+    // Canvas units are pixels from the canvas's centre, whatever the camera's world units.
+    auto* green = ImageAt("Green", {0, 0}, {100, 100}, hudObject->GetTransform());
+    green->GetTransform()->SetLocalPosition({100 - 270, 860 - 480, 0});
+    green->SetColor(Color(0, 1, 0, 1));
+    // Kept alive across scene loads, as the session's own views are.
+    auto* keptObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Kept");
+    keptObject->AddComponent<Engine::Canvas>();
+    Engine::GameObject::DontDestroyOnLoad(keptObject);
+    Step();
+    ImageAt("Blue", {440, 100}, {100, 100}, keptObject->GetTransform())->SetColor(Color(0, 0, 1, 1));
+
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.At(370, 380), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(shot.At(270, 480), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(shot.At(100, 100), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(shot.At(440, 860), (std::array<int, 3>{0, 0, 255}));
 }
 
 TEST_F(RendererTest, UnknownSpriteDrawsAGreyRectangleAndTextDrawsInsideItsRectangle) {

@@ -1,0 +1,11 @@
+#include "app/shell/IAPWaitingFeedbackUIView.h"
+
+#include "engine/scene/GameObject.h"
+
+void IAPWaitingFeedbackUIView::Show() {
+    GetGameObject()->SetActive(true);
+}
+
+void IAPWaitingFeedbackUIView::Hide() {
+    GetGameObject()->SetActive(false);
+}

@@ -1,0 +1,270 @@
+#include "app/shell/ShellViewTemplates.h"
+
+#include <string>
+
+#include "app/session/PauseHandlerView.h"
+#include "app/shell/CloseGamePopupUIView.h"
+#include "app/shell/CloseGamePopupViewFactory.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/IAPWaitingFeedbackUIView.h"
+#include "app/shell/LocalizedLabel.h"
+#include "app/shell/PersistentUIView.h"
+#include "app/shell/SceneTransitionsManager.h"
+#include "app/shell/UIManager.h"
+#include "app/standins/HudStandIns.h"
+#include "engine/animation/Animator.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/kit/UIParticles.h"
+#include "ui/kit/UIParticlesManager.h"
+#include "ui/shell/ToastView.h"
+#include "ui/shell/TopBarUIView.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+// Draw order of the shell's screen roots: the HUD, the reward particles above it, the black fade
+// above everything.
+constexpr int kPersistentUISortingOrder = 10;
+constexpr int kParticlesSortingOrder = 20;
+constexpr int kSceneTransitionsSortingOrder = 1100;
+
+constexpr float kFadeClipLength = 0.3f;
+constexpr float kTopBarClipLength = 0.3f;
+constexpr float kToastClipLength = 2.0f;
+constexpr float kPauseClipLength = 0.5f;
+constexpr float kFastPauseClipLength = 0.15f;
+
+RectTransform* RectOf(GameObject* go) {
+    return static_cast<RectTransform*>(go->GetTransform());
+}
+
+// A UI element filling its parent.
+GameObject* Stretched(const std::string& name, Engine::Transform* parent) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    RectTransform* rect = RectOf(go);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return go;
+}
+
+// A UI element of a fixed size, its pivot placed at `position` from the anchor point.
+GameObject* Sized(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 size,
+                  Vector2 position = {0, 0}) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    RectTransform* rect = RectOf(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
+Engine::Image* AddImage(GameObject* go, const std::string& sprite,
+                        Engine::Color color = Engine::Color::White()) {
+    auto* image = go->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+Engine::Text* AddLabel(GameObject* go, const std::string& term, float fontSize,
+                       Engine::Color color = Engine::Color::Black()) {
+    auto* text = go->AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    if (!term.empty())
+        go->AddComponent<LocalizedLabel>()->SetTerm(term);
+    return text;
+}
+
+// A screen root: a canvas with a raycaster, drawn at the given order.
+GameObject* ScreenRoot(const std::string& name, Engine::Transform* parent, int sortingOrder) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    auto* canvas = go->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetSortingOrder(sortingOrder);
+    go->AddComponent<Engine::GraphicRaycaster>();
+    return go;
+}
+
+Engine::AnimationClip Clip(std::string name, float length) {
+    Engine::AnimationClip clip;
+    clip.name = std::move(name);
+    clip.length = length;
+    return clip;
+}
+
+GameObject* BuildSceneTransitions(Engine::Transform* parent) {
+    GameObject* root = ScreenRoot("SceneTransitionsManager", parent, kSceneTransitionsSortingOrder);
+    GameObject* black = Stretched("BlackFade", root->GetTransform());
+    Engine::Image* image = AddImage(black, "White", Engine::Color::Black());
+    image->SetEnabled(false);
+    auto* clips = black->AddComponent<Engine::Animation>();
+    clips->AddClip(Clip(FadeToBlackSceneTransition::FADE_IN_CLIP, kFadeClipLength));
+    clips->AddClip(Clip(FadeToBlackSceneTransition::FADE_OUT_CLIP, kFadeClipLength));
+    // Fades run while the game is paused.
+    clips->SetUnscaledTime(true);
+    black->AddComponent<FadeToBlackSceneTransition>();
+    root->AddComponent<SceneTransitionsManager>();
+    return root;
+}
+
+ToastView* BuildToast(Engine::Transform* parent) {
+    GameObject* toast = Sized("Toast", parent, {0.5f, 0.5f}, {420, 90});
+    AddImage(toast, "Toast")->SetRaycastTarget(false);
+    AddLabel(Stretched("Message", toast->GetTransform()), "", 28, Engine::Color::White());
+    toast->AddComponent<Engine::Animation>()->AddClip(Clip("Toast@ShowAnimation", kToastClipLength));
+    return toast->AddComponent<ToastView>();
+}
+
+GameObject* BuildTopBar(Engine::Transform* parent, StandIns::SettingsButtonUIView*& settingsButton) {
+    GameObject* bar = GameObject::CreateWith<RectTransform>("TopBar", parent);
+    RectTransform* rect = RectOf(bar);
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 110});
+    rect->SetAnchoredPosition({0, 0});
+    AddImage(bar, "TopBar");
+    GameObject* button = Sized("SettingsButton", bar->GetTransform(), {1, 0.5f}, {80, 80}, {-60, 0});
+    AddImage(button, "SettingsButton");
+    settingsButton = button->AddComponent<StandIns::SettingsButtonUIView>();
+    auto* clips = bar->AddComponent<Engine::Animation>();
+    clips->AddClip(Clip(TopBarUIView::SLIDE_IN_CLIP, kTopBarClipLength));
+    clips->AddClip(Clip(TopBarUIView::SLIDE_OUT_CLIP, kTopBarClipLength));
+    bar->AddComponent<TopBarUIView>();
+    return bar;
+}
+
+PauseHandlerView* BuildPauseOverlay(Engine::Transform* parent) {
+    GameObject* overlay = Stretched("PauseHandler", parent);
+    AddImage(overlay, "White", {0, 0, 0, 0.5f});
+    auto* animator = overlay->AddComponent<Engine::Animator>();
+    for (auto [state, length] :
+         {std::pair{"Pause", kPauseClipLength}, std::pair{"PauseFast", kFastPauseClipLength}}) {
+        Engine::AnimationClip clip = Clip(state, length);
+        clip.events.push_back({length, "ReadyToShowContent"});
+        animator->AddState(state, clip);
+    }
+    // The pause holds the time scale at 0; its overlay still plays.
+    animator->SetUnscaledTime(true);
+    return overlay->AddComponent<PauseHandlerView>();
+}
+
+template <class T>
+T* Placeholder(const std::string& name, Engine::Transform* parent) {
+    GameObject* go = Stretched(name, parent);
+    go->SetActive(false);
+    return go->AddComponent<T>();
+}
+
+GameObject* BuildPersistentUI(Engine::Transform* parent) {
+    GameObject* root = ScreenRoot("PersistentUI", parent, kPersistentUISortingOrder);
+    Engine::Transform* t = root->GetTransform();
+    PersistentUIView::Parts parts;
+    // Sibling order is draw order: world-placed UI lowest, the cloud-save conflict highest.
+    parts.worldUIContainer = RectOf(Stretched("WorldUIContainer", t));
+    parts.toast = BuildToast(parts.worldUIContainer);
+    parts.topBar = RectOf(BuildTopBar(t, parts.settingsButton));
+    parts.fullScreenUIContainer = RectOf(Stretched("FullScreenUIContainer", t));
+    parts.popupsContainer = RectOf(Stretched("PopupsContainer", t));
+    Engine::Transform* popups = parts.popupsContainer;
+    parts.energyPopup = Placeholder<StandIns::EnergyUIPopup>("EnergyPopup", popups);
+    parts.randomReward = Placeholder<StandIns::RandomRewardView>("RandomRewardPopup", popups);
+    parts.stageCompletedPopup = Placeholder<StandIns::StageCompletedPopup>("StageCompletedPopup", popups);
+    parts.unlockableRestaurantUIView =
+        Placeholder<StandIns::UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
+    parts.popupBundle = Placeholder<StandIns::PopupBundleOfferView>("PopupBundleOffer", popups);
+    parts.rateUsPopup = Placeholder<StandIns::RateUsPopup>("RateUsPopup", popups);
+    parts.localNotificationsPopup =
+        Placeholder<StandIns::LocalNotificationsPopup>("LocalNotificationsPopup", popups);
+    parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
+    parts.companionView = Placeholder<StandIns::CompanionView>("CompanionView", parts.feedbackContainer);
+    parts.pauseHandler = BuildPauseOverlay(t);
+    parts.cloudSaveConflictContainer = RectOf(Stretched("CloudSaveConflictContainer", t));
+    root->AddComponent<PersistentUIView>()->SetParts(parts);
+    return root;
+}
+
+Engine::Prefab ParticleIcon(const std::string& sprite) {
+    return {sprite + "Particle", [sprite](Engine::Transform* parent) {
+                GameObject* icon = Sized(sprite + "Particle", parent, {0.5f, 0.5f}, {48, 48});
+                AddImage(icon, sprite)->SetRaycastTarget(false);
+                return icon;
+            }};
+}
+
+GameObject* BuildParticles(Engine::Transform* parent) {
+    GameObject* root = ScreenRoot("UIParticlesManager", parent, kParticlesSortingOrder);
+    auto system = [root](const std::string& name, const std::string& sprite) {
+        auto* particles = Stretched(name, root->GetTransform())->AddComponent<UIParticles>();
+        particles->SetSpriteTemplate(ParticleIcon(sprite));
+        return particles;
+    };
+    UIParticles* soft = system("SoftCurrencyParticles", "Coin");
+    UIParticles* hard = system("HardCurrencyParticles", "Gem");
+    UIParticles* quest = system("QuestProgressParticles", "Circle");
+    UIParticles* stage = system("StageCompletionParticles", "Star");
+    root->AddComponent<UIParticlesManager>()->SetSystems(soft, hard, quest, stage);
+    return root;
+}
+
+ButtonBehaviourUI* BuildButton(const std::string& name, Engine::Transform* parent, Vector2 position,
+                               const std::string& term) {
+    GameObject* go = Sized(name, parent, {0.5f, 0.5f}, {170, 70}, position);
+    AddImage(go, "Button");
+    AddLabel(Stretched("Label", go->GetTransform()), term, 30);
+    return go->AddComponent<ButtonBehaviourUI>();
+}
+
+GameObject* BuildCloseGamePopup(Engine::Transform* parent) {
+    GameObject* root = Stretched("CloseGamePopupUIView", parent);
+    // Opening a screen is activating it: the popup waits hidden until it is asked for.
+    root->SetActive(false);
+    AddImage(root, "White", {0, 0, 0, 0.6f});
+    GameObject* panel = Sized("Panel", root->GetTransform(), {0.5f, 0.5f}, {440, 300});
+    AddImage(panel, "Panel");
+    AddLabel(Sized("Title", panel->GetTransform(), {0.5f, 1}, {400, 50}, {0, -50}),
+             "Generic/close_game_title", 36);
+    AddLabel(Sized("Body", panel->GetTransform(), {0.5f, 0.5f}, {400, 80}, {0, 20}),
+             "Generic/close_game_body", 26);
+    ButtonBehaviourUI* reject =
+        BuildButton("RejectButton", panel->GetTransform(), {-105, -95}, "Generic/close_game_reject");
+    ButtonBehaviourUI* accept =
+        BuildButton("AcceptButton", panel->GetTransform(), {105, -95}, "Generic/close_game_accept");
+    root->AddComponent<CloseGamePopupUIView>()->SetButtons(accept, reject);
+    return root;
+}
+
+GameObject* BuildIAPWaitingFeedback(Engine::Transform* parent) {
+    GameObject* root = Stretched("IAPWaitingFeedback", parent);
+    root->SetActive(false);
+    AddImage(root, "White", {0, 0, 0, 0.6f});
+    AddLabel(Sized("Message", root->GetTransform(), {0.5f, 0.5f}, {420, 60}), "Generic/iap_waiting", 32,
+             Engine::Color::White());
+    root->AddComponent<IAPWaitingFeedbackUIView>();
+    return root;
+}
+
+}  // namespace
+
+void ShellViewTemplates::Register() {
+    Engine::Resources::RegisterPrefab(UIManager::SCENE_TRANSITIONS_PATH, BuildSceneTransitions);
+    Engine::Resources::RegisterPrefab(UIManager::PERSISTENT_UI_PATH, BuildPersistentUI);
+    Engine::Resources::RegisterPrefab(UIManager::PARTICLES_PATH, BuildParticles);
+    Engine::Resources::RegisterPrefab(UIManager::IAP_WAITING_FEEDBACK_PATH, BuildIAPWaitingFeedback);
+    Engine::Resources::RegisterPrefab(CloseGamePopupViewFactory::TEMPLATE_PATH, BuildCloseGamePopup);
+}

@@ -1,0 +1,126 @@
+#include "app/shell/UIManager.h"
+
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/IAPWaitingFeedbackUIView.h"
+#include "app/shell/LazySceneView.h"
+#include "app/shell/PersistentUIController.h"
+#include "app/shell/PersistentUIView.h"
+#include "app/shell/SceneTransitionsManager.h"
+#include "app/standins/EconomyStandIns.h"
+#include "app/startup/ApplicationSession.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/core/Exceptions.h"
+#include "ui/kit/UIParticlesManager.h"
+#include "ui/shell/BlackOverlayManager.h"
+#include "ui/shell/CloseableUIManager.h"
+#include "ui/shell/FullscreenRaycastBlocker.h"
+
+UIManager::UIManager() = default;
+
+UIManager::~UIManager() {
+    Dispose();
+}
+
+void UIManager::CreateModels() {
+    itemEarnedFeedback = std::make_unique<StandIns::ItemEarnedModel>();
+}
+
+template <class T>
+T* UIManager::InstantiateView(const std::string& path, Engine::Transform* parent) {
+    Engine::GameObject* made = Engine::Resources::Instantiate(path, parent);
+    T* view = made->GetComponent<T>();
+    if (view == nullptr) {
+        Engine::GameObject::Destroy(made);
+        throw Quorvane::InvalidOperationException("The template \"" + path + "\" lacks its component.");
+    }
+    return view;
+}
+
+void UIManager::CreateViews(Engine::Transform* parent) {
+    SceneTransitionsManager* transitions =
+        InstantiateView<SceneTransitionsManager>(SCENE_TRANSITIONS_PATH, parent);
+    sceneTransitions = transitions;
+    // The session starts behind black; the first map to be ready fades it out.
+    transitions->FadeToBlackSceneTransition().SetBlackScreen(true);
+    overlayManager = InstantiateView<BlackOverlayManager>(OVERLAY_MANAGER_PATH, parent);
+    closeableManager = InstantiateView<::CloseableUIManager>(CLOSEABLE_MANAGER_PATH, parent);
+    ::PersistentUIView* hud = InstantiateView<::PersistentUIView>(PERSISTENT_UI_PATH, parent);
+    persistentUIView = hud;
+    hud->Initialize();
+    particles = InstantiateView<UIParticlesManager>(PARTICLES_PATH, parent);
+    raycastBlocker = InstantiateView<::FullscreenRaycastBlocker>(RAYCAST_BLOCKER_PATH, parent);
+    waitingFeedback = LazySceneView<IIAPWaitingFeedbackUIView, IAPWaitingFeedbackUIView>::FromTemplate(
+        IAP_WAITING_FEEDBACK_PATH, hud->FeedbackContainer());
+}
+
+void UIManager::SetCamera(ICamera* camera) {
+    if (::PersistentUIView* hud = persistentUIView.Get())
+        hud->SetCamera(camera);
+    if (UIParticlesManager* layer = particles.Get())
+        layer->SetCamera(camera);
+    if (SceneTransitionsManager* transitions = sceneTransitions.Get())
+        transitions->SetCamera(camera);
+}
+
+void UIManager::CreateControllers(
+    IPauseHandlerModel& pauseHandlerModel, StandIns::IQuorvaneStoreListener& storeListener,
+    ISoundEffectsModel& sfx, FirebaseAuthHandler& firebaseAuthHandler, IDeveloperSettings& developerSettings,
+    UserAuthHandler& userAuthHandler, StandIns::ISagaMapManager& sagaMapManager,
+    StandIns::IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+    StandIns::ICompanionModel& companionModel, StandIns::RandomRewardModel& randomRewardModel,
+    StandIns::IRateUsModel& rateUsModel,
+    StandIns::ILocalNotificationPopupModel& localNotificationPopupModel) {
+    IGameSettingsModel* playerOptions = ApplicationSession::Settings();
+    if (playerOptions == nullptr)
+        throw Quorvane::InvalidOperationException("The HUD's controllers need the player options.");
+    CreateControllers(*playerOptions, pauseHandlerModel, storeListener, sfx, firebaseAuthHandler,
+                      developerSettings, userAuthHandler, sagaMapManager, stageManager,
+                      fadeToBlackSceneTransition, companionModel, randomRewardModel, rateUsModel,
+                      localNotificationPopupModel);
+}
+
+void UIManager::CreateControllers(IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
+                                  StandIns::IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
+                                  FirebaseAuthHandler& firebaseAuthHandler,
+                                  IDeveloperSettings& developerSettings, UserAuthHandler& userAuthHandler,
+                                  StandIns::ISagaMapManager& sagaMapManager,
+                                  StandIns::IStageManagerModel& stageManager,
+                                  FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+                                  StandIns::ICompanionModel& companionModel,
+                                  StandIns::RandomRewardModel& randomRewardModel,
+                                  StandIns::IRateUsModel& rateUsModel,
+                                  StandIns::ILocalNotificationPopupModel& localNotificationPopupModel) {
+    ::PersistentUIView* hud = persistentUIView.Get();
+    if (hud == nullptr || waitingFeedback == nullptr || itemEarnedFeedback == nullptr)
+        throw Quorvane::InvalidOperationException(
+            "The HUD's controllers need the UI manager's models and views.");
+    persistentUIController = std::make_unique<::PersistentUIController>(
+        *hud, playerOptions, pauseHandlerModel, storeListener, *waitingFeedback, sfx, firebaseAuthHandler,
+        developerSettings, userAuthHandler, sagaMapManager, stageManager, fadeToBlackSceneTransition,
+        companionModel, randomRewardModel, rateUsModel, localNotificationPopupModel);
+
+    Engine::Transform* feedback = hud->FeedbackContainer();
+    auto& currency = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
+        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), sfx));
+    auto& calendar = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
+        StandIns::EarnedItemViewFactory::CreateCalendarViewLazy(feedback), sfx));
+    auto& inventory = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
+        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), sfx));
+    itemEarnedController =
+        std::make_unique<StandIns::ItemEarnedController>(*itemEarnedFeedback, currency, calendar, inventory);
+}
+
+void UIManager::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    if (::PersistentUIView* hud = persistentUIView.Get())
+        hud->Dispose();
+    if (UIParticlesManager* layer = particles.Get())
+        layer->Dispose();
+    if (SceneTransitionsManager* transitions = sceneTransitions.Get())
+        transitions->Dispose();
+    if (persistentUIController)
+        persistentUIController->Dispose();
+}

@@ -1,0 +1,95 @@
+#include "app/standins/HudStandIns.h"
+
+#include "app/shell/LazySceneView.h"
+
+namespace StandIns {
+
+std::unique_ptr<Quorvane::Lazy::ILazy<SettingsUIView>> SettingsUIViewFactory::CreateLazy(
+    Engine::Transform* parent) {
+    return LazySceneView<SettingsUIView>::FromTemplate("SettingsUIView", parent);
+}
+
+std::unique_ptr<Quorvane::Lazy::ILazy<LanguageSelectionUIView>> LanguageSelectionUIViewFactory::CreateLazy(
+    Engine::Transform* parent) {
+    return LazySceneView<LanguageSelectionUIView>::FromTemplate("LanguageSelectionUIView", parent);
+}
+
+LanguageUIController::LanguageUIController(IGameSettingsModel&,
+                                           Quorvane::Lazy::ILazy<LanguageSelectionUIView>&,
+                                           ISoundEffectsModel&) {
+    StartupJournal::Record("LanguageUIController");
+}
+
+SettingsUIController::SettingsUIController(IQuorvaneStoreListener&, IGameSettingsModel&,
+                                           SettingsButtonUIView&, Quorvane::Lazy::ILazy<SettingsUIView>&,
+                                           Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>&,
+                                           ISoundEffectsModel&, FirebaseAuthHandler&, LanguageUIController&,
+                                           IDeveloperSettings&, UserAuthHandler&, IPauseHandlerModel&,
+                                           ISagaMapManager&, IStageManagerModel&, FadeToBlackSceneTransition&,
+                                           ICompanionModel&, IRateUsModel&) {
+    StartupJournal::Record("SettingsUIController");
+}
+void SettingsUIController::Dispose() {
+    StartupJournal::Record("SettingsUIController.Dispose");
+}
+
+CompanionController::CompanionController(ICompanionModel&, CompanionView&) {
+    StartupJournal::Record("CompanionController");
+}
+void CompanionController::Dispose() {
+    StartupJournal::Record("CompanionController.Dispose");
+}
+
+RandomRewardController::RandomRewardController(RandomRewardModel&, RandomRewardView&) {
+    StartupJournal::Record("RandomRewardController");
+}
+void RandomRewardController::Initialize() {
+    StartupJournal::Record("RandomRewardController.Initialize");
+}
+void RandomRewardController::Dispose() {
+    StartupJournal::Record("RandomRewardController.Dispose");
+}
+
+RateUsController::RateUsController(IRateUsModel&, RateUsPopup&) {
+    StartupJournal::Record("RateUsController");
+}
+void RateUsController::Initialize() {
+    StartupJournal::Record("RateUsController.Initialize");
+}
+void RateUsController::Dispose() {
+    StartupJournal::Record("RateUsController.Dispose");
+}
+
+LocalNotificationsPopupController::LocalNotificationsPopupController(ILocalNotificationPopupModel&,
+                                                                     LocalNotificationsPopup&) {
+    StartupJournal::Record("LocalNotificationsPopupController");
+}
+void LocalNotificationsPopupController::Initialize() {
+    StartupJournal::Record("LocalNotificationsPopupController.Initialize");
+}
+void LocalNotificationsPopupController::Dispose() {
+    StartupJournal::Record("LocalNotificationsPopupController.Dispose");
+}
+
+std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> EarnedItemViewFactory::CreateDefaultViewLazy(
+    Engine::Transform* container) {
+    return LazySceneView<EarnedItemView>::FromTemplate("ItemEarnedView", container);
+}
+
+std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> EarnedItemViewFactory::CreateCalendarViewLazy(
+    Engine::Transform* container) {
+    return LazySceneView<EarnedItemView>::FromTemplate("CalendarItemEarnedView", container);
+}
+
+EarnedItemController::EarnedItemController(std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> view,
+                                           ISoundEffectsModel&)
+    : view(std::move(view)) {
+    StartupJournal::Record("EarnedItemController");
+}
+
+ItemEarnedController::ItemEarnedController(IItemEarnedModel&, EarnedItemController&, EarnedItemController&,
+                                           EarnedItemController&) {
+    StartupJournal::Record("ItemEarnedController");
+}
+
+}  // namespace StandIns

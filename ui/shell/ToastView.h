@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+class Animation;
+class CanvasGroup;
+class Text;
+}  // namespace Engine
+
+/// The toast: a short localized message placed in the world. Its clip-list animation (on the same
+/// object) shows it for the length of its default clip; the text is the first text element below it,
+/// showing the translation of the current term and following language changes.
+class ToastView : public Engine::Behaviour {
+public:
+    /// How far back along its facing the toast stands from the point it is shown at.
+    static constexpr float DEPTH_OFFSET = 4.0f;
+
+    /// Places the toast at `position` minus DEPTH_OFFSET times its forward direction, shows the
+    /// term's text and plays the animation from its start, cutting short a message still showing.
+    void Show(const Engine::Vector3& position, const std::string& messageTerm);
+
+    /// The term shown last; empty before the first message.
+    const std::string& Term() const { return term; }
+    /// Whether the message is on screen (its clip is playing).
+    bool Visible() const;
+    Engine::Animation* GetAnimation() const { return animation.Get(); }
+    Engine::Text* Localization() const { return localization.Get(); }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Localize();
+    void ApplyVisibility();
+
+    Engine::Weak<Engine::Animation> animation;
+    Engine::Weak<Engine::Text> localization;
+    Engine::Weak<Engine::CanvasGroup> group;
+    std::string term;
+    Engine::EventToken localizeToken = 0;
+};
