@@ -23,6 +23,7 @@
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/UIParticles.h"
 #include "ui/kit/UIParticlesManager.h"
+#include "ui/kit/ViewBuilder.h"
 #include "ui/shell/ToastView.h"
 #include "ui/shell/TopBarUIView.h"
 
@@ -44,39 +45,12 @@ constexpr float kToastClipLength = 2.0f;
 constexpr float kPauseClipLength = 0.5f;
 constexpr float kFastPauseClipLength = 0.15f;
 
+using ViewBuilder::AddImage;
+using ViewBuilder::Sized;
+using ViewBuilder::Stretched;
+
 RectTransform* RectOf(GameObject* go) {
     return static_cast<RectTransform*>(go->GetTransform());
-}
-
-// A UI element filling its parent.
-GameObject* Stretched(const std::string& name, Engine::Transform* parent) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(go);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});
-    return go;
-}
-
-// A UI element of a fixed size, its pivot placed at `position` from the anchor point.
-GameObject* Sized(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 size,
-                  Vector2 position = {0, 0}) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(go);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-Engine::Image* AddImage(GameObject* go, const std::string& sprite,
-                        Engine::Color color = Engine::Color::White()) {
-    auto* image = go->AddComponent<Engine::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    return image;
 }
 
 Engine::Text* AddLabel(GameObject* go, const std::string& term, float fontSize,

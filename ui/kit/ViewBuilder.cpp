@@ -52,4 +52,27 @@ Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const
     return label;
 }
 
+Engine::GameObject* Stretched(const std::string& name, Engine::Transform* parent) {
+    auto* rect = MakeRect(name, parent, Stretch);
+    return rect->GetGameObject();
+}
+
+Engine::GameObject* Sized(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                          Engine::Vector2 size, Engine::Vector2 position) {
+    auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
+Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite, Engine::Color color) {
+    auto* image = element->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
 }  // namespace ViewBuilder

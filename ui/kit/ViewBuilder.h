@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Canvas;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -41,5 +42,14 @@ Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, con
 /// A text under the parent, not a raycast target.
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const Placement& placement,
                        const std::string& text, float fontSize);
+
+/// An element filling its parent: anchors at its corners, no offsets.
+Engine::GameObject* Stretched(const std::string& name, Engine::Transform* parent);
+/// An element of a fixed size whose pivot sits `position` away from the anchor point.
+Engine::GameObject* Sized(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                          Engine::Vector2 size, Engine::Vector2 position = {0, 0});
+/// Adds an image of the sprite, tinted `color`, to the element.
+Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite,
+                        Engine::Color color = Engine::Color::White());
 
 }  // namespace ViewBuilder

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/kit/ViewBuilder.h"
 #include "ui/shell/AlertPopup.h"
 #include "ui/shell/BlackOverlayManager.h"
 #include "ui/shell/CloseableUIManager.h"
@@ -31,36 +32,16 @@ const Engine::Color kInk{0.15f, 0.12f, 0.1f, 1};
 constexpr Vector2 kPanelSize{440, 320};
 constexpr Vector2 kButtonSize{180, 70};
 
-RectTransform* RectOf(GameObject* go) {
-    return static_cast<RectTransform*>(go->GetTransform());
-}
-
-// An element that covers its parent's rectangle.
-GameObject* Stretched(const std::string& name, Transform* parent) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(go);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});
-    return go;
-}
+using ViewBuilder::AddImage;
+using ViewBuilder::Stretched;
 
 // An element of a fixed size, its centre `offset` away from its parent's centre.
 GameObject* Centred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(go);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return go;
+    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
 }
 
-Engine::Image* AddImage(GameObject* go, const std::string& sprite,
-                        Engine::Color color = Engine::Color::White()) {
-    auto* image = go->AddComponent<Engine::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    return image;
+RectTransform* RectOf(GameObject* go) {
+    return static_cast<RectTransform*>(go->GetTransform());
 }
 
 Engine::Text* AddText(GameObject* go, const std::string& text, float fontSize) {
