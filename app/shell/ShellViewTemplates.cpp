@@ -35,9 +35,6 @@ using Engine::Vector2;
 
 // Draw order of the shell's screen roots: the HUD, the reward particles above it, the black fade
 // above everything.
-constexpr int kPersistentUISortingOrder = 10;
-constexpr int kParticlesSortingOrder = 20;
-constexpr int kSceneTransitionsSortingOrder = 1100;
 
 constexpr float kFadeClipLength = 0.3f;
 constexpr float kTopBarClipLength = 0.3f;
@@ -64,12 +61,12 @@ Engine::Text* AddLabel(GameObject* go, const std::string& term, float fontSize,
     return text;
 }
 
-// A screen root: a canvas with a raycaster, drawn at the given order.
-GameObject* ScreenRoot(const std::string& name, Engine::Transform* parent, int sortingOrder) {
+// A screen root: a canvas with a raycaster, drawn on the layer.
+GameObject* ScreenRoot(const std::string& name, Engine::Transform* parent, CanvasId layer) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
     auto* canvas = go->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetSortingOrder(sortingOrder);
+    ViewBuilder::SortOnLayer(go, layer);
     go->AddComponent<Engine::GraphicRaycaster>();
     return go;
 }
@@ -82,7 +79,7 @@ Engine::AnimationClip Clip(std::string name, float length) {
 }
 
 GameObject* BuildSceneTransitions(Engine::Transform* parent) {
-    GameObject* root = ScreenRoot("SceneTransitionsManager", parent, kSceneTransitionsSortingOrder);
+    GameObject* root = ScreenRoot("SceneTransitionsManager", parent, CanvasId::Transition);
     GameObject* black = Stretched("BlackFade", root->GetTransform());
     Engine::Image* image = AddImage(black, "White", Engine::Color::Black());
     image->SetEnabled(false);
@@ -146,7 +143,7 @@ T* Placeholder(const std::string& name, Engine::Transform* parent) {
 }
 
 GameObject* BuildPersistentUI(Engine::Transform* parent) {
-    GameObject* root = ScreenRoot("PersistentUI", parent, kPersistentUISortingOrder);
+    GameObject* root = ScreenRoot("PersistentUI", parent, CanvasId::PersistentUI);
     Engine::Transform* t = root->GetTransform();
     PersistentUIView::Parts parts;
     // Sibling order is draw order: world-placed UI lowest, the cloud-save conflict highest.
@@ -182,7 +179,7 @@ Engine::Prefab ParticleIcon(const std::string& sprite) {
 }
 
 GameObject* BuildParticles(Engine::Transform* parent) {
-    GameObject* root = ScreenRoot("UIParticlesManager", parent, kParticlesSortingOrder);
+    GameObject* root = ScreenRoot("UIParticlesManager", parent, CanvasId::UIParticles);
     auto system = [root](const std::string& name, const std::string& sprite) {
         auto* particles = Stretched(name, root->GetTransform())->AddComponent<UIParticles>();
         particles->SetSpriteTemplate(ParticleIcon(sprite));

@@ -15,7 +15,7 @@ using ViewBuilder::Centered;
 // The background and logo of a start-up screen; returns the canvas's transform.
 Engine::Transform* BuildScreen(const char* name, const char* background, const char* logo,
                                Engine::Transform* parent) {
-    auto* canvas = ViewBuilder::MakeCanvas(name, parent, SORTING_ORDER)->GetTransform();
+    auto* canvas = ViewBuilder::MakeCanvas(name, parent, CanvasId::LoadingScreen)->GetTransform();
     ViewBuilder::MakeImage("Background", canvas, ViewBuilder::Stretch, background);
     ViewBuilder::MakeImage("Logo", canvas, Centered({0.5f, 0.6f}, {360, 200}), logo);
     return canvas;

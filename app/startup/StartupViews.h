@@ -13,9 +13,6 @@ class Transform;
 /// the session is built behind it.
 namespace StartupViews {
 
-/// The sorting order of the splash and loading canvases.
-inline constexpr int SORTING_ORDER = 1000;
-
 /// Builds the splash's canvas under `parent` and hands its version label to the splash.
 void BuildSplash(Quorvane::SplashScreen::SplashScreen& splash, Engine::Transform* parent);
 /// Builds the loading screen's canvas under `parent` and hands its two labels to the loading scene.

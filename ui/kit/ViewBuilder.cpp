@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/kit/CanvasSortingOrder.h"
 
 namespace ViewBuilder {
 
@@ -14,15 +15,18 @@ Placement Centered(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2
     return {anchor, anchor, {offset.x - half.x, offset.y - half.y}, {offset.x + half.x, offset.y + half.y}};
 }
 
-Engine::Canvas* MakeCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder) {
+Engine::Canvas* MakeCanvas(const std::string& name, Engine::Transform* parent, CanvasId layer) {
     auto* rect = MakeRect(name, parent, Stretch);
     auto* canvas = rect->GetGameObject()->AddComponent<Engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(sortingOrder);
+    SortOnLayer(rect->GetGameObject(), layer);
     // Children are placed against the canvas's size when they are made, so it takes the screen's now.
     canvas->UpdateRootTransform();
     rect->GetGameObject()->AddComponent<Engine::GraphicRaycaster>();
     return canvas;
+}
+
+void SortOnLayer(Engine::GameObject* element, CanvasId layer) {
+    element->AddComponent<CanvasSortingOrder>()->SetCanvasId(layer);
 }
 
 Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent,

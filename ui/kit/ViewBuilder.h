@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "ui/kit/CanvasId.h"
 
 namespace Engine {
 class Canvas;
@@ -31,8 +32,10 @@ inline constexpr Placement Stretch{};
 /// A rectangle of the size, centred on the point of the parent given in fractions, moved by `offset`.
 Placement Centered(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset = {0, 0});
 
-/// A root overlay canvas with the sorting order, filling the screen.
-Engine::Canvas* MakeCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder);
+/// A root overlay canvas on the layer, filling the screen.
+Engine::Canvas* MakeCanvas(const std::string& name, Engine::Transform* parent, CanvasId layer);
+/// Puts the canvas of the element (made when it has none) on the layer of the game's drawing order.
+void SortOnLayer(Engine::GameObject* element, CanvasId layer);
 /// An empty rectangle under the parent.
 Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent,
                                 const Placement& placement);

@@ -104,7 +104,7 @@ GameObject* BuildOverlayManager(Transform* parent) {
 GameObject* BuildRaycastBlocker(Transform* parent) {
     GameObject* go = GameObject::CreateWith<RectTransform>("FullscreenRaycastBlocker", parent);
     auto* canvas = go->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(ShellTemplates::BLOCKER_SORTING_ORDER);
+    ViewBuilder::SortOnLayer(canvas->GetGameObject(), CanvasId::FullscreenUIOverlays);
     go->AddComponent<Engine::GraphicRaycaster>();
     AddImage(Stretched("Blocker", go->GetTransform()), "", Engine::Color::Clear());
     go->AddComponent<FullscreenRaycastBlocker>();

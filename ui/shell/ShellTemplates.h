@@ -10,5 +10,4 @@ public:
     static void Register();
 
     /// The sorting order of the input blocker's canvas: above every other screen canvas.
-    static constexpr int BLOCKER_SORTING_ORDER = 1000;
 };

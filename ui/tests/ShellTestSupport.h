@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,8 @@ class ShellTest : public UIKitTesting::UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
+        // The templates' canvases take their drawing order from the game's settings asset.
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         ShellTemplates::Register();
         sessionRoot = Engine::GameObject::CreateWith<Engine::RectTransform>("Session");
         services.root = sessionRoot->GetTransform();
@@ -46,7 +50,10 @@ protected:
     void TearDown() override {
         UIKitTest::TearDown();
         Engine::Resources::ClearPrefabs();
+        Engine::Resources::SetRoot(previousRoot);
     }
+
+    std::filesystem::path previousRoot = Engine::Resources::Root();
 
     /// A closed screen under the test canvas; its closes are written to `closed`.
     TestScreen* MakeScreen(const std::string& id, int priority = -1, bool closeEverythingOnTop = true) {
