@@ -7,6 +7,7 @@
 #include "app/camera/CameraZoomProperties.h"
 #include "app/camera/ICameraBounds.h"
 #include "app/camera/ICameraInputHandler.h"
+#include "app/camera/ShakeIn2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Plane.h"
 #include "engine/core/Event.h"
@@ -39,6 +40,9 @@ public:
     Engine::Event<const Engine::Vector3&>& OnDrag() { return drag; }
 
     Engine::Camera* Camera() const override { return camera.Get(); }
+    /// The rig's shake; null until one is set.
+    ShakeIn2D* Shake() const override { return shake.Get(); }
+    void SetShake(ShakeIn2D* value) { shake = value; }
     /// Never raised: the rig does not change its near clip plane.
     Engine::Event<float>& OnNearClipChange() override { return nearClipChange; }
     bool DragEnabled() const override { return Enabled(); }
@@ -120,6 +124,7 @@ private:
     Engine::Event<const Engine::Vector3&> drag;
     Engine::Event<float> nearClipChange;
     Engine::Weak<Engine::Camera> camera;
+    Engine::Weak<ShakeIn2D> shake;
     float friction = 0.9f;
     float elasticity = 0.06f;
     CameraZoomProperties zoomProperties;
