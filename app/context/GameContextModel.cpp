@@ -20,9 +20,8 @@ GameContextModel::GameContextModel(
     IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
     SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
     IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
-    StandIns::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-    StandIns::IAnalytics& analytics, IAudioModel& audioModel,
-    StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+    ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
+    IAudioModel& audioModel, StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
     StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
     IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
     StandIns::ILocalNotificationManager& localNotificationManager, StandIns::IToastModel& toast,
@@ -34,6 +33,9 @@ GameContextModel::GameContextModel(
       localNotificationManager(localNotificationManager) {
     if (auto* object = dynamic_cast<Engine::Object*>(&pauseNotifier))
         pauseNotifierLife = object->Life();
+    // A saved context read without its map record gets a fresh one, as a new context would.
+    if (data.MapData() == nullptr)
+        data.SetMapData(std::make_unique<::MapData>());
     pauseNotifier.OnPause().Add(this, &GameContextModel::HandlePause);
     try {
         mapManager = std::make_unique<::MapManager>(

@@ -21,7 +21,7 @@ public:
                      IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
                      SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
                      IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
-                     StandIns::IWalletsProvider& walletsProvider, StandIns::ICameraManager& cameraManager,
+                     StandIns::IWalletsProvider& walletsProvider, ::ICameraManager& cameraManager,
                      IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
                      IAudioModel& audioModel,
                      StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,

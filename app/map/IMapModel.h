@@ -1,17 +1,51 @@
 #pragma once
 
-// Stand-in for the map model until the gameplay map assembly lands: the container of one map's floor
-// and service models. It holds no models yet.
-
+#include "app/standins/FloorStandIns.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
+#include "persistence/remote_config/records/StageManagerSettings.h"
+#include "ui/bottom_bar/IBottomBarModel.h"
 
-/// The models of one map, driven by the stage manager.
+/// The floor and service models of one map, with the stage operations the stage manager drives. Each
+/// operation only forwards to the models; none checks state.
 class IMapModel {
 public:
     virtual ~IMapModel() = default;
+
     /// The map these models belong to.
     virtual ::MapId MapId() const = 0;
-    /// Creates the map's tables, dishes and appliances.
+    virtual StandIns::IWorkshopModel& Workshop() const = 0;
+    virtual StandIns::ICustomerCentralModel& CustomerCentral() const = 0;
+    virtual StandIns::ICustomerManagerModel& CustomerManager() const = 0;
+    virtual StandIns::IOrderProductManagerModel& OrderProductManagerModel() const = 0;
+    virtual StandIns::IApplianceCounterModel& ApplianceCounter() const = 0;
+    /// Always null: maps carry no quests of their own.
+    virtual StandIns::IQuestManagerModel* QuestsManager() const = 0;
+    virtual StandIns::IOrderManagerModel& OrderManager() const = 0;
+    virtual StandIns::IUpgradeManagerModel& UpgradeManager() const = 0;
+    virtual StandIns::ITrackerManagerModel& TrackerManager() const = 0;
+    virtual IBottomBarModel& BottomBar() const = 0;
+    virtual StandIns::IPlayerHelperManagerModel& PlayerHelperManager() const = 0;
+    virtual StandIns::IWaiterModel& Waiter() const = 0;
+    virtual StandIns::ITrashModel& Trash() const = 0;
+    virtual StandIns::IWaiterInteractionHandler& WaiterInteractionHandler() const = 0;
+    virtual StandIns::IComboManagerModel& ComboManager() const = 0;
+    virtual StandIns::IChainedActionsTagManagerModel& ChainedActionsManager() const = 0;
+
+    /// Clears the waiter's taps, the waiter, the kitchen, the counter, the orders, the customers, the
+    /// tables and the customer taps, in that order.
+    virtual void ClearStage() = 0;
+    /// Every table waiting for payment collects it.
+    virtual void CollectStage() = 0;
+    /// Sets the kitchen, orders, counter, waiter and tables up for the stage, in that order.
+    virtual void StartStage(const StageSettings& stageSettings) = 0;
+    /// Creates the map's tags, dishes, cooks, tables and upgrade menu entries.
     virtual void Initialize() = 0;
+    /// Lets the waiter take taps.
+    virtual void EnableInteractions() = 0;
+    /// ClearStage without the counter and the orders, which stay as they are.
+    virtual void SoftClearStage() = 0;
+    /// Enables interactions, then announces the stage to the waiter again.
+    virtual void ContinueStage() = 0;
+    /// Disposes the models the map owns for disposal.
     virtual void Dispose() = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-in for the per-visual map databases until the gameplay map assembly lands: a record of the
-// visual id only, loaded once per id and kept for the process.
-
+#include "app/map/MapAreaVisualDatabase.h"
+#include "app/standins/FloorStandIns.h"
+#include "foundation/json/Json.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 
 /// The visual databases of one map's art set.
@@ -11,16 +11,42 @@ public:
     virtual ~IMapDatabases() = default;
     /// The art and music set these databases belong to.
     virtual ::MapVisualId MapVisualId() const = 0;
+    /// The looks of the dishes and counter products, the same for every map; null while its asset is
+    /// missing.
+    virtual const StandIns::OrderProductVisualDatabase* ProductDatabase() const = 0;
+    /// The looks of the map's customers.
+    virtual const StandIns::CustomerSpawnerVisualDatabase& CustomerDatabase() const = 0;
+    /// The looks of the map's tables.
+    virtual const StandIns::CustomerCentralVisualDatabase& TablesDatabase() const = 0;
+    /// The restaurant's art.
+    virtual const IMapAreaVisualDatabase& MapAreaDatabase() const = 0;
 };
 
+/// The asset "Databases/Maps/{visual id name}/MapDatabases" of one art set.
 class MapDatabases final : public IMapDatabases {
 public:
-    /// The databases of the visual id, loaded on first use and kept for the process.
+    /// The asset of the visual id, read on first use and kept for the process. A missing or unreadable
+    /// asset is an error (IOException, FormatException) and leaves nothing cached.
     static MapDatabases& Load(::MapVisualId visualId);
+    /// The resource path of the visual id's asset.
+    static std::string ResourcePath(::MapVisualId visualId);
 
-    explicit MapDatabases(::MapVisualId visualId) : visualId(visualId) {}
     ::MapVisualId MapVisualId() const override { return visualId; }
+    const StandIns::OrderProductVisualDatabase* ProductDatabase() const override;
+    const StandIns::CustomerSpawnerVisualDatabase& CustomerDatabase() const override {
+        return customerDatabase;
+    }
+    const StandIns::CustomerCentralVisualDatabase& TablesDatabase() const override { return tablesDatabase; }
+    const IMapAreaVisualDatabase& MapAreaDatabase() const override { return mapAreaDatabase; }
 
 private:
-    ::MapVisualId visualId;
+    StandIns::CustomerSpawnerVisualDatabase customerDatabase;
+    StandIns::CustomerCentralVisualDatabase tablesDatabase;
+    MapAreaVisualDatabase mapAreaDatabase;
+    ::MapVisualId visualId = ::MapVisualId::Null;
+
+public:
+    VELMORA_JSON_RECORD_FIELDS(MapDatabases, VELMORA_JSON_FIELD_NAMED(customerDatabase, "customerDatabase"),
+                               VELMORA_JSON_FIELD_NAMED(tablesDatabase, "tablesDatabase"),
+                               VELMORA_JSON_FIELD_NAMED(mapAreaDatabase, "mapAreaDatabase"))
 };

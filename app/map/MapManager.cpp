@@ -1,35 +1,55 @@
 #include "app/map/MapManager.h"
 
+#include "app/map/MapControllerFactory.h"
+#include "app/map/MapModelFactory.h"
+#include "app/map/MapUIControllerFactory.h"
+#include "app/map/MapUIViewFactory.h"
+#include "app/map/StaticMapView.h"
 #include "app/standins/StartupJournal.h"
+#include "engine/core/Debug.h"
+#include "foundation/core/Exceptions.h"
+#include "foundation/extensions/SceneExtensions.h"
 
-namespace {
-/// The map's models: none yet.
-class MapModel final : public IMapModel {
-public:
-    explicit MapModel(::MapId id) : id(id) {}
-    ::MapId MapId() const override { return id; }
-    void Initialize() override {}
-    void Dispose() override {}
-
-private:
-    ::MapId id;
-};
-}  // namespace
-
-MapManager::MapManager(IMapDatabases&, MapId mapId, MapData*, StandIns::IWalletsProvider&,
-                       SettingsRef<GeneralBalanceSettings>, IGameSpeedSettings&, IFastServiceSettings&,
+MapManager::MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapData,
+                       StandIns::IWalletsProvider& walletsProvider,
+                       SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
+                       IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
                        SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
-                       IHelperIndicatorSettings&, IComboSettings&, StandIns::ICameraManager&,
-                       IAnalyticsManager&, StandIns::IAnalytics&, IAudioModel&,
-                       StandIns::IUpgradableEntityManagerModel&, StandIns::IToastModel&,
-                       StandIns::IPopupManagerModel&)
-    : mapId(mapId), mapSettings(std::move(mapSettings)), waveSettings(std::move(waveSettings)) {
+                       IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
+                       ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
+                       StandIns::IAnalytics& analytics, IAudioModel& audioModel,
+                       StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+                       StandIns::IToastModel& toast, StandIns::IPopupManagerModel& popupManager)
+    : mapDatabases(mapDatabases),
+      mapId(mapId),
+      mapData(mapData),
+      walletsProvider(walletsProvider),
+      generalBalanceSettings(std::move(generalBalanceSettings)),
+      gameSpeedSettings(gameSpeedSettings),
+      fastServiceSettings(fastServiceSettings),
+      mapSettings(std::move(mapSettings)),
+      waveSettings(std::move(waveSettings)),
+      helperIndicatorSettings(helperIndicatorSettings),
+      comboSettings(comboSettings),
+      cameraManager(cameraManager),
+      analyticsManager(analyticsManager),
+      analytics(analytics),
+      audioModel(audioModel),
+      upgradeHandlerManagerModel(upgradeHandlerManagerModel),
+      toast(toast),
+      popupManager(popupManager) {
     StartupJournal::Record("MapManager");
 }
 
 MapManager::~MapManager() {
-    if (subscribed)
-        Engine::SceneManager::SceneLoaded().Remove(this, &MapManager::HandleSceneLoaded);
+    StopListening();
+}
+
+void MapManager::StopListening() {
+    if (!subscribed)
+        return;
+    subscribed = false;
+    Engine::SceneManager::SceneLoaded().Remove(this, &MapManager::HandleSceneLoaded);
 }
 
 void MapManager::LoadMap() {
@@ -40,18 +60,55 @@ void MapManager::LoadMap() {
 }
 
 void MapManager::HandleSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
-    if (disposed || scene->Name().find(DEFAULT_MAP) == std::string::npos)
+    if (disposed || scene == nullptr || scene->Name().find(DEFAULT_MAP) == std::string::npos)
         return;
-    Engine::SceneManager::SceneLoaded().Remove(this, &MapManager::HandleSceneLoaded);
-    subscribed = false;
-    model = std::make_unique<MapModel>(mapId);
-    mapLoaded.Invoke();
+    Engine::Scene* previous = Engine::SceneManager::GetActiveScene();
+    Engine::SceneManager::SetActiveScene(scene);
+    StopListening();
+    bool assembled = false;
+    try {
+        Assemble(*scene);
+        assembled = true;
+    } catch (const std::exception& e) {
+        // The scene's load is reported through the engine, which cannot take the failure; the map
+        // stays unloaded and whatever was made is disposed with the manager.
+        Engine::Debug::LogError("[MapManager] The map " + std::to_string(static_cast<int>(mapId)) +
+                                " could not be assembled.");
+        Engine::Debug::LogException(e);
+    }
+    Engine::SceneManager::SetActiveScene(previous);
+    if (assembled)
+        mapLoaded.Invoke();
+}
+
+void MapManager::Assemble(Engine::Scene& scene) {
+    auto* staticMapView = SceneExtensions::FindRootObjectOfType<StaticMapView>(scene);
+    auto* mapView = SceneExtensions::FindRootObjectOfType<::MapView>(scene);
+    if (staticMapView == nullptr || mapView == nullptr)
+        throw Quorvane::InvalidOperationException("The scene Map0 lacks its MapView or StaticMapView.");
+    if (mapData == nullptr)
+        throw Quorvane::ArgumentNullException("mapData");
+    view = mapView;
+
+    ISoundEffectsModel& sfx = audioModel.SFX();
+    IMusicModel& music = audioModel.Music();
+    model = MapModelFactory::Create(mapDatabases, mapId, *mapData, *generalBalanceSettings, gameSpeedSettings,
+                                    fastServiceSettings, *mapSettings, *waveSettings, helperIndicatorSettings,
+                                    comboSettings, *mapView, walletsProvider, analyticsManager, analytics,
+                                    upgradeHandlerManagerModel, toast, sfx, music, popupManager);
+
+    uiView = MapUIViewFactory::Create();
+    controller = MapControllerFactory::Create(mapDatabases, *model, *mapView, audioModel, *staticMapView);
+    uiController = MapUIControllerFactory::Create(mapDatabases, *model, *mapView, *uiView.Get(),
+                                                  walletsProvider, cameraManager, fastServiceSettings);
 }
 
 void MapManager::Initialize() {
+    StartupJournal::Record("MapManager.Initialize");
     if (model)
         model->Initialize();
-    StartupJournal::Record("MapManager.Initialize");
+    if (controller)
+        controller->Initialize();
     mapInitialized.Invoke();
 }
 
@@ -59,10 +116,8 @@ void MapManager::Dispose() {
     if (disposed)
         return;
     disposed = true;
-    if (subscribed) {
-        Engine::SceneManager::SceneLoaded().Remove(this, &MapManager::HandleSceneLoaded);
-        subscribed = false;
-    }
+    StartupJournal::Record("MapManager.Dispose");
+    StopListening();
     if (loadOperation && !loadOperation->IsDone()) {
         // Disposed before the scene came: it goes again as soon as it has loaded.
         loadOperation->Completed().Add(
@@ -72,7 +127,10 @@ void MapManager::Dispose() {
         Engine::SceneManager::UnloadSceneAsync(DEFAULT_MAP);
     }
     loadOperation.reset();
+    if (uiController)
+        uiController->Dispose();
+    if (controller)
+        controller->Dispose();
     if (model)
         model->Dispose();
-    StartupJournal::Record("MapManager.Dispose");
 }

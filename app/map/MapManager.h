@@ -1,20 +1,21 @@
 #pragma once
 
-// Stand-in for the owner of a map's gameplay scene until the gameplay map assembly lands. It takes
-// the inputs the real one takes, loads the empty gameplay scene "Map0" additively, makes an empty map
-// model once the scene has loaded and reports OnMapLoaded; Dispose unloads the scene again.
-
 #include <memory>
 #include <string>
 
 #include "app/audio/IAudioModel.h"
+#include "app/camera/ICameraManager.h"
 #include "app/map/IMapModel.h"
+#include "app/map/MapController.h"
 #include "app/map/MapDatabases.h"
-#include "app/standins/CameraStandIns.h"
+#include "app/map/MapUIController.h"
+#include "app/map/MapUIView.h"
+#include "app/map/MapView.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
 #include "persistence/records/MapData.h"
 #include "persistence/remote_config/interfaces/IComboSettings.h"
@@ -31,32 +32,44 @@ public:
     virtual ~IMapManager() = default;
     /// The map's gameplay models; null until the scene has loaded.
     virtual IMapModel* Model() const = 0;
+    /// The scene's world root, host of the models' routines; null until the scene has loaded.
+    virtual ::MapView* View() const = 0;
+    /// The map's screen view; null until the scene has loaded.
+    virtual ::MapUIView* UIView() const = 0;
+    /// The controller of the world views; null until the scene has loaded.
+    virtual ::MapController* Controller() const = 0;
+    /// The controller of the screen view; null until the scene has loaded.
+    virtual ::MapUIController* UIController() const = 0;
     /// The art and music set of the map.
     virtual MapVisualId VisualId() const = 0;
-    /// Raised once the gameplay scene has loaded and the map's models exist.
+    /// Raised once the gameplay scene has loaded and the map's models and presentation exist.
     virtual Engine::Event<>& OnMapLoaded() = 0;
     /// Raised once Initialize has run.
     virtual Engine::Event<>& OnMapInitialized() = 0;
     /// Starts loading the gameplay scene; subscribe to OnMapLoaded first.
     virtual void LoadMap() = 0;
-    /// Initializes the map's models; called from OnMapLoaded.
+    /// Initializes the map's models, then its world controller; called from OnMapLoaded.
     virtual void Initialize() = 0;
-    /// Starts unloading the gameplay scene and disposes the models; safe before the scene has loaded.
+    /// Starts unloading the gameplay scene and disposes the screen controller, the world controller
+    /// and the models; safe before the scene has loaded. Once only.
     virtual void Dispose() = 0;
 };
 
 class MapManager final : public IMapManager {
 public:
+    /// The prefix of the map scenes' names.
+    static constexpr const char* MAP_PREFIX = "Map";
     /// The name of the gameplay scene.
     static constexpr const char* DEFAULT_MAP = "Map0";
 
+    /// Only stores the inputs, which must outlive the manager.
     MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapData,
                StandIns::IWalletsProvider& walletsProvider,
                SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
                IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
                SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
                IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
-               StandIns::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
+               ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
                StandIns::IAnalytics& analytics, IAudioModel& audioModel,
                StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
                StandIns::IToastModel& toast, StandIns::IPopupManagerModel& popupManager);
@@ -65,6 +78,10 @@ public:
     MapManager& operator=(const MapManager&) = delete;
 
     IMapModel* Model() const override { return model.get(); }
+    ::MapView* View() const override { return view.Get(); }
+    ::MapUIView* UIView() const override { return uiView.Get(); }
+    ::MapController* Controller() const override { return controller.get(); }
+    ::MapUIController* UIController() const override { return uiController.get(); }
     MapVisualId VisualId() const override { return mapSettings->VisualId; }
     Engine::Event<>& OnMapLoaded() override { return mapLoaded; }
     Engine::Event<>& OnMapInitialized() override { return mapInitialized; }
@@ -79,11 +96,33 @@ public:
 
 private:
     void HandleSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode mode);
+    void Assemble(Engine::Scene& scene);
+    void StopListening();
 
+    IMapDatabases& mapDatabases;
     MapId mapId;
+    MapData* mapData;
+    StandIns::IWalletsProvider& walletsProvider;
+    SettingsRef<GeneralBalanceSettings> generalBalanceSettings;
+    IGameSpeedSettings& gameSpeedSettings;
+    IFastServiceSettings& fastServiceSettings;
     SettingsRef<MapSettings> mapSettings;
     SettingsRef<MapWaveSettings> waveSettings;
+    IHelperIndicatorSettings& helperIndicatorSettings;
+    IComboSettings& comboSettings;
+    ::ICameraManager& cameraManager;
+    IAnalyticsManager& analyticsManager;
+    StandIns::IAnalytics& analytics;
+    IAudioModel& audioModel;
+    StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel;
+    StandIns::IToastModel& toast;
+    StandIns::IPopupManagerModel& popupManager;
+
     std::unique_ptr<IMapModel> model;
+    Engine::Weak<::MapView> view;
+    Engine::Weak<::MapUIView> uiView;
+    std::unique_ptr<::MapController> controller;
+    std::unique_ptr<::MapUIController> uiController;
     std::shared_ptr<Engine::AsyncOperation> loadOperation;
     Engine::Event<> mapLoaded;
     Engine::Event<> mapInitialized;

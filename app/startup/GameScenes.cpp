@@ -2,7 +2,7 @@
 
 #include "app/audio/AudioTemplates.h"
 #include "app/camera/CameraTemplates.h"
-#include "app/map/MapManager.h"
+#include "app/map/MapTemplates.h"
 #include "app/shell/ShellViewTemplates.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/LoadingScene.h"
@@ -28,8 +28,6 @@ void GameScenes::RegisterAll() {
     });
     Engine::SceneManager::RegisterScene(SceneNames::Main,
                                         [](Engine::Scene&) { Engine::GameObject::Create("Main"); });
-    // The gameplay scene is still empty: the map's views come with the gameplay map assembly.
-    Engine::SceneManager::RegisterScene(MapManager::DEFAULT_MAP, [](Engine::Scene&) {});
     Engine::Resources::RegisterPrefab("AudioListener", [](Engine::Transform* parent) {
         auto* go = Engine::GameObject::Create("AudioListener", parent);
         go->AddComponent<Engine::AudioListener>();
@@ -37,6 +35,7 @@ void GameScenes::RegisterAll() {
     });
     AudioTemplates::Register();
     CameraTemplates::Register();
+    MapTemplates::Register();
     ShellTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();

@@ -21,8 +21,8 @@ public:
 
     /// The shortest time the splash stays up, in seconds.
     float logoTime = 1.0f;
-    Engine::AnimationClip introClip{"Intro", 1.0f};
-    Engine::AnimationClip endingClip{"Ending", 0.5f};
+    Engine::AnimationClip introClip{"Intro", 1.0f, false, {}};
+    Engine::AnimationClip endingClip{"Ending", 0.5f, false, {}};
     /// The version label; set by the scene's content.
     Engine::Weak<Engine::Text> versionLabel;
 

@@ -20,6 +20,7 @@
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
 #include "app/tests/AppProcessTest.h"
+#include "app/tests/MapSteps.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioJournal.h"
@@ -45,72 +46,80 @@ namespace {
 using Steps = std::vector<std::string>;
 
 // The session's composition, from the start of Initialize to the loading scene's fade-out.
-const Steps kBuildOrder = {
-    "GameSession.Initialize", "GameBalance", "Persistence.Load",
-    // models
-    "GameSessionData", "CatalogModel", "Analytics", "WalletsManager", "InventoryModel", "Player",
-    "AllGameData", "UIManager", "IAPManager", "ItemEarnedModel", "UIManager.CreateModels", "AudioModel",
-    "PopupManagerModel", "PauseHandlerModel", "EnergyModel", "RewardManagerModel", "IAPLocalReceiptValidator",
-    "IAPCloudReceiptValidator", "IAPFulfillmentFactory", "IAPModelFactory", "IAPManager.CreateModels",
-    "StageManagerModel", "StageManagerModel.Initialize", "DailyResetProvider", "ShopModel",
-    "UpgradableEntityManagerModel", "ToastModel", "CompanionModel",
-    // scene objects
-    "CameraManager", "CameraManager.Initialize", "TutorialView",
-    // completion
-    "UIManager.CreateViews", "UIManager.SetCamera", "IAPManager.CreateControllers",
-    "AppTrackingTransparencyManager.InitializeView", "SagaMapManager",
-    "SagaMapManager.LoadAndInitializeSagaMap", "RateUsModel", "RateUsModel.Initialize",
-    "LocalNotificationPopupModel", "LocalNotificationPopupModel.Initialize", "LocalNotificationManager",
-    "NotificationPermissionRequestModel", "CloudSaveManager", "CloudBackupManager", "PersistenceManagerModel",
-    "ToastController", "TutorialModel", "TutorialController",
-    // the game step, inside the completion
-    "ChangeGameContext 0", "MapManager", "GameContextModel", "MapManager.LoadMap", "OnGameContextChange",
-    "SessionTimeModel", "SessionTimeModel.Initialize",
-    // the rest of the completion
-    "OnGameSessionInitialized", "IAPManager.Initialize", "CloseGamePopupManager",
-    "SingularManager.Initialize", "AdManager.UpdateLocalAnalyticsInstance", "TutorialController.Initialize",
-    "TutorialView.Initialize", "TutorialModel.Initialize", "RewardedAdManagerModel",
-    "SagaMapManager.CreateModel", "RewardedAdManagerModel.Initialize", "ShopModel.Initialize",
-    "EnergyHardCurrencyModel", "UIManager.CreateControllers", "LanguageUIController", "SettingsUIController",
-    "CompanionController", "RandomRewardController", "RandomRewardController.Initialize", "RateUsController",
-    "RateUsController.Initialize", "LocalNotificationsPopupController",
-    "LocalNotificationsPopupController.Initialize", "EarnedItemController", "EarnedItemController",
-    "EarnedItemController", "ItemEarnedController",
-    // frames later: the map has loaded
-    "MapManager.Initialize", "StageManagerModel.UpdateActiveMap", "SagaMapManager.UpdateActiveMap",
-    "RewardedAdManagerModel.UpdateActiveMap", "MusicModel.UpdateActiveMap", "OnGameContextInitialized",
-    "NotificationPermissionRequestModel.AskForPermission", "LocalNotificationManager.ResetNotifiables",
-    "LocalNotificationManager.RegisterNotifiable", "LocalNotificationManager.Initialize",
-    // the loading scene lifts the fade
-    "FadeToBlackSceneTransition.FadeOut"};
+// The steps with `inserted` placed just before the first `marker`.
+Steps SpliceBefore(Steps steps, const std::string& marker, const Steps& inserted) {
+    steps.insert(std::find(steps.begin(), steps.end(), marker), inserted.begin(), inserted.end());
+    return steps;
+}
 
-const Steps kTerminateOrder = {"GameSession.Terminate",
-                               "UIManager.Dispose",
-                               "SettingsUIController.Dispose",
-                               "CompanionController.Dispose",
-                               "RandomRewardController.Dispose",
-                               "RateUsController.Dispose",
-                               "LocalNotificationsPopupController.Dispose",
-                               "CloudSaveManager.Dispose",
-                               "AudioModel.Dispose",
-                               "CameraManager.Dispose",
-                               "CloudBackupManager.Dispose",
-                               "IAPManager.Dispose",
-                               "LocalNotificationManager.Dispose",
-                               "CloseGamePopupManager.Dispose",
-                               "UpgradableEntityManagerModel.Dispose",
-                               "StageManagerModel.Dispose",
-                               "SagaMapManager.Dispose",
-                               "MapManager.Dispose",
-                               "GameContextModel.Dispose",
-                               "ToastController.Dispose",
-                               "TutorialModel.Dispose",
-                               "TutorialController.Dispose",
-                               "CompanionModel.Dispose",
-                               "RewardedAdManagerModel.Dispose",
-                               "ShopModel.Dispose",
-                               "RateUsModel.Dispose",
-                               "LocalNotificationPopupModel.Dispose"};
+const Steps kBuildOrder = SpliceBefore(
+    {"GameSession.Initialize", "GameBalance", "Persistence.Load",
+     // models
+     "GameSessionData", "CatalogModel", "Analytics", "WalletsManager", "InventoryModel", "Player",
+     "AllGameData", "UIManager", "IAPManager", "ItemEarnedModel", "UIManager.CreateModels", "AudioModel",
+     "PopupManagerModel", "PauseHandlerModel", "EnergyModel", "RewardManagerModel",
+     "IAPLocalReceiptValidator", "IAPCloudReceiptValidator", "IAPFulfillmentFactory", "IAPModelFactory",
+     "IAPManager.CreateModels", "StageManagerModel", "StageManagerModel.Initialize", "DailyResetProvider",
+     "ShopModel", "UpgradableEntityManagerModel", "ToastModel", "CompanionModel",
+     // scene objects
+     "CameraManager", "CameraManager.Initialize", "TutorialView",
+     // completion
+     "UIManager.CreateViews", "UIManager.SetCamera", "IAPManager.CreateControllers",
+     "AppTrackingTransparencyManager.InitializeView", "SagaMapManager",
+     "SagaMapManager.LoadAndInitializeSagaMap", "RateUsModel", "RateUsModel.Initialize",
+     "LocalNotificationPopupModel", "LocalNotificationPopupModel.Initialize", "LocalNotificationManager",
+     "NotificationPermissionRequestModel", "CloudSaveManager", "CloudBackupManager",
+     "PersistenceManagerModel", "ToastController", "TutorialModel", "TutorialController",
+     // the game step, inside the completion
+     "ChangeGameContext 0", "MapManager", "GameContextModel", "MapManager.LoadMap", "OnGameContextChange",
+     "SessionTimeModel", "SessionTimeModel.Initialize",
+     // the rest of the completion
+     "OnGameSessionInitialized", "IAPManager.Initialize", "CloseGamePopupManager",
+     "SingularManager.Initialize", "AdManager.UpdateLocalAnalyticsInstance", "TutorialController.Initialize",
+     "TutorialView.Initialize", "TutorialModel.Initialize", "RewardedAdManagerModel",
+     "SagaMapManager.CreateModel", "RewardedAdManagerModel.Initialize", "ShopModel.Initialize",
+     "EnergyHardCurrencyModel", "UIManager.CreateControllers", "LanguageUIController", "SettingsUIController",
+     "CompanionController", "RandomRewardController", "RandomRewardController.Initialize", "RateUsController",
+     "RateUsController.Initialize", "LocalNotificationsPopupController",
+     "LocalNotificationsPopupController.Initialize", "EarnedItemController", "EarnedItemController",
+     "EarnedItemController", "ItemEarnedController",
+     // frames later: the map has loaded, its models are assembled ("ComboManagerModel" …
+     // "MapManager.Initialize" … "ApplianceCounterModel.SetupSlots", spliced in below)
+     "StageManagerModel.UpdateActiveMap", "SagaMapManager.UpdateActiveMap",
+     "RewardedAdManagerModel.UpdateActiveMap", "MusicModel.UpdateActiveMap", "OnGameContextInitialized",
+     "NotificationPermissionRequestModel.AskForPermission", "LocalNotificationManager.ResetNotifiables",
+     "LocalNotificationManager.RegisterNotifiable", "LocalNotificationManager.Initialize",
+     // the loading scene lifts the fade
+     "FadeToBlackSceneTransition.FadeOut"},
+    "StageManagerModel.UpdateActiveMap", MapSteps::kAssemblyOrder);
+
+const Steps kTerminateOrder = SpliceBefore({"GameSession.Terminate",
+                                            "UIManager.Dispose",
+                                            "SettingsUIController.Dispose",
+                                            "CompanionController.Dispose",
+                                            "RandomRewardController.Dispose",
+                                            "RateUsController.Dispose",
+                                            "LocalNotificationsPopupController.Dispose",
+                                            "CloudSaveManager.Dispose",
+                                            "AudioModel.Dispose",
+                                            "CameraManager.Dispose",
+                                            "CloudBackupManager.Dispose",
+                                            "IAPManager.Dispose",
+                                            "LocalNotificationManager.Dispose",
+                                            "CloseGamePopupManager.Dispose",
+                                            "UpgradableEntityManagerModel.Dispose",
+                                            "StageManagerModel.Dispose",
+                                            "SagaMapManager.Dispose",
+                                            "GameContextModel.Dispose",
+                                            "ToastController.Dispose",
+                                            "TutorialModel.Dispose",
+                                            "TutorialController.Dispose",
+                                            "CompanionModel.Dispose",
+                                            "RewardedAdManagerModel.Dispose",
+                                            "ShopModel.Dispose",
+                                            "RateUsModel.Dispose",
+                                            "LocalNotificationPopupModel.Dispose"},
+                                           "GameContextModel.Dispose", MapSteps::kDisposeOrder);
 
 Steps Concat(const Steps& a, const Steps& b) {
     Steps all = a;

@@ -1,4 +1,5 @@
 #include "foundation/pools/ObjectPool.h"
+#include "engine/scene/GameObject.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "ui/controls/ButtonBehaviourUI.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/controls/ButtonClickFeedback.h"
 

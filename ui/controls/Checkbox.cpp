@@ -1,4 +1,5 @@
 #include "ui/controls/Checkbox.h"
+#include "engine/scene/GameObject.h"
 
 void Checkbox::Awake() {
     button = GetComponent<Engine::Button>();

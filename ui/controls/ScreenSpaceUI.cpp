@@ -1,5 +1,6 @@
 #include "ui/controls/ScreenSpaceUI.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/kit/ICamera.h"
 #include "ui/kit/UISessionServices.h"

@@ -1,4 +1,5 @@
 #include "ui/kit/CameraUI.h"
+#include "engine/scene/GameObject.h"
 
 CameraUI::~CameraUI() {
     Dispose();

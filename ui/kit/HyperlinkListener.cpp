@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace Quorvane::UI {

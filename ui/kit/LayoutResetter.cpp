@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/routines/CoroutineRunner.h"

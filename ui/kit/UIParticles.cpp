@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/providers/RandomProvider.h"
 

@@ -1,0 +1,80 @@
+#include "app/map/MapController.h"
+
+#include <string>
+
+#include "foundation/core/Exceptions.h"
+
+using namespace StandIns;
+
+namespace {
+
+template <class T>
+T& Require(T* view, const char* name) {
+    if (view == nullptr)
+        throw Quorvane::InvalidOperationException(std::string("The map's scene has no ") + name + " view.");
+    return *view;
+}
+
+}  // namespace
+
+MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* cameraManager,
+                             IMapDatabases& mapDatabases, IStaticMapView& staticMapView,
+                             ISoundEffectsModel& sfx, UIParticles* softCurrencyParticles)
+    : model(model),
+      view(view),
+      cameraManager(cameraManager),
+      mapDatabases(mapDatabases),
+      staticMapView(staticMapView) {
+    const OrderProductVisualDatabase* products = mapDatabases.ProductDatabase();
+    orderManagerController = OrderManagerControllerFactory::Create(
+        model.OrderManager(), Require(view.OrderManager(), "order manager"), sfx, products);
+    customerCentralController = CustomerCentralControllerFactory::Create(
+        model.CustomerCentral(), Require(view.CustomerCentral(), "tables"), sfx, softCurrencyParticles,
+        mapDatabases.TablesDatabase(), products);
+    workshopController =
+        WorkshopControllerFactory::Create(model.Workshop(), Require(view.Workshop(), "kitchen"), products);
+    applianceCounterController = std::make_unique<ApplianceCounterController>(
+        model.ApplianceCounter(), Require(view.ApplianceCounter(), "appliance counter"));
+    customerManagerController = CustomerManagerControllerFactory::Create(
+        model.CustomerManager(), Require(view.CustomerManager(), "customers"),
+        mapDatabases.CustomerDatabase(), sfx);
+    playerHelperManagerController = std::make_unique<PlayerHelperManagerController>(
+        model.PlayerHelperManager(), Require(view.PlayerHelperManager(), "idle hints"));
+    waiterController = std::make_unique<WaiterController>(model.Waiter(), Require(view.Waiter(), "waiter"));
+    ChainedActionsTagManagerView& tags = Require(view.ChainedActionsManager(), "tap-action tags");
+    chainedActionsTagViewFactory = std::make_unique<ChainedActionsTagViewFactory>(tags.TagTemplate());
+    chainedActionsTagManagerController = std::make_unique<ChainedActionsTagManagerController>(
+        model.ChainedActionsManager(), tags, *chainedActionsTagViewFactory);
+    customerQueueController = std::make_unique<CustomerQueueController>(
+        model.CustomerManager().CustomerQueue(), Require(view.CustomerQueue(), "waiting line"));
+    trashController =
+        std::make_unique<StandIns::TrashController>(model.Trash(), Require(view.Trash(), "trash"));
+}
+
+MapController::~MapController() {
+    Dispose();
+}
+
+void MapController::Initialize() {
+    staticMapView.UpdateTemplate(mapDatabases.MapAreaDatabase().Template());
+    if (cameraManager != nullptr && view.CameraViewContent() != nullptr)
+        cameraManager->SetCameraViewContent(*view.CameraViewContent());
+    chainedActionsTagManagerController->Initialize();
+    trashController->Initialize();
+    workshopController->Initialize();
+    applianceCounterController->Initialize();
+}
+
+void MapController::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    playerHelperManagerController->Dispose();
+    waiterController->Dispose();
+    customerCentralController->Dispose();
+    customerManagerController->Dispose();
+    orderManagerController->Dispose();
+    workshopController->Dispose();
+    trashController->Dispose();
+    chainedActionsTagManagerController->Dispose();
+}

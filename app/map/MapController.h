@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/camera/ICameraManager.h"
+#include "app/map/IMapModel.h"
+#include "app/map/IMapView.h"
+#include "app/map/IStaticMapView.h"
+#include "app/map/MapDatabases.h"
+#include "app/standins/FloorStandIns.h"
+
+class UIParticles;
+
+/// Connects the map's world views with its models: it builds the controllers of the floor and kitchen
+/// views and, on Initialize, places the restaurant's art and sets up the views that need it.
+class MapController {
+public:
+    /// Builds the orders, tables, kitchen, counter, customers, hints, waiter, tags, waiting line and
+    /// trash controllers, in that order. The camera manager and the coin particles may be null; every
+    /// view the controllers need must be in the scene (InvalidOperationException otherwise).
+    MapController(IMapModel& model, IMapView& view, ::ICameraManager* cameraManager,
+                  IMapDatabases& mapDatabases, IStaticMapView& staticMapView, ISoundEffectsModel& sfx,
+                  UIParticles* softCurrencyParticles);
+    ~MapController();
+    MapController(const MapController&) = delete;
+    MapController& operator=(const MapController&) = delete;
+
+    /// Places the restaurant's art, fits the camera to the scene's content, then initializes the tags,
+    /// trash, kitchen and counter controllers.
+    void Initialize();
+    /// Disposes the hints, waiter, tables, customers, orders, kitchen, trash and tags controllers, in
+    /// that order; once only.
+    void Dispose();
+
+    StandIns::ICustomerCentralController& CustomerCentralController() const {
+        return *customerCentralController;
+    }
+    StandIns::TrashController& TrashController() const { return *trashController; }
+
+private:
+    IMapModel& model;
+    IMapView& view;
+    ::ICameraManager* cameraManager;
+    IMapDatabases& mapDatabases;
+    IStaticMapView& staticMapView;
+    std::unique_ptr<StandIns::IOrderManagerController> orderManagerController;
+    std::unique_ptr<StandIns::ICustomerCentralController> customerCentralController;
+    std::unique_ptr<StandIns::IWorkshopController> workshopController;
+    std::unique_ptr<StandIns::IApplianceCounterController> applianceCounterController;
+    std::unique_ptr<StandIns::ICustomerManagerController> customerManagerController;
+    std::unique_ptr<StandIns::IPlayerHelperManagerController> playerHelperManagerController;
+    std::unique_ptr<StandIns::WaiterController> waiterController;
+    std::unique_ptr<StandIns::IChainedActionsTagViewFactory> chainedActionsTagViewFactory;
+    std::unique_ptr<StandIns::IChainedActionsTagManagerController> chainedActionsTagManagerController;
+    std::unique_ptr<StandIns::ICustomerQueueController> customerQueueController;
+    std::unique_ptr<StandIns::TrashController> trashController;
+    bool disposed = false;
+};

@@ -1,0 +1,89 @@
+#include "app/map/MapModel.h"
+
+#include "app/standins/StartupJournal.h"
+#include "foundation/core/Exceptions.h"
+
+MapModel::MapModel(::MapId mapId, Parts parts) : mapId(mapId), parts(std::move(parts)) {
+    const Parts& p = this->parts;
+    if (!p.comboManager || !p.customerCentral || !p.orderQueue || !p.orderProductManager || !p.orderManager ||
+        !p.applianceCounter || !p.workshop || !p.customerManager || !p.trackerManager || !p.upgradeManager ||
+        !p.bottomBar || !p.trash || !p.waiter || !p.waiterInteractionHandler || !p.chainedActionsManager ||
+        !p.customerInteractionHandler || !p.playerHelperManager) {
+        throw Quorvane::ArgumentNullException("parts");
+    }
+    StartupJournal::Record("MapModel");
+}
+
+MapModel::~MapModel() {
+    Dispose();
+}
+
+void MapModel::Initialize() {
+    parts.chainedActionsManager->Initialize();
+    parts.orderProductManager->Initialize(mapId);
+    parts.workshop->Initialize(mapId);
+    parts.customerCentral->Initialize();
+    parts.upgradeManager->Initialize(mapId);
+}
+
+void MapModel::StartStage(const StageSettings& stageSettings) {
+    parts.workshop->NewStageSetup();
+    parts.orderManager->NewStageSetup(stageSettings.Appliances, stageSettings.AvailableDishes);
+    parts.applianceCounter->NewStageSetup();
+    parts.waiter->NewStageSetup();
+    parts.customerCentral->UpdateTables(stageSettings.Tables);
+}
+
+void MapModel::ContinueStage() {
+    EnableInteractions();
+    parts.waiter->NewStageSetup();
+}
+
+void MapModel::EnableInteractions() {
+    parts.waiterInteractionHandler->Enable();
+}
+
+void MapModel::CollectStage() {
+    parts.customerCentral->CollectPayments();
+}
+
+void MapModel::ClearStage() {
+    ClearStage(false);
+}
+
+void MapModel::SoftClearStage() {
+    ClearStage(true);
+}
+
+void MapModel::ClearStage(bool soft) {
+    parts.waiterInteractionHandler->Clear();
+    parts.waiter->Clear();
+    parts.workshop->Clear();
+    if (!soft) {
+        parts.applianceCounter->Clear();
+        parts.orderManager->Clear();
+    }
+    parts.customerManager->Clear();
+    parts.customerCentral->Clear();
+    parts.customerInteractionHandler->Clear();
+}
+
+void MapModel::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    parts.comboManager->Dispose();
+    parts.bottomBar->Dispose();
+    StartupJournal::Record("BottomBarModel.Dispose");
+    parts.upgradeManager->Dispose();
+    parts.applianceCounter->Dispose();
+    parts.orderManager->Dispose();
+    parts.customerManager->Dispose();
+    parts.customerCentral->Dispose();
+    parts.workshop->Dispose();
+    parts.trackerManager->Dispose();
+    parts.customerInteractionHandler->Dispose();
+    parts.waiter->Dispose();
+    parts.waiterInteractionHandler->Dispose();
+    parts.chainedActionsManager->Dispose();
+}

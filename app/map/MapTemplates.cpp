@@ -1,0 +1,178 @@
+#include "app/map/MapTemplates.h"
+
+#include <string>
+
+#include "app/camera/CameraViewContent.h"
+#include "app/map/MapManager.h"
+#include "app/map/MapUIView.h"
+#include "app/map/MapView.h"
+#include "app/map/StaticMapView.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "ui/kit/ViewBuilder.h"
+
+using namespace StandIns;
+
+namespace {
+
+// The restaurant floor spans 10 by 18 world units around the origin: the kitchen at the top, the
+// counter beside it, three tables across the middle and the waiting line at the bottom.
+constexpr float kFloorWidth = 10;
+constexpr float kFloorHeight = 18;
+
+template <class T>
+T* WorldPart(const char* name, Engine::Transform* parent, Engine::Vector3 position,
+             const char* sprite = nullptr, Engine::Vector3 size = {1, 1, 1}) {
+    auto* go = Engine::GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalPosition(position);
+    if (sprite != nullptr) {
+        go->GetTransform()->SetLocalScale(size);
+        go->AddComponent<Engine::SpriteRenderer>()->SetSprite(sprite);
+    }
+    return go->AddComponent<T>();
+}
+
+void BuildMapScene(Engine::Scene&) {
+    // The restaurant is laid out in its roots' x-y plane; the roots lay it flat on the ground (y = 0),
+    // its far side (the kitchen) away from the camera, which looks down on it at an angle.
+    const Engine::Quaternion flat = Engine::Quaternion::Euler(90, 0, 0);
+    auto* staticRoot = Engine::GameObject::Create("StaticMapView");
+    staticRoot->GetTransform()->SetRotation(flat);
+    staticRoot->AddComponent<StaticMapView>();
+
+    auto* root = Engine::GameObject::Create("MapView");
+    Engine::Transform* t = root->GetTransform();
+    t->SetRotation(flat);
+    MapView::References refs;
+    refs.workshop = WorldPart<WorkshopView>("Workshop", t, {0, 6}, "MapKitchen", {6, 3, 1});
+    refs.applianceCounter =
+        WorldPart<ApplianceCounterView>("ApplianceCounter", t, {3.5f, 3}, "MapCounter", {2, 1, 1});
+    refs.applianceCounter->SetSlotCount(3);
+    refs.customerCentral = WorldPart<CustomerCentralView>("CustomerCentral", t, {0, 0});
+    refs.customerManager = WorldPart<CustomerManagerView>("CustomerManager", t, {0, -4});
+    refs.cameraViewContent = WorldPart<CameraViewContent>("CameraViewContent", t, {0, 0});
+    Engine::Transform* content = refs.cameraViewContent->GetTransform();
+    auto* min = Engine::GameObject::Create("Min", content)->GetTransform();
+    min->SetLocalPosition({-kFloorWidth / 2, -kFloorHeight / 2});
+    auto* max = Engine::GameObject::Create("Max", content)->GetTransform();
+    max->SetLocalPosition({kFloorWidth / 2, kFloorHeight / 2});
+    refs.cameraViewContent->SetMin(min);
+    refs.cameraViewContent->SetMax(max);
+    refs.orderManager = WorldPart<OrderManagerView>("OrderManager", t, {0, 3});
+    refs.customerQueue = WorldPart<CustomerQueueView>("CustomerQueue", t, {-3, -6}, "MapQueue", {3, 1, 1});
+    refs.playerHelperManager = WorldPart<PlayerHelperManagerView>("PlayerHelperManager", t, {0, 0});
+    refs.chainedActionsManager = WorldPart<ChainedActionsTagManagerView>("ChainedActionsManager", t, {0, 0});
+    auto* tag =
+        WorldPart<ChainedActionsTagView>("ChainedActionsTag", refs.chainedActionsManager->GetTransform(),
+                                         {0, 0}, "MapActionTag", {0.5f, 0.5f, 1});
+    tag->GetGameObject()->SetActive(false);
+    refs.chainedActionsManager->SetTagTemplate(tag);
+    refs.waiter = WorldPart<WaiterView>("Waiter", t, {0, 2}, "MapWaiter", {1, 1, 1});
+    refs.trash = WorldPart<TrashView>("Trash", t, {-4, 5}, "MapTrash", {1, 1, 1});
+    root->AddComponent<MapView>()->SetReferences(refs);
+}
+
+template <class T>
+T* ScreenPart(const char* name, Engine::Transform* parent, const ViewBuilder::Placement& placement,
+              bool active = true) {
+    auto* rect = ViewBuilder::MakeRect(name, parent, placement);
+    rect->GetGameObject()->SetActive(active);
+    return rect->GetGameObject()->template AddComponent<T>();
+}
+
+Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
+    Engine::Canvas* canvas = ViewBuilder::MakeCanvas("MapUIView", parent, CanvasId::MapUI);
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    Engine::GameObject* go = canvas->GetGameObject();
+    Engine::Transform* t = go->GetTransform();
+
+    MapUIView::References refs;
+    refs.worldContentContainer = ViewBuilder::MakeRect("WorldContent", t, ViewBuilder::Stretch);
+    refs.screenContentContainer = ViewBuilder::MakeRect("ScreenContent", t, ViewBuilder::Stretch);
+    refs.fullscreenContentContainer = ViewBuilder::MakeRect("FullscreenContent", t, ViewBuilder::Stretch);
+    Engine::Transform* screen = refs.screenContentContainer;
+    refs.customerCentral = ScreenPart<CustomerCentralUIView>("CustomerCentralUI", refs.worldContentContainer,
+                                                             ViewBuilder::Stretch);
+    refs.customerManager = ScreenPart<CustomerManagerUIView>("CustomerManagerUI", refs.worldContentContainer,
+                                                             ViewBuilder::Stretch);
+    refs.orderManager =
+        ScreenPart<OrderManagerUIView>("OrderManagerUI", refs.worldContentContainer, ViewBuilder::Stretch);
+
+    // The stage's coins at the top left and the combo score at the top right.
+    const auto progressPlace = ViewBuilder::Centered({0, 1}, {200, 64}, {116, -56});
+    refs.stageProgress = ScreenPart<StageProgressUIView>("StageProgress", screen, progressPlace);
+    Engine::Transform* progress = refs.stageProgress->GetTransform();
+    ViewBuilder::MakeImage("Background", progress, ViewBuilder::Stretch, "MapStageProgress");
+    ViewBuilder::MakeImage("Coin", progress, ViewBuilder::Centered({0, 0.5f}, {44, 44}, {32, 0}), "Coin");
+    ViewBuilder::MakeText("Money", progress, ViewBuilder::Centered({0.5f, 0.5f}, {110, 48}, {24, 0}), "0",
+                          28);
+
+    const auto comboPlace = ViewBuilder::Centered({1, 1}, {120, 64}, {-76, -56});
+    refs.comboScore = ScreenPart<ComboScoreUIView>("ComboScore", screen, comboPlace);
+    Engine::Transform* combo = refs.comboScore->GetTransform();
+    ViewBuilder::MakeImage("Background", combo, ViewBuilder::Stretch, "MapComboScore");
+    ViewBuilder::MakeText("Score", combo, ViewBuilder::Stretch, "x1", 28);
+    auto* particle = ScreenPart<ComboParticle>("ComboParticle", combo,
+                                               ViewBuilder::Centered({0.5f, 0.5f}, {16, 16}), false);
+    auto* burst =
+        ScreenPart<ComboBurst>("ComboBurst", combo, ViewBuilder::Centered({0.5f, 0.5f}, {48, 48}), false);
+    refs.comboScore->SetTemplates(particle, burst);
+
+    // Shown by the stage and combo features when their moment comes.
+    refs.questsTopBar = ScreenPart<QuestManagerTopBarUIView>(
+        "QuestsTopBar", screen, ViewBuilder::Centered({0.5f, 1}, {300, 64}, {0, -136}), false);
+    refs.stageObjective = ScreenPart<StageObjectiveUIView>(
+        "StageObjective", screen, ViewBuilder::Centered({0.5f, 0.5f}, {440, 160}), false);
+    ViewBuilder::MakeImage("Banner", refs.stageObjective->GetTransform(), ViewBuilder::Stretch, "Panel");
+    refs.stageResultPopup =
+        ScreenPart<StageResultPopup>("StageResultPopup", refs.fullscreenContentContainer,
+                                     ViewBuilder::Centered({0.5f, 0.5f}, {460, 560}), false);
+    ViewBuilder::MakeImage("Panel", refs.stageResultPopup->GetTransform(), ViewBuilder::Stretch, "Panel");
+    refs.stageTimesUpPopup =
+        ScreenPart<StageTimesUpPopup>("StageTimesUpPopup", refs.fullscreenContentContainer,
+                                      ViewBuilder::Centered({0.5f, 0.5f}, {420, 220}), false);
+    ViewBuilder::MakeImage("Panel", refs.stageTimesUpPopup->GetTransform(), ViewBuilder::Stretch, "Panel");
+    refs.comboScreen = ScreenPart<ComboScreenUIView>("ComboScreen", refs.fullscreenContentContainer,
+                                                     ViewBuilder::Stretch, false);
+    ViewBuilder::MakeImage("RushOverlay", refs.comboScreen->GetTransform(), ViewBuilder::Stretch,
+                           "MapRushOverlay");
+
+    go->AddComponent<MapUIView>()->SetReferences(refs);
+    return go;
+}
+
+struct ArtSet {
+    const char* name;
+    Engine::Color color;
+};
+
+void RegisterRestaurantArt(const ArtSet& set) {
+    const std::string path = std::string("Maps/") + set.name + "/Restaurant";
+    Engine::Resources::RegisterPrefab(path, [set](Engine::Transform* parent) {
+        auto* go = Engine::GameObject::Create(std::string(set.name), parent);
+        go->GetTransform()->SetLocalScale({kFloorWidth, kFloorHeight, 1});
+        auto* floor = go->AddComponent<Engine::SpriteRenderer>();
+        floor->SetSprite("MapFloor");
+        floor->SetColor(set.color);
+        floor->SetSortingOrder(-100);
+        return go;
+    });
+}
+
+}  // namespace
+
+void MapTemplates::Register() {
+    Engine::SceneManager::RegisterScene(MapManager::DEFAULT_MAP, &BuildMapScene);
+    Engine::Resources::RegisterPrefab(MAP_UI_VIEW, &BuildMapUIView);
+    const ArtSet sets[] = {
+        {"RestaurantCamp", {0.80f, 0.69f, 0.52f, 1}}, {"RestaurantCabin", {0.63f, 0.45f, 0.32f, 1}},
+        {"RestaurantCity", {0.70f, 0.72f, 0.76f, 1}}, {"RestaurantCoconutBay", {0.96f, 0.86f, 0.62f, 1}},
+        {"RestaurantIce", {0.82f, 0.92f, 0.98f, 1}},  {"RestaurantRockabilly", {0.86f, 0.42f, 0.45f, 1}},
+    };
+    for (const ArtSet& set : sets)
+        RegisterRestaurantArt(set);
+}

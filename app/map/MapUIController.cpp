@@ -1,0 +1,101 @@
+#include "app/map/MapUIController.h"
+
+#include <string>
+
+#include "foundation/core/Exceptions.h"
+#include "ui/bottom_bar/BottomBarUIControllerFactory.h"
+
+using namespace StandIns;
+
+namespace {
+
+template <class T>
+T& Require(T* view, const char* name) {
+    if (view == nullptr)
+        throw Quorvane::InvalidOperationException(std::string("The map's interface has no ") + name +
+                                                  " element.");
+    return *view;
+}
+
+}  // namespace
+
+MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, IMapView& view,
+                                 IMapUIView& uiView, IWalletsProvider& walletsProvider,
+                                 IFastServiceSettings& fastServiceSettings, const Services& services)
+    : model(model), view(view), uiView(uiView), walletsProvider(walletsProvider), services(services) {
+    const OrderProductVisualDatabase* products = mapDatabases.ProductDatabase();
+    customerCentralUIController = CustomerCentralUIControllerFactory::Create(
+        model.CustomerCentral(), Require(view.CustomerCentral(), "tables"),
+        Require(uiView.CustomerCentral(), "tables"), products,
+        std::make_unique<TableUIViewFactory>(fastServiceSettings));
+    customerManagerUIController = CustomerManagerUIControllerFactory::Create(
+        model.CustomerManager(), Require(view.CustomerManager(), "customers"),
+        Require(uiView.CustomerManager(), "customers"),
+        std::make_unique<CustomerGroupUIViewFactory>(fastServiceSettings));
+    stageProgressUIController = StageProgressUIControllerFactory::Create(
+        services.stageManager, Require(uiView.StageProgress(), "stage progress"),
+        services.softCurrencyParticles);
+
+    // The menu opens from the bottom bar of the saga map, so it is made under the saga map's screen.
+    Engine::Transform* menuParent =
+        services.sagaMapUIView != nullptr ? services.sagaMapUIView->ScreenContentContainer() : nullptr;
+    uiView.SetUpgradeManagerUIView(UpgradeManagerUIViewFactory::CreateLazy(menuParent));
+    upgradeManagerUIController =
+        UpgradeManagerUIControllerFactory::Create(model.UpgradeManager(), *uiView.UpgradeManagerUIView());
+
+    orderManagerUIController = OrderManagerUIControllerFactory::Create(
+        model.OrderManager(), Require(view.OrderManager(), "order manager"),
+        Require(uiView.OrderManager(), "order"));
+    if (services.sagaMapUIView != nullptr)
+        bottomBarUIController =
+            BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
+    comboScreenUIController = std::make_unique<ComboScreenUIController>(
+        model.ComboManager(), Require(uiView.ComboScreen(), "rush"));
+    ComboScoreUIView& comboScore = Require(uiView.ComboUIView(), "combo score");
+    comboParticlesFactory = std::make_unique<ComboParticlesFactory>(comboScore.ComboParticleTemplate(),
+                                                                    comboScore.ComboBurstTemplate());
+    comboScoreUIController =
+        std::make_unique<ComboScoreUIController>(model.ComboManager(), comboScore, *comboParticlesFactory);
+
+    if (services.cameraManager != nullptr)
+        services.cameraManager->OnNearClipChange().Add(this, &MapUIController::HandleNearClipChange);
+    if (services.sagaMapModel != nullptr) {
+        services.sagaMapModel->OnOpenSagaMap().Add(this, &MapUIController::HandleOpenSagaMap);
+        services.sagaMapModel->OnCloseSagaMap().Add(this, &MapUIController::HandleCloseSagaMap);
+    }
+}
+
+MapUIController::~MapUIController() {
+    Dispose();
+}
+
+void MapUIController::HandleNearClipChange(float nearClip) {
+    if (auto* canvas = uiView.Canvas())
+        canvas->SetPlaneDistance(nearClip + 1);
+}
+
+void MapUIController::HandleOpenSagaMap() {
+    uiView.DisableCanvas();
+}
+
+void MapUIController::HandleCloseSagaMap() {
+    uiView.EnableCanvas();
+}
+
+void MapUIController::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    if (services.cameraManager != nullptr)
+        services.cameraManager->OnNearClipChange().Remove(this, &MapUIController::HandleNearClipChange);
+    if (services.sagaMapModel != nullptr) {
+        services.sagaMapModel->OnOpenSagaMap().Remove(this, &MapUIController::HandleOpenSagaMap);
+        services.sagaMapModel->OnCloseSagaMap().Remove(this, &MapUIController::HandleCloseSagaMap);
+    }
+    if (bottomBarUIController)
+        bottomBarUIController->Dispose();
+    upgradeManagerUIController->Dispose();
+    stageProgressUIController->Dispose();
+    customerCentralUIController->Dispose();
+    customerManagerUIController->Dispose();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "app/camera/ICameraManager.h"
+#include "app/map/IMapModel.h"
+#include "app/map/IMapUIView.h"
+#include "app/map/IMapView.h"
+#include "app/map/MapDatabases.h"
+#include "app/standins/EconomyStandIns.h"
+#include "app/standins/FloorStandIns.h"
+#include "app/standins/StageStandIns.h"
+#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "ui/bottom_bar/IBottomBarUIController.h"
+
+class UIParticles;
+
+/// Connects the map's screen view with its models: the table and group elements, the stage progress,
+/// the upgrade menu, the order elements, the bottom bar shown on the saga map and the combo screens.
+/// While the saga map is open the screen view's canvas is off.
+class MapUIController {
+public:
+    /// What the map's screen reaches outside the map. Any of them may be null while the session lacks
+    /// it; the parts that need a missing one are left out.
+    struct Services {
+        ::ICameraManager* cameraManager = nullptr;
+        StandIns::ISagaMapModel* sagaMapModel = nullptr;
+        StandIns::ISagaMapUIView* sagaMapUIView = nullptr;
+        StandIns::IStageManagerModel* stageManager = nullptr;
+        UIParticles* softCurrencyParticles = nullptr;
+    };
+
+    /// Builds the screen controllers in their order and starts following the camera's near clip and the
+    /// saga map. Every screen
+    /// element the controllers need must be in the view (InvalidOperationException otherwise).
+    MapUIController(IMapDatabases& mapDatabases, IMapModel& model, IMapView& view, IMapUIView& uiView,
+                    StandIns::IWalletsProvider& walletsProvider, IFastServiceSettings& fastServiceSettings,
+                    const Services& services);
+    ~MapUIController();
+    MapUIController(const MapUIController&) = delete;
+    MapUIController& operator=(const MapUIController&) = delete;
+
+    /// Does nothing: the controllers are ready once built.
+    void Initialize() {}
+    /// Stops following the camera and the saga map, then disposes the bottom bar, upgrade menu, stage
+    /// progress, table and group controllers, in that order; once only.
+    void Dispose();
+
+    /// The controller of the bottom bar shown on the saga map; null without the saga map's view.
+    IBottomBarUIController* BottomBar() const { return bottomBarUIController.get(); }
+    IMapUIView& MapUIView() const { return uiView; }
+    IMapModel& Model() const { return model; }
+
+private:
+    void HandleNearClipChange(float nearClip);
+    void HandleOpenSagaMap();
+    void HandleCloseSagaMap();
+
+    IMapModel& model;
+    IMapView& view;
+    IMapUIView& uiView;
+    StandIns::IWalletsProvider& walletsProvider;
+    Services services;
+    std::unique_ptr<StandIns::ICustomerCentralUIController> customerCentralUIController;
+    std::unique_ptr<StandIns::ICustomerManagerUIController> customerManagerUIController;
+    std::unique_ptr<StandIns::IStageProgressUIController> stageProgressUIController;
+    std::unique_ptr<StandIns::IUpgradeManagerUIController> upgradeManagerUIController;
+    std::unique_ptr<StandIns::IOrderManagerUIController> orderManagerUIController;
+    std::unique_ptr<IBottomBarUIController> bottomBarUIController;
+    std::unique_ptr<StandIns::ComboScreenUIController> comboScreenUIController;
+    std::unique_ptr<StandIns::IComboParticlesFactory> comboParticlesFactory;
+    std::unique_ptr<StandIns::ComboScoreUIController> comboScoreUIController;
+    bool disposed = false;
+};

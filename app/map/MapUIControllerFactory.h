@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "app/map/MapUIController.h"
+
+/// Makes the map's screen controller.
+struct MapUIControllerFactory {
+    /// A controller over the model and views, with the session's saga map, stage manager and coin
+    /// particles.
+    static std::unique_ptr<MapUIController> Create(IMapDatabases& mapDatabases, IMapModel& model,
+                                                   IMapView& view, IMapUIView& uiView,
+                                                   StandIns::IWalletsProvider& walletsProvider,
+                                                   ::ICameraManager& cameraManager,
+                                                   IFastServiceSettings& fastServiceSettings);
+};

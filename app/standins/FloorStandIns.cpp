@@ -1,0 +1,672 @@
+#include "app/standins/FloorStandIns.h"
+
+#include "app/standins/StartupJournal.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace StandIns {
+
+namespace {
+
+void Record(const char* step) {
+    StartupJournal::Record(step);
+}
+
+Engine::Routine Idle() {
+    while (true)
+        co_yield nullptr;
+}
+
+// The routine the real model keeps running on the map's host for as long as the host lives.
+Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
+    return runner.StartCoroutine(Idle());
+}
+
+// Stops the routine unless its host is already gone (the scene went first); `life` is the host's,
+// taken while it was alive.
+void StopOn(ICoroutineRunner& runner, const std::shared_ptr<Engine::ObjectLife>& life,
+            Engine::Coroutine& handle) {
+    if (!handle)
+        return;
+    if (!life || !life->destroyed.load())
+        runner.StopCoroutine(handle);
+    handle.reset();
+}
+
+class CustomerCentralModel final : public ICustomerCentralModel {
+public:
+    CustomerCentralModel() { Record("CustomerCentralModel"); }
+    Engine::Event<int>& OnTableCreated() override { return tableCreated; }
+    void Initialize() override {
+        Record("CustomerCentralModel.Initialize");
+        for (int id = 0; id < CustomerCentralSettings::MaxTables; ++id)
+            tableCreated.Invoke(id);
+    }
+    void UpdateTables(const std::vector<TableStageSettings>&) override {
+        Record("CustomerCentralModel.UpdateTables");
+    }
+    void CollectPayments() override { Record("CustomerCentralModel.CollectPayments"); }
+    void Clear() override { Record("CustomerCentralModel.Clear"); }
+    void Dispose() override { Record("CustomerCentralModel.Dispose"); }
+
+private:
+    Engine::Event<int> tableCreated;
+};
+
+class OrderQueueModel final : public IOrderQueueModel {
+public:
+    OrderQueueModel() { Record("OrderQueueModel"); }
+};
+
+class OrderProductManagerModel final : public IOrderProductManagerModel {
+public:
+    OrderProductManagerModel() { Record("OrderProductManagerModel"); }
+    void Initialize(MapId) override { Record("OrderProductManagerModel.Initialize"); }
+};
+
+class OrderManagerModel final : public IOrderManagerModel {
+public:
+    OrderManagerModel() { Record("OrderManagerModel"); }
+    void NewStageSetup(int, int) override { Record("OrderManagerModel.NewStageSetup"); }
+    void Clear() override { Record("OrderManagerModel.Clear"); }
+    void Dispose() override { Record("OrderManagerModel.Dispose"); }
+};
+
+class WorkerManagerModel final : public IWorkerManagerModel {
+public:
+    WorkerManagerModel() { Record("WorkerManagerModel"); }
+};
+
+class WorkshopModel final : public IWorkshopModel {
+public:
+    WorkshopModel() { Record("WorkshopModel"); }
+    void Initialize(MapId) override { Record("WorkshopModel.Initialize"); }
+    void NewStageSetup() override { Record("WorkshopModel.NewStageSetup"); }
+    void Clear() override { Record("WorkshopModel.Clear"); }
+    void Dispose() override { Record("WorkshopModel.Dispose"); }
+};
+
+class CustomerSpawnerModel final : public ICustomerSpawnerModel {
+public:
+    explicit CustomerSpawnerModel(ICoroutineRunner& runner) {
+        Record("CustomerSpawnerModel");
+        StartIdle(runner);
+    }
+};
+
+class CustomerQueueModel final : public ICustomerQueueModel {
+public:
+    CustomerQueueModel() { Record("CustomerQueueModel"); }
+};
+
+class CustomerManagerModel final : public ICustomerManagerModel {
+public:
+    explicit CustomerManagerModel(ICustomerQueueModel& queue) : queue(queue) {
+        Record("CustomerManagerModel");
+    }
+    ICustomerQueueModel& CustomerQueue() const override { return queue; }
+    void Clear() override { Record("CustomerManagerModel.Clear"); }
+    void Dispose() override { Record("CustomerManagerModel.Dispose"); }
+
+private:
+    ICustomerQueueModel& queue;
+};
+
+class TrackerManagerModel final : public ITrackerManagerModel {
+public:
+    TrackerManagerModel() { Record("TrackerManagerModel"); }
+    void Dispose() override { Record("TrackerManagerModel.Dispose"); }
+};
+
+// Controllers made by factories.
+
+template <class Interface>
+class Controller : public Interface {
+public:
+    explicit Controller(std::string name) : name(std::move(name)) { StartupJournal::Record(this->name); }
+    void Dispose() override { StartupJournal::Record(name + ".Dispose"); }
+
+private:
+    std::string name;
+};
+
+class OrderManagerController final : public Controller<IOrderManagerController> {
+public:
+    OrderManagerController() : Controller("OrderManagerController") {}
+};
+
+class CustomerCentralController final : public Controller<ICustomerCentralController> {
+public:
+    CustomerCentralController(ICustomerCentralModel& model, CustomerCentralView& view)
+        : Controller("CustomerCentralController"), model(model), view(&view) {
+        model.OnTableCreated().Add(this, &CustomerCentralController::HandleTableCreated);
+    }
+    ~CustomerCentralController() override { Unsubscribe(); }
+    const std::vector<int>& TableViews() const override { return tables; }
+    void Dispose() override {
+        Unsubscribe();
+        Controller<ICustomerCentralController>::Dispose();
+    }
+
+private:
+    void HandleTableCreated(int id) {
+        tables.push_back(id);
+        auto* parent = view.Get();
+        if (parent == nullptr)
+            return;
+        auto* table = Engine::GameObject::Create("Table" + std::to_string(id), parent->GetTransform());
+        table->GetTransform()->SetLocalPosition({-2.5f + 2.5f * static_cast<float>(id), 0});
+        table->AddComponent<Engine::SpriteRenderer>()->SetSprite("MapTable");
+    }
+    void Unsubscribe() {
+        if (!subscribed)
+            return;
+        subscribed = false;
+        model.OnTableCreated().Remove(this, &CustomerCentralController::HandleTableCreated);
+    }
+
+    ICustomerCentralModel& model;
+    Engine::Weak<CustomerCentralView> view;
+    std::vector<int> tables;
+    bool subscribed = true;
+};
+
+class WorkshopController final : public Controller<IWorkshopController> {
+public:
+    WorkshopController() : Controller("WorkshopController") {}
+    void Initialize() override { Record("WorkshopController.Initialize"); }
+};
+
+class CustomerManagerController final : public Controller<ICustomerManagerController> {
+public:
+    CustomerManagerController() : Controller("CustomerManagerController") {}
+};
+
+class CustomerCentralUIController final : public Controller<ICustomerCentralUIController> {
+public:
+    explicit CustomerCentralUIController(std::unique_ptr<ITableUIViewFactory> factory)
+        : Controller("CustomerCentralUIController"), factory(std::move(factory)) {}
+
+private:
+    std::unique_ptr<ITableUIViewFactory> factory;
+};
+
+class CustomerManagerUIController final : public Controller<ICustomerManagerUIController> {
+public:
+    explicit CustomerManagerUIController(std::unique_ptr<ICustomerGroupUIViewFactory> factory)
+        : Controller("CustomerManagerUIController"), factory(std::move(factory)) {}
+
+private:
+    std::unique_ptr<ICustomerGroupUIViewFactory> factory;
+};
+
+class StageProgressUIController final : public Controller<IStageProgressUIController> {
+public:
+    StageProgressUIController() : Controller("StageProgressUIController") {}
+};
+
+class OrderManagerUIController final : public Controller<IOrderManagerUIController> {
+public:
+    OrderManagerUIController() : Controller("OrderManagerUIController") {}
+};
+
+class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
+public:
+    UpgradeManagerUIController() : Controller("UpgradeManagerUIController") {}
+};
+
+// The menu's screen, made under the parent on first use.
+class LazyUpgradeManagerUIView final : public Quorvane::Lazy::ILazy<IUpgradeManagerUIView> {
+public:
+    explicit LazyUpgradeManagerUIView(Engine::Transform* parent) : parent(parent) {}
+    bool IsValueCreated() const override { return view.Get() != nullptr; }
+    IUpgradeManagerUIView& Value() const override {
+        if (view.Get() == nullptr) {
+            auto* go = Engine::GameObject::Create("UpgradeManagerUIView", parent.Get());
+            view = go->AddComponent<UpgradeManagerUIView>();
+        }
+        return *view.Get();
+    }
+
+private:
+    Engine::Weak<Engine::Transform> parent;
+    mutable Engine::Weak<UpgradeManagerUIView> view;
+};
+
+}  // namespace
+
+// Models
+
+ComboManagerModel::ComboManagerModel(IComboSettings&, ICoroutineRunner& runner, Quorvane::ITimeProvider&,
+                                     ISoundEffectsModel&, IMusicModel&, IAnalyticsManager&)
+    : runner(runner), runnerLife(runner.RunnerLife()) {
+    Record("ComboManagerModel");
+    scoreRoutine = StartIdle(runner);
+}
+
+void ComboManagerModel::Dispose() {
+    StopOn(runner, runnerLife, scoreRoutine);
+    Record("ComboManagerModel.Dispose");
+}
+
+std::unique_ptr<ICustomerCentralModel> CustomerCentralModelFactory::Create(IGameSpeedSettings&,
+                                                                           IComboListener&) {
+    return std::make_unique<CustomerCentralModel>();
+}
+
+OrderTicketModelFactory::OrderTicketModelFactory(ICoroutineRunner&) {
+    Record("OrderTicketModelFactory");
+}
+
+std::unique_ptr<IOrderQueueModel> OrderQueueModelFactory::Create(IOrderTicketModelFactory&,
+                                                                 IGameSpeedSettings&) {
+    return std::make_unique<OrderQueueModel>();
+}
+
+std::unique_ptr<IOrderProductManagerModel> OrderProductManagerModelFactory::Create(
+    IUpgradableEntityManagerModel&) {
+    return std::make_unique<OrderProductManagerModel>();
+}
+
+OrderModelFactory::OrderModelFactory(IOrderProductManagerModel&, ICoroutineRunner&, IAnalyticsManager&,
+                                     Quorvane::IRandomProvider&) {
+    Record("OrderModelFactory");
+}
+
+ApplianceModelFactory::ApplianceModelFactory(IOrderProductManagerModel&, ICoroutineRunner&,
+                                             IAnalyticsManager&) {
+    Record("ApplianceModelFactory");
+}
+
+std::unique_ptr<IOrderManagerModel> OrderManagerModelFactory::Create(IOrderModelFactory&,
+                                                                     IApplianceModelFactory&) {
+    return std::make_unique<OrderManagerModel>();
+}
+
+OrderSlotFactory::OrderSlotFactory() {
+    Record("OrderSlotFactory");
+}
+
+ApplianceCounterModel::ApplianceCounterModel(IOrderSlotFactory&, IOrderManagerModel&) {
+    Record("ApplianceCounterModel");
+}
+
+void ApplianceCounterModel::SetupSlots(int slotCount) {
+    slots = slotCount;
+    Record("ApplianceCounterModel.SetupSlots");
+}
+
+void ApplianceCounterModel::NewStageSetup() {
+    Record("ApplianceCounterModel.NewStageSetup");
+}
+
+void ApplianceCounterModel::Clear() {
+    Record("ApplianceCounterModel.Clear");
+}
+
+void ApplianceCounterModel::Dispose() {
+    Record("ApplianceCounterModel.Dispose");
+}
+
+std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(IOrderManagerModel&,
+                                                                       IUpgradableEntityManagerModel&,
+                                                                       IComboNotifier&) {
+    return std::make_unique<WorkerManagerModel>();
+}
+
+std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, const WorkshopSettings&,
+                                                             IOrderQueueModel&, IWorkerManagerModel&) {
+    return std::make_unique<WorkshopModel>();
+}
+
+AgentMoverUpdater::AgentMoverUpdater(ICoroutineRunner& runner) {
+    Record("AgentMoverUpdater");
+    StartIdle(runner);
+}
+
+CustomerModelFactory::CustomerModelFactory(ICoroutineRunner&, IAgentMoverUpdater&, IGameSpeedSettings&) {
+    Record("CustomerModelFactory");
+}
+
+CustomerGroupModelFactory::CustomerGroupModelFactory(const CustomerGroupSettings&,
+                                                     const GeneralBalanceSettings&, IFastServiceSettings&,
+                                                     ICoroutineRunner&, IOrderManagerModel&,
+                                                     ICustomerModelFactory&, IAnalyticsManager&,
+                                                     IAnalytics&) {
+    Record("CustomerGroupModelFactory");
+}
+
+std::unique_ptr<ICustomerSpawnerModel> CustomerSpawnerModelFactory::Create(const MapWaveSettings&,
+                                                                           ICustomerGroupModelFactory&,
+                                                                           ICustomerCentralModel&,
+                                                                           ICoroutineRunner& runner) {
+    return std::make_unique<CustomerSpawnerModel>(runner);
+}
+
+std::unique_ptr<ICustomerQueueModel> CustomerQueueModelFactory::Create(const GeneralBalanceSettings&) {
+    return std::make_unique<CustomerQueueModel>();
+}
+
+std::unique_ptr<ICustomerManagerModel> CustomerManagerModelFactory::Create(const CustomerManagerSettings&,
+                                                                           ICustomerSpawnerModel&,
+                                                                           ICustomerQueueModel& customerQueue,
+                                                                           IComboNotifier&) {
+    return std::make_unique<CustomerManagerModel>(customerQueue);
+}
+
+std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
+                                                                         ICustomerManagerModel&,
+                                                                         ICoroutineRunner&,
+                                                                         Quorvane::ITimeProvider&) {
+    return std::make_unique<TrackerManagerModel>();
+}
+
+TrashModel::TrashModel() {
+    Record("TrashModel");
+}
+
+AgentMover::AgentMover(float baseMoveSpeed, float, IAgentMoverUpdater&, Quorvane::ITimeProvider&,
+                       ICoroutineRunner& runner)
+    : baseMoveSpeed(baseMoveSpeed) {
+    Record("AgentMover");
+    StartIdle(runner);
+}
+
+QuorNavMesh& QuorNavMesh::Instance() {
+    static QuorNavMesh instance;
+    return instance;
+}
+
+QuorNavMeshPath::QuorNavMeshPath() {
+    Record("QuorNavMeshPath");
+}
+
+WaiterModel::WaiterModel(IToastModel&, IAgentMover&, INavMesh&, INavMeshPath&, IWorkshopModel&,
+                         IOrderManagerModel&, ICustomerCentralModel&, IApplianceCounterModel&,
+                         IComboListener&, IComboNotifier&, ISoundEffectsModel&) {
+    Record("WaiterModel");
+}
+
+void WaiterModel::NewStageSetup() {
+    Record("WaiterModel.NewStageSetup");
+}
+
+void WaiterModel::Clear() {
+    Record("WaiterModel.Clear");
+}
+
+void WaiterModel::Dispose() {
+    Record("WaiterModel.Dispose");
+}
+
+WaiterInteractionHandler::WaiterInteractionHandler(ITrashModel&, IWaiterModel&, IWorkshopModel&,
+                                                   IOrderManagerModel&, ICustomerCentralModel&,
+                                                   IApplianceCounterModel&, ISoundEffectsModel&) {
+    Record("WaiterInteractionHandler");
+}
+
+void WaiterInteractionHandler::Enable() {
+    enabled = true;
+    Record("WaiterInteractionHandler.Enable");
+}
+
+void WaiterInteractionHandler::Clear() {
+    enabled = false;
+    Record("WaiterInteractionHandler.Clear");
+}
+
+void WaiterInteractionHandler::Dispose() {
+    Record("WaiterInteractionHandler.Dispose");
+}
+
+ChainedActionsTagModelFactory::ChainedActionsTagModelFactory() {
+    Record("ChainedActionsTagModelFactory");
+}
+
+ChainedActionsTagManagerModel::ChainedActionsTagManagerModel(
+    IWaiterInteractionHandler&, std::unique_ptr<IChainedActionsTagModelFactory> tagFactory)
+    : tagFactory(std::move(tagFactory)) {
+    Record("ChainedActionsTagManagerModel");
+}
+
+void ChainedActionsTagManagerModel::Initialize() {
+    Record("ChainedActionsTagManagerModel.Initialize");
+}
+
+void ChainedActionsTagManagerModel::Dispose() {
+    Record("ChainedActionsTagManagerModel.Dispose");
+}
+
+CustomerInteractionHandler::CustomerInteractionHandler(IToastModel&, ICustomerCentralModel&,
+                                                       ICustomerManagerModel&, ISoundEffectsModel&) {
+    Record("CustomerInteractionHandler");
+}
+
+void CustomerInteractionHandler::Clear() {
+    Record("CustomerInteractionHandler.Clear");
+}
+
+void CustomerInteractionHandler::Dispose() {
+    Record("CustomerInteractionHandler.Dispose");
+}
+
+PlayerHelperModelFactory::PlayerHelperModelFactory(ICustomerCentralModel&, ICustomerInteractionHandler&,
+                                                   ICustomerQueueModel&, ICustomerManagerModel&,
+                                                   IWorkerManagerModel&, IApplianceCounterModel&,
+                                                   IWaiterModel&, ITrashModel&) {
+    Record("PlayerHelperModelFactory");
+}
+
+PlayerHelperManagerModel::PlayerHelperManagerModel(IHelperIndicatorSettings&, IPlayerHelperModelFactory&,
+                                                   Quorvane::ITimeProvider&, ICoroutineRunner& runner) {
+    Record("PlayerHelperManagerModel");
+    StartIdle(runner);
+}
+
+// The upgrade menu
+
+UpgradableEntityInfoFactory::UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase&,
+                                                         const OrderProductVisualDatabase*) {
+    Record("UpgradableEntityInfoFactory");
+}
+
+UpgradeManagerModel::UpgradeManagerModel(IUpgradableEntityManagerModel&,
+                                         ISoftCurrencyWalletModel& softCurrencyWallet,
+                                         IUpgradableEntityInfoFactory&, IAnalyticsManager* analyticsManager,
+                                         IPopupManagerModel&, ISoundEffectsModel&)
+    : softCurrencyWallet(softCurrencyWallet), analyticsManager(analyticsManager) {
+    Record("UpgradeManagerModel");
+}
+
+void UpgradeManagerModel::Initialize(MapId) {
+    Record("UpgradeManagerModel.Initialize");
+}
+
+void UpgradeManagerModel::Dispose() {
+    Record("UpgradeManagerModel.Dispose");
+}
+
+std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> UpgradeManagerUIViewFactory::CreateLazy(
+    Engine::Transform* parent) {
+    return std::make_shared<LazyUpgradeManagerUIView>(parent);
+}
+
+std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::Create(
+    IUpgradeManagerModel&, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>&) {
+    return std::make_unique<UpgradeManagerUIController>();
+}
+
+// Views
+
+Engine::Transform* ChainedActionsTagManagerView::TagsParent() const {
+    return GetTransform();
+}
+
+Engine::Vector3 TrashView::Position() const {
+    return GetTransform()->Position();
+}
+
+void ComboScoreUIView::SetTemplates(ComboParticle* particle, ComboBurst* burst) {
+    particleTemplate = particle;
+    burstTemplate = burst;
+}
+
+// Controllers of the world views
+
+std::unique_ptr<IOrderManagerController> OrderManagerControllerFactory::Create(
+    IOrderManagerModel&, OrderManagerView&, ISoundEffectsModel&, const OrderProductVisualDatabase*) {
+    return std::make_unique<OrderManagerController>();
+}
+
+std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Create(
+    ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel&, UIParticles*,
+    const CustomerCentralVisualDatabase&, const OrderProductVisualDatabase*) {
+    return std::make_unique<CustomerCentralController>(model, view);
+}
+
+std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel&, WorkshopView&,
+                                                                       const OrderProductVisualDatabase*) {
+    return std::make_unique<WorkshopController>();
+}
+
+ApplianceCounterController::ApplianceCounterController(IApplianceCounterModel& model,
+                                                       ApplianceCounterView& view)
+    : model(model), view(&view) {
+    Record("ApplianceCounterController");
+}
+
+void ApplianceCounterController::Initialize() {
+    Record("ApplianceCounterController.Initialize");
+    if (auto* counter = view.Get())
+        model.SetupSlots(counter->SlotCount());
+}
+
+std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Create(
+    ICustomerManagerModel&, CustomerManagerView&, const CustomerSpawnerVisualDatabase&, ISoundEffectsModel&) {
+    return std::make_unique<CustomerManagerController>();
+}
+
+PlayerHelperManagerController::PlayerHelperManagerController(IPlayerHelperManagerModel&,
+                                                             IPlayerHelperManagerView&) {
+    Record("PlayerHelperManagerController");
+}
+
+void PlayerHelperManagerController::Dispose() {
+    Record("PlayerHelperManagerController.Dispose");
+}
+
+WaiterController::WaiterController(IWaiterModel&, WaiterView&) {
+    Record("WaiterController");
+}
+
+void WaiterController::Dispose() {
+    Record("WaiterController.Dispose");
+}
+
+ChainedActionsTagViewFactory::ChainedActionsTagViewFactory(ChainedActionsTagView*) {
+    Record("ChainedActionsTagViewFactory");
+}
+
+ChainedActionsTagManagerController::ChainedActionsTagManagerController(IChainedActionsTagManagerModel&,
+                                                                       ChainedActionsTagManagerView&,
+                                                                       IChainedActionsTagViewFactory&) {
+    Record("ChainedActionsTagManagerController");
+}
+
+void ChainedActionsTagManagerController::Initialize() {
+    Record("ChainedActionsTagManagerController.Initialize");
+}
+
+void ChainedActionsTagManagerController::Dispose() {
+    Record("ChainedActionsTagManagerController.Dispose");
+}
+
+CustomerQueueController::CustomerQueueController(ICustomerQueueModel&, CustomerQueueView&) {
+    Record("CustomerQueueController");
+}
+
+TrashController::TrashController(ITrashModel& model, TrashView& view) : model(model), view(&view) {
+    Record("TrashController");
+    view.OnClick().Add(this, &TrashController::HandleClick);
+    listening = true;
+}
+
+TrashController::~TrashController() {
+    if (listening) {
+        if (auto* bin = view.Get())
+            bin->OnClick().Remove(this, &TrashController::HandleClick);
+    }
+}
+
+void TrashController::Initialize() {
+    Record("TrashController.Initialize");
+    if (auto* bin = view.Get())
+        model.SetupPosition(bin->Position());
+}
+
+void TrashController::Dispose() {
+    if (listening) {
+        listening = false;
+        if (auto* bin = view.Get())
+            bin->OnClick().Remove(this, &TrashController::HandleClick);
+    }
+    Record("TrashController.Dispose");
+}
+
+// Controllers of the screen views
+
+TableUIViewFactory::TableUIViewFactory(IFastServiceSettings&) {
+    Record("TableUIViewFactory");
+}
+
+std::unique_ptr<ICustomerCentralUIController> CustomerCentralUIControllerFactory::Create(
+    ICustomerCentralModel&, CustomerCentralView&, CustomerCentralUIView&, const OrderProductVisualDatabase*,
+    std::unique_ptr<ITableUIViewFactory> tableUIViewFactory) {
+    return std::make_unique<CustomerCentralUIController>(std::move(tableUIViewFactory));
+}
+
+CustomerGroupUIViewFactory::CustomerGroupUIViewFactory(IFastServiceSettings&) {
+    Record("CustomerGroupUIViewFactory");
+}
+
+std::unique_ptr<ICustomerManagerUIController> CustomerManagerUIControllerFactory::Create(
+    ICustomerManagerModel&, CustomerManagerView&, CustomerManagerUIView&,
+    std::unique_ptr<ICustomerGroupUIViewFactory> customerGroupUIViewFactory) {
+    return std::make_unique<CustomerManagerUIController>(std::move(customerGroupUIViewFactory));
+}
+
+std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Create(IStageManagerModel*,
+                                                                                     StageProgressUIView&,
+                                                                                     UIParticles*) {
+    return std::make_unique<StageProgressUIController>();
+}
+
+std::unique_ptr<IOrderManagerUIController> OrderManagerUIControllerFactory::Create(IOrderManagerModel&,
+                                                                                   OrderManagerView&,
+                                                                                   OrderManagerUIView&) {
+    return std::make_unique<OrderManagerUIController>();
+}
+
+ComboScreenUIController::ComboScreenUIController(IComboManagerModel&, ComboScreenUIView&) {
+    Record("ComboScreenUIController");
+}
+
+void ComboScreenUIController::Dispose() {
+    Record("ComboScreenUIController.Dispose");
+}
+
+ComboParticlesFactory::ComboParticlesFactory(ComboParticle*, ComboBurst*) {
+    Record("ComboParticlesFactory");
+}
+
+ComboScoreUIController::ComboScoreUIController(IComboManagerModel&, ComboScoreUIView&,
+                                               IComboParticlesFactory&) {
+    Record("ComboScoreUIController");
+}
+
+void ComboScoreUIController::Dispose() {
+    Record("ComboScoreUIController.Dispose");
+}
+
+}  // namespace StandIns

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/map/MapDatabases.h"
+#include "app/map/MapIdExtensions.h"
+#include "app/map/MapManager.h"
+#include "app/map/MapModelFactory.h"
+#include "app/map/MapTemplates.h"
+#include "app/map/StaticMapView.h"
+#include "app/standins/StartupJournal.h"
+#include "app/tests/AppProcessTest.h"
+#include "app/tests/MapSteps.h"
+#include "engine/core/Exceptions.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/extensions/SceneExtensions.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "persistence/remote_config/holders/RemoteComboSettings.h"
+#include "persistence/remote_config/holders/RemoteFastServiceSettings.h"
+#include "persistence/remote_config/holders/RemoteGameSpeedSettings.h"
+#include "persistence/remote_config/holders/RemoteHelperIndicatorSettings.h"
+#include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+#include "platform/localization/LocalizationPackage.h"
+#include "ui/bottom_bar/BottomBarUIView.h"
+
+namespace {
+
+using MapSteps::kAssemblyOrder;
+using MapSteps::kDisposeOrder;
+using MapSteps::Steps;
+
+// The journal from the first `from` up to and including the first `to` after it.
+Steps JournalBetween(const std::string& from, const std::string& to) {
+    const auto& steps = StartupJournal::Steps();
+    auto begin = std::find(steps.begin(), steps.end(), from);
+    auto end = std::find(begin, steps.end(), to);
+    return Steps(begin, end == steps.end() ? end : end + 1);
+}
+
+class MapAssemblyTest : public AppProcessTest {
+protected:
+    void SetUp() override {
+        AppProcessTest::SetUp();
+        MapTemplates::Register();
+    }
+    void Launch() {
+        int initialized = 0;
+        auto token = GameSession::OnGameSessionInitialized().Add(
+            [&] { GameSession::Current()->ActiveContext()->OnInitialized().Add([&] { ++initialized; }); });
+        StartProcess();
+        const bool loaded = StepUntil(Loaded, 2000);
+        GameSession::OnGameSessionInitialized().Remove(token);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(initialized, 1);
+        map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(map->Model(), nullptr);
+    }
+    static void StepFrames(int frames) {
+        StepUntil([] { return false; }, frames);
+    }
+
+    MapManager* map = nullptr;
+};
+
+TEST_F(MapAssemblyTest, AHeadlessStartAssemblesTheMapInOrderAndPresentsItBeforeTheContextReportsInitialized) {
+    Launch();
+    EXPECT_EQ(JournalBetween("ComboManagerModel", "ApplianceCounterModel.SetupSlots"), kAssemblyOrder);
+
+    IMapModel& model = *map->Model();
+    EXPECT_EQ(model.MapId(), MapId::Restaurant1);
+    EXPECT_EQ(model.QuestsManager(), nullptr);
+    // The models' routines run on the scene's world root, and the loaded scene is active no longer.
+    ASSERT_NE(map->View(), nullptr);
+    EXPECT_GT(map->View()->RunningCoroutineCount(), 0);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName(SceneNames::Main));
+
+    // The controllers existed before the model made its tables, so every table got a view.
+    ASSERT_NE(map->Controller(), nullptr);
+    EXPECT_EQ(map->Controller()->CustomerCentralController().TableViews(), (std::vector<int>{0, 1, 2}));
+    EXPECT_NE(Engine::GameObject::Find("Table2"), nullptr);
+    EXPECT_EQ(model.ApplianceCounter().SlotCount(), 3);
+    EXPECT_EQ(model.Trash().Position(), map->View()->Trash()->Position());
+
+    auto* art =
+        SceneExtensions::FindRootObjectOfType<StaticMapView>(*Engine::SceneManager::GetSceneByName("Map0"));
+    ASSERT_NE(art, nullptr);
+    ASSERT_NE(art->ActiveRestaurant(), nullptr);
+    EXPECT_EQ(art->ActiveRestaurant()->Name(), "RestaurantCamp");
+
+    ASSERT_NE(map->UIView(), nullptr);
+    ASSERT_NE(map->UIController(), nullptr);
+    EXPECT_EQ(&map->UIController()->Model(), &model);
+    ASSERT_NE(map->UIView()->UpgradeManagerUIView(), nullptr);
+    EXPECT_FALSE(map->UIView()->UpgradeManagerUIView()->IsValueCreated());
+    EXPECT_EQ(map->UIView()->QuestsManagerUIView(), nullptr);
+    // The screen view is drawn by the session's camera, one unit beyond its near clip.
+    Engine::Camera* camera = GameSession::Current()->CameraManager()->ActiveCamera()->Camera();
+    EXPECT_EQ(map->UIView()->Canvas()->WorldCamera(), camera);
+    EXPECT_FLOAT_EQ(map->UIView()->Canvas()->PlaneDistance(), camera->NearClipPlane() + 1);
+}
+
+TEST_F(MapAssemblyTest, TerminatingTheSessionDisposesInOrderAndUnloadsTheSceneWithItsViews) {
+    Launch();
+    StartupJournal::Clear();
+    GameSession::Current()->Terminate();
+    EXPECT_EQ(JournalBetween("MapManager.Dispose", "ChainedActionsTagManagerModel.Dispose"), kDisposeOrder);
+
+    StepFrames(3);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Map0"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("MapUIView"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("MapView"), nullptr);
+}
+
+TEST_F(MapAssemblyTest, DisposingAfterTheSceneIsGoneStillDisposesTheControllersAndTheModel) {
+    Launch();
+    Engine::SceneManager::UnloadSceneAsync("Map0");
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetSceneByName("Map0") == nullptr; }, 10));
+    StartupJournal::Clear();
+    map->Dispose();
+    map->Dispose();
+    EXPECT_EQ(StartupJournal::Steps(), kDisposeOrder);
+}
+
+TEST_F(MapAssemblyTest, ASavedContextWithoutItsMapRecordGetsAFreshOneAndStillLoads) {
+    Launch();
+    GameSession* session = GameSession::Current();
+    GameContextData* data =
+        ApplicationSession::Persistence()->GameSaveFile()->Model()->GetGameContextModel(MapId::Restaurant2);
+    if (data == nullptr)
+        data = ApplicationSession::Persistence()->GameSaveFile()->Model()->CreateGameContextModel(
+            MapId::Restaurant2);
+    data->SetMapData(nullptr);
+    session->ChangeGameContext(MapId::Restaurant2);
+    ASSERT_TRUE(StepUntil([&] { return session->ActiveContext()->Initialized(); }, 100));
+    EXPECT_NE(data->MapData(), nullptr);
+    EXPECT_NE(session->ActiveContext()->MapManager()->Model(), nullptr);
+}
+
+struct StageOperation {
+    const char* name;
+    std::function<void(IMapModel&)> run;
+    Steps expected;
+};
+
+TEST_F(MapAssemblyTest, StageOperationsForwardToTheModelsInTheirOrder) {
+    Launch();
+    StageSettings stage;
+    stage.Appliances = 2;
+    stage.AvailableDishes = 3;
+    const std::vector<StageOperation> operations = {
+        {"StartStage",
+         [&](IMapModel& m) { m.StartStage(stage); },
+         {"WorkshopModel.NewStageSetup", "OrderManagerModel.NewStageSetup",
+          "ApplianceCounterModel.NewStageSetup", "WaiterModel.NewStageSetup",
+          "CustomerCentralModel.UpdateTables"}},
+        {"EnableInteractions",
+         [](IMapModel& m) { m.EnableInteractions(); },
+         {"WaiterInteractionHandler.Enable"}},
+        {"ContinueStage",
+         [](IMapModel& m) { m.ContinueStage(); },
+         {"WaiterInteractionHandler.Enable", "WaiterModel.NewStageSetup"}},
+        {"CollectStage", [](IMapModel& m) { m.CollectStage(); }, {"CustomerCentralModel.CollectPayments"}},
+        {"ClearStage",
+         [](IMapModel& m) { m.ClearStage(); },
+         {"WaiterInteractionHandler.Clear", "WaiterModel.Clear", "WorkshopModel.Clear",
+          "ApplianceCounterModel.Clear", "OrderManagerModel.Clear", "CustomerManagerModel.Clear",
+          "CustomerCentralModel.Clear", "CustomerInteractionHandler.Clear"}},
+        // The counter's appliances and the orders survive a soft clear.
+        {"SoftClearStage",
+         [](IMapModel& m) { m.SoftClearStage(); },
+         {"WaiterInteractionHandler.Clear", "WaiterModel.Clear", "WorkshopModel.Clear",
+          "CustomerManagerModel.Clear", "CustomerCentralModel.Clear", "CustomerInteractionHandler.Clear"}},
+    };
+    for (const StageOperation& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        StartupJournal::Clear();
+        operation.run(*map->Model());
+        EXPECT_EQ(StartupJournal::Steps(), operation.expected);
+    }
+}
+
+TEST_F(MapAssemblyTest, AMapWithoutCustomerGroupSettingsCannotBeAssembled) {
+    Launch();
+    GameSession* session = GameSession::Current();
+    MapSettings settings = *map->MapSettingsRef();
+    settings.CustomerManager.Customers.clear();
+    MapData data;
+    GeneralBalanceSettings general;
+    StartupJournal::Clear();
+    EXPECT_THROW(MapModelFactory::Create(
+                     MapDatabases::Load(MapVisualId::RestaurantCamp), MapId::Restaurant1, data, general,
+                     RemoteGameSpeedSettings::Instance(), RemoteFastServiceSettings::Instance(), settings,
+                     *map->WaveSettings(), RemoteHelperIndicatorSettings::Instance(),
+                     RemoteComboSettings::Instance(), *session->CoroutineRunner(),
+                     session->Player()->WalletsManager(), *ApplicationSession::Analytics(),
+                     *session->Analytics(), *session->UpgradableEntityManager(), *session->ToastModel(),
+                     session->AudioModel()->SFX(), session->AudioModel()->Music(), *session->PopupManager()),
+                 Quorvane::InvalidOperationException);
+    EXPECT_TRUE(StartupJournal::Steps().empty());
+}
+
+// Stand-ins for the camera and the saga map, driven by the test.
+class FakeCameraManager final : public ::ICameraManager {
+public:
+    Engine::Event<float>& OnNearClipChange() override { return nearClipChange; }
+    ICamera* ActiveCamera() const override { return nullptr; }
+    void Initialize() override {}
+    void EnableDrag() override {}
+    void DisableDrag() override {}
+    void SetCameraViewContent(CameraViewContent&) override {}
+    void Dispose() override {}
+    Engine::Event<float> nearClipChange;
+};
+
+class FakeSagaMap final : public StandIns::ISagaMapModel, public StandIns::ISagaMapUIView {
+public:
+    FakeSagaMap() {
+        root = Engine::GameObject::Create("SagaMapUI");
+        bar = Engine::GameObject::Create("BottomBar", root->GetTransform())->AddComponent<BottomBarUIView>();
+    }
+    Engine::Event<>& OnOpenSagaMap() override { return open; }
+    Engine::Event<>& OnCloseSagaMap() override { return close; }
+    Engine::Transform* ScreenContentContainer() const override { return root->GetTransform(); }
+    IBottomBarUIView& BottomBar() const override { return *bar; }
+    Engine::Event<> open;
+    Engine::Event<> close;
+    Engine::GameObject* root;
+    BottomBarUIView* bar;
+};
+
+TEST_F(MapAssemblyTest, TheScreenViewFollowsTheNearClipAndIsSwitchedOffOnlyAsACanvasWhileTheSagaMapIsOpen) {
+    Launch();
+    FakeCameraManager cameras;
+    FakeSagaMap saga;
+    MapUIController::Services services;
+    services.cameraManager = &cameras;
+    services.sagaMapModel = &saga;
+    services.sagaMapUIView = &saga;
+    MapUIView& view = *map->UIView();
+    MapUIController controller(MapDatabases::Load(MapVisualId::RestaurantCamp), *map->Model(), *map->View(),
+                               view, GameSession::Current()->Player()->WalletsManager(),
+                               RemoteFastServiceSettings::Instance(), services);
+    EXPECT_NE(controller.BottomBar(), nullptr);
+    // The upgrade menu is made on first use, under the saga map's screen.
+    view.UpgradeManagerUIView()->Value();
+    EXPECT_NE(Engine::GameObject::Find("UpgradeManagerUIView")->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("UpgradeManagerUIView")->GetTransform()->Parent(),
+              saga.root->GetTransform());
+
+    for (float nearClip : {0.3f, 2.5f, 10.0f}) {
+        cameras.nearClipChange.Invoke(nearClip);
+        EXPECT_FLOAT_EQ(view.Canvas()->PlaneDistance(), nearClip + 1);
+    }
+
+    saga.open.Invoke();
+    EXPECT_FALSE(view.Canvas()->Enabled());
+    EXPECT_TRUE(view.GetGameObject()->ActiveSelf());
+    saga.close.Invoke();
+    EXPECT_TRUE(view.Canvas()->Enabled());
+
+    controller.Dispose();
+    saga.open.Invoke();
+    cameras.nearClipChange.Invoke(4);
+    EXPECT_TRUE(view.Canvas()->Enabled());
+    EXPECT_FLOAT_EQ(view.Canvas()->PlaneDistance(), 11);
+}
+
+TEST_F(MapAssemblyTest, ASecondArtTemplateReplacesTheFirstSoOnlyOneRestaurantArtExists) {
+    auto* view = Engine::GameObject::Create("Static")->AddComponent<StaticMapView>();
+    view->UpdateTemplate("Maps/RestaurantCamp/Restaurant");
+    view->UpdateTemplate("Maps/RestaurantIce/Restaurant");
+    EXPECT_EQ(view->GetTransform()->ChildCount(), 1);
+    ASSERT_NE(view->ActiveRestaurant(), nullptr);
+    EXPECT_EQ(view->ActiveRestaurant()->Name(), "RestaurantIce");
+    EXPECT_THROW(view->UpdateTemplate("Maps/Nowhere/Restaurant"), Engine::IOException);
+    EXPECT_EQ(view->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(MapAssemblyTest, MapDatabasesAreReadOnceAndAMissingAssetIsAnErrorThatCachesNothing) {
+    MapDatabases& first = MapDatabases::Load(MapVisualId::RestaurantCoconutBay);
+    EXPECT_EQ(first.MapVisualId(), MapVisualId::RestaurantCoconutBay);
+    EXPECT_EQ(first.MapAreaDatabase().Template(), "Maps/RestaurantCoconutBay/Restaurant");
+    // Without the resource folder the cached asset is still there.
+    Engine::Resources::SetRoot(dataDir);
+    EXPECT_EQ(&MapDatabases::Load(MapVisualId::RestaurantCoconutBay), &first);
+    EXPECT_THROW(MapDatabases::Load(MapVisualId::RestaurantRockabilly), Engine::IOException);
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    EXPECT_EQ(MapDatabases::Load(MapVisualId::RestaurantRockabilly).MapVisualId(),
+              MapVisualId::RestaurantRockabilly);
+    EXPECT_THROW(MapDatabases::Load(MapVisualId::Null), Engine::IOException);
+}
+
+TEST(MapIdExtensionsTest, NamesUseTheMapsNumberInTheirTerms) {
+    Platform::LocalizationPackage::Install(nullptr);
+    EXPECT_EQ(MapIdExtensions::ToLocalizedString(MapId::Restaurant3), "Main/map_2_title");
+    EXPECT_EQ(MapIdExtensions::ToDescriptionString(MapId::Restaurant1), "Main/map_0_description");
+}
+
+}  // namespace
