@@ -4,15 +4,24 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/tests/AppProcessTest.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using Shot = Testing::Frame;
 
@@ -113,6 +122,40 @@ TEST_F(FrontEndScreenshotTest, TheBlackFadeCoversTheGameAfterLoadingThenLiftsOff
     StepUntil([] { return false; }, 60);
     const Shot lifted = Render();
     EXPECT_EQ(lifted.At(topBar.CenterX() - 100, topBar.CenterY()), Rgb(0x5B3A29));
+}
+
+// Every sprite a view names must have a drawn style, or the player sees a grey box: the running game's
+// objects (kept-alive ones included) and every registered template are checked.
+TEST_F(FrontEndScreenshotTest, EverySpriteTheGameShowsHasAStyle) {
+    StartProcess();
+    ASSERT_TRUE(StepUntil(Loaded, 2000));
+    auto* templates = Engine::GameObject::Create("Templates");
+    for (const std::string& path : Engine::Resources::PrefabPaths())
+        Engine::Resources::Instantiate(path, templates->GetTransform());
+
+    const auto styles =
+        nlohmann::json::parse(Testing::ReadFile(fs::path(VELMORA_RESOURCES_DIR) / "Sprites/styles.json"));
+    std::vector<Engine::Scene*> scenes = Engine::SceneManager::LoadedScenes();
+    scenes.push_back(Engine::SceneManager::DontDestroyOnLoadScene());
+    std::set<std::string> missing;
+    int named = 0;
+    auto check = [&](const std::string& sprite) {
+        if (sprite.empty())
+            return;
+        ++named;
+        if (!styles.contains(sprite))
+            missing.insert(sprite);
+    };
+    for (Engine::Scene* scene : scenes) {
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            for (auto* image : root->GetComponentsInChildren<Engine::Image>(true))
+                check(image->Sprite());
+            for (auto* sprite : root->GetComponentsInChildren<Engine::SpriteRenderer>(true))
+                check(sprite->Sprite());
+        }
+    }
+    EXPECT_GT(named, 20);
+    EXPECT_TRUE(missing.empty()) << "sprites without a style: " << ::testing::PrintToString(missing);
 }
 
 }  // namespace

@@ -97,6 +97,13 @@ GameObject* Resources::Instantiate(const Prefab& prefab, Transform* parent) {
     return go;
 }
 
+std::vector<std::string> Resources::PrefabPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, prefab] : Prefabs())
+        paths.push_back(path);
+    return paths;
+}
+
 void Resources::ClearPrefabs() { Prefabs().clear(); }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -42,6 +43,8 @@ public:
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
     static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 
+    /// The paths of every registered template, in order.
+    static std::vector<std::string> PrefabPaths();
     static void ClearPrefabs();
 };
 
