@@ -102,8 +102,8 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     refs.orderManager =
         ScreenPart<OrderManagerUIView>("OrderManagerUI", refs.worldContentContainer, ViewBuilder::Stretch);
 
-    // The stage's coins at the top left and the combo score at the top right.
-    const auto progressPlace = ViewBuilder::Centered({0, 1}, {200, 64}, {116, -56});
+    // The stage's coins at the top left and the combo score at the top right, below the HUD's top bar.
+    const auto progressPlace = ViewBuilder::Centered({0, 1}, {200, 64}, {116, -152});
     refs.stageProgress = ScreenPart<StageProgressUIView>("StageProgress", screen, progressPlace);
     Engine::Transform* progress = refs.stageProgress->GetTransform();
     ViewBuilder::MakeImage("Background", progress, ViewBuilder::Stretch, "MapStageProgress");
@@ -111,7 +111,7 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     ViewBuilder::MakeText("Money", progress, ViewBuilder::Centered({0.5f, 0.5f}, {110, 48}, {24, 0}), "0",
                           28);
 
-    const auto comboPlace = ViewBuilder::Centered({1, 1}, {120, 64}, {-76, -56});
+    const auto comboPlace = ViewBuilder::Centered({1, 1}, {120, 64}, {-76, -152});
     refs.comboScore = ScreenPart<ComboScoreUIView>("ComboScore", screen, comboPlace);
     Engine::Transform* combo = refs.comboScore->GetTransform();
     ViewBuilder::MakeImage("Background", combo, ViewBuilder::Stretch, "MapComboScore");
