@@ -22,10 +22,10 @@ GameContextModel::GameContextModel(
     IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
     ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
     IAudioModel& audioModel, StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-    StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+    ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
     IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-    StandIns::ILocalNotificationManager& localNotificationManager, StandIns::IToastModel& toast,
-    StandIns::IPopupManagerModel& popupManager)
+    StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+    ::IPopupManagerModel& popupManager)
     : data(data),
       energy(energy),
       fade(fadeToBlackSceneTransition),

@@ -25,10 +25,10 @@ public:
                      IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
                      IAudioModel& audioModel,
                      StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-                     StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+                     ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                      IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-                     StandIns::ILocalNotificationManager& localNotificationManager,
-                     StandIns::IToastModel& toast, StandIns::IPopupManagerModel& popupManager);
+                     StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+                     ::IPopupManagerModel& popupManager);
     ~GameContextModel() override;
     GameContextModel(const GameContextModel&) = delete;
     GameContextModel& operator=(const GameContextModel&) = delete;
@@ -48,7 +48,7 @@ private:
 
     GameContextData& data;
     StandIns::IEnergyModel& energy;
-    StandIns::FadeToBlackSceneTransition& fade;
+    ::FadeToBlackSceneTransition& fade;
     IApplicationPauseNotifier& pauseNotifier;
     /// Set when the notifier is a scene component, which may be destroyed before the context.
     std::shared_ptr<Engine::ObjectLife> pauseNotifierLife;

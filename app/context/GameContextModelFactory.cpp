@@ -8,13 +8,12 @@ std::unique_ptr<IGameContextModel> GameContextModelFactory::Create(
     IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
     SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
     IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
-    StandIns::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-    StandIns::IAnalytics& analytics, IAudioModel& audioModel,
-    StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-    StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+    ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
+    IAudioModel& audioModel, StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+    ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
     IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-    StandIns::ILocalNotificationManager& localNotificationManager, StandIns::IToastModel& toast,
-    StandIns::IPopupManagerModel& popupManager) {
+    StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+    ::IPopupManagerModel& popupManager) {
     return std::make_unique<GameContextModel>(
         mapDatabases, gameSessionData, data, std::move(generalBalanceSettings), gameSpeedSettings,
         fastServiceSettings, std::move(mapSettings), std::move(waveSettings), helperIndicatorSettings,

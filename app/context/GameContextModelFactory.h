@@ -11,11 +11,10 @@ public:
         IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
         SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
         IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
-        StandIns::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-        StandIns::IAnalytics& analytics, IAudioModel& audioModel,
-        StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-        StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+        ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
+        IAudioModel& audioModel, StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+        ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
         IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-        StandIns::ILocalNotificationManager& localNotificationManager, StandIns::IToastModel& toast,
-        StandIns::IPopupManagerModel& popupManager) override;
+        StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+        ::IPopupManagerModel& popupManager) override;
 };

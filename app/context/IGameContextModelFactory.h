@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/audio/IAudioModel.h"
+#include "app/camera/ICameraManager.h"
 #include "app/context/IGameContextModel.h"
 #include "app/map/MapDatabases.h"
-#include "app/standins/CameraStandIns.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
@@ -30,11 +30,10 @@ public:
         IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
         SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
         IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
-        StandIns::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-        StandIns::IAnalytics& analytics, IAudioModel& audioModel,
-        StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-        StandIns::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+        ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
+        IAudioModel& audioModel, StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+        ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
         IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-        StandIns::ILocalNotificationManager& localNotificationManager, StandIns::IToastModel& toast,
-        StandIns::IPopupManagerModel& popupManager) = 0;
+        StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+        ::IPopupManagerModel& popupManager) = 0;
 };

@@ -19,7 +19,7 @@ MapManager::MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapDat
                        ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
                        StandIns::IAnalytics& analytics, IAudioModel& audioModel,
                        StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-                       StandIns::IToastModel& toast, StandIns::IPopupManagerModel& popupManager)
+                       ::IToastModel& toast, ::IPopupManagerModel& popupManager)
     : mapDatabases(mapDatabases),
       mapId(mapId),
       mapData(mapData),

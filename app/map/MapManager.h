@@ -71,8 +71,8 @@ public:
                IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
                ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
                StandIns::IAnalytics& analytics, IAudioModel& audioModel,
-               StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-               StandIns::IToastModel& toast, StandIns::IPopupManagerModel& popupManager);
+               StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel, ::IToastModel& toast,
+               ::IPopupManagerModel& popupManager);
     ~MapManager() override;
     MapManager(const MapManager&) = delete;
     MapManager& operator=(const MapManager&) = delete;
@@ -115,8 +115,8 @@ private:
     StandIns::IAnalytics& analytics;
     IAudioModel& audioModel;
     StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel;
-    StandIns::IToastModel& toast;
-    StandIns::IPopupManagerModel& popupManager;
+    ::IToastModel& toast;
+    ::IPopupManagerModel& popupManager;
 
     std::unique_ptr<IMapModel> model;
     Engine::Weak<::MapView> view;

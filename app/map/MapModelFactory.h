@@ -30,6 +30,6 @@ struct MapModelFactory {
         const MapWaveSettings& waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
         IComboSettings& comboSettings, ICoroutineRunner& runner, StandIns::IWalletsProvider& walletsProvider,
         IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
-        StandIns::IUpgradableEntityManagerModel& upgradableEntityManager, StandIns::IToastModel& toast,
-        ISoundEffectsModel& sfx, IMusicModel& music, StandIns::IPopupManagerModel& popupManager);
+        StandIns::IUpgradableEntityManagerModel& upgradableEntityManager, ::IToastModel& toast,
+        ISoundEffectsModel& sfx, IMusicModel& music, ::IPopupManagerModel& popupManager);
 };

@@ -89,10 +89,10 @@ public:
     ::Player* Player() const { return player.get(); }
     /// The save's record of every map context; null before the model step.
     const std::map<MapId, GameContextData>* AllGameData() const { return allGameData; }
-    StandIns::UIManager* UIManager() const { return uiManager.get(); }
+    ::UIManager* UIManager() const { return uiManager.get(); }
     StandIns::IAPManager* IAPManager() const { return iapManager.get(); }
     ::AudioModel* AudioModel() const { return audioModel.get(); }
-    StandIns::IPopupManagerModel* PopupManager() const { return popupManager.get(); }
+    ::IPopupManagerModel* PopupManager() const { return popupManager.get(); }
     IPauseHandlerModel* PauseHandler() const { return pauseHandler.get(); }
     StandIns::IEnergyModel* EnergyModel() const { return energyModel.get(); }
     StandIns::IRewardManagerModel* RewardManager() const { return rewardManager.get(); }
@@ -101,7 +101,7 @@ public:
     StandIns::IUpgradableEntityManagerModel* UpgradableEntityManager() const {
         return upgradableEntityManager.get();
     }
-    StandIns::IToastModel* ToastModel() const { return toastModel.get(); }
+    ::IToastModel* ToastModel() const { return toastModel.get(); }
     StandIns::ICompanionModel* CompanionModel() const { return companionModel.get(); }
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
     StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
@@ -118,10 +118,10 @@ public:
     }
     StandIns::CloudSaveManager* CloudSaveManager() const { return cloudSaveManager.get(); }
     PersistenceManagerModel* PersistenceManager() const { return persistenceManager.get(); }
-    StandIns::ToastController* ToastController() const { return toastController.get(); }
+    ::ToastController* ToastController() const { return toastController.get(); }
     StandIns::ITutorialModel* TutorialModel() const { return tutorialModel.get(); }
     StandIns::TutorialController* TutorialController() const { return tutorialController.get(); }
-    StandIns::CloseGamePopupManager* CloseGamePopupManager() const { return closeGamePopupManager.get(); }
+    ::CloseGamePopupManager* CloseGamePopupManager() const { return closeGamePopupManager.get(); }
     StandIns::IRewardedAdManagerModel* RewardedAdManager() const { return rewardedAdManager.get(); }
     StandIns::IEnergyHardCurrencyModel* EnergyHCModel() const { return energyHCModel.get(); }
     IGameSettingsModel* GameSettings() const { return gameSettings; }
@@ -139,7 +139,7 @@ private:
     void CompleteInitialization();
     void InitializeGame();
     void HandleContextInitialized();
-    StandIns::FadeToBlackSceneTransition& Fade() const;
+    ::FadeToBlackSceneTransition& Fade() const;
     static void LogFailure(const std::string& step, const std::exception& error);
 
     static inline Engine::Event<> gameSessionInitialized;
@@ -165,18 +165,18 @@ private:
     std::unique_ptr<StandIns::Analytics> analytics;
     std::unique_ptr<::Player> player;
     const std::map<MapId, GameContextData>* allGameData = nullptr;
-    std::unique_ptr<StandIns::UIManager> uiManager;
+    std::unique_ptr<::UIManager> uiManager;
     std::unique_ptr<StandIns::IAPManager> iapManager;
     std::shared_ptr<AudioData> audioData;
     std::unique_ptr<::AudioModel> audioModel;
-    std::unique_ptr<StandIns::IPopupManagerModel> popupManager;
+    std::unique_ptr<::IPopupManagerModel> popupManager;
     std::unique_ptr<PauseHandlerModel> pauseHandler;
     std::unique_ptr<StandIns::IEnergyModel> energyModel;
     std::unique_ptr<StandIns::IRewardManagerModel> rewardManager;
     std::unique_ptr<StandIns::IStageManagerModel> stageManager;
     std::unique_ptr<StandIns::IShopModel> shopModel;
     std::unique_ptr<StandIns::IUpgradableEntityManagerModel> upgradableEntityManager;
-    std::unique_ptr<StandIns::IToastModel> toastModel;
+    std::unique_ptr<::IToastModel> toastModel;
     std::unique_ptr<StandIns::ICompanionModel> companionModel;
     std::unique_ptr<::ICameraManager> cameraManager;
     Engine::Weak<StandIns::TutorialView> tutorialView;
@@ -188,7 +188,7 @@ private:
     std::unique_ptr<StandIns::CloudSaveManager> cloudSaveManager;
     std::unique_ptr<StandIns::CloudBackupManager> cloudBackupManager;
     std::unique_ptr<PersistenceManagerModel> persistenceManager;
-    std::unique_ptr<StandIns::ToastController> toastController;
+    std::unique_ptr<::ToastController> toastController;
     std::unique_ptr<StandIns::ITutorialModel> tutorialModel;
     std::unique_ptr<StandIns::TutorialController> tutorialController;
     std::unique_ptr<IGameContextModel> activeContext;
@@ -196,7 +196,7 @@ private:
     /// meets freed memory.
     std::vector<std::unique_ptr<IGameContextModel>> retiredContexts;
     std::unique_ptr<StandIns::ISessionTimeModel> sessionTimeModel;
-    std::unique_ptr<StandIns::CloseGamePopupManager> closeGamePopupManager;
+    std::unique_ptr<::CloseGamePopupManager> closeGamePopupManager;
     std::unique_ptr<StandIns::IRewardedAdManagerModel> rewardedAdManager;
     std::unique_ptr<StandIns::IEnergyHardCurrencyModel> energyHCModel;
 

@@ -7,7 +7,6 @@
 #include "app/shell/CloseGamePopupViewFactory.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/IAPWaitingFeedbackUIView.h"
-#include "app/shell/LocalizedLabel.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/UIParticles.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "ui/kit/ViewBuilder.h"
@@ -32,9 +32,6 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
-
-// Draw order of the shell's screen roots: the HUD, the reward particles above it, the black fade
-// above everything.
 
 constexpr float kFadeClipLength = 0.3f;
 constexpr float kTopBarClipLength = 0.3f;
@@ -57,7 +54,7 @@ Engine::Text* AddLabel(GameObject* go, const std::string& term, float fontSize,
     text->SetColor(color);
     text->SetRaycastTarget(false);
     if (!term.empty())
-        go->AddComponent<LocalizedLabel>()->SetTerm(term);
+        go->AddComponent<TextLocalizer>()->SetTerm(term);
     return text;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-// The screen shell has landed; the map, saga-map, cloud-save and store stand-ins still name its types
-// through the stand-ins' namespace until they switch to the global names.
+// What the stand-ins of later features need of the screen shell: its types, and a view made on first
+// use for the screens those features will bring.
 
 #include <memory>
 
+#include "app/camera/ICameraManager.h"
 #include "app/shell/CloseGamePopupManager.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/IIAPWaitingFeedbackUIView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
-#include "app/standins/CameraStandIns.h"
 #include "foundation/lazy/ILazy.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
@@ -21,19 +21,6 @@
 #include "ui/shell/ToastView.h"
 
 namespace StandIns {
-
-using ::CloseGamePopupManager;
-using ::FadeToBlackSceneTransition;
-using ::IIAPWaitingFeedbackUIView;
-using ::IPopupManagerModel;
-using ::IToastModel;
-using ::PersistentUIView;
-using ::PopupManagerModel;
-using ::SceneTransitionsManager;
-using ::ToastController;
-using ::ToastModel;
-using ::ToastView;
-using ::UIManager;
 
 /// A view made on first use (on the main thread).
 template <class T, class TView>

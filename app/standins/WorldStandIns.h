@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/audio/ISoundEffectsModel.h"
+#include "app/camera/ICameraManager.h"
 #include "app/session/IDateTimeProvider.h"
-#include "app/standins/CameraStandIns.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"

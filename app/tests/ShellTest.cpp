@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/shell/CloseGameModel.h"
@@ -45,6 +46,8 @@ public:
     BlackOverlayManager* OverlayManager() override { return ui ? ui->OverlayManager() : nullptr; }
     UITagManager* TagManager() override { return ui ? &ui->TagManager() : nullptr; }
     Engine::Transform* SessionRoot() override { return root; }
+    bool IsQuitting() override { return false; }
+    void OpenScreen(const std::string&, const std::optional<std::string>&) override {}
 
     UIManager* ui = nullptr;
     Engine::Transform* root = nullptr;

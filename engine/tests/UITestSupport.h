@@ -16,6 +16,16 @@
 
 namespace EngineTesting {
 
+/// A UI rectangle under the parent, centred at the screen point.
+inline Engine::RectTransform* RectAt(const std::string& name, Engine::Vector2 centre, Engine::Vector2 size,
+                                     Engine::Transform* parent) {
+    auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
+    rect->SetSizeDelta(size);
+    rect->SetPosition({centre.x, centre.y, 0});
+    return rect;
+}
+
 /// An engine with a 540×960 screen, an event system with the standard input module and an overlay
 /// canvas with a raycaster; input starts empty.
 class UITest : public EngineTest {
@@ -40,12 +50,7 @@ protected:
     /// A UI rectangle under the parent (the canvas when none), centred at the screen point.
     Engine::RectTransform* Rect(const std::string& name, Engine::Vector2 centre, Engine::Vector2 size,
                                 Engine::Transform* parent = nullptr) {
-        auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(
-            name, parent ? parent : canvasObject->GetTransform());
-        auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetPosition({centre.x, centre.y, 0});
-        return rect;
+        return RectAt(name, centre, size, parent ? parent : canvasObject->GetTransform());
     }
     /// A raycast-target image over the rectangle.
     Engine::Image* ImageAt(const std::string& name, Engine::Vector2 centre, Engine::Vector2 size,

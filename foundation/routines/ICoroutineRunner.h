@@ -25,12 +25,15 @@ public:
     virtual std::string RunnerName() const = 0;
 
     Engine::Coroutine StartCoroutine(Engine::Routine routine) {
-        return StartCoroutine(std::shared_ptr<Engine::IEnumerator>(std::make_shared<Engine::Routine>(std::move(routine))));
+        return StartCoroutine(
+            std::shared_ptr<Engine::IEnumerator>(std::make_shared<Engine::Routine>(std::move(routine))));
     }
 };
 
-/// A scene component that is a routine host: the engine's routine stepping behind ICoroutineRunner.
-class CoroutineRunnerBehaviour : public Engine::Behaviour, public ICoroutineRunner {
+/// A scene component of type `Base` that is also a routine host: the engine's routine stepping behind
+/// ICoroutineRunner.
+template <class Base>
+class CoroutineRunnerOn : public Base, public ICoroutineRunner {
 public:
     using ICoroutineRunner::StartCoroutine;
     Engine::Coroutine StartCoroutine(std::shared_ptr<Engine::IEnumerator> routine) override {
@@ -38,6 +41,9 @@ public:
     }
     void StopCoroutine(const Engine::Coroutine& handle) override { Engine::Behaviour::StopCoroutine(handle); }
     void StopAllCoroutines() override { Engine::Behaviour::StopAllCoroutines(); }
-    std::shared_ptr<Engine::ObjectLife> RunnerLife() const override { return Life(); }
-    std::string RunnerName() const override { return ToString(); }
+    std::shared_ptr<Engine::ObjectLife> RunnerLife() const override { return this->Life(); }
+    std::string RunnerName() const override { return this->ToString(); }
 };
+
+/// A plain scene component that is a routine host.
+using CoroutineRunnerBehaviour = CoroutineRunnerOn<Engine::Behaviour>;

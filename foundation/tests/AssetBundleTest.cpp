@@ -18,6 +18,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/PlayerPrefs.h"
+#include "engine/testing/TestSupport.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/asset_bundles/AssetBundleCache.h"
 #include "foundation/asset_bundles/AssetBundleChecksum.h"
@@ -39,32 +40,7 @@ using namespace Quorvane::AssetBundles::Operations;
 constexpr const char* kCdn = "https://cdn.example";
 constexpr const char* kCdnFolder = "https://cdn.example/android/";
 
-class LogCapture {
-public:
-    LogCapture() {
-        id = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { entries.push_back(e); });
-    }
-    ~LogCapture() { Engine::Debug::RemoveListener(id); }
-    bool Contains(Engine::LogType type, const std::string& text) const {
-        for (const auto& e : entries) {
-            if (e.type == type && e.message.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    std::vector<std::string> Messages(Engine::LogType type) const {
-        std::vector<std::string> messages;
-        for (const auto& e : entries) {
-            if (e.type == type)
-                messages.push_back(e.message);
-        }
-        return messages;
-    }
-
-private:
-    int id = 0;
-    std::vector<Engine::LogEntry> entries;
-};
+using Testing::LogCapture;
 
 std::string BundleFile(const std::map<std::string, std::string>& assets) {
     nlohmann::json file;

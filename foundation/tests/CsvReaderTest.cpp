@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/testing/TestSupport.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/csv/CSV.h"
@@ -51,25 +52,7 @@ private:
     int code = 0;
 };
 
-class LogCapture {
-public:
-    LogCapture() {
-        id = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { entries.push_back(e); });
-    }
-    ~LogCapture() { Engine::Debug::RemoveListener(id); }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& e : entries) {
-            if (e.type == Engine::LogType::Error)
-                errors.push_back(e.message);
-        }
-        return errors;
-    }
-
-private:
-    int id = 0;
-    std::vector<Engine::LogEntry> entries;
-};
+using Testing::LogCapture;
 
 // ----- Reading the grammar -----
 
@@ -207,7 +190,7 @@ TEST(CsvParserTest, ACellOfTheWrongFormIsLoggedAndTheRestOfTheTableIsRead) {
     EXPECT_EQ(dishes[1].id, 3);
     EXPECT_EQ(dishes[1].course, Course::Dessert);
     EXPECT_TRUE(dishes[1].vegan);
-    EXPECT_EQ(log.Errors(),
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
               (std::vector<std::string>{"Failed to parse abc to Int32", "Failed to parse x1 to Double",
                                         "Failed to parse yes to Boolean"}));
 }

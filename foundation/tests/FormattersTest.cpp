@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/testing/TestSupport.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/formatters/BaseTimeFormatter.h"
 #include "foundation/formatters/ByteFormatter.h"
@@ -52,25 +53,7 @@ private:
     CultureInfo previous;
 };
 
-/// Collects the log entries written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { entries.push_back(e); });
-    }
-    ~LogCapture() { Engine::Debug::RemoveListener(id); }
-    bool Contains(Engine::LogType type, const std::string& text) const {
-        for (const auto& e : entries) {
-            if (e.type == type && e.message.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    int id = 0;
-    std::vector<Engine::LogEntry> entries;
-};
+using Testing::LogCapture;
 
 // ----- Number texts -----
 

@@ -14,9 +14,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -224,5 +227,22 @@ protected:
     std::atomic<bool> connected{true};
     std::atomic<int> testGroupReports{0};
 };
+
+/// The local default text of a remote setting, as shipped under resources/Settings/Remote.
+inline std::string DefaultText(const std::string& resource) {
+    std::ifstream file(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" /
+                       (resource + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// The default text of `resource` with one member replaced.
+inline std::string DefaultWith(const std::string& resource, const std::string& member,
+                               const nlohmann::json& value) {
+    auto json = nlohmann::json::parse(DefaultText(resource));
+    json[member] = value;
+    return json.dump();
+}
 
 }  // namespace RemoteConfigTesting

@@ -48,18 +48,8 @@ using Engine::LogType;
 using Quorvane::RemoteConfig::RemoteSettings;
 using Quorvane::Threading::MainThread;
 
-std::string DefaultText(const std::string& resource) {
-    std::ifstream file(fs::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" / (resource + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string DefaultWith(const std::string& resource, const std::string& member, const nlohmann::json& value) {
-    auto json = nlohmann::json::parse(DefaultText(resource));
-    json[member] = value;
-    return json.dump();
-}
+using RemoteConfigTesting::DefaultText;
+using RemoteConfigTesting::DefaultWith;
 
 class RemoteSettingsHoldersTest : public RemoteConfigTesting::RemoteConfigFixture {
 protected:

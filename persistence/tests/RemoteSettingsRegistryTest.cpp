@@ -23,19 +23,8 @@ using Quorvane::RemoteConfig::RemoteConfigObject;
 using Quorvane::RemoteConfig::RemoteSettings;
 using RemoteConfigTesting::LogCapture;
 
-std::string DefaultText(const std::string& resource) {
-    std::ifstream file(fs::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" / (resource + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// The default text of `resource` with one member replaced.
-std::string DefaultWith(const std::string& resource, const std::string& member, const nlohmann::json& value) {
-    auto json = nlohmann::json::parse(DefaultText(resource));
-    json[member] = value;
-    return json.dump();
-}
+using RemoteConfigTesting::DefaultText;
+using RemoteConfigTesting::DefaultWith;
 
 /// One row of the registry: its key, and whether the object's value is the default it should start from.
 struct RegistryRow {

@@ -7,9 +7,7 @@
 
 void ScreenSpaceUI::Awake() {
     auto* canvas = GetComponent<Engine::Canvas>();
-    IUISessionServices* services = UISessionServices::Current();
-    ICamera* active = services ? services->ActiveCamera() : nullptr;
-    Engine::Camera* camera = active ? active->Camera() : nullptr;
+    Engine::Camera* camera = UISessionServices::ActiveEngineCamera();
     if (canvas == nullptr)
         return;
     canvas->SetWorldCamera(camera);

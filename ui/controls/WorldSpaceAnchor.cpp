@@ -8,21 +8,13 @@
 #include "ui/kit/ICamera.h"
 #include "ui/kit/UISessionServices.h"
 
-namespace {
-Engine::Camera* SessionCamera() {
-    IUISessionServices* services = UISessionServices::Current();
-    ICamera* active = services ? services->ActiveCamera() : nullptr;
-    return active ? active->Camera() : nullptr;
-}
-}  // namespace
-
 void WorldSpaceAnchor::Setup() {
     rect = dynamic_cast<Engine::RectTransform*>(GetTransform());
     Engine::Transform* parent = GetTransform()->Parent();
     Engine::Canvas* canvas =
         parent ? parent->GetGameObject()->GetComponentInParent<Engine::Canvas>() : nullptr;
     if (!customSetCamera)
-        camera = SessionCamera();
+        camera = UISessionServices::ActiveEngineCamera();
     Engine::Camera* c = camera.Get();
     const Engine::RectTransform* canvasRect = canvas ? canvas->GetRectTransform() : nullptr;
     if (c != nullptr && canvasRect != nullptr) {

@@ -5,20 +5,12 @@
 #include "ui/kit/ICamera.h"
 #include "ui/kit/UISessionServices.h"
 
-namespace {
-Engine::Camera* SessionCamera() {
-    IUISessionServices* services = UISessionServices::Current();
-    ICamera* active = services ? services->ActiveCamera() : nullptr;
-    return active ? active->Camera() : nullptr;
-}
-}  // namespace
-
 void WorldSpaceUI::Awake() {
     if (auto* canvas = GetComponent<Engine::Canvas>())
-        canvas->SetWorldCamera(SessionCamera());
+        canvas->SetWorldCamera(UISessionServices::ActiveEngineCamera());
 }
 
 void WorldSpaceUI::OnEnable() {
-    if (Engine::Camera* camera = SessionCamera())
+    if (Engine::Camera* camera = UISessionServices::ActiveEngineCamera())
         GetTransform()->SetEulerAngles(camera->GetTransform()->EulerAngles());
 }

@@ -25,18 +25,15 @@ public:
     virtual ICoroutineRunner* RoutineHost() = 0;
 
     /// The session's screen stack, or null while there is none (or it has been destroyed).
-    virtual ICloseableUIManager* CloseableManager() { return nullptr; }
+    virtual ICloseableUIManager* CloseableManager() = 0;
     /// The session's shared dimming overlay, or null while there is none.
-    virtual BlackOverlayManager* OverlayManager() { return nullptr; }
+    virtual BlackOverlayManager* OverlayManager() = 0;
     /// The session's UI tag registry, or null.
-    virtual UITagManager* TagManager() { return nullptr; }
+    virtual UITagManager* TagManager() = 0;
     /// The session's root object, under which its UI lives, or null.
-    virtual Engine::Transform* SessionRoot() { return nullptr; }
+    virtual Engine::Transform* SessionRoot() = 0;
     /// Whether the application is quitting (scene objects are then torn down without closing).
-    virtual bool IsQuitting() { return false; }
+    virtual bool IsQuitting() = 0;
     /// Reports to analytics that a screen opened over `previous` (absent when none was open).
-    virtual void OpenScreen(const std::string& screenId, const std::optional<std::string>& previous) {
-        (void)screenId;
-        (void)previous;
-    }
+    virtual void OpenScreen(const std::string& screenId, const std::optional<std::string>& previous) = 0;
 };

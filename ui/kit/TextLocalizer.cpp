@@ -1,11 +1,30 @@
 #include "ui/kit/TextLocalizer.h"
 
 #include "engine/scene/GameObject.h"
-
 #include "platform/localization/LocalizationPackage.h"
+
+void TextLocalizer::Awake() {
+    // The package's event outlives any scene object: the handle lets a late raise find the text gone.
+    localizeToken =
+        Platform::LocalizationPackage::OnLocalize().Add([self = Engine::Weak<TextLocalizer>(this)] {
+            if (TextLocalizer* localizer = self.Get())
+                localizer->Localize();
+        });
+    Localize();
+}
+
+void TextLocalizer::OnDestroy() {
+    Platform::LocalizationPackage::OnLocalize().Remove(localizeToken);
+}
 
 void TextLocalizer::SetTerm(const std::string& value) {
     term = value;
-    if (Engine::Text* text = GetComponent<Engine::Text>())
-        text->SetText(Platform::LocalizationPackage::Translate(term).value_or(term));
+    Localize();
+}
+
+void TextLocalizer::Localize() {
+    Engine::Text* text = GetComponent<Engine::Text>();
+    if (text == nullptr || term.empty())
+        return;
+    text->SetText(Platform::LocalizationPackage::Translate(term).value_or(term));
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
 
 /// The localizer of one text: given a term, it writes the term's translation in the current language
-/// into the text on its object (the term itself when there is no translation).
+/// into the text on its object (the term itself when there is no translation), and writes it again
+/// whenever the language changes.
 class TextLocalizer : public Engine::Behaviour {
 public:
     /// Stores the term and writes its translation into the text.
@@ -15,6 +17,13 @@ public:
     /// The last term given.
     const std::string& Term() const { return term; }
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void Localize();
+
     std::string term;
+    Engine::EventToken localizeToken = 0;
 };

@@ -5,31 +5,32 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "platform/localization/LocalizationPackage.h"
+#include "ui/kit/TextLocalizer.h"
 
 void ToastView::Awake() {
     animation = GetComponent<Engine::Animation>();
-    localization = GetComponentInChildren<Engine::Text>(true);
+    if (Engine::Text* text = GetComponentInChildren<Engine::Text>(true)) {
+        localization = text->GetComponent<TextLocalizer>();
+        if (!localization)
+            localization = text->GetGameObject()->AddComponent<TextLocalizer>();
+    }
     group = GetComponent<Engine::CanvasGroup>();
     if (!group)
         group = GetGameObject()->AddComponent<Engine::CanvasGroup>();
-    // The package's event outlives any scene object: the handle lets a late raise find the view gone.
-    localizeToken = Platform::LocalizationPackage::OnLocalize().Add([self = Engine::Weak<ToastView>(this)] {
-        if (ToastView* view = self.Get())
-            view->Localize();
-    });
     ApplyVisibility();
 }
 
-void ToastView::OnDestroy() {
-    Platform::LocalizationPackage::OnLocalize().Remove(localizeToken);
+Engine::Text* ToastView::Localization() const {
+    TextLocalizer* localizer = localization.Get();
+    return localizer != nullptr ? localizer->GetComponent<Engine::Text>() : nullptr;
 }
 
 void ToastView::Show(const Engine::Vector3& position, const std::string& messageTerm) {
     Engine::Transform* transform = GetTransform();
     transform->SetPosition(position - transform->Forward() * DEPTH_OFFSET);
     term = messageTerm;
-    Localize();
+    if (TextLocalizer* localizer = localization.Get())
+        localizer->SetTerm(term);
     if (Engine::Animation* clips = animation.Get()) {
         if (clips->IsPlaying())
             clips->Stop();
@@ -51,11 +52,4 @@ void ToastView::LateUpdate() {
 void ToastView::ApplyVisibility() {
     if (Engine::CanvasGroup* canvasGroup = group.Get())
         canvasGroup->SetAlpha(Visible() ? 1.0f : 0.0f);
-}
-
-void ToastView::Localize() {
-    Engine::Text* text = localization.Get();
-    if (text == nullptr || term.empty())
-        return;
-    text->SetText(Platform::LocalizationPackage::Translate(term).value_or(term));
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
@@ -12,10 +11,11 @@ class Animation;
 class CanvasGroup;
 class Text;
 }  // namespace Engine
+class TextLocalizer;
 
 /// The toast: a short localized message placed in the world. Its clip-list animation (on the same
 /// object) shows it for the length of its default clip; the text is the first text element below it,
-/// showing the translation of the current term and following language changes.
+/// whose localizer shows the translation of the current term and follows language changes.
 class ToastView : public Engine::Behaviour {
 public:
     /// How far back along its facing the toast stands from the point it is shown at.
@@ -30,20 +30,18 @@ public:
     /// Whether the message is on screen (its clip is playing).
     bool Visible() const;
     Engine::Animation* GetAnimation() const { return animation.Get(); }
-    Engine::Text* Localization() const { return localization.Get(); }
+    /// The message's text element, or null when the toast has none.
+    Engine::Text* Localization() const;
 
 protected:
     void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
-    void Localize();
     void ApplyVisibility();
 
     Engine::Weak<Engine::Animation> animation;
-    Engine::Weak<Engine::Text> localization;
+    Engine::Weak<TextLocalizer> localization;
     Engine::Weak<Engine::CanvasGroup> group;
     std::string term;
-    Engine::EventToken localizeToken = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/UITestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -45,12 +46,7 @@ protected:
 
     Engine::RectTransform* Rect(const std::string& name, Engine::Vector2 centre, Engine::Vector2 size,
                                 Engine::Transform* parent = nullptr) {
-        auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(
-            name, parent ? parent : canvasObject->GetTransform());
-        auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetPosition({centre.x, centre.y, 0});
-        return rect;
+        return EngineTesting::RectAt(name, centre, size, parent ? parent : canvasObject->GetTransform());
     }
     Engine::Image* ImageAt(const std::string& name, Engine::Vector2 centre, Engine::Vector2 size,
                            Engine::Transform* parent = nullptr) {
