@@ -12,4 +12,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   for a in "${args[@]}"; do [ "$a" = "--headless" ] && has_headless=1; done
   if [ $has_headless -eq 0 ]; then args=(--headless "${args[@]}"); fi
 fi
-exec build/release/velmora --resources "$PWD/resources" "${args[@]}"
+exec build/release/app/velmora --resources "$PWD/resources" "${args[@]}"

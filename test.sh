@@ -15,3 +15,8 @@ ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DVELMORA_BENCHMARKS=OFF >/dev/null
 cmake --build build/tsan --target velmora_foundation_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/foundation/velmora_foundation_tests --gtest_filter='MainThreadTest.*'
+
+# The README's run command, on a fresh data folder, as a new player would start the game.
+run_data=$(mktemp -d)
+trap 'rm -rf "$run_data"' EXIT
+./run.sh --headless --frames 300 --data-dir "$run_data"

@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/PhysicsRaycaster.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void CameraTemplates::Register() {
         camera->SetOrthographicSize(5);
         camera->SetNearClipPlane(0.3f);
         camera->SetFarClipPlane(1000);
+        // Taps on the floor's objects reach their colliders through the restaurant camera.
+        cameraObject->AddComponent<Engine::PhysicsRaycaster>();
         // Added last: it finds the camera among its children when it is created.
         auto* fitter = rig->AddComponent<ContentFitterCamera>();
         fitter->SetShake(shake);

@@ -15,6 +15,7 @@
 #include "app/startup/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/web/Reachability.h"
 #include "foundation/threading/TaskRunner.h"
+#include "persistence/records/BaseSaveData.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 
@@ -49,6 +51,9 @@ constexpr const char* kUsage =
     "  --input FILE         play the scripted input events of a JSON file (see docs/INPUT.md)\n"
     "  --screenshot FILE    write the last frame as a PNG (also headless)\n"
     "  --log-level LEVEL    info, warning, error or exception (default info)\n";
+
+// Where the clock of a headless run starts: 2026-01-01 00:00:00 UTC.
+constexpr auto kHeadlessClockStart = std::chrono::system_clock::time_point(std::chrono::seconds(1767225600));
 
 struct Options {
     bool headless = false;
@@ -179,8 +184,13 @@ int main(int argc, char** argv) {
             }
         }
         Engine::Runtime::SetHeadless(window == nullptr);
-        // Headless time is simulated; the wall clock follows it from the moment of the start.
-        if (!window) Engine::WallClock::Simulate(std::chrono::system_clock::now());
+        if (!window) {
+            // Headless runs repeat exactly: the wall clock follows the simulated time from a fixed instant,
+            // background work finishes between frames, and save ids come from the seed.
+            Engine::WallClock::Simulate(kHeadlessClockStart);
+            Engine::BackgroundWork::SetFrameLocked(true);
+            Quorvane::Persistence::BaseSaveData::SeedIds(options.seed);
+        }
 
         // A bad input file stops the run before its first frame, with the file and event named.
         std::unique_ptr<Engine::ScriptedInput> scripted;
@@ -193,8 +203,8 @@ int main(int argc, char** argv) {
 
         long frame = 0;
         while (!Engine::Application::IsQuitRequested()) {
-            // Headless frames wait for the worker jobs started before them, so a run repeats exactly.
-            if (!window) Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+            // Headless frames start once the background work of the frame before them has finished.
+            if (!window) Engine::BackgroundWork::Settle();
             const auto frameStart = std::chrono::steady_clock::now();
             Engine::Runtime::Step();
             if (window && Engine::Application::targetFrameRate() > 0) {

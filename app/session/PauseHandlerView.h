@@ -38,12 +38,20 @@ private:
     Engine::Event<> ready;
 };
 
+/// The pause overlay's controller, as the HUD holds it.
+class IPauseHandlerController {
+public:
+    virtual ~IPauseHandlerController() = default;
+    /// Stops following the model and the view.
+    virtual void Dispose() = 0;
+};
+
 /// Shows the overlay while the game is paused and reports the end of its animation to the model.
-class PauseHandlerController {
+class PauseHandlerController final : public IPauseHandlerController {
 public:
     PauseHandlerController(IPauseHandlerModel& model, IPauseHandlerView& view);
-    ~PauseHandlerController();
-    void Dispose();
+    ~PauseHandlerController() override;
+    void Dispose() override;
 
 private:
     void HandlePauseChange(bool paused);

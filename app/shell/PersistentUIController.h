@@ -6,6 +6,7 @@
 #include "foundation/lazy/ILazy.h"
 
 class PersistentUIView;
+class IPauseHandlerController;
 class PauseHandlerController;
 class IPauseHandlerModel;
 class IGameSettingsModel;
@@ -36,7 +37,7 @@ public:
     PersistentUIController(const PersistentUIController&) = delete;
     PersistentUIController& operator=(const PersistentUIController&) = delete;
 
-    ::PauseHandlerController& PauseHandlerController() const { return *pauseHandlerController; }
+    IPauseHandlerController& PauseHandlerController() const { return *pauseHandlerController; }
     StandIns::SettingsUIController& SettingsUI() const { return *settingsUI; }
     StandIns::CompanionController& CompanionController() const { return *companionController; }
     StandIns::RandomRewardController& RandomRewardController() const { return *randomRewardController; }
@@ -54,7 +55,7 @@ private:
 
     // Declared first: the pause controller talks to the overlay through it until the very end.
     std::unique_ptr<PauseViewHandle> pauseView;
-    std::unique_ptr<::PauseHandlerController> pauseHandlerController;
+    std::unique_ptr<IPauseHandlerController> pauseHandlerController;
     std::unique_ptr<Quorvane::Lazy::ILazy<StandIns::SettingsUIView>> settingsView;
     std::unique_ptr<Quorvane::Lazy::ILazy<StandIns::LanguageSelectionUIView>> languageView;
     std::unique_ptr<StandIns::LanguageUIController> languageController;

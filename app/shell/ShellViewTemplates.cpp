@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -109,6 +110,7 @@ GameObject* BuildTopBar(Engine::Transform* parent, StandIns::SettingsButtonUIVie
     AddImage(bar, "TopBar");
     GameObject* button = Sized("SettingsButton", bar->GetTransform(), {1, 0.5f}, {80, 80}, {-60, 0});
     AddImage(button, "SettingsButton");
+    button->AddComponent<Engine::Button>();
     settingsButton = button->AddComponent<StandIns::SettingsButtonUIView>();
     auto* clips = bar->AddComponent<Engine::Animation>();
     clips->AddClip(Clip(TopBarUIView::SLIDE_IN_CLIP, kTopBarClipLength));

@@ -1,5 +1,6 @@
 #include "app/standins/HudStandIns.h"
 
+#include "app/session/PauseHandlerModel.h"
 #include "app/shell/LazySceneView.h"
 
 namespace StandIns {
@@ -21,16 +22,42 @@ LanguageUIController::LanguageUIController(IGameSettingsModel&,
 }
 
 SettingsUIController::SettingsUIController(IQuorvaneStoreListener&, IGameSettingsModel&,
-                                           SettingsButtonUIView&, Quorvane::Lazy::ILazy<SettingsUIView>&,
+                                           SettingsButtonUIView& buttonView,
+                                           Quorvane::Lazy::ILazy<SettingsUIView>&,
                                            Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>&,
                                            ISoundEffectsModel&, FirebaseAuthHandler&, LanguageUIController&,
-                                           IDeveloperSettings&, UserAuthHandler&, IPauseHandlerModel&,
+                                           IDeveloperSettings&, UserAuthHandler&, IPauseHandlerModel& pauseHandler,
                                            ISagaMapManager&, IStageManagerModel&, FadeToBlackSceneTransition&,
-                                           ICompanionModel&, IRateUsModel&) {
+                                           ICompanionModel&, IRateUsModel&)
+    : pauseHandler(pauseHandler), buttonView(&buttonView) {
+    buttonView.OnClick().Add(this, &SettingsUIController::HandleOnClick);
     StartupJournal::Record("SettingsUIController");
 }
 void SettingsUIController::Dispose() {
+    if (disposed) return;
+    disposed = true;
+    if (auto* button = buttonView.Get())
+        button->OnClick().Remove(this, &SettingsUIController::HandleOnClick);
+    if (isOpen) pauseHandler.Unpause(this);
     StartupJournal::Record("SettingsUIController.Dispose");
+}
+void SettingsUIController::HandleOnClick() {
+    isOpen = !isOpen;
+    if (isOpen) {
+        pauseHandler.Pause(this);
+        StartupJournal::Record("SettingsUIController.Enable");
+    } else {
+        pauseHandler.Unpause(this);
+        StartupJournal::Record("SettingsUIController.Disable");
+    }
+}
+
+void SettingsButtonUIView::Awake() {
+    button = GetComponent<Engine::Button>();
+    if (auto* b = button.Get()) b->OnClick().Add(this, &SettingsButtonUIView::HandleButtonClick);
+}
+void SettingsButtonUIView::OnDestroy() {
+    if (auto* b = button.Get()) b->OnClick().Remove(this, &SettingsButtonUIView::HandleButtonClick);
 }
 
 CompanionController::CompanionController(ICompanionModel&, CompanionView&) {

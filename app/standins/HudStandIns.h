@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "app/standins/StartupJournal.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Button.h"
 #include "foundation/lazy/ILazy.h"
 
 namespace Engine {
@@ -36,8 +39,21 @@ class IItemEarnedModel;
 
 // Placeholder views of the HUD template.
 
-/// The settings button of the top bar.
-class SettingsButtonUIView final : public Engine::Behaviour {};
+/// The settings button of the top bar: raises OnClick on each click of the button on its object.
+class SettingsButtonUIView final : public Engine::Behaviour {
+public:
+    Engine::Event<>& OnClick() { return onClick; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void HandleButtonClick() { onClick.Invoke(); }
+
+    Engine::Event<> onClick;
+    Engine::Weak<Engine::Button> button;
+};
 /// The out-of-energy popup.
 class EnergyUIPopup final : public Engine::Behaviour {};
 /// The random-reward offer popup.
@@ -103,6 +119,16 @@ public:
                          FadeToBlackSceneTransition& fadeToBlackSceneTransition, ICompanionModel& companion,
                          IRateUsModel& rateUsModel);
     void Dispose();
+
+private:
+    /// Opens the settings (pausing the game) or closes them again; the screen itself is not built yet.
+    void HandleOnClick();
+
+    IPauseHandlerModel& pauseHandler;
+    // The button may be destroyed with its scene before the session disposes this controller.
+    Engine::Weak<SettingsButtonUIView> buttonView;
+    bool isOpen = false;
+    bool disposed = false;
 };
 
 /// The narrator's controller.

@@ -112,9 +112,32 @@ GAManager::GAManager() {
 }
 void GAManager::Initialize() {}
 
-AdManagerStandIn::AdManagerStandIn() {
+std::unique_ptr<AppTrackingTransparencyManager> AppTrackingTransparencyManagerFactory::Create(
+    IAppTrackingTransparencyAnalytics&) {
+    return std::make_unique<AppTrackingTransparencyManager>();
+}
+
+namespace {
+class AdMobProvider final : public IAdProvider {};
+}  // namespace
+
+std::unique_ptr<IAdProvider> AdMobProviderFactory::Create(ICoroutineRunner&, IConnectionVerifier&,
+                                                          AppTrackingTransparencyModel&) {
+    return std::make_unique<AdMobProvider>();
+}
+
+std::unique_ptr<IAdManager> AdManagerFactory::Create(ILocalAdsAnalytics* localAnalytics, IAnalyticsManager&,
+                                                     AdsAnalyticsSettings, AppTrackingTransparencyModel&,
+                                                     std::unique_ptr<IAdProvider> adProvider) {
+    auto manager = std::make_unique<AdManagerStandIn>(std::move(adProvider));
+    if (localAnalytics != nullptr) manager->UpdateLocalAnalyticsInstance(localAnalytics);
+    return manager;
+}
+
+AdManagerStandIn::AdManagerStandIn(std::unique_ptr<IAdProvider> provider) : provider(std::move(provider)) {
     Made("AdManager");
 }
+AdManagerStandIn::~AdManagerStandIn() = default;
 Engine::Task<> AdManagerStandIn::Initialize() {
     co_return;
 }
@@ -123,7 +146,7 @@ void AdManagerStandIn::UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* analytic
     Made("AdManager.UpdateLocalAnalyticsInstance");
 }
 
-SingularManager::SingularManager() {
+SingularManager::SingularManager(AppTrackingTransparencyModel&, IAnalyticsManager&, IAdManager&) {
     Made("SingularManager");
 }
 void SingularManager::Initialize() {

@@ -20,6 +20,7 @@
 #include "platform/remote_config/RemoteConfigSim.h"
 
 class ICoroutineRunner;
+class IConnectionVerifier;
 namespace Quorvane::ATT {
 class IPopupSoundEffect;
 }
@@ -35,6 +36,12 @@ private:
     std::map<std::string, std::string> metadata;
 };
 
+/// What the tracking-consent flow reports.
+class IAppTrackingTransparencyAnalytics {
+public:
+    virtual ~IAppTrackingTransparencyAnalytics() = default;
+};
+
 /// The analytics facade of the process.
 class IAnalyticsManager {
 public:
@@ -47,7 +54,7 @@ public:
     virtual void OpenScreen(const std::string& current, const std::string& source) = 0;
 };
 
-class AnalyticsManager final : public IAnalyticsManager {
+class AnalyticsManager final : public IAnalyticsManager, public IAppTrackingTransparencyAnalytics {
 public:
     explicit AnalyticsManager(IPersistence* persistence);
     void PlayTime() override;
@@ -117,6 +124,12 @@ private:
     AppTrackingTransparencyModel model;
 };
 
+class AppTrackingTransparencyManagerFactory {
+public:
+    /// The tracking-consent manager over the remote consent settings; it creates its model.
+    static std::unique_ptr<AppTrackingTransparencyManager> Create(IAppTrackingTransparencyAnalytics& analytics);
+};
+
 enum class AuthState { Disconnected = 0, Connecting = 1, Connected = 2 };
 
 /// The user's sign-in handler.
@@ -156,20 +169,48 @@ public:
     virtual void UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* localAnalytics) = 0;
 };
 
+/// The ad network behind the ad manager, one provider per ad type.
+class IAdProvider {
+public:
+    virtual ~IAdProvider() = default;
+};
+
+class AdMobProviderFactory {
+public:
+    /// The ad network's provider, retrying on the runner and waiting for the connection.
+    static std::unique_ptr<IAdProvider> Create(ICoroutineRunner& runner, IConnectionVerifier& connectionVerifier,
+                                               AppTrackingTransparencyModel& att);
+};
+
+/// The watched-ad counts the ad analytics report.
+class AdsAnalyticsSettings {};
+
+class AdManagerFactory {
+public:
+    /// The ad manager over the provider; localAnalytics may be null.
+    static std::unique_ptr<IAdManager> Create(ILocalAdsAnalytics* localAnalytics, IAnalyticsManager& remoteAnalytics,
+                                              AdsAnalyticsSettings settings, AppTrackingTransparencyModel& att,
+                                              std::unique_ptr<IAdProvider> adProvider);
+};
+
 class AdManagerStandIn final : public IAdManager {
 public:
-    AdManagerStandIn();
+    explicit AdManagerStandIn(std::unique_ptr<IAdProvider> provider);
+    ~AdManagerStandIn() override;
     Engine::Task<> Initialize() override;
     void UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* localAnalytics) override;
     ILocalAdsAnalytics* LocalAnalytics() const { return localAnalytics; }
 
 private:
+    std::unique_ptr<IAdProvider> provider;
     ILocalAdsAnalytics* localAnalytics = nullptr;
 };
 
 class SingularManager {
 public:
-    SingularManager();
+    /// Reports ad revenue of adRevenueNotifier once the consent is defined.
+    SingularManager(AppTrackingTransparencyModel& att, IAnalyticsManager& analyticsManager,
+                    IAdManager& adRevenueNotifier);
     /// Follows the ad revenue and starts the attribution SDK once consent is defined.
     void Initialize();
 };

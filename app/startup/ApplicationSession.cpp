@@ -102,14 +102,16 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     StartupJournal::Record("RemoteSettings.LoadIsLocalRemoteSettings");
     co_await InitializeRemoteSettingsOnWorker();
     StartupJournal::Record("RemoteSettings.Initialize");
-    attManager = std::make_unique<AppTrackingTransparencyManager>();
+    attManager = AppTrackingTransparencyManagerFactory::Create(*analyticsManager);
     user = std::make_unique<::User>(settings.get());
     user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
     gaManager = std::make_unique<GAManager>();
     gaManager->Initialize();
-    CoroutineRunner::Instance();
-    adManager = std::make_unique<AdManagerStandIn>();
-    singularManager = std::make_unique<::SingularManager>();
+    auto adProvider =
+        AdMobProviderFactory::Create(*CoroutineRunner::Instance(), *connectionVerifier, attManager->Model());
+    adManager = AdManagerFactory::Create(nullptr, *analyticsManager, AdsAnalyticsSettings(), attManager->Model(),
+                                         std::move(adProvider));
+    singularManager = std::make_unique<::SingularManager>(attManager->Model(), *analyticsManager, *adManager);
     (void)adManager->Initialize();
     firebase->InitializeFirebase();
     facebookManager = std::make_unique<::FacebookManager>();

@@ -13,21 +13,40 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
+#include "ui/kit/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"
+
+namespace {
+
+// Every scene that can be shown first carries an event system with the game's input module; the first one
+// started keeps itself alive across scene loads and the later ones remove themselves, so exactly one routes
+// taps to screens and world objects whichever scene the process starts in.
+void AddEventSystem() {
+    auto* go = Engine::GameObject::Create("EventSystem");
+    go->AddComponent<Engine::EventSystem>();
+    go->AddComponent<Quorvane::EventSystems::QuorvaneInputModule>();
+}
+
+}  // namespace
 
 void GameScenes::RegisterAll() {
     Engine::SceneManager::RegisterScene(SceneNames::SplashScreen, [](Engine::Scene&) {
+        AddEventSystem();
         auto* go = Engine::GameObject::Create("SplashScreen");
         StartupViews::BuildSplash(*go->AddComponent<Quorvane::SplashScreen::SplashScreen>(),
                                   go->GetTransform());
     });
     Engine::SceneManager::RegisterScene(SceneNames::Loading, [](Engine::Scene&) {
+        AddEventSystem();
         auto* go = Engine::GameObject::Create("LoadingScene");
         StartupViews::BuildLoading(*go->AddComponent<LoadingScene>(), go->GetTransform());
     });
-    Engine::SceneManager::RegisterScene(SceneNames::Main,
-                                        [](Engine::Scene&) { Engine::GameObject::Create("Main"); });
+    Engine::SceneManager::RegisterScene(SceneNames::Main, [](Engine::Scene&) {
+        AddEventSystem();
+        Engine::GameObject::Create("Main");
+    });
     Engine::Resources::RegisterPrefab("AudioListener", [](Engine::Transform* parent) {
         auto* go = Engine::GameObject::Create("AudioListener", parent);
         go->AddComponent<Engine::AudioListener>();

@@ -9,7 +9,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/resources/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "persistence/remote_config/RemoteConfigManager.h"
 
 void LoadingScene::Awake() {
     if (auto* label = versionLabel.Get())
@@ -29,6 +31,24 @@ void LoadingScene::OnDestroy() {
             session->OnGameContextChange().Remove(contextChangeToken);
         if (initializedToken && session->ActiveContext())
             session->ActiveContext()->OnInitialized().Remove(initializedToken);
+    }
+}
+
+Engine::Routine LoadingScene::WaitForRemoteConfig() {
+    if (Engine::PlayerPrefs::HasKey(REMOTE_CONFIG_FETCHED))
+        co_return;
+    Engine::PlayerPrefs::SetInt(REMOTE_CONFIG_FETCHED, 0);
+    IConnectionVerifier* connection = ApplicationSession::GetConnectionVerifier();
+    if (connection == nullptr || !connection->HasConnection())
+        co_return;
+    const float deadline = Engine::Time::time() + REMOTE_CONFIG_WAIT;
+    while (Engine::Time::time() < deadline) {
+        auto* manager = Quorvane::RemoteConfig::RemoteConfigHub::Current();
+        if (manager != nullptr && manager->FetchSuccessfulDuringThisSession()) {
+            Engine::PlayerPrefs::SetInt(REMOTE_CONFIG_FETCHED, 1);
+            co_return;
+        }
+        co_yield nullptr;
     }
 }
 

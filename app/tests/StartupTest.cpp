@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/web/Reachability.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "ui/kit/QuorvaneInputModule.h"
+#include "app/startup/SceneUtils.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 
@@ -167,7 +175,13 @@ TEST_F(StartupTest, QuitBeforeAnySessionStillFlushes) {
 TEST_F(StartupTest, ReloadTearsDownTheSessionAndBuildsANewOneWithoutTheMinimumTime) {
     Launch();
     ASSERT_TRUE(RunUntilLoaded());
-    GameSession* first = GameSession::Current();
+    // The first session is freed by the reload, so its address may come back for the second: count the
+    // sessions made and ended instead of comparing pointers.
+    auto countSteps = [](const std::string& step) {
+        const auto& steps = StartupJournal::Steps();
+        return std::count(steps.begin(), steps.end(), step);
+    };
+    ASSERT_EQ(countSteps("GameSession.Initialize"), 1);
     auto* marked = Engine::GameObject::Create("Marked");
     Engine::GameObject::DontDestroyOnLoad(marked);
     marked->AddComponent<DestroyOnReload>();
@@ -181,7 +195,8 @@ TEST_F(StartupTest, ReloadTearsDownTheSessionAndBuildsANewOneWithoutTheMinimumTi
     events.clear();
     ASSERT_TRUE(RunUntilLoaded());
     EXPECT_NE(GameSession::Current(), nullptr);
-    EXPECT_NE(GameSession::Current(), first);
+    EXPECT_EQ(countSteps("GameSession.Terminate"), 1);
+    EXPECT_EQ(countSteps("GameSession.Initialize"), 2);
     EXPECT_FALSE(weakMarked);
     const auto* loadingGone = Find("unloaded", "Loading");
     ASSERT_NE(loadingGone, nullptr);
@@ -196,6 +211,81 @@ TEST_F(StartupTest, UncaughtExceptionsAreLoggedWithTheirPrefix) {
         std::make_exception_ptr(Engine::InvalidOperationException("lost")));
     EXPECT_EQ(Count("Uncaught Exception: InvalidOperationException: lost"), 1);
 }
+
+TEST_F(StartupTest, OneEventSystemWithTheGamesInputModuleOutlivesTheScenesThatBroughtOne) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    int systems = 0;
+    std::vector<Engine::Scene*> scenes = Engine::SceneManager::LoadedScenes();
+    scenes.push_back(Engine::SceneManager::DontDestroyOnLoadScene());
+    for (auto* scene : scenes) {
+        for (auto* root : scene->GetRootGameObjects()) systems += root->GetComponent<Engine::EventSystem>() ? 1 : 0;
+    }
+    EXPECT_EQ(systems, 1);
+    EXPECT_EQ(Engine::EventSystem::current()->GetGameObject()->GetScene(), Engine::SceneManager::DontDestroyOnLoadScene());
+    Engine::EventSystem* current = Engine::EventSystem::current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_NE(dynamic_cast<Quorvane::EventSystems::QuorvaneInputModule*>(current->currentInputModule()), nullptr);
+}
+
+TEST_F(StartupTest, SceneUtilsHoldsTheActivationForAFifthOfASecondThenLoads) {
+    Engine::SceneManager::RegisterScene("Probe", [](Engine::Scene&) { Engine::GameObject::Create("ProbeRoot"); });
+    std::shared_ptr<Engine::AsyncOperation> operation;
+    bool ended = false;
+    auto routine = [&]() -> Engine::Routine {
+        co_yield SceneUtils::LoadSceneAsync(
+            "Probe", [&](std::shared_ptr<Engine::AsyncOperation> op) { operation = std::move(op); },
+            Engine::LoadSceneMode::Additive);
+        ended = true;
+    };
+    CoroutineRunner::Instance()->StartCoroutine(routine());
+    ASSERT_NE(operation, nullptr);
+    // 0.2 s of real time is twelve headless frames; the scene stays unactivated until then.
+    for (int i = 0; i < 11; ++i) Engine::Runtime::Step();
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Probe"), nullptr);
+    EXPECT_FALSE(ended);
+    ASSERT_TRUE(StepUntil([&] { return ended; }, 30));
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("Probe"), nullptr);
+}
+
+struct RemoteConfigWaitCase {
+    const char* name;
+    bool offline;
+    std::optional<int> storedBefore;
+    int storedAfter;
+};
+
+class RemoteConfigWaitTest : public AppProcessTest, public ::testing::WithParamInterface<RemoteConfigWaitCase> {
+protected:
+    void TearDown() override {
+        Engine::Reachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        AppProcessTest::TearDown();
+    }
+};
+
+TEST_P(RemoteConfigWaitTest, NotesWhetherTheFirstStartSawItsRemoteValues) {
+    const auto& c = GetParam();
+    if (c.offline) Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
+    StartProcess();
+    ASSERT_TRUE(StepUntil(Loaded, 2000));
+    Engine::PlayerPrefs::DeleteKey(LoadingScene::REMOTE_CONFIG_FETCHED);
+    if (c.storedBefore) Engine::PlayerPrefs::SetInt(LoadingScene::REMOTE_CONFIG_FETCHED, *c.storedBefore);
+    bool ended = false;
+    auto routine = [&]() -> Engine::Routine {
+        co_yield LoadingScene::WaitForRemoteConfig();
+        ended = true;
+    };
+    CoroutineRunner::Instance()->StartCoroutine(routine());
+    ASSERT_TRUE(StepUntil([&] { return ended; }, 5));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(LoadingScene::REMOTE_CONFIG_FETCHED, -1), c.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, RemoteConfigWaitTest,
+                         ::testing::Values(RemoteConfigWaitCase{"FetchedThisSession", false, std::nullopt, 1},
+                                           RemoteConfigWaitCase{"Offline", true, std::nullopt, 0},
+                                           RemoteConfigWaitCase{"NotedBefore", false, 0, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(StoreUrlUtilsTest, TheStorePageCarriesTheEscapedApplicationId) {
     EXPECT_EQ(StoreUrlUtils::GetStoreRateUrl(),

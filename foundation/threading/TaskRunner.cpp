@@ -1,15 +1,19 @@
 #include "foundation/threading/TaskRunner.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/WallClock.h"
 
 namespace Quorvane::Threading {
 
 TaskRunner::TaskRunner(int workers) {
     for (int i = 0; i < workers; ++i) threads.emplace_back([this] { WorkerLoop(); });
     timerThread = std::thread([this] { TimerLoop(); });
+    settleToken = Engine::BackgroundWork::Register([this] { return Settle(); });
 }
 
 TaskRunner::~TaskRunner() {
+    Engine::BackgroundWork::Unregister(settleToken);
     {
         std::lock_guard lock(mutex);
         stopping = true;
@@ -19,6 +23,7 @@ TaskRunner::~TaskRunner() {
     {
         std::lock_guard lock(timerMutex);
         timers.clear();
+        simulatedTimers.clear();
     }
     timerWake.notify_all();
     timerThread.join();
@@ -36,7 +41,15 @@ void TaskRunner::Post(std::function<void()> job) {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
     }
-    wake.notify_one();
+    if (!Engine::BackgroundWork::FrameLocked())
+        wake.notify_one();
+}
+
+bool TaskRunner::MayRun() const {
+    if (jobs.empty())
+        return false;
+    // Frame-locked: only while Settle waits, and one job at a time, so their order and output repeat.
+    return !Engine::BackgroundWork::FrameLocked() || (releasing && busy == 0);
 }
 
 void TaskRunner::WorkerLoop() {
@@ -44,7 +57,7 @@ void TaskRunner::WorkerLoop() {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            wake.wait(lock, [&] { return stopping || MayRun(); });
             if (stopping) return;
             job = std::move(jobs.front());
             jobs.pop_front();
@@ -61,12 +74,41 @@ void TaskRunner::WorkerLoop() {
             --busy;
         }
         idle.notify_all();
+        if (Engine::BackgroundWork::FrameLocked())
+            wake.notify_one();
     }
 }
 
 void TaskRunner::WaitIdle() {
+    if (Engine::BackgroundWork::FrameLocked()) {
+        while (Settle()) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex);
     idle.wait(lock, [&] { return jobs.empty() && busy == 0; });
+}
+
+bool TaskRunner::Settle() {
+    bool ranAny = false;
+    {
+        std::lock_guard lock(timerMutex);
+        const auto now = Engine::WallClock::Now();
+        while (!simulatedTimers.empty() && simulatedTimers.begin()->first <= now) {
+            auto source = std::move(simulatedTimers.begin()->second);
+            simulatedTimers.erase(simulatedTimers.begin());
+            Post([source]() mutable { source.TrySetResult(); });
+            ranAny = true;
+        }
+    }
+    std::unique_lock lock(mutex);
+    if (jobs.empty() && busy == 0)
+        return ranAny;
+    releasing = true;
+    wake.notify_one();
+    idle.wait(lock, [&] { return jobs.empty() && busy == 0; });
+    releasing = false;
+    return true;
 }
 
 Engine::Task<> TaskRunner::Delay(std::chrono::milliseconds delay) {
@@ -74,6 +116,11 @@ Engine::Task<> TaskRunner::Delay(std::chrono::milliseconds delay) {
     auto task = source.GetTask();
     if (delay.count() <= 0) {
         source.TrySetResult();
+        return task;
+    }
+    if (Engine::BackgroundWork::FrameLocked()) {
+        std::lock_guard lock(timerMutex);
+        simulatedTimers.emplace(Engine::WallClock::Now() + delay, std::move(source));
         return task;
     }
     {

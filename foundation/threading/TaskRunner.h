@@ -23,12 +23,17 @@ public:
 
     void Post(std::function<void()> job) override;
     Engine::Task<> Delay(std::chrono::milliseconds delay) override;
-    /// Waits until every queued job has run (tests).
+    /// Waits until every queued job has run (tests, and the end of the process).
     void WaitIdle();
 
 private:
     void WorkerLoop();
     void TimerLoop();
+    /// Whether a worker may take the next job now (called under the lock).
+    bool MayRun() const;
+    /// Frame-locked runs: completes the delays that are due by the simulated clock, then runs every queued
+    /// job, one at a time, until none is left. Returns whether anything ran.
+    bool Settle();
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -36,11 +41,16 @@ private:
     std::deque<std::function<void()>> jobs;
     int busy = 0;
     bool stopping = false;
+    // Frame-locked runs hold queued jobs until Settle releases them.
+    bool releasing = false;
+    int settleToken = 0;
     std::vector<std::thread> threads;
 
     std::mutex timerMutex;
     std::condition_variable timerWake;
     std::multimap<std::chrono::steady_clock::time_point, Engine::TaskCompletionSource<>> timers;
+    // Delays of frame-locked runs, due by the simulated wall clock.
+    std::multimap<std::chrono::system_clock::time_point, Engine::TaskCompletionSource<>> simulatedTimers;
     std::thread timerThread;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <random>
 
 #include "engine/core/WallClock.h"
@@ -13,10 +15,22 @@
 namespace Quorvane::Persistence {
 namespace {
 
+// Saves may be made on worker threads, hence the lock.
+std::mutex seededIdsMutex;
+std::optional<std::mt19937_64> seededIds;
+
 /// A random (version 4) GUID as 32 lower-case hexadecimal digits.
 std::string NewGuid() {
     std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    bool seeded = false;
+    {
+        std::lock_guard lock(seededIdsMutex);
+        if (seededIds) {
+            for (auto& byte : bytes) byte = static_cast<unsigned char>((*seededIds)() & 0xFF);
+            seeded = true;
+        }
+    }
+    if (!seeded && RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         std::random_device device;
         for (auto& byte : bytes)
             byte = static_cast<unsigned char>(device());
@@ -40,6 +54,11 @@ BaseSaveData::BaseSaveData()
       CreatedAt(Serialization::SerializableDateTime::ToBinary(Engine::WallClock::Now())) {}
 
 BaseSaveData::~BaseSaveData() = default;
+
+void BaseSaveData::SeedIds(std::uint64_t seed) {
+    std::lock_guard lock(seededIdsMutex);
+    seededIds.emplace(seed);
+}
 
 void BaseSaveData::UpdateVersion(const SemanticVersion& newVersion) {
     version = newVersion;

@@ -32,6 +32,10 @@ public:
     /// Called once the record has been read: LoadedVersion takes the version read.
     void OnDeserialized();
 
+    /// From now on new saves take their ids from a generator with this seed instead of the system's
+    /// random source, so a scripted run writes the same save each time.
+    static void SeedIds(std::uint64_t seed);
+
     VELMORA_JSON_RECORD(BaseSaveData, Id, CreatedAt, version, versionHistory)
 
 protected:

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Debug.h"
+#include "engine/core/WallClock.h"
 #include "platform/remote_config/FirebaseException.h"
 
 namespace Platform::Firebase {
@@ -78,14 +80,17 @@ Json ObjectOf(const std::map<std::string, std::string>& texts) {
 RemoteConfigSim::RemoteConfigSim(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
     LoadScript();
     LoadCache();
+    settleToken = Engine::BackgroundWork::Register([this] { return Settle(); });
 }
 
 RemoteConfigSim::~RemoteConfigSim() {
+    Engine::BackgroundWork::Unregister(settleToken);
     {
         std::lock_guard lock(threadMutex);
         stopping = true;
     }
     threadWake.notify_all();
+    threadIdle.notify_all();
     if (thread.joinable())
         thread.join();
     // Completions that never ran, and held fetches, are dropped: their tasks are abandoned.
@@ -256,9 +261,28 @@ void RemoteConfigSim::Complete(std::function<void()> completion) {
         std::lock_guard lock(threadMutex);
         if (!thread.joinable())
             thread = std::thread([this] { ThreadLoop(); });
-        threadJobs.emplace(std::chrono::steady_clock::now() + wait, std::move(completion));
+        threadJobs.emplace(Now() + wait, std::move(completion));
     }
+    if (!Engine::BackgroundWork::FrameLocked())
+        threadWake.notify_all();
+}
+
+std::chrono::nanoseconds RemoteConfigSim::Now() {
+    if (Engine::BackgroundWork::FrameLocked())
+        return Engine::WallClock::Now().time_since_epoch();
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+bool RemoteConfigSim::Settle() {
+    std::unique_lock lock(threadMutex);
+    auto due = [&] { return !threadJobs.empty() && threadJobs.begin()->first <= Now(); };
+    if (!due() || !thread.joinable())
+        return false;
+    releasing = true;
     threadWake.notify_all();
+    threadIdle.wait(lock, [&] { return stopping || (!due() && !running); });
+    releasing = false;
+    return true;
 }
 
 void RemoteConfigSim::ThreadLoop() {
@@ -268,20 +292,30 @@ void RemoteConfigSim::ThreadLoop() {
         if (stopping)
             return;
         if (threadJobs.empty()) {
+            threadIdle.notify_all();
             threadWake.wait(lock);
             continue;
         }
         auto due = threadJobs.begin()->first;
-        if (std::chrono::steady_clock::now() < due) {
-            threadWake.wait_until(lock, due);
+        if (Engine::BackgroundWork::FrameLocked()) {
+            if (!releasing || Now() < due) {
+                threadIdle.notify_all();
+                threadWake.wait(lock);
+                continue;
+            }
+        } else if (Now() < due) {
+            threadWake.wait_for(lock, due - Now());
             continue;
         }
         auto job = std::move(threadJobs.begin()->second);
         threadJobs.erase(threadJobs.begin());
+        running = true;
         lock.unlock();
         job();
         job = nullptr;
         lock.lock();
+        running = false;
+        threadIdle.notify_all();
     }
 }
 

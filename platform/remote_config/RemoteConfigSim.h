@@ -107,6 +107,10 @@ private:
     void LoadCache();
     void SaveCache() const;
     void ThreadLoop();
+    /// Frame-locked runs: lets the thread complete every task due by the simulated clock and waits for it.
+    bool Settle();
+    /// The time completions are due by: the simulated wall clock in frame-locked runs, else a steady clock.
+    static std::chrono::nanoseconds Now();
 
     std::filesystem::path folder;
     mutable std::recursive_mutex mutex;
@@ -128,8 +132,13 @@ private:
     std::chrono::milliseconds latency{0};
     mutable std::mutex threadMutex;
     std::condition_variable threadWake;
-    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> threadJobs;
+    std::multimap<std::chrono::nanoseconds, std::function<void()>> threadJobs;
+    std::condition_variable threadIdle;
     bool stopping = false;
+    // Frame-locked runs: the thread completes due tasks only while Settle waits for it.
+    bool releasing = false;
+    bool running = false;
+    int settleToken = 0;
     std::thread thread;
     std::thread::id threadId;
 };

@@ -9,6 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/app/Runtime.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/WallClock.h"
 #include "platform/remote_config/FirebaseException.h"
 #include "platform/remote_config/FirebaseManagerSim.h"
 #include "platform/remote_config/RemoteConfigSim.h"
@@ -133,6 +136,36 @@ TEST_F(RemoteConfigSimTest, OnItsOwnThreadTasksCompleteAfterTheLatencyOffTheCall
     EXPECT_GE(std::chrono::steady_clock::now() - started, 30ms);
     EXPECT_NE(completedOn, std::this_thread::get_id());
     EXPECT_EQ(completedOn, sim.OwnThreadId());
+}
+
+TEST_F(RemoteConfigSimTest, FrameLockedTheThreadCompletesByTheSimulatedClockOnlyBetweenFrames) {
+    Engine::Runtime::Reset();
+    Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::hours(1000)));
+    Engine::BackgroundWork::SetFrameLocked(true);
+    {
+        RemoteConfigSim sim(folder);
+        sim.SetCompletionMode(CompletionMode::OwnThread);
+        sim.SetLatency(50ms);
+        auto fetch = sim.FetchAsync(0s);
+        std::thread::id completedOn;
+        fetch.OnCompleted([&] { completedOn = std::this_thread::get_id(); });
+        // However long the machine waits, nothing completes before the simulated latency has passed.
+        std::this_thread::sleep_for(80ms);
+        Engine::BackgroundWork::Settle();
+        EXPECT_FALSE(fetch.IsCompleted());
+        int frames = 0;
+        while (!fetch.IsCompleted() && frames < 10) {
+            Engine::Runtime::Step();
+            Engine::BackgroundWork::Settle();
+            ++frames;
+        }
+        EXPECT_TRUE(fetch.IsCompleted());
+        EXPECT_EQ(frames, 3);  // 50 ms is the third frame of 1/60 s
+        EXPECT_EQ(completedOn, sim.OwnThreadId());
+    }
+    Engine::BackgroundWork::SetFrameLocked(false);
+    Engine::WallClock::UseSystemClock();
+    Engine::Runtime::Reset();
 }
 
 TEST_F(RemoteConfigSimTest, AHeldFetchCompletesOnlyWhenReleased) {
