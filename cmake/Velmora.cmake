@@ -34,5 +34,32 @@ function(velmora_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE VELMORA_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
                                              VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  velmora_add_gtest(${name})
+endfunction()
+
+set(VELMORA_TEST_SHARDS 4 CACHE STRING "Processes each GoogleTest executable's cases are spread over under ctest")
+
+# Registers a GoogleTest executable with ctest as a few shards ("<target>:1/4" …), each one process that
+# runs its part of the cases: starting a sanitizer process per case cost more than the cases. A failing
+# case is named in the shard's output ("[  FAILED  ] Suite.Case", and "[ RUN      ]" before a crash),
+# which `ctest --output-on-failure` prints. Run one case with `<executable> --gtest_filter=Suite.Case`.
+function(velmora_add_gtest target)
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY" "" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS ${VELMORA_TEST_SHARDS})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test "${target}:${number}/${ARG_SHARDS}")
+    add_test(NAME ${test} COMMAND ${target} --gtest_color=no WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
