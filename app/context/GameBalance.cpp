@@ -33,7 +33,7 @@ void GameBalance::Fill() {
     if (!all)
         return;
     for (const MapSettings& map : *all)
-        maps[map.Id] = SettingsRef<MapSettings>(all, &map);
+        maps[map.Id()] = SettingsRef<MapSettings>(all, &map);
 }
 
 void GameBalance::HandleUpdate() {

@@ -82,7 +82,7 @@ public:
     ::MapUIView* UIView() const override { return uiView.Get(); }
     ::MapController* Controller() const override { return controller.get(); }
     ::MapUIController* UIController() const override { return uiController.get(); }
-    MapVisualId VisualId() const override { return mapSettings->VisualId; }
+    MapVisualId VisualId() const override { return mapSettings->VisualId(); }
     Engine::Event<>& OnMapLoaded() override { return mapLoaded; }
     Engine::Event<>& OnMapInitialized() override { return mapInitialized; }
     void LoadMap() override;

@@ -28,10 +28,10 @@ void MapModel::Initialize() {
 
 void MapModel::StartStage(const StageSettings& stageSettings) {
     parts.workshop->NewStageSetup();
-    parts.orderManager->NewStageSetup(stageSettings.Appliances, stageSettings.AvailableDishes);
+    parts.orderManager->NewStageSetup(stageSettings.Appliances(), stageSettings.AvailableDishes());
     parts.applianceCounter->NewStageSetup();
     parts.waiter->NewStageSetup();
-    parts.customerCentral->UpdateTables(stageSettings.Tables);
+    parts.customerCentral->UpdateTables(stageSettings.Tables());
 }
 
 void MapModel::ContinueStage() {

@@ -19,7 +19,7 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(
     IAnalyticsManager& analyticsManager, IAnalytics& analytics,
     IUpgradableEntityManagerModel& upgradableEntityManager, IToastModel& toast, ISoundEffectsModel& sfx,
     IMusicModel& music, IPopupManagerModel& popupManager) {
-    if (settings.CustomerManager.Customers.empty()) {
+    if (settings.CustomerManager().Customers().empty()) {
         throw Quorvane::InvalidOperationException("The map " + std::to_string(static_cast<int>(mapId)) +
                                                   " lists no customer group settings.");
     }
@@ -49,15 +49,15 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(
 
     p.workerManager = WorkerManagerModelFactory::Create(*p.orderManager, upgradableEntityManager, combo);
 
-    p.workshop =
-        WorkshopModelFactory::Create(data.Workshop.get(), settings.Workshop, *p.orderQueue, *p.workerManager);
+    p.workshop = WorkshopModelFactory::Create(data.Workshop.get(), settings.Workshop(), *p.orderQueue,
+                                              *p.workerManager);
 
     p.customerMoverUpdater = std::make_unique<AgentMoverUpdater>(runner);
     p.customerFactory =
         std::make_unique<CustomerModelFactory>(runner, *p.customerMoverUpdater, gameSpeedSettings);
 
     p.groupFactory = std::make_unique<CustomerGroupModelFactory>(
-        settings.CustomerManager.Customers.front(), generalBalanceSettings, fastServiceSettings, runner,
+        settings.CustomerManager().Customers().front(), generalBalanceSettings, fastServiceSettings, runner,
         *p.orderManager, *p.customerFactory, analyticsManager, analytics);
 
     p.spawner =
@@ -66,7 +66,7 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(
     p.customerQueue = CustomerQueueModelFactory::Create(generalBalanceSettings);
 
     p.customerManager =
-        CustomerManagerModelFactory::Create(settings.CustomerManager, *p.spawner, *p.customerQueue, combo);
+        CustomerManagerModelFactory::Create(settings.CustomerManager(), *p.spawner, *p.customerQueue, combo);
 
     p.trackerManager =
         TrackerManagerModelFactory::Create(*p.customerCentral, *p.customerManager, runner, timeProvider);

@@ -346,7 +346,7 @@ void GameSession::ChangeGameContext(MapId id) {
     SettingsRef<MapSettings> mapSettings = gameBalance->GetMap(id);
     sessionData->ActiveMapId = id;
     player->WalletsManager().OnGameContextChange(DefaultId());
-    IMapDatabases& mapDatabases = MapDatabases::Load(mapSettings->VisualId);
+    IMapDatabases& mapDatabases = MapDatabases::Load(mapSettings->VisualId());
     SettingsRef<std::vector<MapWaveSettings>> waves = RemoteWavesBalanceSettings::Instance().Maps();
     if (!waves || waves->empty())
         throw Quorvane::InvalidOperationException("The waves balance lists no map.");

@@ -256,7 +256,7 @@ TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayTho
     EXPECT_EQ(upgradables->SoftCurrencyWallet().Id(), MapId::Restaurant1);
     auto* map = dynamic_cast<MapManager*>(session->ActiveContext()->MapManager());
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->MapSettingsRef()->Id, MapId::Restaurant3);
+    EXPECT_EQ(map->MapSettingsRef()->Id(), MapId::Restaurant3);
     EXPECT_EQ(map->WaveSettings().get(), &RemoteWavesBalanceSettings::Instance().Maps()->front());
     EXPECT_EQ(stages->ActiveMap(), map->Model());
 }
@@ -398,10 +398,7 @@ public:
 };
 
 MapSettings Map(MapId id, MapVisualId visual = MapVisualId::RestaurantCamp) {
-    MapSettings map;
-    map.Id = id;
-    map.VisualId = visual;
-    return map;
+    return MapSettings(id, visual, {}, {}, {}, {});
 }
 
 TEST(GameBalanceTest, MapsAreLookedUpByIdAndALaterEntryOfAnIdReplacesAnEarlierOne) {
@@ -411,8 +408,8 @@ TEST(GameBalanceTest, MapsAreLookedUpByIdAndALaterEntryOfAnIdReplacesAnEarlierOn
     GameBalance balance(settings);
     balance.Initialize();
     EXPECT_EQ(balance.Maps().size(), 2u);
-    EXPECT_EQ(balance.GetMap(MapId::Restaurant1)->VisualId, MapVisualId::RestaurantIce);
-    EXPECT_EQ(balance.GeneralSettings()->MaxQueueSize, 4);
+    EXPECT_EQ(balance.GetMap(MapId::Restaurant1)->VisualId(), MapVisualId::RestaurantIce);
+    EXPECT_EQ(balance.GeneralSettings()->MaxQueueSize(), 4);
     SettingsRef<MapSettings> found;
     EXPECT_FALSE(balance.TryGetMap(MapId::Restaurant3, found));
     EXPECT_EQ(found, nullptr);
@@ -445,7 +442,7 @@ TEST(GameBalanceTest, AnUpdateRefillsOnlyOnceInitializedButIsAlwaysReported) {
         settings.update.Invoke();
         EXPECT_EQ(updates, 2);
         EXPECT_EQ(balance.Maps().size(), 2u);
-        EXPECT_EQ(balance.GetMap(MapId::Restaurant1)->VisualId, MapVisualId::RestaurantCity);
+        EXPECT_EQ(balance.GetMap(MapId::Restaurant1)->VisualId(), MapVisualId::RestaurantCity);
 
         settings.SetMaps({Map(MapId::Restaurant2)});
         settings.update.Invoke();

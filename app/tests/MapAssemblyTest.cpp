@@ -148,9 +148,7 @@ struct StageOperation {
 
 TEST_F(MapAssemblyTest, StageOperationsForwardToTheModelsInTheirOrder) {
     Launch();
-    StageSettings stage;
-    stage.Appliances = 2;
-    stage.AvailableDishes = 3;
+    const StageSettings stage(0, {}, {}, 0, 3, 2, {});
     const std::vector<StageOperation> operations = {
         {"StartStage",
          [&](IMapModel& m) { m.StartStage(stage); },
@@ -186,8 +184,10 @@ TEST_F(MapAssemblyTest, StageOperationsForwardToTheModelsInTheirOrder) {
 TEST_F(MapAssemblyTest, AMapWithoutCustomerGroupSettingsCannotBeAssembled) {
     Launch();
     GameSession* session = GameSession::Current();
-    MapSettings settings = *map->MapSettingsRef();
-    settings.CustomerManager.Customers.clear();
+    const MapSettings& loaded = *map->MapSettingsRef();
+    const MapSettings settings(loaded.Id(), loaded.VisualId(),
+                               CustomerManagerSettings(std::vector<CustomerGroupSettings>{}),
+                               loaded.CustomerCentral(), loaded.OrderProductManager(), loaded.Workshop());
     MapData data;
     GeneralBalanceSettings general;
     StartupJournal::Clear();

@@ -47,6 +47,10 @@ concept ValidatedRecord = requires(const T& value) {
 /// `Value` may be read from any thread and what it returns stays valid for as long as it is held.
 template <class T>
 class RemoteConfigObject {
+    static_assert(
+        std::equality_comparable<T>,
+        "A remote settings record needs value equality: it decides whether a fetched value is a change.");
+
 public:
     /// An object whose default is the JSON text; throws FormatException when the text does not read
     /// as a T, and InvalidOperationException when there is no remote-config client.

@@ -61,11 +61,11 @@ protected:
     /// The registry's current value of the key.
     std::shared_ptr<const Record> Current() const { return Object()->Value(); }
 
-    /// One member of the current value, kept alive with it.
-    template <class Member>
-    SettingsRef<Member> Part(Member Record::*member) const {
+    /// One member of the current value, read through its getter and kept alive with the value.
+    template <class Member, class Owner>
+    SettingsRef<Member> Part(const Member& (Owner::*getter)() const) const {
         std::shared_ptr<const Record> value = Current();
-        const Member& part = (*value).*member;
+        const Member& part = ((*value).*getter)();
         return SettingsRef<Member>(std::move(value), &part);
     }
 

@@ -258,7 +258,7 @@ TEST_F(RemoteConfigLookupTest, RemoteValuesReadAsPrimitivesAndRecords) {
     EXPECT_EQ(flag, true);
     EXPECT_EQ(ratio, 1.5f);
     ASSERT_TRUE(energy);
-    EXPECT_EQ(energy->MaxEnergy, 40);
+    EXPECT_EQ(energy->MaxEnergy(), 40);
     EXPECT_EQ(logs.Count(LogType::Error), 0);
 }
 

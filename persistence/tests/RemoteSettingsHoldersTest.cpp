@@ -148,8 +148,8 @@ TEST_F(RemoteSettingsHoldersTest, APartReadBeforeAChangeOutlivesIt) {
     manager->FetchRemoteConfig();
     runner->WaitIdle();
 
-    EXPECT_EQ(restaurants.Restaurants()->at(0).CloudOffset, 7);
-    EXPECT_NE(before->at(0).CloudOffset, 7);
+    EXPECT_EQ(restaurants.Restaurants()->at(0).CloudOffset(), 7);
+    EXPECT_NE(before->at(0).CloudOffset(), 7);
 }
 
 /// One holder: whether what it answers is its registry value's.
@@ -168,7 +168,7 @@ std::vector<HolderCase> Holders() {
         {"Achievement",
          [] {
              return *RemoteAchievementSettings::Instance().Achievements() ==
-                    R::AchievementSettings()->Value()->Achievements;
+                    R::AchievementSettings()->Value()->Achievements();
          }},
         {"AppTrackingTransparency",
          [] {
@@ -177,147 +177,152 @@ std::vector<HolderCase> Holders() {
              return !s.ShowPopup() && s.Time() == AppTrackingTransparencyTime::GameStart;
          }},
         {"Catalog",
-         [] { return *RemoteCatalogSettings::Instance().Items() == R::CatalogSettings()->Value()->Items; }},
+         [] { return *RemoteCatalogSettings::Instance().Items() == R::CatalogSettings()->Value()->Items(); }},
         {"ClutchAd",
          [] {
              auto& h = RemoteClutchAdSettings::Instance();
-             return *h.GeneralSettings() == R::ClutchAdSettings()->Value()->GeneralSettings &&
-                    *h.DynamicSettings() == R::ClutchAdSettings()->Value()->DynamicSettings;
+             return *h.GeneralSettings() == R::ClutchAdSettings()->Value()->GeneralSettings() &&
+                    *h.DynamicSettings() == R::ClutchAdSettings()->Value()->DynamicSettings();
          }},
         {"Combo",
          [] {
              auto& h = RemoteComboSettings::Instance();
-             return *h.GeneralSettings() == R::ComboSettings()->Value()->GeneralSettings &&
-                    *h.DynamicSettings() == R::ComboSettings()->Value()->DynamicSettings;
+             return *h.GeneralSettings() == R::ComboSettings()->Value()->GeneralSettings() &&
+                    *h.DynamicSettings() == R::ComboSettings()->Value()->DynamicSettings();
          }},
         {"Companion",
          [] {
              auto& h = RemoteCompanionSettings::Instance();
-             return h.InitialDelay() == R::CompanionSettings()->Value()->InitialDelay &&
-                    h.TypeSpeed() == R::CompanionSettings()->Value()->TypeSpeed;
+             return h.InitialDelay() == R::CompanionSettings()->Value()->InitialDelay() &&
+                    h.TypeSpeed() == R::CompanionSettings()->Value()->TypeSpeed();
          }},
         {"DailyDeals",
          [] {
-             return *RemoteDailyDealsSettings::Instance().Deals() == R::DailyDealsSettings()->Value()->Deals;
+             return *RemoteDailyDealsSettings::Instance().Deals() ==
+                    R::DailyDealsSettings()->Value()->Deals();
          }},
         {"Developer", [] { return RemoteDeveloperSettings::Instance().DeveloperIds()->empty(); }},
         {"DoubleReward",
          [] {
              auto& h = RemoteDoubleRewardSettings::Instance();
-             return *h.GeneralSettings() == R::DoubleRewardSettings()->Value()->GeneralSettings &&
-                    *h.DynamicSettings() == R::DoubleRewardSettings()->Value()->DynamicSettings;
+             return *h.GeneralSettings() == R::DoubleRewardSettings()->Value()->GeneralSettings() &&
+                    *h.DynamicSettings() == R::DoubleRewardSettings()->Value()->DynamicSettings();
          }},
         {"Energy",
          [] {
              auto& h = RemoteEnergySettings::Instance();
              auto v = R::EnergySettings()->Value();
-             return h.TimePerEnergy() == v->TimePerEnergy && h.EnergyPerGain() == v->EnergyPerGain &&
-                    h.EnergyCostType() == v->EnergyCostType && h.RechargeCostType() == v->RechargeCostType &&
-                    h.MaxEnergy() == v->MaxEnergy && h.StagePlayCost() == v->StagePlayCost &&
-                    h.FtueStage() == v->FtueStage && h.RewardedVideoRecharge() == v->RewardedVideoRecharge &&
-                    h.RewardedVideoLimit() == v->RewardedVideoLimit && h.EnergyHCCost() == v->EnergyHCCost &&
-                    h.EnergyHCAmount() == v->EnergyHCAmount && h.HCCostMultiplier() == v->HCCostMultiplier;
+             return h.TimePerEnergy() == v->TimePerEnergy() && h.EnergyPerGain() == v->EnergyPerGain() &&
+                    h.EnergyCostType() == v->EnergyCostType() &&
+                    h.RechargeCostType() == v->RechargeCostType() && h.MaxEnergy() == v->MaxEnergy() &&
+                    h.StagePlayCost() == v->StagePlayCost() && h.FtueStage() == v->FtueStage() &&
+                    h.RewardedVideoRecharge() == v->RewardedVideoRecharge() &&
+                    h.RewardedVideoLimit() == v->RewardedVideoLimit() &&
+                    h.EnergyHCCost() == v->EnergyHCCost() && h.EnergyHCAmount() == v->EnergyHCAmount() &&
+                    h.HCCostMultiplier() == v->HCCostMultiplier();
          }},
         {"FastService",
          [] {
              auto& h = RemoteFastServiceSettings::Instance();
              auto v = R::FastServiceSettings()->Value();
-             return *h.Thresholds() == v->Thresholds && *h.ServeBonus() == v->ServeBonus &&
-                    h.MaximumSurplusTime() == v->MaximumSurplusTime &&
+             return *h.Thresholds() == v->Thresholds() && *h.ServeBonus() == v->ServeBonus() &&
+                    h.MaximumSurplusTime() == v->MaximumSurplusTime() &&
                     h.GetThresholdsValues() == v->GetThresholdsValues();
          }},
         {"FeatureUnlock",
          [] {
              return RemoteFeatureUnlockSettings::Instance().ShopUnlock() ==
-                    R::FeatureUnlockSettings()->Value()->ShopUnlock;
+                    R::FeatureUnlockSettings()->Value()->ShopUnlock();
          }},
         {"GameBalance",
          [] {
              auto& h = RemoteGameBalanceSettings::Instance();
-             return *h.Maps() == R::GameBalance()->Value()->Maps &&
-                    *h.GeneralBalanceSettings() == R::GameBalance()->Value()->GeneralBalanceSettings;
+             return *h.Maps() == R::GameBalance()->Value()->Maps() &&
+                    *h.GeneralBalanceSettings() == R::GameBalance()->Value()->GeneralBalanceSettings();
          }},
         {"GameSpeed",
          [] {
              auto& h = RemoteGameSpeedSettings::Instance();
              auto v = R::GameSpeedSettings()->Value();
-             return h.MoveOrderToCounterDuration() == v->MoveOrderToCounterDuration &&
-                    h.MoveOrderToTableDuration() == v->MoveOrderToTableDuration &&
-                    h.CustomerMoveSpeed() == v->CustomerMoveSpeed &&
-                    h.WaiterMoveSpeed() == v->WaiterMoveSpeed &&
-                    h.MoveTicketToQueueDuration() == v->MoveTicketToQueueDuration;
+             return h.MoveOrderToCounterDuration() == v->MoveOrderToCounterDuration() &&
+                    h.MoveOrderToTableDuration() == v->MoveOrderToTableDuration() &&
+                    h.CustomerMoveSpeed() == v->CustomerMoveSpeed() &&
+                    h.WaiterMoveSpeed() == v->WaiterMoveSpeed() &&
+                    h.MoveTicketToQueueDuration() == v->MoveTicketToQueueDuration();
          }},
         {"HelperIndicator",
          [] {
              return *RemoteHelperIndicatorSettings::Instance().Intervals() ==
-                    R::HelperIndicatorSettings()->Value()->Intervals;
+                    R::HelperIndicatorSettings()->Value()->Intervals();
          }},
         {"IAPManager",
          [] {
              auto& h = RemoteIAPManagerSettings::Instance();
              const Quorvane::IAP::IIAPManagerSettings<GenericRewardSettings>& typed = h;
              const Quorvane::IAP::IIAPManagerSettings<>& plain = h;
-             return *typed.IAPs() == R::IAPSettings()->Value()->IAPs && *plain.IAPs() == *typed.IAPs();
+             return *typed.IAPs() == R::IAPSettings()->Value()->IAPs() && *plain.IAPs() == *typed.IAPs();
          }},
         {"LimitedTimeBundle",
          [] {
              auto& h = RemoteLimitedTimeBundleSettings::Instance();
-             return *h.General() == R::LimitedTimeBundleSettings()->Value()->General &&
-                    *h.LimitedTimeOffers() == R::LimitedTimeBundleSettings()->Value()->LimitedTimeOffers;
+             return *h.General() == R::LimitedTimeBundleSettings()->Value()->General() &&
+                    *h.LimitedTimeOffers() == R::LimitedTimeBundleSettings()->Value()->LimitedTimeOffers();
          }},
         {"LocalNotificationPopup",
          [] {
              auto& h = RemoteLocalNotificationPopupSettings::Instance();
              auto v = R::LocalNotificationPopupSettings()->Value();
-             return h.Enabled() == v->Enabled && h.Priority() == v->Priority &&
-                    h.TriggerValue() == v->TriggerValue;
+             return h.Enabled() == v->Enabled() && h.Priority() == v->Priority() &&
+                    h.TriggerValue() == v->TriggerValue();
          }},
         {"QuestManager",
-         [] { return *RemoteQuestManagerSettings::Instance().Maps() == R::QuestSettings()->Value()->Maps; }},
+         [] {
+             return *RemoteQuestManagerSettings::Instance().Maps() == R::QuestSettings()->Value()->Maps();
+         }},
         {"RandomReward",
          [] {
              auto& h = RemoteRandomRewardSettings::Instance();
              auto v = R::RandomRewardSettings()->Value();
-             return *h.General() == v->General && *h.SoftCurrency() == v->SoftCurrency &&
-                    *h.HardCurrency() == v->HardCurrency && *h.Energy() == v->Energy;
+             return *h.General() == v->General() && *h.SoftCurrency() == v->SoftCurrency() &&
+                    *h.HardCurrency() == v->HardCurrency() && *h.Energy() == v->Energy();
          }},
         {"RateUs",
          [] {
              auto& h = RemoteRateUsSettings::Instance();
              auto v = R::RateUsSettings()->Value();
-             return h.Enabled() == v->Enabled && h.Priority() == v->Priority &&
-                    h.TriggerType() == v->TriggerType && h.TriggerValue() == v->TriggerValue;
+             return h.Enabled() == v->Enabled() && h.Priority() == v->Priority() &&
+                    h.TriggerType() == v->TriggerType() && h.TriggerValue() == v->TriggerValue();
          }},
         {"RestaurantManager",
          [] {
              return *RemoteRestaurantManagerSettings::Instance().Restaurants() ==
-                    R::RestaurantManagerSettings()->Value()->Restaurants;
+                    R::RestaurantManagerSettings()->Value()->Restaurants();
          }},
         {"StageInterstitialAd",
          [] {
              auto& h = RemoteStageInterstitialAdSettings::Instance();
              auto v = R::StageInterstitialAdSettings()->Value();
-             return h.Enabled() == v->Enabled && h.Cooldown() == v->Cooldown &&
-                    h.MinimumStages() == v->MinimumStages && h.PlacementType() == v->PlacementType;
+             return h.Enabled() == v->Enabled() && h.Cooldown() == v->Cooldown() &&
+                    h.MinimumStages() == v->MinimumStages() && h.PlacementType() == v->PlacementType();
          }},
         {"StageManager",
          [] {
              auto& h = RemoteStageManagerSettings::Instance();
-             return *h.Stages() == R::StageSettings()->Value()->Stages &&
-                    *h.General() == R::StageSettings()->Value()->General;
+             return *h.Stages() == R::StageSettings()->Value()->Stages() &&
+                    *h.General() == R::StageSettings()->Value()->General();
          }},
         {"Tutorial",
          [] {
              return *RemoteTutorialSettings::Instance().StepSettings() ==
-                    R::TutorialSettings()->Value()->StepSettings;
+                    R::TutorialSettings()->Value()->StepSettings();
          }},
         {"WalletsManager",
          [] {
              return RemoteWalletsManagerSettings::Instance().InitialHC() ==
-                    R::WalletsManagerSettings()->Value()->InitialHC;
+                    R::WalletsManagerSettings()->Value()->InitialHC();
          }},
         {"WavesBalance",
-         [] { return *RemoteWavesBalanceSettings::Instance().Maps() == R::WavesBalance()->Value()->Maps; }},
+         [] { return *RemoteWavesBalanceSettings::Instance().Maps() == R::WavesBalance()->Value()->Maps(); }},
     };
 }
 

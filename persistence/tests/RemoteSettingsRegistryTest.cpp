@@ -151,7 +151,7 @@ TEST_F(RemoteSettingsRegistryTest, EveryDefaultIsReadAtStart) {
     ASSERT_EQ(RemoteSettings::RemoteMetadata().size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(RemoteSettings::RemoteMetadata()[i]->Key(), "remoteConfigMetadata" + std::to_string(i));
-        EXPECT_FALSE(RemoteSettings::RemoteMetadata()[i]->Value()->TestGroup);
+        EXPECT_FALSE(RemoteSettings::RemoteMetadata()[i]->Value()->TestGroup());
     }
     EXPECT_TRUE(RemoteSettings::Defaults().empty());
     EXPECT_EQ(logs.Count(LogType::Error), 0);
@@ -235,8 +235,8 @@ TEST_F(RemoteSettingsRegistryTest, ExtraTextsAndTextsNamedAfterTheCodeDefaultsAr
     std::ofstream(defaults / "notes.txt") << "anything";
     MakeManager();
     InitializeOnWorker().Result();
-    EXPECT_TRUE(RemoteSettings::DeveloperSettings()->Value()->DeveloperIds.empty());
-    EXPECT_FALSE(RemoteSettings::AppTrackingTransparencySettings()->Value()->ShowPopup);
+    EXPECT_TRUE(RemoteSettings::DeveloperSettings()->Value()->DeveloperIds().empty());
+    EXPECT_FALSE(RemoteSettings::AppTrackingTransparencySettings()->Value()->ShowPopup());
 }
 
 TEST_F(RemoteSettingsRegistryTest, WithoutTheFirebaseHubStartUpFails) {
@@ -301,7 +301,7 @@ TEST_F(RemoteConfigObjectTest, ADifferentRemoteValueReplacesTheValueAndIsAnnounc
     auto* energy = RemoteSettings::EnergySettings();
     int changes = CountChanges(energy);
     Serve("energySettings", DefaultWith("energy-settings", "maximumEnergy", 40));
-    EXPECT_EQ(energy->Value()->MaxEnergy, 40);
+    EXPECT_EQ(energy->Value()->MaxEnergy(), 40);
     EXPECT_EQ(Changes(changes), 1);
 
     manager->FetchRemoteConfig();
@@ -312,12 +312,12 @@ TEST_F(RemoteConfigObjectTest, ADifferentRemoteValueReplacesTheValueAndIsAnnounc
 TEST_F(RemoteConfigObjectTest, AValueReadBeforeAChangeStaysValidAfterIt) {
     auto* stages = RemoteSettings::StageSettings();
     std::shared_ptr<const StageManagerSettings> before = stages->Value();
-    std::size_t count = before->Stages.size();
+    std::size_t count = before->Stages().size();
     auto json = nlohmann::json::parse(DefaultText("stage-settings"));
     json["generalSettings"]["stageObjectiveDisplayTime"] = 9.5;
     Serve("stageSettings", json.dump());
-    EXPECT_EQ(stages->Value()->General.StageObjectiveDisplayTime, 9.5f);
-    EXPECT_EQ(before->Stages.size(), count);
+    EXPECT_EQ(stages->Value()->General().StageObjectiveDisplayTime(), 9.5f);
+    EXPECT_EQ(before->Stages().size(), count);
 }
 
 struct RefusedCase {
@@ -343,7 +343,7 @@ TEST_P(RemoteConfigObjectRefusalTest, ARefusedRemoteValueKeepsThePreviousValueAn
         text = DefaultWith("energy-settings", "stagePlayCost", 0);
     Serve("energySettings", text);
 
-    EXPECT_EQ(energy->Value()->MaxEnergy, 40);
+    EXPECT_EQ(energy->Value()->MaxEnergy(), 40);
     EXPECT_EQ(Changes(changes), 0);
     EXPECT_EQ(logs.Count(LogType::Error, GetParam().logLine), 1);
     EXPECT_TRUE(manager->FetchSuccessfulDuringThisSession()) << "remote data never stops the routine";
@@ -384,17 +384,17 @@ TEST_F(RemoteConfigObjectTest, AnObjectStartsFromARemoteValueTheServiceAlreadyHo
     sim->FetchAsync(0s).Result();
     sim->ActivateAsync().Result();
     RemoteConfigObject<RateUsSettings> object("rateUsSettings", DefaultText("rate-us-settings"), false);
-    EXPECT_EQ(object.Value()->Priority, 77);
+    EXPECT_EQ(object.Value()->Priority(), 77);
 }
 
 TEST_F(RemoteConfigObjectTest, WithoutAutomaticRefreshAnObjectIgnoresActivations) {
     RemoteConfigObject<RateUsSettings> object("rateUsSettings", DefaultText("rate-us-settings"), true);
     object.SetAutoRefresh(false);
-    int before = object.Value()->Priority;
+    int before = object.Value()->Priority();
     Serve("rateUsSettings", DefaultWith("rate-us-settings", "priority", before + 1));
-    EXPECT_EQ(object.Value()->Priority, before);
+    EXPECT_EQ(object.Value()->Priority(), before);
     object.Refresh();
-    EXPECT_EQ(object.Value()->Priority, before + 1);
+    EXPECT_EQ(object.Value()->Priority(), before + 1);
 }
 
 }  // namespace

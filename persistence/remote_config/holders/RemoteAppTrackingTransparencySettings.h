@@ -14,6 +14,6 @@ class RemoteAppTrackingTransparencySettings final
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    bool ShowPopup() const override { return Current()->ShowPopup; }
-    AppTrackingTransparencyTime Time() const override { return Current()->Time; }
+    bool ShowPopup() const override { return Current()->ShowPopup(); }
+    AppTrackingTransparencyTime Time() const override { return Current()->Time(); }
 };

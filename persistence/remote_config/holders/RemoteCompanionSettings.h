@@ -13,6 +13,6 @@ class RemoteCompanionSettings final : public ICompanionSettings,
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    float InitialDelay() const override { return Current()->InitialDelay; }
-    float TypeSpeed() const override { return Current()->TypeSpeed; }
+    float InitialDelay() const override { return Current()->InitialDelay(); }
+    float TypeSpeed() const override { return Current()->TypeSpeed(); }
 };

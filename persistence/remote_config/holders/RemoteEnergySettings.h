@@ -13,16 +13,16 @@ class RemoteEnergySettings final
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    int TimePerEnergy() const override { return Current()->TimePerEnergy; }
-    int EnergyPerGain() const override { return Current()->EnergyPerGain; }
-    ::EnergyCostType EnergyCostType() const override { return Current()->EnergyCostType; }
-    EnergyRechargeCostType RechargeCostType() const override { return Current()->RechargeCostType; }
-    int MaxEnergy() const override { return Current()->MaxEnergy; }
-    int StagePlayCost() const override { return Current()->StagePlayCost; }
-    int FtueStage() const override { return Current()->FtueStage; }
-    int RewardedVideoRecharge() const override { return Current()->RewardedVideoRecharge; }
-    int RewardedVideoLimit() const override { return Current()->RewardedVideoLimit; }
-    int EnergyHCCost() const override { return Current()->EnergyHCCost; }
-    int EnergyHCAmount() const override { return Current()->EnergyHCAmount; }
-    float HCCostMultiplier() const override { return Current()->HCCostMultiplier; }
+    int TimePerEnergy() const override { return Current()->TimePerEnergy(); }
+    int EnergyPerGain() const override { return Current()->EnergyPerGain(); }
+    ::EnergyCostType EnergyCostType() const override { return Current()->EnergyCostType(); }
+    EnergyRechargeCostType RechargeCostType() const override { return Current()->RechargeCostType(); }
+    int MaxEnergy() const override { return Current()->MaxEnergy(); }
+    int StagePlayCost() const override { return Current()->StagePlayCost(); }
+    int FtueStage() const override { return Current()->FtueStage(); }
+    int RewardedVideoRecharge() const override { return Current()->RewardedVideoRecharge(); }
+    int RewardedVideoLimit() const override { return Current()->RewardedVideoLimit(); }
+    int EnergyHCCost() const override { return Current()->EnergyHCCost(); }
+    int EnergyHCAmount() const override { return Current()->EnergyHCAmount(); }
+    float HCCostMultiplier() const override { return Current()->HCCostMultiplier(); }
 };

@@ -18,6 +18,6 @@ public:
     SettingsRef<DishServeBonusSettings> ServeBonus() const override {
         return Part(&::FastServiceSettings::ServeBonus);
     }
-    float MaximumSurplusTime() const override { return Current()->MaximumSurplusTime; }
+    float MaximumSurplusTime() const override { return Current()->MaximumSurplusTime(); }
     std::vector<float> GetThresholdsValues() const override { return Current()->GetThresholdsValues(); }
 };

@@ -14,5 +14,5 @@ class RemoteFeatureUnlockSettings final
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    int ShopUnlock() const override { return Current()->ShopUnlock; }
+    int ShopUnlock() const override { return Current()->ShopUnlock(); }
 };

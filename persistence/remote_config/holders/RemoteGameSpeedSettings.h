@@ -12,9 +12,9 @@ class RemoteGameSpeedSettings final : public IGameSpeedSettings,
                                           &Quorvane::RemoteConfig::RemoteSettings::GameSpeedSettings> {
 public:
     Engine::Event<>& OnUpdate() override { return Updates(); }
-    float MoveOrderToCounterDuration() const override { return Current()->MoveOrderToCounterDuration; }
-    float MoveOrderToTableDuration() const override { return Current()->MoveOrderToTableDuration; }
-    float CustomerMoveSpeed() const override { return Current()->CustomerMoveSpeed; }
-    float WaiterMoveSpeed() const override { return Current()->WaiterMoveSpeed; }
-    float MoveTicketToQueueDuration() const override { return Current()->MoveTicketToQueueDuration; }
+    float MoveOrderToCounterDuration() const override { return Current()->MoveOrderToCounterDuration(); }
+    float MoveOrderToTableDuration() const override { return Current()->MoveOrderToTableDuration(); }
+    float CustomerMoveSpeed() const override { return Current()->CustomerMoveSpeed(); }
+    float WaiterMoveSpeed() const override { return Current()->WaiterMoveSpeed(); }
+    float MoveTicketToQueueDuration() const override { return Current()->MoveTicketToQueueDuration(); }
 };

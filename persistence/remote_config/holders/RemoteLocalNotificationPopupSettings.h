@@ -14,7 +14,7 @@ class RemoteLocalNotificationPopupSettings final
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    bool Enabled() const override { return Current()->Enabled; }
-    int Priority() const override { return Current()->Priority; }
-    int TriggerValue() const override { return Current()->TriggerValue; }
+    bool Enabled() const override { return Current()->Enabled(); }
+    int Priority() const override { return Current()->Priority(); }
+    int TriggerValue() const override { return Current()->TriggerValue(); }
 };

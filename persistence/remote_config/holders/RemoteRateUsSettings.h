@@ -13,8 +13,8 @@ class RemoteRateUsSettings final
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    bool Enabled() const override { return Current()->Enabled; }
-    int Priority() const override { return Current()->Priority; }
-    RateUsTriggerType TriggerType() const override { return Current()->TriggerType; }
-    int TriggerValue() const override { return Current()->TriggerValue; }
+    bool Enabled() const override { return Current()->Enabled(); }
+    int Priority() const override { return Current()->Priority(); }
+    RateUsTriggerType TriggerType() const override { return Current()->TriggerType(); }
+    int TriggerValue() const override { return Current()->TriggerValue(); }
 };

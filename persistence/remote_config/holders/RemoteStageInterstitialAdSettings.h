@@ -14,8 +14,8 @@ class RemoteStageInterstitialAdSettings final
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    bool Enabled() const override { return Current()->Enabled; }
-    int Cooldown() const override { return Current()->Cooldown; }
-    int MinimumStages() const override { return Current()->MinimumStages; }
-    InterstitialAdPlacementType PlacementType() const override { return Current()->PlacementType; }
+    bool Enabled() const override { return Current()->Enabled(); }
+    int Cooldown() const override { return Current()->Cooldown(); }
+    int MinimumStages() const override { return Current()->MinimumStages(); }
+    InterstitialAdPlacementType PlacementType() const override { return Current()->PlacementType(); }
 };

@@ -14,5 +14,5 @@ class RemoteWalletsManagerSettings final
 public:
     /// Raised on the main thread after the value changed; not part of the settings interface.
     Engine::Event<>& OnUpdate() { return Updates(); }
-    int InitialHC() const override { return Current()->InitialHC; }
+    int InitialHC() const override { return Current()->InitialHC(); }
 };

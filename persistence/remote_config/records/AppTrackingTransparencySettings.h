@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include "foundation/json/Json.h"
 
 /// When the tracking-consent request is made.
@@ -8,13 +9,24 @@ enum class AppTrackingTransparencyTime : std::int32_t { Never = 0, GameStart = 1
 
 /// Tuning of the tracking-consent prompt (remote key "appTrackingTransparencySettings"; its default is
 /// built in code: no pre-prompt, asked at game start).
-struct AppTrackingTransparencySettings {
+class AppTrackingTransparencySettings {
+public:
+    AppTrackingTransparencySettings() = default;
+    AppTrackingTransparencySettings(bool showPopup, AppTrackingTransparencyTime time)
+        : showPopup(showPopup), time(time) {}
+
     /// Show the game's pre-prompt before the platform request.
-    bool ShowPopup = false;
-    AppTrackingTransparencyTime Time = AppTrackingTransparencyTime::Never;
+    bool ShowPopup() const { return showPopup; }
+    AppTrackingTransparencyTime Time() const { return time; }
 
     VELMORA_JSON_RECORD_FIELDS(AppTrackingTransparencySettings,
-                               VELMORA_JSON_FIELD_NAMED(ShowPopup, "showPopup"),
-                               VELMORA_JSON_FIELD_NAMED(Time, "time"))
-    bool operator==(const AppTrackingTransparencySettings&) const = default;
+                               VELMORA_JSON_FIELD_NAMED(showPopup, "showPopup"),
+                               VELMORA_JSON_FIELD_NAMED(time, "time"))
+    bool operator==(const AppTrackingTransparencySettings& other) const {
+        return std::tie(showPopup, time) == std::tie(other.showPopup, other.time);
+    }
+
+private:
+    bool showPopup = false;
+    AppTrackingTransparencyTime time = AppTrackingTransparencyTime::Never;
 };

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <tuple>
 #include "foundation/json/Json.h"
 
 /// Typing of the tutorial narrator (remote key "companionSettings").
-struct CompanionSettings {
-    /// Seconds between the start of a line and its first letter.
-    float InitialDelay = 0;
-    /// Letters per second while typing.
-    float TypeSpeed = 0;
+class CompanionSettings {
+public:
+    CompanionSettings() = default;
+    CompanionSettings(float initialDelay, float typeSpeed)
+        : initialDelay(initialDelay), typeSpeed(typeSpeed) {}
 
-    VELMORA_JSON_RECORD_FIELDS(CompanionSettings, VELMORA_JSON_FIELD_NAMED(InitialDelay, "initialDelay"),
-                               VELMORA_JSON_FIELD_NAMED(TypeSpeed, "typeSpeed"))
-    bool operator==(const CompanionSettings&) const = default;
+    /// Seconds between the start of a line and its first letter.
+    float InitialDelay() const { return initialDelay; }
+    /// Letters per second while typing.
+    float TypeSpeed() const { return typeSpeed; }
+
+    VELMORA_JSON_RECORD_FIELDS(CompanionSettings, VELMORA_JSON_FIELD_NAMED(initialDelay, "initialDelay"),
+                               VELMORA_JSON_FIELD_NAMED(typeSpeed, "typeSpeed"))
+    bool operator==(const CompanionSettings& other) const {
+        return std::tie(initialDelay, typeSpeed) == std::tie(other.initialDelay, other.typeSpeed);
+    }
+
+private:
+    float initialDelay = 0;
+    float typeSpeed = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include "foundation/json/Json.h"
+#include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 /// Whether a won stage gives its energy cost back.
 enum class EnergyCostType : std::int32_t { StartingStage = 0, QuitingOrLosingStage = 1 };
@@ -10,41 +12,82 @@ enum class EnergyCostType : std::int32_t { StartingStage = 0, QuitingOrLosingSta
 enum class EnergyRechargeCostType : std::int32_t { HardCurrency = 0, Ad = 1, HardCurrencyOrAd = 2 };
 
 /// Tuning of the energy a player spends to start stages (remote key "energySettings").
-struct EnergySettings {
-    /// Seconds of one regeneration period.
-    int TimePerEnergy = 0;
-    /// Energy added per elapsed period.
-    int EnergyPerGain = 0;
-    ::EnergyCostType EnergyCostType = ::EnergyCostType::StartingStage;
-    EnergyRechargeCostType RechargeCostType = EnergyRechargeCostType::HardCurrency;
-    /// Maximum reached by regeneration.
-    int MaxEnergy = 0;
-    /// Energy spent to start a stage.
-    int StagePlayCost = 0;
-    /// Energy is infinite while the highest stage reached is at most this index.
-    int FtueStage = 0;
-    /// Energy added by one rewarded video.
-    int RewardedVideoRecharge = 0;
-    /// Rewarded videos allowed per day; 0 means no limit.
-    int RewardedVideoLimit = 0;
-    /// First gem price of a refill each day.
-    int EnergyHCCost = 0;
-    /// Energy added by a gem refill.
-    int EnergyHCAmount = 0;
-    /// Factor applied to the gem price after each gem refill (key "hcCostMultiplier" once camel-cased).
-    float HCCostMultiplier = 0;
+class EnergySettings : public IRemoteConfigurable<EnergySettings> {
+public:
+    EnergySettings() = default;
+    EnergySettings(int timePerEnergy, int energyPerGain, ::EnergyCostType energyCostType,
+                   EnergyRechargeCostType rechargeCostType, int maxEnergy, int stagePlayCost, int ftueStage,
+                   int rewardedVideoRecharge, int rewardedVideoLimit, int energyHCCost, int energyHCAmount,
+                   float hcCostMultiplier)
+        : timePerEnergy(timePerEnergy),
+          energyPerGain(energyPerGain),
+          energyCostType(energyCostType),
+          rechargeCostType(rechargeCostType),
+          maxEnergy(maxEnergy),
+          stagePlayCost(stagePlayCost),
+          ftueStage(ftueStage),
+          rewardedVideoRecharge(rewardedVideoRecharge),
+          rewardedVideoLimit(rewardedVideoLimit),
+          energyHCCost(energyHCCost),
+          energyHCAmount(energyHCAmount),
+          hcCostMultiplier(hcCostMultiplier) {}
 
-    VELMORA_JSON_RECORD_FIELDS(EnergySettings, VELMORA_JSON_FIELD_NAMED(TimePerEnergy, "timePerEnergy"),
-                               VELMORA_JSON_FIELD_NAMED(EnergyPerGain, "energyPerGain"),
-                               VELMORA_JSON_FIELD_NAMED(EnergyCostType, "energyCostType"),
-                               VELMORA_JSON_FIELD_NAMED(RechargeCostType, "rechargeCostType"),
-                               VELMORA_JSON_FIELD_NAMED(MaxEnergy, "maximumEnergy"),
-                               VELMORA_JSON_FIELD_NAMED(StagePlayCost, "stagePlayCost"),
-                               VELMORA_JSON_FIELD_NAMED(FtueStage, "ftueStage"),
-                               VELMORA_JSON_FIELD_NAMED(RewardedVideoRecharge, "rewardedVideoRecharge"),
-                               VELMORA_JSON_FIELD_NAMED(RewardedVideoLimit, "rewardedVideoLimit"),
-                               VELMORA_JSON_FIELD_NAMED(EnergyHCCost, "energyHCCost"),
-                               VELMORA_JSON_FIELD_NAMED(EnergyHCAmount, "energyHCAmount"),
-                               VELMORA_JSON_FIELD_NAMED(HCCostMultiplier, "HCCostMultiplier"))
-    bool operator==(const EnergySettings&) const = default;
+    /// Seconds of one regeneration period.
+    int TimePerEnergy() const { return timePerEnergy; }
+    /// Energy added per elapsed period.
+    int EnergyPerGain() const { return energyPerGain; }
+    ::EnergyCostType EnergyCostType() const { return energyCostType; }
+    EnergyRechargeCostType RechargeCostType() const { return rechargeCostType; }
+    /// Maximum reached by regeneration.
+    int MaxEnergy() const { return maxEnergy; }
+    /// Energy spent to start a stage.
+    int StagePlayCost() const { return stagePlayCost; }
+    /// Energy is infinite while the highest stage reached is at most this index.
+    int FtueStage() const { return ftueStage; }
+    /// Energy added by one rewarded video.
+    int RewardedVideoRecharge() const { return rewardedVideoRecharge; }
+    /// Rewarded videos allowed per day; 0 means no limit.
+    int RewardedVideoLimit() const { return rewardedVideoLimit; }
+    /// First gem price of a refill each day.
+    int EnergyHCCost() const { return energyHCCost; }
+    /// Energy added by a gem refill.
+    int EnergyHCAmount() const { return energyHCAmount; }
+    /// Factor applied to the gem price after each gem refill (key "hcCostMultiplier" once camel-cased).
+    float HCCostMultiplier() const { return hcCostMultiplier; }
+
+    VELMORA_JSON_RECORD_FIELDS(EnergySettings, VELMORA_JSON_FIELD_NAMED(timePerEnergy, "timePerEnergy"),
+                               VELMORA_JSON_FIELD_NAMED(energyPerGain, "energyPerGain"),
+                               VELMORA_JSON_FIELD_NAMED(energyCostType, "energyCostType"),
+                               VELMORA_JSON_FIELD_NAMED(rechargeCostType, "rechargeCostType"),
+                               VELMORA_JSON_FIELD_NAMED(maxEnergy, "maximumEnergy"),
+                               VELMORA_JSON_FIELD_NAMED(stagePlayCost, "stagePlayCost"),
+                               VELMORA_JSON_FIELD_NAMED(ftueStage, "ftueStage"),
+                               VELMORA_JSON_FIELD_NAMED(rewardedVideoRecharge, "rewardedVideoRecharge"),
+                               VELMORA_JSON_FIELD_NAMED(rewardedVideoLimit, "rewardedVideoLimit"),
+                               VELMORA_JSON_FIELD_NAMED(energyHCCost, "energyHCCost"),
+                               VELMORA_JSON_FIELD_NAMED(energyHCAmount, "energyHCAmount"),
+                               VELMORA_JSON_FIELD_NAMED(hcCostMultiplier, "HCCostMultiplier"))
+    bool operator==(const EnergySettings& other) const {
+        return std::tie(timePerEnergy, energyPerGain, energyCostType, rechargeCostType, maxEnergy,
+                        stagePlayCost, ftueStage, rewardedVideoRecharge, rewardedVideoLimit, energyHCCost,
+                        energyHCAmount, hcCostMultiplier) ==
+               std::tie(other.timePerEnergy, other.energyPerGain, other.energyCostType,
+                        other.rechargeCostType, other.maxEnergy, other.stagePlayCost, other.ftueStage,
+                        other.rewardedVideoRecharge, other.rewardedVideoLimit, other.energyHCCost,
+                        other.energyHCAmount, other.hcCostMultiplier);
+    }
+
+private:
+    int timePerEnergy = 0;
+    int energyPerGain = 0;
+    ::EnergyCostType energyCostType = ::EnergyCostType::StartingStage;
+    EnergyRechargeCostType rechargeCostType = EnergyRechargeCostType::HardCurrency;
+    int maxEnergy = 0;
+    int stagePlayCost = 0;
+    int ftueStage = 0;
+    int rewardedVideoRecharge = 0;
+    int rewardedVideoLimit = 0;
+    int energyHCCost = 0;
+    int energyHCAmount = 0;
+    float hcCostMultiplier = 0;
 };

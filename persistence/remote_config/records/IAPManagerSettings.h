@@ -1,36 +1,59 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 #include "foundation/json/Json.h"
+#include "persistence/remote_config/interfaces/IIAPSettings.h"
 
 namespace Quorvane::IAP {
 
 /// One store product: its identifier and what one purchase grants, in order.
 template <class T>
-struct IAPSettings {
-    /// Store product identifier, also the store-specific id.
-    std::string Id;
-    /// Registered as consumable; otherwise as non-consumable.
-    bool Consumable = false;
-    /// Carried and compared; nothing reads it.
-    bool Visible = false;
-    std::vector<T> Payouts;
+class IAPSettings : public IIAPSettings {
+public:
+    IAPSettings() = default;
+    IAPSettings(std::string id, bool consumable, bool visible, std::vector<T> payouts)
+        : id(std::move(id)), consumable(consumable), visible(visible), payouts(std::move(payouts)) {}
 
-    VELMORA_JSON_RECORD_FIELDS(IAPSettings, VELMORA_JSON_FIELD_NAMED(Id, "id"),
-                               VELMORA_JSON_FIELD_NAMED(Consumable, "consumable"),
-                               VELMORA_JSON_FIELD_NAMED(Visible, "visible"),
-                               VELMORA_JSON_FIELD_NAMED(Payouts, "rewards"))
-    bool operator==(const IAPSettings&) const = default;
+    /// Store product identifier, also the store-specific id.
+    const std::string& Id() const override { return id; }
+    /// Registered as consumable; otherwise as non-consumable.
+    bool Consumable() const override { return consumable; }
+    /// Carried and compared; nothing reads it.
+    bool Visible() const { return visible; }
+    const std::vector<T>& Payouts() const { return payouts; }
+
+    VELMORA_JSON_RECORD_FIELDS(IAPSettings, VELMORA_JSON_FIELD_NAMED(id, "id"),
+                               VELMORA_JSON_FIELD_NAMED(consumable, "consumable"),
+                               VELMORA_JSON_FIELD_NAMED(visible, "visible"),
+                               VELMORA_JSON_FIELD_NAMED(payouts, "rewards"))
+    bool operator==(const IAPSettings& other) const {
+        return std::tie(id, consumable, visible, payouts) ==
+               std::tie(other.id, other.consumable, other.visible, other.payouts);
+    }
+
+private:
+    std::string id;
+    bool consumable = false;
+    bool visible = false;
+    std::vector<T> payouts;
 };
 
 /// The product catalogue, in catalogue order (remote key "iapSettings").
 template <class T>
-struct IAPManagerSettings {
-    std::vector<IAPSettings<T>> IAPs;
+class IAPManagerSettings {
+public:
+    IAPManagerSettings() = default;
+    explicit IAPManagerSettings(std::vector<IAPSettings<T>> iaps) : iaps(std::move(iaps)) {}
 
-    VELMORA_JSON_RECORD_FIELDS(IAPManagerSettings, VELMORA_JSON_FIELD_NAMED(IAPs, "values"))
-    bool operator==(const IAPManagerSettings&) const = default;
+    const std::vector<IAPSettings<T>>& IAPs() const { return iaps; }
+
+    VELMORA_JSON_RECORD_FIELDS(IAPManagerSettings, VELMORA_JSON_FIELD_NAMED(iaps, "values"))
+    bool operator==(const IAPManagerSettings& other) const { return iaps == other.iaps; }
+
+private:
+    std::vector<IAPSettings<T>> iaps;
 };
 
 }  // namespace Quorvane::IAP

@@ -1,31 +1,58 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 #include "foundation/json/Json.h"
+#include "persistence/remote_config/interfaces/IRestaurantSettings.h"
 
 /// One restaurant: a stretch of the stage path that begins at its starting stage.
-struct RestaurantSettings {
-    /// Equals the restaurant's position in the list and its map id.
-    int RestaurantId = 0;
-    /// Index of the restaurant's first stage, which carries the restaurant's lock.
-    int StartingStage = 0;
-    /// Stages past the starting stage at which the saga map draws its fog while this restaurant is next.
-    int CloudOffset = 0;
-    /// Star thresholds of the restaurant's levels, ascending; the last one is its price in stars.
-    std::vector<int> Goals;
+class RestaurantSettings : public IRestaurantSettings {
+public:
+    RestaurantSettings() = default;
+    RestaurantSettings(int restaurantId, int startingStage, int cloudOffset, std::vector<int> goals)
+        : restaurantId(restaurantId),
+          startingStage(startingStage),
+          cloudOffset(cloudOffset),
+          goals(std::move(goals)) {}
 
-    VELMORA_JSON_RECORD_FIELDS(RestaurantSettings, VELMORA_JSON_FIELD_NAMED(RestaurantId, "restaurantId"),
-                               VELMORA_JSON_FIELD_NAMED(StartingStage, "startingStage"),
-                               VELMORA_JSON_FIELD_NAMED(CloudOffset, "cloudOffset"),
-                               VELMORA_JSON_FIELD_NAMED(Goals, "goals"))
-    bool operator==(const RestaurantSettings&) const = default;
+    /// Equals the restaurant's position in the list and its map id.
+    int RestaurantId() const override { return restaurantId; }
+    /// Index of the restaurant's first stage, which carries the restaurant's lock.
+    int StartingStage() const override { return startingStage; }
+    /// Stages past the starting stage at which the saga map draws its fog while this restaurant is next.
+    int CloudOffset() const override { return cloudOffset; }
+    /// Star thresholds of the restaurant's levels, ascending; the last one is its price in stars.
+    const std::vector<int>& Goals() const override { return goals; }
+
+    VELMORA_JSON_RECORD_FIELDS(RestaurantSettings, VELMORA_JSON_FIELD_NAMED(restaurantId, "restaurantId"),
+                               VELMORA_JSON_FIELD_NAMED(startingStage, "startingStage"),
+                               VELMORA_JSON_FIELD_NAMED(cloudOffset, "cloudOffset"),
+                               VELMORA_JSON_FIELD_NAMED(goals, "goals"))
+    bool operator==(const RestaurantSettings& other) const {
+        return std::tie(restaurantId, startingStage, cloudOffset, goals) ==
+               std::tie(other.restaurantId, other.startingStage, other.cloudOffset, other.goals);
+    }
+
+private:
+    int restaurantId = 0;
+    int startingStage = 0;
+    int cloudOffset = 0;
+    std::vector<int> goals;
 };
 
 /// The restaurants in path order (remote key "restaurantSettings").
-struct RestaurantManagerSettings {
-    std::vector<RestaurantSettings> Restaurants;
+class RestaurantManagerSettings {
+public:
+    RestaurantManagerSettings() = default;
+    explicit RestaurantManagerSettings(std::vector<RestaurantSettings> restaurants)
+        : restaurants(std::move(restaurants)) {}
+
+    const std::vector<RestaurantSettings>& Restaurants() const { return restaurants; }
 
     VELMORA_JSON_RECORD_FIELDS(RestaurantManagerSettings,
-                               VELMORA_JSON_FIELD_NAMED(Restaurants, "restaurantSettings"))
-    bool operator==(const RestaurantManagerSettings&) const = default;
+                               VELMORA_JSON_FIELD_NAMED(restaurants, "restaurantSettings"))
+    bool operator==(const RestaurantManagerSettings& other) const { return restaurants == other.restaurants; }
+
+private:
+    std::vector<RestaurantSettings> restaurants;
 };

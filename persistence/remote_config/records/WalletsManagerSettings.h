@@ -1,12 +1,20 @@
 #pragma once
 
 #include "foundation/json/Json.h"
+#include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 /// Tuning of the wallets (remote key "walletsManagerSettings").
-struct WalletsManagerSettings {
-    /// Gems a new player starts with.
-    int InitialHC = 0;
+class WalletsManagerSettings : public IRemoteConfigurable<WalletsManagerSettings> {
+public:
+    WalletsManagerSettings() = default;
+    explicit WalletsManagerSettings(int initialHC) : initialHC(initialHC) {}
 
-    VELMORA_JSON_RECORD_FIELDS(WalletsManagerSettings, VELMORA_JSON_FIELD_NAMED(InitialHC, "initialHC"))
-    bool operator==(const WalletsManagerSettings&) const = default;
+    /// Gems a new player starts with.
+    int InitialHC() const { return initialHC; }
+
+    VELMORA_JSON_RECORD_FIELDS(WalletsManagerSettings, VELMORA_JSON_FIELD_NAMED(initialHC, "initialHC"))
+    bool operator==(const WalletsManagerSettings& other) const { return initialHC == other.initialHC; }
+
+private:
+    int initialHC = 0;
 };
