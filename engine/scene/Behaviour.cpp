@@ -272,10 +272,9 @@ void RunPass(Phase phase) {
             TakeAll(s.fixed, candidates);
             break;
     }
-    if (candidates.size() > 1) {
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Waiter& a, const Waiter& b) { return a.sequence < b.sequence; });
-    }
+    const auto byStart = [](const Waiter& a, const Waiter& b) { return a.sequence < b.sequence; };
+    if (!std::is_sorted(candidates.begin(), candidates.end(), byStart))
+        std::sort(candidates.begin(), candidates.end(), byStart);
     for (Waiter& waiter : candidates) {
         CoroutineState& c = *waiter.state;
         if (!waiter.Current() || !c.Alive() || c.executing)
