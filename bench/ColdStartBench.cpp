@@ -16,6 +16,7 @@
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
+#include "bench/GameBenchSupport.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
@@ -27,32 +28,11 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 
+using GameBench::ContextReady;
+using GameBench::FindResources;
+using GameBench::ForgetProcess;
+
 namespace {
-
-/// The repository's resource folder: the nearest "resources" above the executable.
-std::filesystem::path FindResources() {
-    std::error_code ec;
-    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    for (auto dir = exe.parent_path(); !ec && !dir.empty() && dir != dir.root_path();
-         dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "resources" / "Settings"))
-            return dir / "resources";
-    }
-    return std::filesystem::current_path() / "resources";
-}
-
-bool ContextReady() {
-    GameSession* session = GameSession::Current();
-    return session != nullptr && session->ActiveContext() != nullptr &&
-           session->ActiveContext()->Initialized();
-}
-
-void ForgetProcess() {
-    Engine::Runtime::Reset();
-    Quorvane::Threading::MainThread::ResetForTests();
-    ApplicationSession::ResetForTests();
-    LoadingScene::ResetForTests();
-}
 
 void BM_ColdStartToInitializedContext(benchmark::State& state) {
     const auto resources = FindResources();

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -190,6 +192,47 @@ void SaveThePreferences(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveThePreferences)->Unit(benchmark::kMillisecond);
+
+/// The least a durable save can cost on this disk: bytes of the save's size written to a companion,
+/// flushed, renamed over the file, and the folder flushed.
+void WriteTheFloor(const std::filesystem::path& folder, const std::string& bytes) {
+    const auto file = folder / "Floor.json";
+    const auto temp = folder / "Floor.json.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), file.c_str()) != 0)
+        throw std::runtime_error("the floor file could not be written");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0 || ::close(dir) != 0)
+        throw std::runtime_error("the floor's folder could not be flushed");
+}
+
+/// A flush with unchanged preferences and, in the same run and alternating with it, the floor for a
+/// file of the same size; the ratio is what the flush costs beyond the disk.
+void FlushPairedWithTheFloor(benchmark::State& state) {
+    BenchFolder folder;
+    auto persistence = FilledPersistence();
+    const auto saveFolder = Quorvane::Persistence::PersistenceFileManager::DefaultDirectory();
+    const std::string sameSize(std::filesystem::file_size(saveFolder / "ActiveSave.json"), 'x');
+    using Clock = std::chrono::steady_clock;
+    Clock::duration flush{}, floor{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        persistence->Flush(false).Result();
+        const auto flushed = Clock::now();
+        WriteTheFloor(saveFolder, sameSize);
+        floor += Clock::now() - flushed;
+        flush += flushed - start;
+    }
+    const auto perIteration = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["flush_us"] = perIteration(flush);
+    state.counters["floor_us"] = perIteration(floor);
+    state.counters["flush_per_floor"] = perIteration(flush) / perIteration(floor);
+}
+BENCHMARK(FlushPairedWithTheFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

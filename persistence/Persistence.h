@@ -204,8 +204,7 @@ public:
         SetGameSaveFile(nullptr);
         Engine::Task<> write;
         try {
-            write = WriteSaveToDisk(
-                Snapshot{++snapshotCounter, file->ToJson(::Quorvane::Persistence::JsonFormatting::None)});
+            write = WriteSaveToDisk(Snapshot{++snapshotCounter, Json::ToJson(*file)});
         } catch (...) {
             return Engine::Task<>::FromException(std::current_exception());
         }
@@ -237,10 +236,11 @@ protected:
     }
 
 private:
-    /// The JSON text of the save at one moment, numbered in the order the moments were taken.
+    /// The JSON of the save at one moment, numbered in the order the moments were taken. Its text is
+    /// made where it is written, so a flush from a worker leaves only this copy to the main thread.
     struct Snapshot {
         std::uint64_t sequence = 0;
-        std::string json;
+        Json::Value json;
     };
 
     struct MigrationCall {
@@ -286,13 +286,13 @@ private:
         return mainThread->ScheduleTask([] { Engine::PlayerPrefs::Save(); });
     }
 
-    /// On the main thread: stamps the loaded model and takes its JSON text; none without a loaded save.
+    /// On the main thread: stamps the loaded model and takes its JSON; none without a loaded save.
     std::optional<Snapshot> TakeSnapshot() {
         auto file = GameSaveFile();
         if (!file)
             return std::nullopt;
         file->Model()->UpdateVersion(applicationVersion);
-        return Snapshot{++snapshotCounter, file->ToJson(::Quorvane::Persistence::JsonFormatting::None)};
+        return Snapshot{++snapshotCounter, Json::ToJson(*file)};
     }
 
     Engine::Task<std::optional<Snapshot>> TakeSnapshotOnMainThread() {
@@ -326,12 +326,12 @@ private:
         co_return std::move(*call->result);
     }
 
-    /// Encrypts the snapshot and writes it, unless a newer snapshot, an Overwrite or a Delete already
-    /// reached the file. A failed write (a full disk, any I/O error) faults the task and leaves the
-    /// previous file.
+    /// Serialises and encrypts the snapshot and writes it, unless a newer snapshot, an Overwrite or a
+    /// Delete already reached the file. A failed write (a full disk, any I/O error) faults the task and
+    /// leaves the previous file.
     Engine::Task<> WriteSaveToDisk(Snapshot snapshot) {
         try {
-            const std::string text = cryptographer->Encrypt(snapshot.json);
+            const std::string text = cryptographer->Encrypt(Json::Dump(snapshot.json));
             std::lock_guard lock(writeMutex);
             if (snapshot.sequence < lastWrittenSnapshot)
                 return Engine::Task<>::CompletedTask();

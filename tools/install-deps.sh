@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libssl-dev zlib1g-dev libfmt-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev libimgui-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-noto-color-emoji libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

@@ -108,14 +108,15 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     Engine::Transform* progress = refs.stageProgress->GetTransform();
     ViewBuilder::MakeImage("Background", progress, ViewBuilder::Stretch, "MapStageProgress");
     ViewBuilder::MakeImage("Coin", progress, ViewBuilder::Centered({0, 0.5f}, {44, 44}, {32, 0}), "Coin");
-    ViewBuilder::MakeText("Money", progress, ViewBuilder::Centered({0.5f, 0.5f}, {110, 48}, {24, 0}), "0",
-                          28);
+    ViewBuilder::MakeText("Money", progress, ViewBuilder::Centered({0.5f, 0.5f}, {110, 48}, {24, 0}), "0", 28)
+        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
 
     const auto comboPlace = ViewBuilder::Centered({1, 1}, {120, 64}, {-76, -152});
     refs.comboScore = ScreenPart<ComboScoreUIView>("ComboScore", screen, comboPlace);
     Engine::Transform* combo = refs.comboScore->GetTransform();
     ViewBuilder::MakeImage("Background", combo, ViewBuilder::Stretch, "MapComboScore");
-    ViewBuilder::MakeText("Score", combo, ViewBuilder::Stretch, "x1", 28);
+    ViewBuilder::MakeText("Score", combo, ViewBuilder::Stretch, "x1", 28)
+        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     auto* particle = ScreenPart<ComboParticle>("ComboParticle", combo,
                                                ViewBuilder::Centered({0.5f, 0.5f}, {16, 16}), false);
     auto* burst =

@@ -158,4 +158,115 @@ TEST_F(FrontEndScreenshotTest, EverySpriteTheGameShowsHasAStyle) {
     EXPECT_TRUE(missing.empty()) << "sprites without a style: " << ::testing::PrintToString(missing);
 }
 
+// Pixels of a box that hold the colour, and how many colours it holds: a glyph is shaded, a shape flat.
+struct BoxColours {
+    int distinct = 0;
+    bool holds = false;
+};
+BoxColours ColoursIn(const Shot& shot, const PixelBox& box, std::array<int, 3> colour) {
+    std::set<std::array<int, 3>> seen;
+    BoxColours found;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, shot.height); ++y)
+        for (int x = std::max(box.left, 0); x < std::min(box.right, shot.width); ++x) {
+            seen.insert(shot.At(x, y));
+            found.holds = found.holds || shot.At(x, y) == colour;
+        }
+    found.distinct = static_cast<int>(seen.size());
+    return found;
+}
+
+// The screen box of a world sprite one unit square, seen through the camera.
+PixelBox SpriteBox(const Engine::SpriteRenderer& sprite, int screenHeight) {
+    const Engine::Transform* t = sprite.GetTransform();
+    const Engine::Vector3 half = t->LossyScale() * 0.5f;
+    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Vector3 a =
+        camera->WorldToScreenPoint(t->Position() - t->Right() * half.x - t->Up() * half.y);
+    const Engine::Vector3 b =
+        camera->WorldToScreenPoint(t->Position() + t->Right() * half.x + t->Up() * half.y);
+    return {static_cast<int>(std::min(a.x, b.x)), screenHeight - static_cast<int>(std::max(a.y, b.y)),
+            static_cast<int>(std::max(a.x, b.x)), screenHeight - static_cast<int>(std::min(a.y, b.y))};
+}
+
+const Engine::SpriteRenderer* FirstSprite(const std::string& name) {
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            for (auto* sprite : root->GetComponentsInChildren<Engine::SpriteRenderer>())
+                if (sprite->Sprite() == name)
+                    return sprite;
+    return nullptr;
+}
+
+class MapScreenshotTest : public FrontEndScreenshotTest {
+protected:
+    // The map after loading, with the fade lifted.
+    void LoadTheMap() {
+        StartProcess();
+        ASSERT_TRUE(StepUntil(Loaded, 2000));
+        StepUntil([] { return false; }, 120);
+    }
+    struct Drawn {
+        const char* what;
+        PixelBox box;
+        std::array<int, 3> shapeColour;
+    };
+    std::vector<Drawn> Sprites(int screenHeight) {
+        const auto* waiter = FirstSprite("MapWaiter");
+        const auto* table = FirstSprite("MapTable");
+        EXPECT_NE(waiter, nullptr);
+        EXPECT_NE(table, nullptr);
+        if (waiter == nullptr || table == nullptr)
+            return {};
+        return {{"the penguin", SpriteBox(*waiter, screenHeight), Rgb(0x263238)},
+                {"a table", SpriteBox(*table, screenHeight), Rgb(0x8D6E63)},
+                {"the coin icon",
+                 BoxOf("MapUIView/ScreenContent/StageProgress/Coin", screenHeight, Engine::Camera::main()),
+                 Rgb(0xF2C94C)}};
+    }
+};
+
+TEST_F(MapScreenshotTest, ThePenguinTablesAndCoinAreGlyphsAndTheCoinCounterIsCentredInItsBox) {
+    LoadTheMap();
+    const Shot shot = Render();
+    ASSERT_TRUE(shot);
+    for (const Drawn& sprite : Sprites(shot.height)) {
+        SCOPED_TRACE(sprite.what);
+        ASSERT_GT(sprite.box.right - sprite.box.left, 8);
+        EXPECT_GT(ColoursIn(shot, sprite.box, sprite.shapeColour).distinct, 24)
+            << "drawn flat, not as a glyph";
+    }
+    EXPECT_FALSE(ColoursIn(shot, Sprites(shot.height).front().box, Rgb(0x263238)).holds);
+
+    // The digits' ink (light on the dark box) is centred in the counter's rectangle.
+    const PixelBox money =
+        BoxOf("MapUIView/ScreenContent/StageProgress/Money", shot.height, Engine::Camera::main());
+    PixelBox ink{money.right, money.bottom, money.left, money.top};
+    for (int y = money.top; y < money.bottom; ++y)
+        for (int x = money.left; x < money.right; ++x) {
+            const auto p = shot.At(x, y);
+            if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                       std::max(ink.bottom, y + 1)};
+            }
+        }
+    ASSERT_LT(ink.left, ink.right) << "the counter draws no digits";
+    EXPECT_NEAR(ink.CenterX(), money.CenterX(), 3);
+    EXPECT_NEAR(ink.CenterY(), money.CenterY(), 5);
+}
+
+TEST_F(MapScreenshotTest, WithoutTheGlyphFontSpritesAreDrawnAsShapesWithOneWarning) {
+    LoadTheMap();
+    logs.clear();
+    const Shot shot = Testing::CaptureFrame(folder.Path(), folder.Path() / "missing-font.ttf");
+    ASSERT_TRUE(shot);
+    for (const Drawn& sprite : Sprites(shot.height)) {
+        SCOPED_TRACE(sprite.what);
+        EXPECT_TRUE(ColoursIn(shot, sprite.box, sprite.shapeColour).holds) << "its shape is not drawn";
+    }
+    EXPECT_EQ(std::count_if(
+                  logs.begin(), logs.end(),
+                  [](const std::string& m) { return m.find("Glyph font not loaded") != std::string::npos; }),
+              1);
+}
+
 }  // namespace

@@ -17,6 +17,8 @@ public:
     /// the surface cannot be made or the file cannot be written.
     bool Render(const std::filesystem::path& png);
 
+    /// The renderer frames are drawn with, to set its fonts.
+    SoftwareRenderer& Renderer() { return renderer; }
     /// Writes a 32-bit surface as an RGBA PNG; false when it cannot be written.
     static bool WritePng(SDL_Surface* surface, const std::filesystem::path& png);
 

@@ -133,8 +133,76 @@ SoftwareRenderer::SoftwareRenderer(const std::filesystem::path& resourcesRoot) {
 
 SoftwareRenderer::~SoftwareRenderer() {
     textCache.clear();
+    scaledGlyphs.clear();
+    glyphRenders.clear();
     fonts.clear();
+    glyphFont.reset();
     TTF_Quit();
+}
+
+void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
+    glyphFontFile = std::move(file);
+    glyphFont.reset();
+    glyphFontTried = false;
+    scaledGlyphs.clear();
+    glyphRenders.clear();
+}
+
+TTF_Font* SoftwareRenderer::GlyphFont() {
+    if (!glyphFontTried) {
+        glyphFontTried = true;
+        // A colour emoji font holds bitmaps of one size; the nearest is picked and scaled on drawing.
+        constexpr int kRenderSize = 109;
+        glyphFont.reset(TTF_OpenFont(glyphFontFile.string().c_str(), kRenderSize));
+        if (!glyphFont)
+            Debug::LogWarning("Glyph font not loaded, sprites are drawn as shapes: " +
+                              glyphFontFile.string() + ": " + TTF_GetError());
+    }
+    return glyphFont.get();
+}
+
+bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, const Color& color,
+                                 const PixelRect& rect) {
+    TTF_Font* font = GlyphFont();
+    if (font == nullptr)
+        return false;
+    auto render = glyphRenders.find(style.glyph);
+    if (render == glyphRenders.end()) {
+        SDL_Surface* made = TTF_RenderUTF8_Blended(font, style.glyph.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* converted = made ? SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(made);
+        render = glyphRenders.emplace(style.glyph, Surface(converted, SDL_FreeSurface)).first;
+    }
+    SDL_Surface* source = render->second.get();
+    if (source == nullptr || source->w <= 0 || source->h <= 0)
+        return true;
+    // Fitted into the rectangle keeping its proportions; over a shape it leaves a margin.
+    const float box = style.overShape ? 0.8f : 1.0f;
+    const float fit = std::min(rect.w * box / source->w, rect.h * box / source->h);
+    const int w = static_cast<int>(std::lround(source->w * fit));
+    const int h = static_cast<int>(std::lround(source->h * fit));
+    if (w <= 0 || h <= 0)
+        return true;
+    keyBuffer.assign(style.glyph);
+    keyBuffer.append(reinterpret_cast<const char*>(&w), sizeof w);
+    keyBuffer.append(reinterpret_cast<const char*>(&h), sizeof h);
+    auto scaled = scaledGlyphs.find(keyBuffer);
+    if (scaled == scaledGlyphs.end()) {
+        SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (made != nullptr && SDL_SoftStretchLinear(source, nullptr, made, nullptr) != 0)
+            SDL_BlitScaled(source, nullptr, made, nullptr);
+        if (made != nullptr)
+            SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_BLEND);
+        scaled = scaledGlyphs.emplace(keyBuffer, Surface(made, SDL_FreeSurface)).first;
+    }
+    SDL_Surface* glyph = scaled->second.get();
+    if (glyph == nullptr)
+        return true;
+    SDL_SetSurfaceColorMod(glyph, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetSurfaceAlphaMod(glyph, Channel(color.a));
+    SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+    SDL_BlitSurface(glyph, nullptr, target, &at);
+    return true;
 }
 
 TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
@@ -360,6 +428,20 @@ void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite,
                       style.color.a * tint.a * alpha);
     if (color.a <= 0)
         return;
+    if (!style.glyph.empty() && GlyphFont() != nullptr) {
+        if (style.overShape)
+            FillShape(target, style.shape, color, fillAmount, rect);
+        const Color glyphColor = style.tinted ? color : Color(tint.r, tint.g, tint.b, tint.a * alpha);
+        DrawGlyph(target, style, glyphColor, rect);
+        return;
+    }
+    FillShape(target, style.shape, color, fillAmount, rect);
+    if (!style.label.empty())
+        DrawLabel(target, style.label, rect, color.a);
+}
+
+void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const Color& color, float fillAmount,
+                                 const PixelRect& rect) {
     // A partly filled image shows its left share.
     const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * fillAmount));
     const int xBegin = std::max(rect.x, 0);
@@ -374,12 +456,12 @@ void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite,
     const SpanBlender blender(target, color);
     for (int y = yBegin; y < yEnd; ++y) {
         int spanBegin = xBegin, spanEnd = xEnd;
-        if (style.shape != SpriteShape::Rect) {
+        if (shape != SpriteShape::Rect) {
             // The half width of the shape on this row's pixel centres; pixels whose centre lies within it
             // are inside.
             const float py = y + 0.5f;
             float halfWidth;
-            if (style.shape == SpriteShape::Circle) {
+            if (shape == SpriteShape::Circle) {
                 const float dy = (py - cy) / ry;
                 if (dy * dy > 1.0f)
                     continue;
@@ -397,8 +479,6 @@ void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite,
     }
     if (SDL_MUSTLOCK(target))
         SDL_UnlockSurface(target);
-    if (!style.label.empty())
-        DrawLabel(target, style.label, rect, color.a);
 }
 
 const SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int size, bool bold,
@@ -463,24 +543,23 @@ void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, 
     SDL_SetClipRect(target, nullptr);
 }
 
-void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale,
-                                float alpha) {
-    if (rect.w <= 0 || rect.h <= 0 || text.GetText().empty())
-        return;
-    const Color base = text.GetColor();
-    SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
-    SDL_SetClipRect(target, &clip);
-    int x = 0, y = 0, lineHeight = 0;
+bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeScale, const Color& base,
+                                  int width, bool wrap) {
+    layoutWords.clear();
+    layoutLines.assign(1, TextLine{});
+    int x = 0;
     const auto newLine = [&](int fallbackHeight) {
-        y += lineHeight > 0 ? lineHeight : fallbackHeight;
+        TextLine& line = layoutLines.back();
+        if (line.height == 0)
+            line.height = fallbackHeight;
+        layoutLines.push_back(TextLine{});
         x = 0;
-        lineHeight = 0;
     };
-    for (const TextRun& run : ParseRichText(text.GetText(), text.FontSize())) {
-        const int size = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+    for (const TextRun& run : runs) {
+        const int size = std::max(1, static_cast<int>(std::lround(run.size * sizeScale)));
         TTF_Font* font = Font(size, run.bold);
         if (!font)
-            break;
+            return false;
         const Color c = run.hasColor ? run.color : base;
         const std::uint32_t rgb = (static_cast<std::uint32_t>(Channel(c.r)) << 16) |
                                   (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
@@ -491,18 +570,116 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
         while (start < all.size()) {
             std::size_t end = all.find(' ', start);
             end = end == std::string_view::npos ? all.size() : end + 1;
-            const RenderedText* word = Rendered(font, size, run.bold, rgb, all.substr(start, end - start));
+            const std::string_view text = all.substr(start, end - start);
+            const RenderedText* word = Rendered(font, size, run.bold, rgb, text);
             start = end;
-            if (x > 0 && x + word->width > rect.w)
+            if (wrap && x > 0 && x + word->width > width)
                 newLine(word->height);
-            lineHeight = std::max(lineHeight, lineSkip);
-            Blit(target, *word, rect.x + x, rect.y + y, c.a * alpha);
+            TextLine& line = layoutLines.back();
+            line.height = std::max(line.height, lineSkip);
+            // A line's trailing space does not count towards where it is aligned.
+            line.width = x + word->width;
+            line.inkWidth =
+                text.back() == ' ' ? x + TextWidth(font, text.substr(0, text.size() - 1)) : line.width;
+            layoutWords.push_back({word, x, static_cast<int>(layoutLines.size() - 1), c.a});
             x += word->width;
         }
         if (run.lineBreak)
             newLine(lineSkip);
     }
-    SDL_SetClipRect(target, nullptr);
+    return true;
+}
+
+int SoftwareRenderer::TextWidth(TTF_Font* font, std::string_view text) {
+    wordBuffer.assign(text);
+    int w = 0, h = 0;
+    if (!wordBuffer.empty())
+        TTF_SizeUTF8(font, wordBuffer.c_str(), &w, &h);
+    return w;
+}
+
+void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale,
+                                float alpha) {
+    if (rect.w <= 0 || rect.h <= 0 || text.GetText().empty() || text.FontSize() <= 0)
+        return;
+    const Color base = text.GetColor();
+    const std::vector<TextRun> runs = ParseRichText(text.GetText(), text.FontSize());
+    const auto blockHeight = [this] {
+        int h = 0;
+        for (const TextLine& line : layoutLines)
+            h += line.height;
+        return h;
+    };
+    const auto blockWidth = [this] {
+        int w = 0;
+        for (const TextLine& line : layoutLines)
+            w = std::max(w, line.inkWidth);
+        return w;
+    };
+    float size = text.FontSize();
+    if (text.AutoSizing()) {
+        // The largest whole size between the minimum and the maximum that fits (the minimum when none
+        // does); fitting only gets harder as the size grows, so the sizes are halved down to it.
+        int low = static_cast<int>(std::ceil(text.FontSizeMin()));
+        int high = static_cast<int>(std::floor(text.FontSizeMax()));
+        size = text.FontSizeMin();
+        while (low <= high) {
+            const int candidate = low + (high - low) / 2;
+            if (!LayOutText(runs, static_cast<float>(candidate) / text.FontSize() * scale, base, rect.w,
+                            text.WordWrapping()))
+                return;
+            if (blockWidth() <= rect.w && blockHeight() <= rect.h) {
+                size = static_cast<float>(candidate);
+                low = candidate + 1;
+            } else {
+                high = candidate - 1;
+            }
+        }
+    }
+    if (!LayOutText(runs, size / text.FontSize() * scale, base, rect.w, text.WordWrapping()))
+        return;
+    // Trailing empty line from a final line break takes no room.
+    if (layoutLines.size() > 1 && layoutLines.back().width == 0 && layoutLines.back().height == 0)
+        layoutLines.pop_back();
+    const int height = blockHeight();
+    int top = rect.y;
+    switch (text.GetVerticalAlignment()) {
+        case VerticalAlignment::Top:
+            break;
+        case VerticalAlignment::Middle:
+            top += (rect.h - height) / 2;
+            break;
+        case VerticalAlignment::Bottom:
+            top += rect.h - height;
+            break;
+    }
+    int y = top;
+    for (TextLine& line : layoutLines) {
+        line.y = y;
+        y += line.height;
+        switch (text.GetHorizontalAlignment()) {
+            case HorizontalAlignment::Left:
+                line.x = rect.x;
+                break;
+            case HorizontalAlignment::Center:
+                line.x = rect.x + (rect.w - line.inkWidth) / 2;
+                break;
+            case HorizontalAlignment::Right:
+                line.x = rect.x + rect.w - line.inkWidth;
+                break;
+        }
+    }
+    const bool clip = text.Overflow() == TextOverflow::Truncate;
+    SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
+    if (clip)
+        SDL_SetClipRect(target, &area);
+    for (const PlacedWord& word : layoutWords) {
+        const TextLine& line = layoutLines[static_cast<std::size_t>(word.line)];
+        // Each word sits on its line's baseline region: words of a smaller size keep to the line's top.
+        Blit(target, *word.text, line.x + word.x, line.y, word.alpha * alpha);
+    }
+    if (clip)
+        SDL_SetClipRect(target, nullptr);
 }
 
 }  // namespace Engine::Render

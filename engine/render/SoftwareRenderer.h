@@ -58,6 +58,9 @@ public:
 
     /// The folder the DejaVu fonts are read from.
     void SetFontFolder(std::filesystem::path folder) { fontFolder = std::move(folder); }
+    /// The colour emoji font the sprites' glyphs are drawn with; when it cannot be read, sprites are
+    /// drawn as their shapes (with one warning).
+    void SetGlyphFontFile(std::filesystem::path file);
     const SpriteStyles& Styles() const { return styles; }
 
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>` and `<size=n|n%>` (with their
@@ -75,8 +78,18 @@ private:
     void DrawSprite(SDL_Surface* target, const SpriteRenderer& sprite, const Camera* camera);
     void DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint, float fillAmount,
                    const PixelRect& rect, float alpha);
+    void FillShape(SDL_Surface* target, SpriteShape shape, const Color& color, float fillAmount,
+                   const PixelRect& rect);
     void DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale, float alpha);
+    // Breaks the runs into lines at the size scale into layoutLines and layoutWords, positions relative
+    // to each line; false when a font is missing.
+    bool LayOutText(const std::vector<TextRun>& runs, float sizeScale, const Color& base, int width,
+                    bool wrap);
+    int TextWidth(TTF_Font* font, std::string_view text);
     void DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect, float alpha);
+    // Draws the style's glyph fitted into the rectangle; false when there is no glyph font.
+    bool DrawGlyph(SDL_Surface* target, const SpriteStyle& style, const Color& color, const PixelRect& rect);
+    TTF_Font* GlyphFont();
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;
     TTF_Font* Font(int size, bool bold);
@@ -91,7 +104,22 @@ private:
                                  std::string_view text);
     void Blit(SDL_Surface* target, const RenderedText& text, int x, int y, float alpha);
 
+    struct TextLine {
+        int width = 0;
+        int inkWidth = 0;  // without a trailing space
+        int height = 0;
+        int x = 0, y = 0;
+    };
+    struct PlacedWord {
+        const RenderedText* text;
+        int x;
+        int line;
+        float alpha;
+    };
+
     SpriteStyles styles;
+    std::vector<TextLine> layoutLines;
+    std::vector<PlacedWord> layoutWords;
     std::unordered_map<std::string, RenderedText> textCache;
     std::string keyBuffer;
     std::string wordBuffer;
@@ -102,6 +130,13 @@ private:
     };
     std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
     bool fontMissingLogged = false;
+    std::filesystem::path glyphFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    std::unique_ptr<TTF_Font, FontCloser> glyphFont;
+    bool glyphFontTried = false;
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    // Each glyph as the font renders it, and scaled to each size it is drawn at.
+    std::unordered_map<std::string, Surface> glyphRenders;
+    std::unordered_map<std::string, Surface> scaledGlyphs;
 };
 
 }  // namespace Engine::Render

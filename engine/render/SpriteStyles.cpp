@@ -8,6 +8,14 @@
 
 namespace Engine::Render {
 
+namespace {
+// A true or false member; anything else counts as false.
+bool Flag(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_boolean() && found->get<bool>();
+}
+}  // namespace
+
 bool SpriteStyles::ParseColor(const std::string& text, Color& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
         return false;
@@ -57,6 +65,10 @@ void SpriteStyles::Load(const std::filesystem::path& file) {
             ParseColor(entry["color"].get<std::string>(), style.color);
         if (entry.contains("label") && entry["label"].is_string())
             style.label = entry["label"].get<std::string>();
+        if (entry.contains("glyph") && entry["glyph"].is_string())
+            style.glyph = entry["glyph"].get<std::string>();
+        style.overShape = Flag(entry, "overShape");
+        style.tinted = Flag(entry, "tinted");
         styles[name] = std::move(style);
     }
 }

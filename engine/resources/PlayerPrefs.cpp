@@ -15,6 +15,7 @@ struct PrefsState {
     std::mutex mutex;
     std::filesystem::path path;
     bool loaded = false;
+    bool changed = false;  // since the file was read or last written
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
 PrefsState& S() {
@@ -46,6 +47,19 @@ nlohmann::ordered_json& Values(PrefsState& s) {
     }
     return s.values;
 }
+
+// Stores the value; the same value of the same kind leaves the store unchanged.
+template <class V>
+void Set(const std::string& key, const V& value) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto& stored = Values(s)[key];
+    const nlohmann::ordered_json next(value);
+    if (stored.type() == next.type() && stored == next)
+        return;
+    stored = next;
+    s.changed = true;
+}
 }  // namespace
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) {
@@ -56,9 +70,7 @@ int PlayerPrefs::GetInt(const std::string& key, int fallback) {
     return it != v.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    Values(s)[key] = value;
+    Set(key, value);
 }
 float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
     auto& s = S();
@@ -68,9 +80,7 @@ float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
     return it != v.end() && it->is_number() ? it->get<float>() : fallback;
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    Values(s)[key] = value;
+    Set(key, value);
 }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
     auto& s = S();
@@ -80,9 +90,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
     return it != v.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    Values(s)[key] = value;
+    Set(key, value);
 }
 bool PlayerPrefs::HasKey(const std::string& key) {
     auto& s = S();
@@ -92,21 +100,29 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    Values(s).erase(key);
+    if (Values(s).erase(key) > 0)
+        s.changed = true;
 }
 void PlayerPrefs::DeleteAll() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    Values(s) = nlohmann::ordered_json::object();
+    auto& values = Values(s);
+    if (!values.empty())
+        s.changed = true;
+    values = nlohmann::ordered_json::object();
 }
 void PlayerPrefs::Save() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
+    // What the file holds already is not written again.
+    if (!s.changed)
+        return;
     auto text = Values(s).dump();
     try {
         // A bare file name lives in the working folder, which exists already.
         if (s.path.has_parent_path()) std::filesystem::create_directories(s.path.parent_path());
         WriteFileAtomically(s.path, text);
+        s.changed = false;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Preferences could not be saved: ") + e.what());
     }
@@ -116,6 +132,7 @@ void PlayerPrefs::SetFilePath(std::filesystem::path path) {
     std::lock_guard lock(s.mutex);
     s.path = std::move(path);
     s.loaded = false;
+    s.changed = false;
     s.values = nlohmann::ordered_json::object();
 }
 const std::filesystem::path& PlayerPrefs::FilePath() {

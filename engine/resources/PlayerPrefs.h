@@ -18,7 +18,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    /// Writes the store to its file; failures are logged and the previous file is kept.
+    /// Writes the store to its file when it changed since it was read or last written; failures are
+    /// logged, the previous file is kept and the next save tries again.
     static void Save();
 
     /// The file the store is kept in; changing it drops what is in memory and reads the new file.

@@ -1,7 +1,6 @@
 #include "engine/scene/Behaviour.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -12,49 +11,121 @@ namespace Engine {
 namespace {
 
 using Kind = YieldInstruction::Kind;
-constexpr double kNever = std::numeric_limits<double>::infinity();
 
-// Every started routine in start order, plus what lets a pass with nothing to resume be skipped: the
-// number of routines waiting on each pass, and lower bounds of the earliest end of a seconds-wait.
+// One routine filed under one wait. The entry is stale once the routine stopped waiting or waits on
+// something newer (its ticket moved on); stale entries are dropped when they are come to.
+struct Waiter {
+    std::uint64_t sequence;
+    std::uint32_t ticket;
+    Coroutine state;
+    bool Current() const { return state->waiting && state->ticket == ticket; }
+};
+
+// Seconds-waits ordered by when they run out, the earliest on top.
+struct TimedQueue {
+    struct Entry {
+        double until;
+        Waiter waiter;
+    };
+    std::vector<Entry> heap;
+    std::size_t waiting = 0;  // entries that are not stale
+
+    static bool Later(const Entry& a, const Entry& b) { return a.until > b.until; }
+    void Push(double until, Waiter waiter) {
+        heap.push_back({until, std::move(waiter)});
+        std::push_heap(heap.begin(), heap.end(), Later);
+    }
+    // Moves every entry that has run out by `now` to `out`.
+    void TakeDue(double now, std::vector<Waiter>& out) {
+        while (!heap.empty() && heap.front().until <= now) {
+            std::pop_heap(heap.begin(), heap.end(), Later);
+            out.push_back(std::move(heap.back().waiter));
+            heap.pop_back();
+        }
+    }
+    // Stale entries of routines stopped long before their time would pile up; sweep them now and then.
+    void SweepIfStale() {
+        if (heap.size() < 64 || heap.size() < 2 * waiting)
+            return;
+        std::erase_if(heap, [](const Entry& e) { return !e.waiter.Current(); });
+        std::make_heap(heap.begin(), heap.end(), Later);
+    }
+    void Clear() {
+        heap.clear();
+        waiting = 0;
+    }
+};
+
+// Every started routine in start order (for counting and clearing), and the waits filed by kind, so a
+// pass looks only at the routines that can resume in it.
 struct Scheduler {
     std::vector<Coroutine> entries;
     std::size_t deadEntries = 0;
-    std::size_t endOfFrameWaiters = 0;
-    std::size_t fixedWaiters = 0;
-    std::size_t untimedFrameWaiters = 0;  // next frame, custom and async waits: asked every frame
-    double earliestScaled = kNever;
-    double earliestReal = kNever;
+    std::uint64_t nextSequence = 0;
+    TimedQueue scaled;
+    TimedQueue real;
+    std::vector<Waiter> nextFrame;
+    std::vector<Waiter> polled;  // custom and async waits: asked every frame
+    std::vector<Waiter> endOfFrame;
+    std::vector<Waiter> fixed;
+    std::vector<Waiter> scratch;  // the candidates of a pass, reused
 };
 Scheduler& S() {
     static Scheduler scheduler;
     return scheduler;
 }
 
-std::size_t& CounterOf(Kind kind) {
+// The routine no longer waits (it is resuming or gone); its filed entry turns stale.
+void ClearWait(CoroutineState& c) {
+    if (!c.waiting)
+        return;
+    c.waiting = false;
+    if (c.wait == Kind::Seconds)
+        --S().scaled.waiting;
+    else if (c.wait == Kind::SecondsRealtime)
+        --S().real.waiting;
+}
+
+// Files the waiting routine where the pass of its wait finds it.
+void File(const Coroutine& handle) {
+    CoroutineState& c = *handle;
     auto& s = S();
-    switch (kind) {
-        case Kind::EndOfFrame: return s.endOfFrameWaiters;
-        case Kind::FixedUpdate: return s.fixedWaiters;
-        default: return s.untimedFrameWaiters;
+    Waiter waiter{c.sequence, c.ticket, handle};
+    switch (c.wait) {
+        case Kind::Seconds:
+            s.scaled.Push(c.until, std::move(waiter));
+            break;
+        case Kind::SecondsRealtime:
+            s.real.Push(c.until, std::move(waiter));
+            break;
+        case Kind::EndOfFrame:
+            s.endOfFrame.push_back(std::move(waiter));
+            break;
+        case Kind::FixedUpdate:
+            s.fixed.push_back(std::move(waiter));
+            break;
+        case Kind::Custom:
+        case Kind::Async:
+            s.polled.push_back(std::move(waiter));
+            break;
+        default:
+            s.nextFrame.push_back(std::move(waiter));
+            break;
     }
 }
 
-// The routine no longer waits (it is resuming or gone).
-void ClearWait(CoroutineState& c) {
-    if (!c.waiting) return;
-    c.waiting = false;
-    if (c.wait != Kind::Seconds && c.wait != Kind::SecondsRealtime) --CounterOf(c.wait);
-}
-
-void SetWait(CoroutineState& c, Kind kind, int readyFrame) {
+void SetWait(const Coroutine& handle, Kind kind, int readyFrame) {
+    CoroutineState& c = *handle;
     ClearWait(c);
     c.wait = kind;
     c.readyFrame = readyFrame;
     c.waiting = true;
-    auto& s = S();
-    if (kind == Kind::Seconds) s.earliestScaled = std::min(s.earliestScaled, c.until);
-    else if (kind == Kind::SecondsRealtime) s.earliestReal = std::min(s.earliestReal, c.until);
-    else ++CounterOf(kind);
+    ++c.ticket;
+    if (kind == Kind::Seconds)
+        ++S().scaled.waiting;
+    else if (kind == Kind::SecondsRealtime)
+        ++S().real.waiting;
+    File(handle);
 }
 
 void Release(CoroutineState& c) {
@@ -105,32 +176,35 @@ void Advance(const Coroutine& handle) {
         const int frame = Time::frameCount();
         switch (y.GetKind()) {
             case Kind::Nested:
-                if (y.AsEnumerator()) s.stack.push_back(y.AsEnumerator());
+                if (y.AsEnumerator())
+                    s.stack.push_back(y.AsEnumerator());
                 continue;
             case Kind::Custom:
-                if (!y.Custom() || !y.Custom()->KeepWaiting()) continue;
+                if (!y.Custom() || !y.Custom()->KeepWaiting())
+                    continue;
                 s.custom = y.Custom();
-                SetWait(s, Kind::Custom, frame + 1);
+                SetWait(handle, Kind::Custom, frame + 1);
                 return;
             case Kind::Async:
-                if (!y.Async() || y.Async()->IsDone()) continue;
+                if (!y.Async() || y.Async()->IsDone())
+                    continue;
                 s.async = y.Async();
-                SetWait(s, Kind::Async, frame + 1);
+                SetWait(handle, Kind::Async, frame + 1);
                 return;
             case Kind::Seconds:
                 s.until = Time::timeAsDouble() + y.Seconds();
-                SetWait(s, Kind::Seconds, frame + 1);
+                SetWait(handle, Kind::Seconds, frame + 1);
                 return;
             case Kind::SecondsRealtime:
                 s.until = Time::realtimeSinceStartupAsDouble() + y.Seconds();
-                SetWait(s, Kind::SecondsRealtime, frame + 1);
+                SetWait(handle, Kind::SecondsRealtime, frame + 1);
                 return;
             case Kind::EndOfFrame:
-                SetWait(s, Kind::EndOfFrame, frame);
+                SetWait(handle, Kind::EndOfFrame, frame);
                 return;
             case Kind::FixedUpdate:
             case Kind::NextFrame:
-                SetWait(s, y.GetKind(), frame + 1);
+                SetWait(handle, y.GetKind(), frame + 1);
                 return;
         }
     }
@@ -138,82 +212,98 @@ void Advance(const Coroutine& handle) {
 
 bool Ready(const CoroutineState& s, Phase phase) {
     const int frame = Time::frameCount();
-    if (frame < s.readyFrame) return false;
+    if (frame < s.readyFrame)
+        return false;
     switch (s.wait) {
-        case Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case Kind::FixedUpdate: return phase == Phase::Fixed;
-        default: break;
+        case Kind::EndOfFrame:
+            return phase == Phase::EndOfFrame;
+        case Kind::FixedUpdate:
+            return phase == Phase::Fixed;
+        default:
+            break;
     }
-    if (phase != Phase::Frame) return false;
+    if (phase != Phase::Frame)
+        return false;
     switch (s.wait) {
-        case Kind::Seconds: return Time::timeAsDouble() >= s.until;
-        case Kind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= s.until;
-        case Kind::Custom: return !s.custom || !s.custom->KeepWaiting();
-        case Kind::Async: return !s.async || s.async->IsDone();
-        default: return true;
+        case Kind::Seconds:
+            return Time::timeAsDouble() >= s.until;
+        case Kind::SecondsRealtime:
+            return Time::realtimeSinceStartupAsDouble() >= s.until;
+        case Kind::Custom:
+            return !s.custom || !s.custom->KeepWaiting();
+        case Kind::Async:
+            return !s.async || s.async->IsDone();
+        default:
+            return true;
     }
 }
 
-void Compact() {
+void CompactEntries() {
     auto& s = S();
-    auto dead = [](const Coroutine& c) { return !c->Alive(); };
-    s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(), dead), s.entries.end());
+    if (s.deadEntries == 0 || s.deadEntries * 8 < s.entries.size())
+        return;
+    std::erase_if(s.entries, [](const Coroutine& c) { return !c->Alive(); });
     s.deadEntries = 0;
 }
 
-// Nothing can be resumed in this pass: no routine waits on it, or every waiter of the frame pass
-// waits on seconds that have not run out yet.
-bool NothingDue(Phase phase) {
-    auto& s = S();
-    switch (phase) {
-        case Phase::EndOfFrame: return s.endOfFrameWaiters == 0;
-        case Phase::Fixed: return s.fixedWaiters == 0;
-        case Phase::Frame:
-            return s.untimedFrameWaiters == 0 && Time::timeAsDouble() < s.earliestScaled &&
-                   Time::realtimeSinceStartupAsDouble() < s.earliestReal;
-    }
-    return false;
+void TakeAll(std::vector<Waiter>& from, std::vector<Waiter>& to) {
+    for (auto& waiter : from)
+        to.push_back(std::move(waiter));
+    from.clear();
 }
 
+// Gathers the routines that may resume in this pass, then resumes the ready ones in start order. A
+// step may start, stop or re-file routines; those it files now wait for a later pass.
 void RunPass(Phase phase) {
     auto& s = S();
-    if (NothingDue(phase)) {
-        if (s.deadEntries > 0 && s.deadEntries * 8 >= s.entries.size()) Compact();
-        return;
+    std::vector<Waiter> candidates = std::move(s.scratch);  // empty when a pass runs inside a step
+    candidates.clear();
+    switch (phase) {
+        case Phase::Frame:
+            s.scaled.TakeDue(Time::timeAsDouble(), candidates);
+            s.real.TakeDue(Time::realtimeSinceStartupAsDouble(), candidates);
+            TakeAll(s.nextFrame, candidates);
+            TakeAll(s.polled, candidates);
+            break;
+        case Phase::EndOfFrame:
+            TakeAll(s.endOfFrame, candidates);
+            break;
+        case Phase::Fixed:
+            TakeAll(s.fixed, candidates);
+            break;
     }
-    if (phase == Phase::Frame) {
-        // Rebuilt below from the waits that remain, and lowered again by every new wait.
-        s.earliestScaled = kNever;
-        s.earliestReal = kNever;
-    }
-    auto& entries = s.entries;
-    const std::size_t count = entries.size();
-    // A step may start routines (growing the list) or clear the scheduler; index, never iterate.
-    for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
-        CoroutineState& c = *entries[i];
-        if (!c.Alive() || c.executing || !c.waiting) continue;
+    const auto byStart = [](const Waiter& a, const Waiter& b) { return a.sequence < b.sequence; };
+    if (!std::is_sorted(candidates.begin(), candidates.end(), byStart))
+        std::sort(candidates.begin(), candidates.end(), byStart);
+    for (Waiter& waiter : candidates) {
+        CoroutineState& c = *waiter.state;
+        if (!waiter.Current() || !c.Alive() || c.executing)
+            continue;
         if (!Ready(c, phase)) {
-            if (phase == Phase::Frame && c.wait == Kind::Seconds) {
-                s.earliestScaled = std::min(s.earliestScaled, c.until);
-            } else if (phase == Phase::Frame && c.wait == Kind::SecondsRealtime) {
-                s.earliestReal = std::min(s.earliestReal, c.until);
-            }
+            File(waiter.state);
             continue;
         }
-        Coroutine handle = entries[i];  // keeps the state alive while it steps
+        Coroutine handle = waiter.state;  // keeps the state alive while it steps
         handle->custom.reset();
         handle->async.reset();
         Advance(handle);
     }
-    // Dead entries cost a check per pass; sweep them once they are a fair share of the list.
-    if (s.deadEntries > 0 && s.deadEntries * 8 >= s.entries.size()) Compact();
+    candidates.clear();
+    if (s.scratch.capacity() < candidates.capacity())
+        s.scratch = std::move(candidates);
+    if (phase == Phase::Frame) {
+        s.scaled.SweepIfStale();
+        s.real.SweepIfStale();
+        CompactEntries();
+    }
 }
 
 }  // namespace
 
 Behaviour::~Behaviour() {
     for (auto& r : routines) {
-        if (r->Alive()) CoroutineScheduler::Stop(r);
+        if (r->Alive())
+            CoroutineScheduler::Stop(r);
     }
 }
 
@@ -222,7 +312,8 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
 }
 
 Coroutine Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
-    if (!routine) throw ArgumentNullException("routine");
+    if (!routine)
+        throw ArgumentNullException("routine");
     if (GetGameObject() == nullptr || !GetGameObject()->ActiveInHierarchy() || IsDestroyed()) {
         Debug::LogError("Coroutine couldn't be started because the the game object '" +
                         (GetGameObject() ? GetGameObject()->Name() : std::string()) + "' is inactive!");
@@ -230,8 +321,9 @@ Coroutine Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
     }
     // Forget ended routines now and then; sweeping on every start would cost a pass over all of them.
     if (routines.size() >= pruneAt) {
-        routines.erase(std::remove_if(routines.begin(), routines.end(), [](const Coroutine& c) { return !c->Alive(); }),
-                       routines.end());
+        routines.erase(
+            std::remove_if(routines.begin(), routines.end(), [](const Coroutine& c) { return !c->Alive(); }),
+            routines.end());
         pruneAt = std::max<std::size_t>(16, routines.size() * 2);
     }
     const auto life = Life();
@@ -241,30 +333,35 @@ Coroutine Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
         CoroutineScheduler::Stop(handle);
         return handle;
     }
-    if (handle->Alive()) routines.push_back(handle);
+    if (handle->Alive())
+        routines.push_back(handle);
     return handle;
 }
 
 void Behaviour::StopCoroutine(const Coroutine& handle) {
-    if (handle && handle->host == this) CoroutineScheduler::Stop(handle);
+    if (handle && handle->host == this)
+        CoroutineScheduler::Stop(handle);
 }
 
 void Behaviour::StopAllCoroutines() {
     auto copy = std::move(routines);
     routines.clear();
     for (auto& r : copy) {
-        if (r->Alive()) CoroutineScheduler::Stop(r);
+        if (r->Alive())
+            CoroutineScheduler::Stop(r);
     }
 }
 
 int Behaviour::RunningCoroutineCount() const {
-    return static_cast<int>(std::count_if(routines.begin(), routines.end(), [](const Coroutine& c) { return c->Alive(); }));
+    return static_cast<int>(
+        std::count_if(routines.begin(), routines.end(), [](const Coroutine& c) { return c->Alive(); }));
 }
 
 Coroutine CoroutineScheduler::Start(Behaviour* host, std::shared_ptr<IEnumerator> routine) {
     auto handle = std::make_shared<CoroutineState>();
     handle->host = host;
     handle->hostLife = host->Life();
+    handle->sequence = S().nextSequence++;
     handle->stack.push_back(std::move(routine));
     S().entries.push_back(handle);
     Advance(handle);
@@ -272,19 +369,28 @@ Coroutine CoroutineScheduler::Start(Behaviour* host, std::shared_ptr<IEnumerator
 }
 
 void CoroutineScheduler::Stop(const Coroutine& state) {
-    if (!state || !state->Alive()) return;
+    if (!state || !state->Alive())
+        return;
     state->stopped = true;
     // A routine that is running right now is released when its step returns.
-    if (!state->executing) Release(*state);
+    if (!state->executing)
+        Release(*state);
 }
 
-void CoroutineScheduler::RunFramePass() { RunPass(Phase::Frame); }
-void CoroutineScheduler::RunEndOfFramePass() { RunPass(Phase::EndOfFrame); }
-void CoroutineScheduler::RunFixedPass() { RunPass(Phase::Fixed); }
+void CoroutineScheduler::RunFramePass() {
+    RunPass(Phase::Frame);
+}
+void CoroutineScheduler::RunEndOfFramePass() {
+    RunPass(Phase::EndOfFrame);
+}
+void CoroutineScheduler::RunFixedPass() {
+    RunPass(Phase::Fixed);
+}
 
 std::size_t CoroutineScheduler::Count() {
     std::size_t n = 0;
-    for (auto& e : S().entries) n += e->Alive() ? 1 : 0;
+    for (auto& e : S().entries)
+        n += e->Alive() ? 1 : 0;
     return n;
 }
 
@@ -294,11 +400,16 @@ void CoroutineScheduler::Clear() {
     s.entries.clear();
     for (auto& e : entries) {
         e->stopped = true;
-        if (!e->executing) Release(*e);
+        if (!e->executing)
+            Release(*e);
     }
     s.deadEntries = 0;
-    s.endOfFrameWaiters = s.fixedWaiters = s.untimedFrameWaiters = 0;
-    s.earliestScaled = s.earliestReal = kNever;
+    s.scaled.Clear();
+    s.real.Clear();
+    s.nextFrame.clear();
+    s.polled.clear();
+    s.endOfFrame.clear();
+    s.fixed.clear();
 }
 
 }  // namespace Engine

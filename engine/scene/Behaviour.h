@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,8 +13,11 @@ class Behaviour;
 
 /// The state behind a started routine; the handle that StartCoroutine returns.
 struct CoroutineState {
-    // What the scheduler reads for every routine in every pass comes first, so it shares a cache line.
     double until = 0;
+    /// Start order: routines that resume in one pass resume in this order.
+    std::uint64_t sequence = 0;
+    /// Counts the waits; tells a routine's current wait from the entries of its earlier ones.
+    std::uint32_t ticket = 0;
     int readyFrame = 0;
     YieldInstruction::Kind wait = YieldInstruction::Kind::NextFrame;
     bool stopped = false;
@@ -32,7 +36,9 @@ using Coroutine = std::shared_ptr<CoroutineState>;
 /// A component that hosts frame-stepped routines.
 ///
 /// StartCoroutine runs the first step inside the call; afterwards the engine resumes routines once
-/// per frame after the frame's Update calls, in the order they were started. Routines end with the
+/// per frame after the frame's Update calls, in the order they were started. A pass costs in
+/// proportion to the routines that can resume in it: seconds-waits are queued by when they run out,
+/// the other waits are listed by the pass that resumes them. Routines end with the
 /// host's deactivation or destruction; an exception in a step is logged and drops that routine.
 class Behaviour : public Component {
 public:

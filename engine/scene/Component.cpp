@@ -12,21 +12,25 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return owner ? owner->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return owner ? owner->GetTransform() : nullptr;
+}
 
 void Component::SetEnabled(bool value) {
-    if (enabled == value) return;
+    if (enabled == value)
+        return;
     enabled = value;
-    if (owner == nullptr || destroying || !owner->ActiveInHierarchy()) return;
+    if (owner == nullptr || destroying || !owner->ActiveInHierarchy())
+        return;
     if (value && !live) {
         if (!awoken) {
             awoken = true;
             Awake();
         }
-        live = true;
+        World::Get().SetLive(this, true);
         OnEnable();
     } else if (!value && live) {
-        live = false;
+        World::Get().SetLive(this, false);
         OnDisable();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -15,7 +16,8 @@ class World;
 /// Hooks run in the engine's order: Awake when the component is added to an active object (or when
 /// its object first becomes active), OnEnable when it becomes active and enabled, Start before its
 /// first Update, Update and LateUpdate once per frame while active and enabled, OnDisable when it
-/// stops being active and enabled, OnDestroy when destroyed.
+/// stops being active and enabled, OnDestroy when destroyed. The default Update and LateUpdate tell the
+/// engine that the component has none, so it is not called for them again.
 class Component : public Object {
 public:
     ~Component() override;
@@ -46,8 +48,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { hasUpdate = false; }
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Engine-internal: a behaviour ends its routines here when it stops being active.
@@ -58,6 +60,13 @@ private:
     friend class World;
 
     GameObject* owner = nullptr;
+    // Registration order: the order the world calls hooks in.
+    std::uint64_t sequence = 0;
+    // The world's passes that last called Update and LateUpdate, so none is called twice in a pass.
+    std::uint64_t updatePass = 0;
+    std::uint64_t lateUpdatePass = 0;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

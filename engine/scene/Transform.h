@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -9,6 +10,9 @@
 namespace Engine {
 
 /// Position, rotation and scale of a scene object, relative to its parent.
+///
+/// The world placement is computed when first asked for and kept until the transform or one above it
+/// changes, so reading positions costs no walk up the hierarchy.
 class Transform : public Component {
 public:
     Transform* Parent() const { return parent; }
@@ -27,13 +31,22 @@ public:
     Transform* Root();
 
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& p) { localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition = p;
+        MarkWorldChanged();
+    }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quaternion& r) { localRotation = r; }
+    void SetLocalRotation(const Quaternion& r) {
+        localRotation = r;
+        MarkWorldChanged();
+    }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& s) { localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale = s;
+        MarkWorldChanged();
+    }
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& p);
@@ -49,21 +62,42 @@ public:
     /// Moves in world space.
     void Translate(const Vector3& delta) { SetPosition(Position() + delta); }
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().InverseAffine(); }
-    Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
+    Matrix4x4 LocalToWorldMatrix() const { return Placement().localToWorld; }
+    Matrix4x4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const { return Placement().localToWorld.MultiplyPoint(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint(p); }
+
+    /// Changes whenever the world placement changes after it was last read, through this transform or
+    /// one above it; a kept placement is still right while it stays.
+    std::uint64_t WorldVersion() const { return worldVersion; }
+    /// Changes whenever any transform is re-parented, so hierarchy lookups can be kept until then.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // This transform and every one below it must compute their world placement again.
+    void MarkWorldChanged();
+
+    struct WorldPlacement {
+        Matrix4x4 localToWorld;
+        Matrix4x4 worldToLocal;
+        Quaternion rotation;
+        bool valid = false;
+        bool inverseValid = false;
+    };
+    const WorldPlacement& Placement() const;
+
+    static inline std::uint64_t hierarchyVersion = 0;
 
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();
+    mutable WorldPlacement cached;
+    std::uint64_t worldVersion = 0;
 };
 
 }  // namespace Engine

@@ -19,20 +19,76 @@ GameObject* World::CreateObject(std::string name) {
     return raw;
 }
 
-void World::Register(Component* component) {
-    componentIndex[component] = components.size();
-    components.push_back(component);
+namespace {
+using Entry = World::ComponentList::Entry;
+bool Before(const Entry& e, std::uint64_t sequence) {
+    return e.sequence < sequence;
+}
+}  // namespace
+
+void World::ComponentList::Add(Component* c) {
+    if (items.empty() || items.back().sequence < c->sequence) {
+        items.push_back({c->sequence, c});
+        return;
+    }
+    auto at = std::lower_bound(items.begin(), items.end(), c->sequence, Before);
+    if (at != items.end() && at->sequence == c->sequence) {
+        if (at->component == nullptr) {
+            at->component = c;
+            --holes;
+        }
+        return;
+    }
+    items.insert(at, {c->sequence, c});
 }
 
-void World::Unregister(Component* component) {
-    auto it = componentIndex.find(component);
-    if (it == componentIndex.end()) return;
-    components[it->second] = nullptr;
-    componentIndex.erase(it);
+void World::ComponentList::Remove(Component* c) {
+    auto at = std::lower_bound(items.begin(), items.end(), c->sequence, Before);
+    if (at == items.end() || at->component != c)
+        return;
+    at->component = nullptr;
     ++holes;
 }
 
-void World::QueueDestroy(Object* object) { pending.emplace_back(object); }
+void World::ComponentList::CompactIfSparse(bool always) {
+    if (!always && (holes <= 64 || holes * 2 <= items.size()))
+        return;
+    std::erase_if(items, [](const Entry& e) { return e.component == nullptr; });
+    holes = 0;
+}
+
+void World::Register(Component* component) {
+    component->sequence = nextSequence++;
+    registry.Add(component);
+}
+
+void World::Unregister(Component* component) {
+    registry.Remove(component);
+    unstarted.Remove(component);
+    updaters.Remove(component);
+    lateUpdaters.Remove(component);
+}
+
+void World::SetLive(Component* c, bool live) {
+    c->live = live;
+    if (c->sequence == 0)
+        return;  // not registered (a transform)
+    if (!live) {
+        updaters.Remove(c);
+        lateUpdaters.Remove(c);
+    } else if (!c->started) {
+        unstarted.Add(c);
+    } else {
+        if (c->hasUpdate)
+            updaters.Add(c);
+        if (c->hasLateUpdate)
+            lateUpdaters.Add(c);
+    }
+}
+
+void World::QueueDestroy(Object* object) {
+    pending.emplace_back(object);
+}
 
 namespace {
 // Runs one hook, logging an exception instead of letting it end the frame.
@@ -46,27 +102,55 @@ void Guarded(Component* c, F&& hook) {
 }
 }  // namespace
 
+namespace {
+// Calls the hook for the components of the list registered before the pass began. A component the
+// pass called already (moved on by one added before it) is not called again.
+template <class Hook>
+void RunHooks(std::vector<Entry>& items, std::uint64_t bound, Hook&& hook) {
+    for (std::size_t i = 0; i < items.size() && items[i].sequence < bound; ++i) {
+        if (Component* c = items[i].component)
+            hook(c, i);
+    }
+}
+}  // namespace
+
 void World::RunUpdates() {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i];
-        if (c != nullptr && c->live && !c->started) {
-            c->started = true;
-            Guarded(c, [c] { c->Start(); });
-        }
-    }
-    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i];
-        if (c != nullptr && c->live && c->started) Guarded(c, [c] { c->Update(); });
-    }
+    // Components registered while this runs start next frame, as they would in the engine.
+    const std::uint64_t bound = nextSequence;
+    RunHooks(unstarted.items, bound, [this](Component* c, std::size_t) {
+        if (!c->live || c->started)
+            return;
+        c->started = true;
+        unstarted.Remove(c);
+        if (c->hasUpdate)
+            updaters.Add(c);
+        if (c->hasLateUpdate)
+            lateUpdaters.Add(c);
+        Guarded(c, [c] { c->Start(); });
+    });
+    const std::uint64_t pass = ++passes;
+    RunHooks(updaters.items, bound, [this, pass](Component* c, std::size_t i) {
+        if (!c->live || !c->started || c->updatePass == pass)
+            return;
+        c->updatePass = pass;
+        Guarded(c, [c] { c->Update(); });
+        // The default hook ran: the component has none. (A destroyed one has left the list already.)
+        if (i < updaters.items.size() && updaters.items[i].component == c && !c->hasUpdate)
+            updaters.Remove(c);
+    });
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i];
-        if (c != nullptr && c->live && c->started) Guarded(c, [c] { c->LateUpdate(); });
-    }
+    const std::uint64_t bound = nextSequence;
+    const std::uint64_t pass = ++passes;
+    RunHooks(lateUpdaters.items, bound, [this, pass](Component* c, std::size_t i) {
+        if (!c->live || !c->started || c->lateUpdatePass == pass)
+            return;
+        c->lateUpdatePass = pass;
+        Guarded(c, [c] { c->LateUpdate(); });
+        if (i < lateUpdaters.items.size() && lateUpdaters.items[i].component == c && !c->hasLateUpdate)
+            lateUpdaters.Remove(c);
+    });
 }
 
 void World::FlushDestroys() {
@@ -76,24 +160,22 @@ void World::FlushDestroys() {
         pending.clear();
         for (auto& weak : batch) {
             Object* o = weak.Get();
-            if (o == nullptr) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(c);
+            if (o == nullptr)
+                continue;
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyNow(c);
         }
     }
-    if (holes > 64 && holes * 2 > components.size()) Compact();
+    Compact(false);
 }
 
-void World::Compact() {
-    std::vector<Component*> kept;
-    kept.reserve(components.size() - holes);
-    for (Component* c : components) {
-        if (c != nullptr) kept.push_back(c);
-    }
-    components = std::move(kept);
-    componentIndex.clear();
-    for (std::size_t i = 0; i < components.size(); ++i) componentIndex[components[i]] = i;
-    holes = 0;
+void World::Compact(bool always) {
+    registry.CompactIfSparse(always);
+    unstarted.CompactIfSparse(always);
+    updaters.CompactIfSparse(always);
+    lateUpdaters.CompactIfSparse(always);
 }
 
 void World::PropagateActivation(GameObject* object, bool active) {
@@ -102,46 +184,58 @@ void World::PropagateActivation(GameObject* object, bool active) {
     const auto objectLife = object->Life();
     std::vector<Weak<Component>> list;
     list.reserve(object->components.size());
-    for (auto& owned : object->components) list.emplace_back(owned.get());
+    for (auto& owned : object->components)
+        list.emplace_back(owned.get());
     for (auto& handle : list) {
-        if (objectLife->destroyed) return;
+        if (objectLife->destroyed)
+            return;
         Component* c = handle.Get();
-        if (c == nullptr || c->destroying) continue;
+        if (c == nullptr || c->destroying)
+            continue;
         if (active) {
-            if (!object->ActiveInHierarchy()) return;  // a hook switched it off again
+            if (!object->ActiveInHierarchy())
+                return;  // a hook switched it off again
             if (!c->awoken) {
                 c->awoken = true;
                 Guarded(c, [c] { c->Awake(); });
-                if (!handle) continue;
+                if (!handle)
+                    continue;
             }
-            if (objectLife->destroyed) return;
+            if (objectLife->destroyed)
+                return;
             if (c->enabled && !c->live && !c->destroying && object->ActiveInHierarchy()) {
-                c->live = true;
+                SetLive(c, true);
                 Guarded(c, [c] { c->OnEnable(); });
             }
         } else {
             if (c->live) {
-                c->live = false;
+                SetLive(c, false);
                 Guarded(c, [c] { c->OnDisable(); });
-                if (!handle) continue;
+                if (!handle)
+                    continue;
             }
             c->OnDeactivatedInternal();
         }
     }
-    if (objectLife->destroyed) return;
+    if (objectLife->destroyed)
+        return;
     const auto& kids = object->transform->children;
     std::vector<Weak<Transform>> children(kids.begin(), kids.end());
     for (auto& child : children) {
-        if (objectLife->destroyed) return;
+        if (objectLife->destroyed)
+            return;
         Transform* t = child.Get();
-        if (t == nullptr) continue;
+        if (t == nullptr)
+            continue;
         GameObject* go = t->GetGameObject();
-        if (go->activeSelf && !go->destroying) PropagateActivation(go, active);
+        if (go->activeSelf && !go->destroying)
+            PropagateActivation(go, active);
     }
 }
 
 void World::DestroyNow(Component* component) {
-    if (component == nullptr || component->destroying) return;
+    if (component == nullptr || component->destroying)
+        return;
     GameObject* owner = component->owner;
     if (component == owner->transform) {
         Debug::LogError("Can't destroy a Transform; destroy its GameObject instead.", owner);
@@ -150,13 +244,16 @@ void World::DestroyNow(Component* component) {
     const auto life = component->Life();
     component->destroying = true;
     if (component->live) {
-        component->live = false;
+        SetLive(component, false);
         Guarded(component, [component] { component->OnDisable(); });
-        if (life->destroyed) return;  // the hook destroyed the whole object
+        if (life->destroyed)
+            return;  // the hook destroyed the whole object
     }
     component->OnDeactivatedInternal();
-    if (component->awoken) Guarded(component, [component] { component->OnDestroy(); });
-    if (life->destroyed) return;
+    if (component->awoken)
+        Guarded(component, [component] { component->OnDestroy(); });
+    if (life->destroyed)
+        return;
     Unregister(component);
     auto& list = owner->components;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -168,13 +265,16 @@ void World::DestroyNow(Component* component) {
 }
 
 void World::DestroyNow(GameObject* object) {
-    if (object == nullptr || object->destroying) return;
+    if (object == nullptr || object->destroying)
+        return;
     const bool wasActive = object->ActiveInHierarchy();
     const auto life = object->Life();
     // Marked first, so a hook below cannot destroy or reactivate the object a second time.
     object->destroying = true;
-    if (wasActive) PropagateActivation(object, false);
-    if (life->destroyed) return;
+    if (wasActive)
+        PropagateActivation(object, false);
+    if (life->destroyed)
+        return;
     DestroyRecursive(object);
 }
 
@@ -184,16 +284,20 @@ void World::DestroyRecursive(GameObject* object) {
     std::vector<Weak<Transform>> children(kids.begin(), kids.end());
     for (auto& child : children) {
         Transform* t = child.Get();
-        if (t != nullptr && !t->GetGameObject()->destroying) DestroyRecursive(t->GetGameObject());
+        if (t != nullptr && !t->GetGameObject()->destroying)
+            DestroyRecursive(t->GetGameObject());
     }
-    for (auto& c : object->components) c->destroying = true;
+    for (auto& c : object->components)
+        c->destroying = true;
     for (std::size_t i = 0; i < object->components.size(); ++i) {
         Component* c = object->components[i].get();
         c->destroying = true;
         c->OnDeactivatedInternal();
-        if (c->awoken) Guarded(c, [c] { c->OnDestroy(); });
+        if (c->awoken)
+            Guarded(c, [c] { c->OnDestroy(); });
     }
-    for (auto& c : object->components) Unregister(c.get());
+    for (auto& c : object->components)
+        Unregister(c.get());
     object->transform->DetachFromParent();
     if (object->scene != nullptr) {
         auto& roots = object->scene->roots;
@@ -209,14 +313,16 @@ void World::Clear() {
     for (int guard = 0; guard < 16 && !objects.empty(); ++guard) {
         std::vector<GameObject*> roots;
         for (auto& [ptr, owned] : objects) {
-            if (owned->transform->Parent() == nullptr) roots.push_back(owned.get());
+            if (owned->transform->Parent() == nullptr)
+                roots.push_back(owned.get());
         }
         for (GameObject* go : roots) {
-            if (objects.count(go)) DestroyNow(go);
+            if (objects.count(go))
+                DestroyNow(go);
         }
     }
     pending.clear();
-    Compact();
+    Compact(true);
 }
 
 }  // namespace Engine

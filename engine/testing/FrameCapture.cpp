@@ -7,9 +7,11 @@
 
 namespace Testing {
 
-Frame CaptureFrame(const std::filesystem::path& folder) {
+Frame CaptureFrame(const std::filesystem::path& folder, const std::filesystem::path& glyphFont) {
     const auto png = folder / "frame.png";
     Engine::Render::ScreenshotRenderer renderer(VELMORA_RESOURCES_DIR);
+    if (!glyphFont.empty())
+        renderer.Renderer().SetGlyphFontFile(glyphFont);
     Frame frame;
     if (!renderer.Render(png))
         return frame;

@@ -20,7 +20,8 @@ struct Frame {
 };
 
 /// Renders the current scene state at the screen's size into `<folder>/frame.png` with the sprite
-/// styles of the game's resources and reads it back; an empty frame when either step fails.
-Frame CaptureFrame(const std::filesystem::path& folder);
+/// styles of the game's resources and reads it back; an empty frame when either step fails. A glyph
+/// font file, when given, replaces the installed one.
+Frame CaptureFrame(const std::filesystem::path& folder, const std::filesystem::path& glyphFont = {});
 
 }  // namespace Testing

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
+#include "engine/app/Screen.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/tests/UITestSupport.h"
@@ -235,6 +238,52 @@ TEST_F(CanvasTest, ANestedCanvasInheritsItsSortOrderUnlessItOverrides) {
     nested->SetOverrideSorting(true);
     EXPECT_EQ(nested->SortingOrder(), 2);
     EXPECT_EQ(nested->RootCanvas(), canvas);
+}
+
+TEST_F(CanvasTest, ARootCanvasIsPlacedAgainWhenTheScreenTheCameraOrItsRectangleChanges) {
+    auto* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(5);
+    Step();
+    auto* rect = canvas->GetRectTransform();
+    const auto expectCovered = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(canvas->Size(),
+                  Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+        const Vector3 centre = camera->WorldToScreenPoint(rect->Position());
+        EXPECT_NEAR(centre.x, Screen::width() / 2.0f, 1e-2f);
+        EXPECT_NEAR(centre.y, Screen::height() / 2.0f, 1e-2f);
+        EXPECT_NEAR(centre.z, 5, 1e-3f);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the screen is resized", [] { Screen::SetResolution(800, 600); }},
+        {"the camera moves",
+         [&] {
+             cameraObject->GetTransform()->SetPosition({3, -2, -7});
+         }},
+        {"the camera turns",
+         [&] {
+             cameraObject->GetTransform()->SetEulerAngles({30, 15, 0});
+         }},
+        {"the camera zooms", [&] { camera->SetOrthographicSize(9); }},
+        {"the rectangle is moved by hand",
+         [&] {
+             rect->SetPosition({100, 100, 100});
+         }},
+        {"the rectangle is resized by hand",
+         [&] {
+             rect->SetSizeDelta({10, 10});
+         }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        Step();
+        expectCovered(after);
+    }
+    Screen::Reset();
 }
 
 }  // namespace

@@ -285,4 +285,40 @@ TEST_F(GameObjectLifecycleTest, ComponentQueriesSearchChildrenAndParents) {
     EXPECT_EQ(FindObjectOfType<Recorder>(true), r);
 }
 
+TEST_F(GameObjectLifecycleTest, UpdatesFollowRegistrationOrderAcrossDisablingAndLateActivation) {
+    auto* late = GameObject::Create("Late");
+    late->SetActive(false);
+    AddRecorder(late, "a");
+    auto* go = GameObject::Create("Go");
+    Recorder* b = AddRecorder(go, "b");
+    AddRecorder(go, "c");
+    Step();
+    b->SetEnabled(false);
+    Step();
+    b->SetEnabled(true);
+    late->SetActive(true);
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Start", "a:Update", "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate",
+                                "c:LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycleTest, AComponentEnabledInsideAnUpdateIsUpdatedOnceThatFrameWhenItComesLater) {
+    auto* go = GameObject::Create("Go");
+    Recorder* a = AddRecorder(go, "a");
+    Recorder* b = AddRecorder(go, "b");
+    Recorder* c = AddRecorder(go, "c");
+    Step();
+    a->SetEnabled(false);
+    c->SetEnabled(false);
+    b->onUpdate = [&](Recorder&) {
+        a->SetEnabled(true);
+        c->SetEnabled(true);
+    };
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"b:Update", "a:OnEnable", "c:OnEnable", "c:Update", "a:LateUpdate",
+                                "b:LateUpdate", "c:LateUpdate"}));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
@@ -74,6 +76,38 @@ TEST_F(PlayerPrefsTest, SavingLeavesOnlyTheCompleteFileBehind) {
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"prefs.json"}));
     auto saved = nlohmann::json::parse(folder.Read("prefs.json"));
     EXPECT_EQ(saved.at("manifestVersion"), "4");
+}
+
+TEST_F(PlayerPrefsTest, SavingWritesTheFileOnlyWhenTheStoreChanged) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"the same int", [] { PlayerPrefs::SetInt("Settings", 7); }, false},
+        {"the same string", [] { PlayerPrefs::SetString("UserId", "player-1"); }, false},
+        {"a missing key deleted", [] { PlayerPrefs::DeleteKey("Missing"); }, false},
+        {"another int", [] { PlayerPrefs::SetInt("Settings", 8); }, true},
+        {"the same number as a float", [] { PlayerPrefs::SetFloat("Settings", 7.0f); }, true},
+        {"a key deleted", [] { PlayerPrefs::DeleteKey("UserId"); }, true},
+        {"everything deleted", [] { PlayerPrefs::DeleteAll(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PlayerPrefs::SetInt("Settings", 7);
+        PlayerPrefs::SetString("UserId", "player-1");
+        PlayerPrefs::Save();
+        std::filesystem::remove(folder.Path() / "prefs.json");
+        c.apply();
+        PlayerPrefs::Save();
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / "prefs.json"), c.written);
+        Reload();
+    }
+    PlayerPrefs::SetFloat("Settings", 7.0f);
+    PlayerPrefs::SetInt("Settings", 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("Settings"), 7);
 }
 
 TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {

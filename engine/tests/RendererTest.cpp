@@ -234,4 +234,76 @@ TEST_F(DesktopWindowTest, OpensOnTheDummyVideoDriverAndDrawsInTheRenderPhase) {
     EXPECT_TRUE(window.IsOpen());
 }
 
+// The box of the pixels brighter than the black background, x and y from the top-left.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+Ink InkIn(const Pixels& shot, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (shot.At(x, y)[0] > 128) {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x + 1);
+                ink.bottom = std::max(ink.bottom, y + 1);
+            }
+    return ink;
+}
+
+TEST_F(RendererTest, TextSitsInItsRectangleAsItsAlignmentSays) {
+    using H = Engine::HorizontalAlignment;
+    using V = Engine::VerticalAlignment;
+    struct Case {
+        H h;
+        V v;
+        float expectedX, expectedY;  // where the ink's centre falls, as fractions of the rectangle
+    };
+    const std::vector<Case> cases = {
+        {H::Left, V::Top, 0.1f, 0.2f},
+        {H::Center, V::Middle, 0.5f, 0.5f},
+        {H::Right, V::Bottom, 0.9f, 0.8f},
+        {H::Center, V::Top, 0.5f, 0.2f},
+    };
+    // The rectangle covers pixels 170..370 across and 430..530 down.
+    auto* text = Rect("Label", {270, 480}, {200, 100})->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetText("88");
+    text->SetFontSize(30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.h) * 10 + static_cast<int>(c.v));
+        text->SetAlignment(c.h, c.v);
+        const Ink ink = InkIn(Shoot(), 160, 420, 380, 540);
+        ASSERT_GT(ink.Width(), 0);
+        EXPECT_NEAR((ink.left + ink.right) / 2.0f, 170 + 200 * c.expectedX, 200 * 0.1f + 2);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0f, 430 + 100 * c.expectedY, 100 * 0.2f + 2);
+        EXPECT_GE(ink.left, 170);
+        EXPECT_LE(ink.right, 370);
+    }
+}
+
+TEST_F(RendererTest, TextWrapsAtWordsOrNotAndAutoSizesWithinItsRange) {
+    auto* text = Rect("Label", {270, 480}, {200, 100})->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetText("wide words here");
+    text->SetFontSize(30);
+    const Ink wrapped = InkIn(Shoot(), 0, 0, 540, 960);
+    text->SetWordWrapping(false);
+    text->SetOverflow(Engine::TextOverflow::Overflow);
+    const Ink oneLine = InkIn(Shoot(), 0, 0, 540, 960);
+    EXPECT_GT(wrapped.Height(), oneLine.Height() * 1.5f);
+    EXPECT_GT(oneLine.Width(), 200);
+
+    text->SetText("8");
+    text->SetWordWrapping(true);
+    text->SetOverflow(Engine::TextOverflow::Truncate);
+    text->SetAutoSizing(true);
+    text->SetFontSizeRange(10, 500);
+    const Ink grown = InkIn(Shoot(), 0, 0, 540, 960);
+    EXPECT_GT(grown.Height(), 60);
+    EXPECT_LE(grown.Height(), 100);
+    text->SetFontSizeRange(10, 12);
+    EXPECT_LT(InkIn(Shoot(), 0, 0, 540, 960).Height(), 14);
+}
+
 }  // namespace

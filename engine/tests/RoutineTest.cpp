@@ -220,6 +220,43 @@ TEST_F(RoutineTest, RoutinesResumeInTheOrderTheyWereStarted) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Update", "a:second", "b:second", "LateUpdate"}));
 }
 
+TEST_F(RoutineTest, RoutinesDueInOnePassResumeInStartOrderWhateverTheirWait) {
+    struct Case {
+        const char* name;
+        YieldInstruction wait;
+    };
+    const std::vector<Case> cases = {
+        {"long", WaitForSeconds{0.5f}},
+        {"frame", nullptr},
+        {"short", WaitForSeconds{0.25f}},
+        {"real", WaitForSecondsRealtime{0.1f}},
+        {"custom", std::shared_ptr<CustomYieldInstruction>(
+                       std::make_shared<WaitUntil>([] { return Time::frameCount() >= 1; }))},
+        {"shortest", WaitForSeconds{0.0f}},
+    };
+    for (const Case& c : cases)
+        host->StartCoroutine(Logged(c.wait, c.name));
+    journal.clear();
+    StepBy(0.5);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Update", "long:second", "frame:second", "short:second",
+                                        "real:second", "custom:second", "shortest:second", "LateUpdate"}));
+}
+
+TEST_F(RoutineTest, ManyLongWaitsStoppedEarlyAreReleasedAndTheOthersStillResume) {
+    std::vector<Coroutine> handles;
+    for (int i = 0; i < 500; ++i)
+        handles.push_back(host->StartCoroutine(Steps(WaitForSeconds{1000.0f + i}, &steps)));
+    int kept = 0;
+    host->StartCoroutine(Steps(WaitForSeconds{1.0f}, &kept));
+    for (auto& handle : handles)
+        host->StopCoroutine(handle);
+    StepBy(0.5, 3);
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(steps, 500);
+    EXPECT_EQ(CoroutineScheduler::Count(), 0u);
+}
+
 TEST_F(RoutineTest, DeactivatingTheHostDuringAWaitEndsTheRoutineAndReleasesItsFrame) {
     bool released = false;
     host->StartCoroutine(Guarded(&released, &steps));

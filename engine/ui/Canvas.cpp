@@ -8,13 +8,24 @@
 
 namespace Engine {
 
+Canvas::Canvas() {
+    ++canvasesVersion;
+}
+
+Canvas::~Canvas() {
+    ++canvasesVersion;
+}
+
 Canvas* Canvas::ParentCanvas() const {
-    const Transform* parent = GetTransform()->Parent();
-    for (const Transform* t = parent; t != nullptr; t = t->Parent()) {
-        if (auto* c = t->GetGameObject()->GetComponent<Canvas>())
-            return c;
-    }
-    return nullptr;
+    if (parentHierarchyVersion == Transform::HierarchyVersion() && parentCanvasesVersion == canvasesVersion)
+        return parentCanvas;
+    parentCanvas = nullptr;
+    for (const Transform* t = GetTransform()->Parent(); t != nullptr && parentCanvas == nullptr;
+         t = t->Parent())
+        parentCanvas = t->GetGameObject()->GetComponent<Canvas>();
+    parentHierarchyVersion = Transform::HierarchyVersion();
+    parentCanvasesVersion = canvasesVersion;
+    return parentCanvas;
 }
 
 Canvas* Canvas::RootCanvas() const {
@@ -32,7 +43,12 @@ int Canvas::SortingOrder() const {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    // An object's kind of transform is fixed before any component is added to it.
+    if (!rectTransformKnown) {
+        rectTransform = dynamic_cast<RectTransform*>(GetTransform());
+        rectTransformKnown = true;
+    }
+    return rectTransform;
 }
 
 Vector2 Canvas::Size() const {
@@ -56,34 +72,66 @@ Camera* Canvas::EventCamera() const {
     return root->worldCamera.Get();
 }
 
+Canvas::PlacementInputs Canvas::CurrentInputs(const RectTransform& rect) const {
+    PlacementInputs in;
+    in.screenWidth = Screen::width();
+    in.screenHeight = Screen::height();
+    in.scaleFactor = scaleFactor;
+    in.planeDistance = planeDistance;
+    in.renderMode = renderMode;
+    in.camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+    if (in.camera != nullptr) {
+        in.cameraVersion = in.camera->GetTransform()->WorldVersion();
+        in.orthographic = in.camera->Orthographic();
+        in.orthographicSize = in.camera->OrthographicSize();
+        in.fieldOfView = in.camera->FieldOfView();
+    }
+    in.rectVersion = rect.WorldVersion();
+    in.sizeDelta = rect.SizeDelta();
+    in.pivot = rect.Pivot();
+    return in;
+}
+
 void Canvas::UpdateRootTransform() {
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace)
         return;
     RectTransform* rect = GetRectTransform();
     if (rect == nullptr)
         return;
+    if (placed && CurrentInputs(*rect) == placedFrom)
+        return;
+    Place(*rect);
+    // Read back, so any later change to either placement moves its version on.
+    rect->LocalToWorldMatrix();
+    if (const Camera* camera = worldCamera.Get())
+        camera->GetTransform()->LocalToWorldMatrix();
+    placedFrom = CurrentInputs(*rect);
+    placed = true;
+}
+
+void Canvas::Place(RectTransform& rect) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({w / scaleFactor, h / scaleFactor});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({w / scaleFactor, h / scaleFactor});
     float worldScale = scaleFactor;
     const Camera* camera = worldCamera.Get();
     if (renderMode == RenderMode::ScreenSpaceCamera && camera != nullptr) {
         const Transform* ct = camera->GetTransform();
-        rect->SetPosition(ct->Position() + ct->Forward() * planeDistance);
-        rect->SetRotation(ct->Rotation());
+        rect.SetPosition(ct->Position() + ct->Forward() * planeDistance);
+        rect.SetRotation(ct->Rotation());
         const float viewHeight =
             camera->Orthographic() ? 2 * camera->OrthographicSize()
                                    : 2 * planeDistance * std::tan(camera->FieldOfView() * Mathf::Deg2Rad / 2);
         worldScale = h > 0 ? viewHeight / h * scaleFactor : 1.0f;
     } else {
-        rect->SetPosition({w / 2, h / 2, 0});
-        rect->SetRotation(Quaternion::Identity());
+        rect.SetPosition({w / 2, h / 2, 0});
+        rect.SetRotation(Quaternion::Identity());
     }
-    const Transform* parent = rect->Parent();
+    const Transform* parent = rect.Parent();
     const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
     auto safeDivide = [](float a, float b) { return b != 0 ? a / b : a; };
-    rect->SetLocalScale({safeDivide(worldScale, parentScale.x), safeDivide(worldScale, parentScale.y),
-                         safeDivide(worldScale, parentScale.z)});
+    rect.SetLocalScale({safeDivide(worldScale, parentScale.x), safeDivide(worldScale, parentScale.y),
+                        safeDivide(worldScale, parentScale.z)});
 }
 
 void Canvas::OnEnable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -56,20 +58,51 @@ public:
     /// Whether it draws as an overlay (its own mode, or a screen-camera mode without a camera).
     bool IsOverlay() const;
 
-    /// Places a root screen canvas over the screen now (done every frame after the updates too).
+    /// Places a root screen canvas over the screen now (checked every frame after the updates too, and
+    /// done again only when the screen, the camera or the canvas's own rectangle changed).
     void UpdateRootTransform();
+
+    Canvas();
+    ~Canvas() override;
 
 protected:
     void OnEnable() override;
     void LateUpdate() override;
 
 private:
+    // What a root placement depends on; equal values need no new placement. The rectangle's and the
+    // camera's world versions stand for their placements (and their parents').
+    struct PlacementInputs {
+        int screenWidth = 0, screenHeight = 0;
+        float scaleFactor = 0, planeDistance = 0;
+        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+        const Camera* camera = nullptr;
+        std::uint64_t cameraVersion = 0;
+        bool orthographic = false;
+        float orthographicSize = 0, fieldOfView = 0;
+        std::uint64_t rectVersion = 0;
+        Vector2 sizeDelta, pivot;
+        bool operator==(const PlacementInputs&) const = default;
+    };
+    PlacementInputs CurrentInputs(const RectTransform& rect) const;
+    void Place(RectTransform& rect);
+
+    // Bumped whenever a canvas is made or destroyed: which canvas is above another may have changed.
+    static inline std::uint64_t canvasesVersion = 0;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Weak<Camera> worldCamera;
     float planeDistance = 100;
     int sortingOrder = 0;
     bool overrideSorting = false;
     float scaleFactor = 1;
+    mutable Canvas* parentCanvas = nullptr;
+    mutable std::uint64_t parentHierarchyVersion = ~std::uint64_t{0};
+    mutable std::uint64_t parentCanvasesVersion = ~std::uint64_t{0};
+    mutable RectTransform* rectTransform = nullptr;
+    mutable bool rectTransformKnown = false;
+    PlacementInputs placedFrom;
+    bool placed = false;
 };
 
 }  // namespace Engine

@@ -11,6 +11,18 @@ namespace Engine {
 
 class Camera;
 
+/// Where lines sit across the rectangle.
+enum class HorizontalAlignment { Left, Center, Right };
+/// Where the block of lines sits down the rectangle.
+enum class VerticalAlignment { Top, Middle, Bottom };
+/// What happens to text beyond the rectangle.
+enum class TextOverflow {
+    /// Cut off at the rectangle's edges.
+    Truncate,
+    /// Drawn past them.
+    Overflow,
+};
+
 /// A link of a rich text: `<link="id">shown text</link>`.
 struct TextLinkInfo {
     std::string id;
@@ -27,13 +39,35 @@ struct TextLinkInfo {
 /// The text keeps its tags as written (`<b> <i> <size=n|n%> <color=#RRGGBBAA> <sprite name=X> <nobr>
 /// <rotate=n> <link=…>`). For layout and hit tests every character (and every sprite) is a cell of
 /// half the font size wide and the font size high; lines run from the rectangle's top-left corner
-/// and wrap at its width or at a line break.
+/// and wrap at its width or at a line break. Drawn, lines wrap at words (unless wrapping is off), are
+/// placed by the alignment, and the size can shrink or grow to fit between a minimum and a maximum.
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
     float FontSize() const { return fontSize; }
     void SetFontSize(float value) { fontSize = value; }
+    HorizontalAlignment GetHorizontalAlignment() const { return horizontal; }
+    VerticalAlignment GetVerticalAlignment() const { return vertical; }
+    void SetAlignment(HorizontalAlignment h, VerticalAlignment v) {
+        horizontal = h;
+        vertical = v;
+    }
+    /// Whether lines break at words that would pass the rectangle's width (on by default).
+    bool WordWrapping() const { return wordWrapping; }
+    void SetWordWrapping(bool value) { wordWrapping = value; }
+    TextOverflow Overflow() const { return overflow; }
+    void SetOverflow(TextOverflow value) { overflow = value; }
+    /// Whether the drawn size is the largest between the minimum and the maximum that fits the
+    /// rectangle (the minimum when none fits) instead of the font size.
+    bool AutoSizing() const { return autoSizing; }
+    void SetAutoSizing(bool value) { autoSizing = value; }
+    float FontSizeMin() const { return fontSizeMin; }
+    float FontSizeMax() const { return fontSizeMax; }
+    void SetFontSizeRange(float min, float max) {
+        fontSizeMin = min;
+        fontSizeMax = max < min ? min : max;
+    }
     /// The font material's name; empty for the font's default.
     const std::string& FontMaterial() const { return fontMaterial; }
     void SetFontMaterial(std::string value) { fontMaterial = std::move(value); }
@@ -63,6 +97,13 @@ private:
 
     std::string text;
     float fontSize = 36;
+    HorizontalAlignment horizontal = HorizontalAlignment::Left;
+    VerticalAlignment vertical = VerticalAlignment::Top;
+    bool wordWrapping = true;
+    TextOverflow overflow = TextOverflow::Truncate;
+    bool autoSizing = false;
+    float fontSizeMin = 18;
+    float fontSizeMax = 72;
     std::string fontMaterial;
     mutable bool parsed = false;
     mutable std::vector<Glyph> glyphs;

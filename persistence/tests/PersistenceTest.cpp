@@ -457,6 +457,20 @@ TEST_F(PersistenceTest, AFlushWithoutALoadedSaveSavesOnlyThePreferences) {
     EXPECT_NE(ReadFile(env.Root() / "prefs.json").find("player-7"), std::string::npos);
 }
 
+TEST_F(PersistenceTest, AFlushWithUnchangedPreferencesWritesOnlyTheSave) {
+    auto persistence = MakeLoaded();
+    persistence->UpdateLastUsedUserId("player-7");
+    ASSERT_TRUE(persistence->Flush(false).IsCompletedSuccessfully());
+    std::filesystem::remove(env.Root() / "prefs.json");
+    std::filesystem::remove(env.SavePath());
+
+    persistence->UpdateLastUsedUserId("player-7");
+    ASSERT_TRUE(persistence->Flush(false).IsCompletedSuccessfully());
+
+    EXPECT_TRUE(std::filesystem::exists(env.SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(env.Root() / "prefs.json"));
+}
+
 TEST_F(PersistenceTest, AFlushRaisesOnFlushWithItsUploadFlagOnceTheWriteHasStarted) {
     auto persistence = MakeLoaded();
     std::vector<bool> flags;

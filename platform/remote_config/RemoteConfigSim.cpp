@@ -95,6 +95,9 @@ RemoteConfigSim::~RemoteConfigSim() {
         thread.join();
     // Completions that never ran, and held fetches, are dropped: their tasks are abandoned.
     threadJobs.clear();
+    std::lock_guard lock(mutex);
+    if (cacheUnsaved)
+        SaveCache();
 }
 
 void RemoteConfigSim::Record(std::string entry) {
@@ -144,7 +147,8 @@ void RemoteConfigSim::CompleteFetch(FetchOutcome outcome, Engine::TaskCompletion
                 try {
                     fetched = ReadServerValues();
                     status = Firebase::LastFetchStatus::Success;
-                    SaveCache();
+                    // Kept at the activation that usually follows, or when the service ends.
+                    cacheUnsaved = true;
                 } catch (const FirebaseException&) {
                     status = Firebase::LastFetchStatus::Failure;
                     error = std::current_exception();
@@ -200,8 +204,9 @@ void RemoteConfigSim::CompleteActivation(Engine::TaskCompletionSource<bool> sour
                 active = std::move(*fetched);
                 fetched.reset();
                 activated = true;
-                SaveCache();
             }
+            if (activated || cacheUnsaved)
+                SaveCache();
             journal.push_back(activated ? "Activate:true" : "Activate:false");
         }
     }
@@ -482,6 +487,7 @@ void RemoteConfigSim::SaveCache() const {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         Engine::WriteFileAtomically(folder / CacheFileName, json.dump());
+        cacheUnsaved = false;
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning(std::string("Could not keep the fetched remote values: ") + e.what());
     }

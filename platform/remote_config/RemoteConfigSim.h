@@ -39,7 +39,8 @@ enum class CompletionMode {
 /// The server's values are the JSON object in "remote-config.json" in the data folder (key → text; a
 /// value that is not a string is taken as its compact JSON text), read at every fetch, with the values
 /// set through `SetServerValue` on top. Fetched and active values are kept in
-/// "remote-config-cache.json" beside it, so a restart finds what an earlier run fetched. Fetch outcomes
+/// "remote-config-cache.json" beside it (written at activation, and when the service ends with a
+/// fetch not yet kept), so a restart finds what an earlier run fetched. Fetch outcomes
 /// come from the script queue of the test API, then from "fetchOutcomes" of "remote-config-script.json"
 /// (names as in `FetchOutcome`, in lower case; that file may also set "latencyMs" and
 /// "completion": "inline" or "thread"); when both are used up, fetches succeed.
@@ -124,6 +125,7 @@ private:
     std::deque<FetchOutcome> fileOutcomes;
     std::vector<Engine::TaskCompletionSource<>> held;
     bool failNextActivation = false;
+    mutable bool cacheUnsaved = false;  // fetched values the cache file does not hold yet
     int fetches = 0;
     int activations = 0;
     std::vector<std::string> journal;

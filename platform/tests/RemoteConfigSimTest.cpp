@@ -178,6 +178,19 @@ TEST_F(RemoteConfigSimTest, AHeldFetchCompletesOnlyWhenReleased) {
     EXPECT_EQ(ErrorCodeOf(fetch), 1);
 }
 
+TEST_F(RemoteConfigSimTest, AFetchAndItsActivationWriteTheCacheOnce) {
+    const auto cache = folder / RemoteConfigSim::CacheFileName;
+    RemoteConfigSim sim(folder);
+    sim.SetServerValue("k", "first");
+    sim.FetchAsync(0s).Result();
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    EXPECT_TRUE(sim.ActivateAsync().Result());
+    EXPECT_TRUE(std::filesystem::exists(cache));
+    std::filesystem::remove(cache);
+    EXPECT_FALSE(sim.ActivateAsync().Result());
+    EXPECT_FALSE(std::filesystem::exists(cache));
+}
+
 TEST_F(RemoteConfigSimTest, ARestartFindsTheActiveAndTheFetchedValues) {
     {
         RemoteConfigSim sim(folder);
