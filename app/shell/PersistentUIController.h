@@ -15,7 +15,7 @@
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "app/audio/ISoundEffectsModel.h"
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/IIAPWaitingFeedbackUIView.h"
 #include "app/shell/PersistentUIView.h"

@@ -19,7 +19,7 @@
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "app/audio/ISoundEffectsModel.h"
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/PersistentUIView.h"
 #include "economy/rewards/IEarnedItemController.h"

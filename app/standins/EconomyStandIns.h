@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the economy and progression models until that subsystem lands: the catalogue, the
+// Stand-ins for the economy and progression models: the catalogue, the
 // wallets, the inventory, energy, rewards, the upgradables, the energy refill by gems and the
 // item-earned queue. Each keeps only what the session and the player call, and records its making and
 // disposal in the start-up journal.

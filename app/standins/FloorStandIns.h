@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the restaurant floor, the kitchen and the stage screens until those subsystems land,
+// Stand-ins for the restaurant floor, the kitchen and the stage screens,
 // together with the upgrade menu and the saga map's side that the map's screen controller reads. Each
 // keeps only what the map's assembly, its model and its controllers call, records its making and the
 // calls made on it in the start-up journal, and hosts a routine on the map's routine host where the

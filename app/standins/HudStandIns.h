@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the features the persistent HUD wires but that have not landed: the views held by the
+// Stand-ins for the features the persistent HUD wires: the views held by the
 // HUD template (each a bare placeholder component) and the controllers that would drive them. Each
 // controller keeps only what the HUD hands it and records its making and disposal in the start-up
 // journal.
@@ -89,7 +89,7 @@ public:
     void Dispose() override;
 
 private:
-    /// Opens the settings (pausing the game) or closes them again; the screen itself is not built yet.
+    /// Opens the settings (pausing the game) or closes them again; no settings screen is shown.
     void HandleOnClick();
 
     IPauseHandlerModel& pauseHandler;

@@ -2,13 +2,13 @@
 
 // Stand-ins for the online services the session builds (the session's analytics counters, the
 // play-time clock, reminders and their opt-in popup, the notification permission, cloud save and
-// backup) until that subsystem lands. Each keeps only what the session and the map context call, and
+// backup). Each keeps only what the session and the map context call, and
 // records its making and disposal in the start-up journal.
 
 #include <memory>
 #include <vector>
 
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ProcessServices.h"
 #include "app/standins/ShellStandIns.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 #include "app/journal/StartupJournal.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"

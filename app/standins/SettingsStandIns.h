@@ -1,9 +1,9 @@
 #pragma once
 
-// Stand-in for the rate-us model of the settings screens until that subsystem lands; it records its
+// Stand-in for the rate-us model of the settings screens; it records its
 // making and disposal in the start-up journal.
 
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 #include "app/standins/ProcessServices.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/journal/StartupJournal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the store, the shop and the rewarded ads until those subsystems land. Each keeps only
+// Stand-ins for the store, the shop and the rewarded ads. Each keeps only
 // what the session calls and records its making and disposal in the start-up journal.
 
 #include <memory>

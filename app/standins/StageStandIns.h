@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-in for the stage manager until the stage subsystem lands. It keeps only what the session and
+// Stand-in for the stage manager. It keeps only what the session and
 // autosave call, and records its making and disposal in the start-up journal.
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the saga map, the tutorials and the narrator until the world-map subsystem lands.
+// Stand-ins for the saga map, the tutorials and the narrator.
 // Each keeps only what the session and the map context call, and records its making and disposal in
 // the start-up journal.
 
