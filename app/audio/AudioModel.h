@@ -7,7 +7,7 @@
 #include "app/audio/IAudioModel.h"
 #include "app/audio/MusicModel.h"
 #include "app/audio/SoundEffectsModel.h"
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 
 class ICoroutineRunner;
 

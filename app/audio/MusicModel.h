@@ -6,7 +6,7 @@
 #include "app/audio/AudioData.h"
 #include "app/audio/AudioSourceFactory.h"
 #include "app/audio/IMusicModel.h"
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/UniqueCoroutine.h"
 

@@ -5,7 +5,7 @@
 #include "app/audio/AudioData.h"
 #include "app/audio/AudioSourceFactory.h"
 #include "app/audio/ISoundEffectsModel.h"
-#include "app/session/IGameSettingsModel.h"
+#include "app/options/IGameSettingsModel.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/providers/ITimeProvider.h"

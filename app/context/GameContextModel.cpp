@@ -2,10 +2,17 @@
 
 #include "app/session/GameSession.h"
 #include "app/session/IDateTimeProvider.h"
+#include "app/standins/OnlineStandIns.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/LoadingScene.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ILocalNotificationManager.h"
 
 namespace {
 Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
@@ -19,12 +26,12 @@ GameContextModel::GameContextModel(
     SettingsRef<GeneralBalanceSettings> generalBalanceSettings, IGameSpeedSettings& gameSpeedSettings,
     IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
     SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
-    IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
-    ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
-    IAudioModel& audioModel, StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+    IComboSettings& comboSettings, IWalletsProvider& walletsProvider,
+    ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, IAnalytics& analytics,
+    IAudioModel& audioModel, IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
     ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-    IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-    StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+    IApplicationPauseNotifier& applicationPauseNotifier, IEnergyModel& energy,
+    ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
     ::IPopupManagerModel& popupManager)
     : data(data),
       energy(energy),

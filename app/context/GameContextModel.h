@@ -6,6 +6,16 @@
 #include "app/map/MapManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ILocalNotificationManager.h"
+#include "app/camera/ICameraManager.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IToastModel.h"
 
 namespace Engine {
 class GameObject;
@@ -21,13 +31,13 @@ public:
                      IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
                      SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
                      IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
-                     StandIns::IWalletsProvider& walletsProvider, ::ICameraManager& cameraManager,
-                     IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
+                     IWalletsProvider& walletsProvider, ::ICameraManager& cameraManager,
+                     IAnalyticsManager& analyticsManager, IAnalytics& analytics,
                      IAudioModel& audioModel,
-                     StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+                     IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
                      ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                     IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-                     StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+                     IApplicationPauseNotifier& applicationPauseNotifier, IEnergyModel& energy,
+                     ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
                      ::IPopupManagerModel& popupManager);
     ~GameContextModel() override;
     GameContextModel(const GameContextModel&) = delete;
@@ -47,12 +57,12 @@ private:
     void HandlePause(bool paused);
 
     GameContextData& data;
-    StandIns::IEnergyModel& energy;
+    IEnergyModel& energy;
     ::FadeToBlackSceneTransition& fade;
     IApplicationPauseNotifier& pauseNotifier;
     /// Set when the notifier is a scene component, which may be destroyed before the context.
     std::shared_ptr<Engine::ObjectLife> pauseNotifierLife;
-    StandIns::ILocalNotificationManager& localNotificationManager;
+    ILocalNotificationManager& localNotificationManager;
     std::unique_ptr<IMapManager> mapManager;
     Engine::Weak<Engine::GameObject> gameObject;
     Engine::Weak<::CoroutineRunner> runner;

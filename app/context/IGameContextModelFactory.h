@@ -6,9 +6,6 @@
 #include "app/camera/ICameraManager.h"
 #include "app/context/IGameContextModel.h"
 #include "app/map/MapDatabases.h"
-#include "app/standins/EconomyStandIns.h"
-#include "app/standins/OnlineStandIns.h"
-#include "app/standins/ShellStandIns.h"
 #include "app/startup/IApplicationPauseNotifier.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/remote_config/interfaces/IComboSettings.h"
@@ -18,6 +15,15 @@
 #include "persistence/remote_config/interfaces/SettingsRef.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ILocalNotificationManager.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IToastModel.h"
 
 /// Makes the map contexts of the session.
 class IGameContextModelFactory {
@@ -29,11 +35,11 @@ public:
         SettingsRef<GeneralBalanceSettings> generalBalanceSettings, IGameSpeedSettings& gameSpeedSettings,
         IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
         SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
-        IComboSettings& comboSettings, StandIns::IWalletsProvider& walletsProvider,
-        ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
-        IAudioModel& audioModel, StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+        IComboSettings& comboSettings, IWalletsProvider& walletsProvider,
+        ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, IAnalytics& analytics,
+        IAudioModel& audioModel, IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
         ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-        IApplicationPauseNotifier& applicationPauseNotifier, StandIns::IEnergyModel& energy,
-        StandIns::ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
+        IApplicationPauseNotifier& applicationPauseNotifier, IEnergyModel& energy,
+        ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
         ::IPopupManagerModel& popupManager) = 0;
 };

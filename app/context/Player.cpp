@@ -1,5 +1,8 @@
 #include "app/context/Player.h"
 
+#include "app/standins/EconomyStandIns.h"
+#include "online/IAnalyticsManager.h"
+
 Player::Player(PlayerData& data, IAnalyticsManager& analyticsManager,
                IWalletsManagerSettings& walletsSettings)
     : walletsManager(std::make_unique<StandIns::WalletsManager>(data, analyticsManager, walletsSettings)),

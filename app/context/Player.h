@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "app/standins/EconomyStandIns.h"
 #include "persistence/records/PlayerData.h"
 #include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
+#include "online/IAnalyticsManager.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "economy/rewards/IInventoryModel.h"
 
 /// The player's runtime state over the saved player record: the wallets, the inventory, and the
 /// saved purchase, energy, shop and rewarded-ad records handed on to the models that use them.
@@ -14,17 +16,17 @@ public:
     Player(PlayerData& data, IAnalyticsManager& analyticsManager, IWalletsManagerSettings& walletsSettings);
 
     /// The coin and gem wallets.
-    StandIns::WalletsManager& WalletsManager() const { return *walletsManager; }
+    IWalletsProvider& WalletsManager() const { return *walletsManager; }
     /// The held items.
-    StandIns::InventoryModel& Inventory() const { return *inventory; }
+    IInventoryModel& Inventory() const { return *inventory; }
     UserIAPData* IAPData() const { return iapData; }
     EnergyData* Energy() const { return energy; }
     ShopData* Shop() const { return shop; }
     RewardedAdManagerData* RewardedAds() const { return rewardedAds; }
 
 private:
-    std::unique_ptr<StandIns::WalletsManager> walletsManager;
-    std::unique_ptr<StandIns::InventoryModel> inventory;
+    std::unique_ptr<IWalletsProvider> walletsManager;
+    std::unique_ptr<IInventoryModel> inventory;
     UserIAPData* iapData;
     EnergyData* energy;
     ShopData* shop;

@@ -1,9 +1,23 @@
 #pragma once
 
-#include "app/standins/FloorStandIns.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "ui/bottom_bar/IBottomBarModel.h"
+#include "economy/quests/IQuestManagerModel.h"
+#include "economy/upgrades/IUpgradeManagerModel.h"
+#include "floor/ICustomerCentralModel.h"
+#include "floor/ICustomerManagerModel.h"
+#include "floor/IOrderManagerModel.h"
+#include "floor/IOrderProductManagerModel.h"
+#include "service/IApplianceCounterModel.h"
+#include "service/IChainedActionsTagManagerModel.h"
+#include "service/IComboManagerModel.h"
+#include "service/IPlayerHelperManagerModel.h"
+#include "service/ITrackerManagerModel.h"
+#include "service/ITrashModel.h"
+#include "service/IWaiterInteractionHandler.h"
+#include "service/IWaiterModel.h"
+#include "service/IWorkshopModel.h"
 
 /// The floor and service models of one map, with the stage operations the stage manager drives. Each
 /// operation only forwards to the models; none checks state.
@@ -13,23 +27,23 @@ public:
 
     /// The map these models belong to.
     virtual ::MapId MapId() const = 0;
-    virtual StandIns::IWorkshopModel& Workshop() const = 0;
-    virtual StandIns::ICustomerCentralModel& CustomerCentral() const = 0;
-    virtual StandIns::ICustomerManagerModel& CustomerManager() const = 0;
-    virtual StandIns::IOrderProductManagerModel& OrderProductManagerModel() const = 0;
-    virtual StandIns::IApplianceCounterModel& ApplianceCounter() const = 0;
+    virtual IWorkshopModel& Workshop() const = 0;
+    virtual ICustomerCentralModel& CustomerCentral() const = 0;
+    virtual ICustomerManagerModel& CustomerManager() const = 0;
+    virtual IOrderProductManagerModel& OrderProductManagerModel() const = 0;
+    virtual IApplianceCounterModel& ApplianceCounter() const = 0;
     /// Always null: maps carry no quests of their own.
-    virtual StandIns::IQuestManagerModel* QuestsManager() const = 0;
-    virtual StandIns::IOrderManagerModel& OrderManager() const = 0;
-    virtual StandIns::IUpgradeManagerModel& UpgradeManager() const = 0;
-    virtual StandIns::ITrackerManagerModel& TrackerManager() const = 0;
+    virtual IQuestManagerModel* QuestsManager() const = 0;
+    virtual IOrderManagerModel& OrderManager() const = 0;
+    virtual IUpgradeManagerModel& UpgradeManager() const = 0;
+    virtual ITrackerManagerModel& TrackerManager() const = 0;
     virtual IBottomBarModel& BottomBar() const = 0;
-    virtual StandIns::IPlayerHelperManagerModel& PlayerHelperManager() const = 0;
-    virtual StandIns::IWaiterModel& Waiter() const = 0;
-    virtual StandIns::ITrashModel& Trash() const = 0;
-    virtual StandIns::IWaiterInteractionHandler& WaiterInteractionHandler() const = 0;
-    virtual StandIns::IComboManagerModel& ComboManager() const = 0;
-    virtual StandIns::IChainedActionsTagManagerModel& ChainedActionsManager() const = 0;
+    virtual IPlayerHelperManagerModel& PlayerHelperManager() const = 0;
+    virtual IWaiterModel& Waiter() const = 0;
+    virtual ITrashModel& Trash() const = 0;
+    virtual IWaiterInteractionHandler& WaiterInteractionHandler() const = 0;
+    virtual IComboManagerModel& ComboManager() const = 0;
+    virtual IChainedActionsTagManagerModel& ChainedActionsManager() const = 0;
 
     /// Clears the waiter's taps, the waiter, the kitchen, the counter, the orders, the customers, the
     /// tables and the customer taps, in that order.

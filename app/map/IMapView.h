@@ -1,22 +1,31 @@
 #pragma once
 
 #include "app/camera/CameraViewContent.h"
-#include "app/standins/FloorStandIns.h"
+#include "floor/CustomerCentralView.h"
+#include "floor/CustomerManagerView.h"
+#include "floor/CustomerQueueView.h"
+#include "floor/OrderManagerView.h"
+#include "service/ApplianceCounterView.h"
+#include "service/ChainedActionsTagManagerView.h"
+#include "service/IPlayerHelperManagerView.h"
+#include "service/TrashView.h"
+#include "service/WaiterView.h"
+#include "service/WorkshopView.h"
 
 /// The world views of a map's floor and kitchen. Each getter is null only while the scene lacks it.
 class IMapView {
 public:
     virtual ~IMapView() = default;
-    virtual StandIns::WorkshopView* Workshop() const = 0;
-    virtual StandIns::ApplianceCounterView* ApplianceCounter() const = 0;
-    virtual StandIns::CustomerCentralView* CustomerCentral() const = 0;
-    virtual StandIns::CustomerManagerView* CustomerManager() const = 0;
+    virtual ::WorkshopView* Workshop() const = 0;
+    virtual ::ApplianceCounterView* ApplianceCounter() const = 0;
+    virtual ::CustomerCentralView* CustomerCentral() const = 0;
+    virtual ::CustomerManagerView* CustomerManager() const = 0;
     /// The part of the scene the restaurant camera shows.
     virtual ::CameraViewContent* CameraViewContent() const = 0;
-    virtual StandIns::OrderManagerView* OrderManager() const = 0;
-    virtual StandIns::CustomerQueueView* CustomerQueue() const = 0;
-    virtual StandIns::IPlayerHelperManagerView* PlayerHelperManager() const = 0;
-    virtual StandIns::ChainedActionsTagManagerView* ChainedActionsManager() const = 0;
-    virtual StandIns::WaiterView* Waiter() const = 0;
-    virtual StandIns::TrashView* Trash() const = 0;
+    virtual ::OrderManagerView* OrderManager() const = 0;
+    virtual ::CustomerQueueView* CustomerQueue() const = 0;
+    virtual ::IPlayerHelperManagerView* PlayerHelperManager() const = 0;
+    virtual ::ChainedActionsTagManagerView* ChainedActionsManager() const = 0;
+    virtual ::WaiterView* Waiter() const = 0;
+    virtual ::TrashView* Trash() const = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/standins/FloorStandIns.h"
 #include "foundation/core/Exceptions.h"
+#include "floor/OrderProductVisualDatabase.h"
+#include "service/ChainedActionsTagManagerView.h"
 
 using namespace StandIns;
 
@@ -48,7 +51,7 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     customerQueueController = std::make_unique<CustomerQueueController>(
         model.CustomerManager().CustomerQueue(), Require(view.CustomerQueue(), "waiting line"));
     trashController =
-        std::make_unique<StandIns::TrashController>(model.Trash(), Require(view.Trash(), "trash"));
+        std::make_unique<TrashController>(model.Trash(), Require(view.Trash(), "trash"));
 }
 
 MapController::~MapController() {

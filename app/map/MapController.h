@@ -8,7 +8,17 @@
 #include "app/map/IMapView.h"
 #include "app/map/IStaticMapView.h"
 #include "app/map/MapDatabases.h"
-#include "app/standins/FloorStandIns.h"
+#include "floor/ICustomerCentralController.h"
+#include "floor/ICustomerManagerController.h"
+#include "floor/ICustomerQueueController.h"
+#include "floor/IOrderManagerController.h"
+#include "service/IApplianceCounterController.h"
+#include "service/IChainedActionsTagManagerController.h"
+#include "service/IChainedActionsTagViewFactory.h"
+#include "service/IPlayerHelperManagerController.h"
+#include "service/IWorkshopController.h"
+#include "foundation/core/IDisposable.h"
+#include "service/ITrashController.h"
 
 class UIParticles;
 
@@ -33,10 +43,9 @@ public:
     /// that order; once only.
     void Dispose();
 
-    StandIns::ICustomerCentralController& CustomerCentralController() const {
+    ICustomerCentralController& CustomerCentralController() const {
         return *customerCentralController;
     }
-    StandIns::TrashController& TrashController() const { return *trashController; }
 
 private:
     IMapModel& model;
@@ -44,16 +53,16 @@ private:
     ::ICameraManager* cameraManager;
     IMapDatabases& mapDatabases;
     IStaticMapView& staticMapView;
-    std::unique_ptr<StandIns::IOrderManagerController> orderManagerController;
-    std::unique_ptr<StandIns::ICustomerCentralController> customerCentralController;
-    std::unique_ptr<StandIns::IWorkshopController> workshopController;
-    std::unique_ptr<StandIns::IApplianceCounterController> applianceCounterController;
-    std::unique_ptr<StandIns::ICustomerManagerController> customerManagerController;
-    std::unique_ptr<StandIns::IPlayerHelperManagerController> playerHelperManagerController;
-    std::unique_ptr<StandIns::WaiterController> waiterController;
-    std::unique_ptr<StandIns::IChainedActionsTagViewFactory> chainedActionsTagViewFactory;
-    std::unique_ptr<StandIns::IChainedActionsTagManagerController> chainedActionsTagManagerController;
-    std::unique_ptr<StandIns::ICustomerQueueController> customerQueueController;
-    std::unique_ptr<StandIns::TrashController> trashController;
+    std::unique_ptr<IOrderManagerController> orderManagerController;
+    std::unique_ptr<ICustomerCentralController> customerCentralController;
+    std::unique_ptr<IWorkshopController> workshopController;
+    std::unique_ptr<IApplianceCounterController> applianceCounterController;
+    std::unique_ptr<ICustomerManagerController> customerManagerController;
+    std::unique_ptr<IPlayerHelperManagerController> playerHelperManagerController;
+    std::unique_ptr<IDisposable> waiterController;
+    std::unique_ptr<IChainedActionsTagViewFactory> chainedActionsTagViewFactory;
+    std::unique_ptr<IChainedActionsTagManagerController> chainedActionsTagManagerController;
+    std::unique_ptr<ICustomerQueueController> customerQueueController;
+    std::unique_ptr<ITrashController> trashController;
     bool disposed = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/resources/Resources.h"
 #include "foundation/core/Exceptions.h"
+#include "floor/OrderProductVisualDatabase.h"
 
 namespace {
 
@@ -55,6 +56,6 @@ MapDatabases& MapDatabases::Load(::MapVisualId visualId) {
     return *cache.emplace(visualId, std::move(databases)).first->second;
 }
 
-const StandIns::OrderProductVisualDatabase* MapDatabases::ProductDatabase() const {
-    return StandIns::OrderProductVisualDatabase::Instance();
+const OrderProductVisualDatabase* MapDatabases::ProductDatabase() const {
+    return OrderProductVisualDatabase::Instance();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/map/MapAreaVisualDatabase.h"
-#include "app/standins/FloorStandIns.h"
 #include "foundation/json/Json.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
+#include "floor/CustomerCentralVisualDatabase.h"
+#include "floor/CustomerSpawnerVisualDatabase.h"
+#include "floor/OrderProductVisualDatabase.h"
 
 /// The visual databases of one map's art set.
 class IMapDatabases {
@@ -13,11 +15,11 @@ public:
     virtual ::MapVisualId MapVisualId() const = 0;
     /// The looks of the dishes and counter products, the same for every map; null while its asset is
     /// missing.
-    virtual const StandIns::OrderProductVisualDatabase* ProductDatabase() const = 0;
+    virtual const OrderProductVisualDatabase* ProductDatabase() const = 0;
     /// The looks of the map's customers.
-    virtual const StandIns::CustomerSpawnerVisualDatabase& CustomerDatabase() const = 0;
+    virtual const CustomerSpawnerVisualDatabase& CustomerDatabase() const = 0;
     /// The looks of the map's tables.
-    virtual const StandIns::CustomerCentralVisualDatabase& TablesDatabase() const = 0;
+    virtual const CustomerCentralVisualDatabase& TablesDatabase() const = 0;
     /// The restaurant's art.
     virtual const IMapAreaVisualDatabase& MapAreaDatabase() const = 0;
 };
@@ -32,16 +34,16 @@ public:
     static std::string ResourcePath(::MapVisualId visualId);
 
     ::MapVisualId MapVisualId() const override { return visualId; }
-    const StandIns::OrderProductVisualDatabase* ProductDatabase() const override;
-    const StandIns::CustomerSpawnerVisualDatabase& CustomerDatabase() const override {
+    const OrderProductVisualDatabase* ProductDatabase() const override;
+    const CustomerSpawnerVisualDatabase& CustomerDatabase() const override {
         return customerDatabase;
     }
-    const StandIns::CustomerCentralVisualDatabase& TablesDatabase() const override { return tablesDatabase; }
+    const CustomerCentralVisualDatabase& TablesDatabase() const override { return tablesDatabase; }
     const IMapAreaVisualDatabase& MapAreaDatabase() const override { return mapAreaDatabase; }
 
 private:
-    StandIns::CustomerSpawnerVisualDatabase customerDatabase;
-    StandIns::CustomerCentralVisualDatabase tablesDatabase;
+    CustomerSpawnerVisualDatabase customerDatabase;
+    CustomerCentralVisualDatabase tablesDatabase;
     MapAreaVisualDatabase mapAreaDatabase;
     ::MapVisualId visualId = ::MapVisualId::Null;
 

@@ -5,20 +5,24 @@
 #include "app/map/MapUIControllerFactory.h"
 #include "app/map/MapUIViewFactory.h"
 #include "app/map/StaticMapView.h"
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/extensions/SceneExtensions.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
 
 MapManager::MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapData,
-                       StandIns::IWalletsProvider& walletsProvider,
+                       IWalletsProvider& walletsProvider,
                        SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
                        IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
                        SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
                        IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
                        ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-                       StandIns::IAnalytics& analytics, IAudioModel& audioModel,
-                       StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
+                       IAnalytics& analytics, IAudioModel& audioModel,
+                       IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
                        ::IToastModel& toast, ::IPopupManagerModel& popupManager)
     : mapDatabases(mapDatabases),
       mapId(mapId),

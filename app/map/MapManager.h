@@ -11,9 +11,6 @@
 #include "app/map/MapUIController.h"
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
-#include "app/standins/EconomyStandIns.h"
-#include "app/standins/OnlineStandIns.h"
-#include "app/standins/ShellStandIns.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +22,12 @@
 #include "persistence/remote_config/interfaces/SettingsRef.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IToastModel.h"
 
 /// The owner of the gameplay scene and models of the active map.
 class IMapManager {
@@ -64,14 +67,14 @@ public:
 
     /// Only stores the inputs, which must outlive the manager.
     MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapData,
-               StandIns::IWalletsProvider& walletsProvider,
+               IWalletsProvider& walletsProvider,
                SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
                IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
                SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
                IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
                ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-               StandIns::IAnalytics& analytics, IAudioModel& audioModel,
-               StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel, ::IToastModel& toast,
+               IAnalytics& analytics, IAudioModel& audioModel,
+               IUpgradableEntityManagerModel& upgradeHandlerManagerModel, ::IToastModel& toast,
                ::IPopupManagerModel& popupManager);
     ~MapManager() override;
     MapManager(const MapManager&) = delete;
@@ -102,7 +105,7 @@ private:
     IMapDatabases& mapDatabases;
     MapId mapId;
     MapData* mapData;
-    StandIns::IWalletsProvider& walletsProvider;
+    IWalletsProvider& walletsProvider;
     SettingsRef<GeneralBalanceSettings> generalBalanceSettings;
     IGameSpeedSettings& gameSpeedSettings;
     IFastServiceSettings& fastServiceSettings;
@@ -112,9 +115,9 @@ private:
     IComboSettings& comboSettings;
     ::ICameraManager& cameraManager;
     IAnalyticsManager& analyticsManager;
-    StandIns::IAnalytics& analytics;
+    IAnalytics& analytics;
     IAudioModel& audioModel;
-    StandIns::IUpgradableEntityManagerModel& upgradeHandlerManagerModel;
+    IUpgradableEntityManagerModel& upgradeHandlerManagerModel;
     ::IToastModel& toast;
     ::IPopupManagerModel& popupManager;
 

@@ -4,6 +4,37 @@
 
 #include "app/map/IMapModel.h"
 #include "ui/bottom_bar/BottomElementPlaceholderModel.h"
+#include "economy/quests/IQuestManagerModel.h"
+#include "economy/upgrades/IUpgradableEntityInfoFactory.h"
+#include "economy/upgrades/IUpgradeManagerModel.h"
+#include "floor/IAgentMover.h"
+#include "floor/IAgentMoverUpdater.h"
+#include "floor/ICustomerCentralModel.h"
+#include "floor/ICustomerGroupModelFactory.h"
+#include "floor/ICustomerInteractionHandler.h"
+#include "floor/ICustomerManagerModel.h"
+#include "floor/ICustomerModelFactory.h"
+#include "floor/ICustomerQueueModel.h"
+#include "floor/ICustomerSpawnerModel.h"
+#include "floor/INavMeshPath.h"
+#include "floor/IOrderManagerModel.h"
+#include "floor/IOrderModelFactory.h"
+#include "floor/IOrderProductManagerModel.h"
+#include "floor/IOrderQueueModel.h"
+#include "floor/IOrderSlotFactory.h"
+#include "floor/IOrderTicketModelFactory.h"
+#include "service/IApplianceCounterModel.h"
+#include "service/IApplianceModelFactory.h"
+#include "service/IChainedActionsTagManagerModel.h"
+#include "service/IComboManagerModel.h"
+#include "service/IPlayerHelperManagerModel.h"
+#include "service/IPlayerHelperModelFactory.h"
+#include "service/ITrackerManagerModel.h"
+#include "service/ITrashModel.h"
+#include "service/IWaiterInteractionHandler.h"
+#include "service/IWaiterModel.h"
+#include "service/IWorkerManagerModel.h"
+#include "service/IWorkshopModel.h"
 
 /// The models of one map. It owns everything the assembly made, keeps them until it is destroyed and
 /// disposes those that need it.
@@ -12,39 +43,39 @@ public:
     /// What the assembly makes, in the order it makes it; later parts may refer to earlier ones, so
     /// they are released first.
     struct Parts {
-        std::unique_ptr<StandIns::IComboManagerModel> comboManager;
-        std::unique_ptr<StandIns::ICustomerCentralModel> customerCentral;
-        std::unique_ptr<StandIns::IOrderTicketModelFactory> ticketFactory;
-        std::unique_ptr<StandIns::IOrderQueueModel> orderQueue;
-        std::unique_ptr<StandIns::IOrderProductManagerModel> orderProductManager;
-        std::unique_ptr<StandIns::IOrderModelFactory> orderFactory;
-        std::unique_ptr<StandIns::IApplianceModelFactory> applianceFactory;
-        std::unique_ptr<StandIns::IOrderManagerModel> orderManager;
-        std::unique_ptr<StandIns::IOrderSlotFactory> slotFactory;
-        std::unique_ptr<StandIns::IApplianceCounterModel> applianceCounter;
-        std::unique_ptr<StandIns::IWorkerManagerModel> workerManager;
-        std::unique_ptr<StandIns::IWorkshopModel> workshop;
-        std::unique_ptr<StandIns::IAgentMoverUpdater> customerMoverUpdater;
-        std::unique_ptr<StandIns::ICustomerModelFactory> customerFactory;
-        std::unique_ptr<StandIns::ICustomerGroupModelFactory> groupFactory;
-        std::unique_ptr<StandIns::ICustomerSpawnerModel> spawner;
-        std::unique_ptr<StandIns::ICustomerQueueModel> customerQueue;
-        std::unique_ptr<StandIns::ICustomerManagerModel> customerManager;
-        std::unique_ptr<StandIns::ITrackerManagerModel> trackerManager;
-        std::unique_ptr<StandIns::IUpgradableEntityInfoFactory> infoFactory;
-        std::unique_ptr<StandIns::IUpgradeManagerModel> upgradeManager;
+        std::unique_ptr<IComboManagerModel> comboManager;
+        std::unique_ptr<ICustomerCentralModel> customerCentral;
+        std::unique_ptr<IOrderTicketModelFactory> ticketFactory;
+        std::unique_ptr<IOrderQueueModel> orderQueue;
+        std::unique_ptr<IOrderProductManagerModel> orderProductManager;
+        std::unique_ptr<IOrderModelFactory> orderFactory;
+        std::unique_ptr<IApplianceModelFactory> applianceFactory;
+        std::unique_ptr<IOrderManagerModel> orderManager;
+        std::unique_ptr<IOrderSlotFactory> slotFactory;
+        std::unique_ptr<IApplianceCounterModel> applianceCounter;
+        std::unique_ptr<IWorkerManagerModel> workerManager;
+        std::unique_ptr<IWorkshopModel> workshop;
+        std::unique_ptr<IAgentMoverUpdater> customerMoverUpdater;
+        std::unique_ptr<ICustomerModelFactory> customerFactory;
+        std::unique_ptr<ICustomerGroupModelFactory> groupFactory;
+        std::unique_ptr<ICustomerSpawnerModel> spawner;
+        std::unique_ptr<ICustomerQueueModel> customerQueue;
+        std::unique_ptr<ICustomerManagerModel> customerManager;
+        std::unique_ptr<ITrackerManagerModel> trackerManager;
+        std::unique_ptr<IUpgradableEntityInfoFactory> infoFactory;
+        std::unique_ptr<IUpgradeManagerModel> upgradeManager;
         std::unique_ptr<BottomElementPlaceholderModel> bottomBarPlaceholder;
         std::unique_ptr<IBottomBarModel> bottomBar;
-        std::unique_ptr<StandIns::ITrashModel> trash;
-        std::unique_ptr<StandIns::IAgentMoverUpdater> waiterMoverUpdater;
-        std::unique_ptr<StandIns::IAgentMover> waiterMover;
-        std::unique_ptr<StandIns::INavMeshPath> waiterPath;
-        std::unique_ptr<StandIns::IWaiterModel> waiter;
-        std::unique_ptr<StandIns::IWaiterInteractionHandler> waiterInteractionHandler;
-        std::unique_ptr<StandIns::IChainedActionsTagManagerModel> chainedActionsManager;
-        std::unique_ptr<StandIns::ICustomerInteractionHandler> customerInteractionHandler;
-        std::unique_ptr<StandIns::IPlayerHelperModelFactory> helperFactory;
-        std::unique_ptr<StandIns::IPlayerHelperManagerModel> playerHelperManager;
+        std::unique_ptr<ITrashModel> trash;
+        std::unique_ptr<IAgentMoverUpdater> waiterMoverUpdater;
+        std::unique_ptr<IAgentMover> waiterMover;
+        std::unique_ptr<INavMeshPath> waiterPath;
+        std::unique_ptr<IWaiterModel> waiter;
+        std::unique_ptr<IWaiterInteractionHandler> waiterInteractionHandler;
+        std::unique_ptr<IChainedActionsTagManagerModel> chainedActionsManager;
+        std::unique_ptr<ICustomerInteractionHandler> customerInteractionHandler;
+        std::unique_ptr<IPlayerHelperModelFactory> helperFactory;
+        std::unique_ptr<IPlayerHelperManagerModel> playerHelperManager;
     };
 
     /// Takes the assembled parts; every one must be set.
@@ -54,30 +85,30 @@ public:
     MapModel& operator=(const MapModel&) = delete;
 
     ::MapId MapId() const override { return mapId; }
-    StandIns::IWorkshopModel& Workshop() const override { return *parts.workshop; }
-    StandIns::ICustomerCentralModel& CustomerCentral() const override { return *parts.customerCentral; }
-    StandIns::ICustomerManagerModel& CustomerManager() const override { return *parts.customerManager; }
-    StandIns::IOrderProductManagerModel& OrderProductManagerModel() const override {
+    IWorkshopModel& Workshop() const override { return *parts.workshop; }
+    ICustomerCentralModel& CustomerCentral() const override { return *parts.customerCentral; }
+    ICustomerManagerModel& CustomerManager() const override { return *parts.customerManager; }
+    IOrderProductManagerModel& OrderProductManagerModel() const override {
         return *parts.orderProductManager;
     }
-    StandIns::IApplianceCounterModel& ApplianceCounter() const override { return *parts.applianceCounter; }
-    StandIns::IQuestManagerModel* QuestsManager() const override { return nullptr; }
+    IApplianceCounterModel& ApplianceCounter() const override { return *parts.applianceCounter; }
+    IQuestManagerModel* QuestsManager() const override { return nullptr; }
     /// The kitchen's ticket queue.
-    StandIns::IOrderQueueModel& OrderQueue() const { return *parts.orderQueue; }
-    StandIns::IOrderManagerModel& OrderManager() const override { return *parts.orderManager; }
-    StandIns::IUpgradeManagerModel& UpgradeManager() const override { return *parts.upgradeManager; }
-    StandIns::ITrackerManagerModel& TrackerManager() const override { return *parts.trackerManager; }
+    IOrderQueueModel& OrderQueue() const { return *parts.orderQueue; }
+    IOrderManagerModel& OrderManager() const override { return *parts.orderManager; }
+    IUpgradeManagerModel& UpgradeManager() const override { return *parts.upgradeManager; }
+    ITrackerManagerModel& TrackerManager() const override { return *parts.trackerManager; }
     IBottomBarModel& BottomBar() const override { return *parts.bottomBar; }
-    StandIns::IPlayerHelperManagerModel& PlayerHelperManager() const override {
+    IPlayerHelperManagerModel& PlayerHelperManager() const override {
         return *parts.playerHelperManager;
     }
-    StandIns::IWaiterModel& Waiter() const override { return *parts.waiter; }
-    StandIns::ITrashModel& Trash() const override { return *parts.trash; }
-    StandIns::IWaiterInteractionHandler& WaiterInteractionHandler() const override {
+    IWaiterModel& Waiter() const override { return *parts.waiter; }
+    ITrashModel& Trash() const override { return *parts.trash; }
+    IWaiterInteractionHandler& WaiterInteractionHandler() const override {
         return *parts.waiterInteractionHandler;
     }
-    StandIns::IComboManagerModel& ComboManager() const override { return *parts.comboManager; }
-    StandIns::IChainedActionsTagManagerModel& ChainedActionsManager() const override {
+    IComboManagerModel& ComboManager() const override { return *parts.comboManager; }
+    IChainedActionsTagManagerModel& ChainedActionsManager() const override {
         return *parts.chainedActionsManager;
     }
 

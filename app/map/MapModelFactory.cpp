@@ -1,12 +1,20 @@
 #include "app/map/MapModelFactory.h"
 
 #include "app/map/MapModel.h"
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
+#include "app/standins/FloorStandIns.h"
 #include "app/startup/ApplicationSession.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/providers/RandomProvider.h"
 #include "foundation/providers/TimeProvider.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/ISoftCurrencyWalletProvider.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "floor/INavMesh.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "service/IComboManagerModel.h"
 
 using namespace StandIns;
 

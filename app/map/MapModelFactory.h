@@ -6,9 +6,6 @@
 #include "app/audio/ISoundEffectsModel.h"
 #include "app/map/IMapModel.h"
 #include "app/map/MapDatabases.h"
-#include "app/standins/EconomyStandIns.h"
-#include "app/standins/OnlineStandIns.h"
-#include "app/standins/ShellStandIns.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "persistence/records/MapData.h"
 #include "persistence/remote_config/interfaces/IComboSettings.h"
@@ -17,6 +14,12 @@
 #include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IToastModel.h"
 
 /// Assembles the floor and service models of one map.
 struct MapModelFactory {
@@ -28,8 +31,8 @@ struct MapModelFactory {
         const GeneralBalanceSettings& generalBalanceSettings, IGameSpeedSettings& gameSpeedSettings,
         IFastServiceSettings& fastServiceSettings, const MapSettings& settings,
         const MapWaveSettings& waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
-        IComboSettings& comboSettings, ICoroutineRunner& runner, StandIns::IWalletsProvider& walletsProvider,
-        IAnalyticsManager& analyticsManager, StandIns::IAnalytics& analytics,
-        StandIns::IUpgradableEntityManagerModel& upgradableEntityManager, ::IToastModel& toast,
+        IComboSettings& comboSettings, ICoroutineRunner& runner, IWalletsProvider& walletsProvider,
+        IAnalyticsManager& analyticsManager, IAnalytics& analytics,
+        IUpgradableEntityManagerModel& upgradableEntityManager, ::IToastModel& toast,
         ISoundEffectsModel& sfx, IMusicModel& music, ::IPopupManagerModel& popupManager);
 };

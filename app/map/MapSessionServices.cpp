@@ -3,6 +3,9 @@
 #include "app/session/GameSession.h"
 #include "app/shell/UIManager.h"
 #include "ui/kit/UIParticlesManager.h"
+#include "service/IStageManagerModel.h"
+#include "world/saga_map/ISagaMapModel.h"
+#include "world/saga_map/ISagaMapUIView.h"
 
 ::ICameraManager* MapSessionServices::CameraManager() {
     GameSession* session = GameSession::Current();
@@ -16,17 +19,17 @@ UIParticles* MapSessionServices::SoftCurrencyParticles() {
     return session->UIManager()->Particles()->SoftCurrency();
 }
 
-StandIns::IStageManagerModel* MapSessionServices::StageManager() {
+IStageManagerModel* MapSessionServices::StageManager() {
     GameSession* session = GameSession::Current();
     return session != nullptr ? session->StageManager() : nullptr;
 }
 
-StandIns::ISagaMapModel* MapSessionServices::SagaMapModel() {
+ISagaMapModel* MapSessionServices::SagaMapModel() {
     // The session's saga map does not offer its model yet.
     return nullptr;
 }
 
-StandIns::ISagaMapUIView* MapSessionServices::SagaMapUIView() {
+ISagaMapUIView* MapSessionServices::SagaMapUIView() {
     // The session's saga map does not offer its screen yet.
     return nullptr;
 }

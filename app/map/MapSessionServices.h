@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/camera/ICameraManager.h"
-#include "app/standins/FloorStandIns.h"
-#include "app/standins/StageStandIns.h"
+#include "service/IStageManagerModel.h"
+#include "world/saga_map/ISagaMapModel.h"
+#include "world/saga_map/ISagaMapUIView.h"
 
 class UIParticles;
 
@@ -12,7 +13,7 @@ struct MapSessionServices {
     static ::ICameraManager* CameraManager();
     /// The coins that fly to the HUD's coin counter.
     static UIParticles* SoftCurrencyParticles();
-    static StandIns::IStageManagerModel* StageManager();
-    static StandIns::ISagaMapModel* SagaMapModel();
-    static StandIns::ISagaMapUIView* SagaMapUIView();
+    static IStageManagerModel* StageManager();
+    static ISagaMapModel* SagaMapModel();
+    static ISagaMapUIView* SagaMapUIView();
 };

@@ -14,8 +14,29 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/ViewBuilder.h"
+#include "economy/quests/QuestManagerTopBarUIView.h"
+#include "floor/CustomerCentralUIView.h"
+#include "floor/CustomerCentralView.h"
+#include "floor/CustomerManagerUIView.h"
+#include "floor/CustomerManagerView.h"
+#include "floor/CustomerQueueView.h"
+#include "floor/OrderManagerUIView.h"
+#include "floor/OrderManagerView.h"
+#include "service/ApplianceCounterView.h"
+#include "service/ChainedActionsTagManagerView.h"
+#include "service/ChainedActionsTagView.h"
+#include "service/ComboBurst.h"
+#include "service/ComboParticle.h"
+#include "service/ComboScoreUIView.h"
+#include "service/ComboScreenUIView.h"
+#include "service/StageObjectiveUIView.h"
+#include "service/StageProgressUIView.h"
+#include "service/StageResultPopup.h"
+#include "service/StageTimesUpPopup.h"
+#include "service/TrashView.h"
+#include "service/WaiterView.h"
+#include "service/WorkshopView.h"
 
-using namespace StandIns;
 
 namespace {
 

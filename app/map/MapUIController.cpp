@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "app/standins/FloorStandIns.h"
 #include "foundation/core/Exceptions.h"
 #include "ui/bottom_bar/BottomBarUIControllerFactory.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "floor/OrderProductVisualDatabase.h"
+#include "service/ComboScoreUIView.h"
 
 using namespace StandIns;
 

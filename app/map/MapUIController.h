@@ -7,11 +7,20 @@
 #include "app/map/IMapUIView.h"
 #include "app/map/IMapView.h"
 #include "app/map/MapDatabases.h"
-#include "app/standins/EconomyStandIns.h"
-#include "app/standins/FloorStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"
+#include "economy/upgrades/IUpgradeManagerUIController.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "floor/ICustomerCentralUIController.h"
+#include "floor/ICustomerManagerUIController.h"
+#include "floor/IOrderManagerUIController.h"
+#include "service/IComboParticlesFactory.h"
+#include "service/IStageManagerModel.h"
+#include "service/IStageProgressUIController.h"
+#include "world/saga_map/ISagaMapModel.h"
+#include "world/saga_map/ISagaMapUIView.h"
+#include "service/IComboScoreUIController.h"
+#include "service/IComboScreenUIController.h"
 
 class UIParticles;
 
@@ -24,9 +33,9 @@ public:
     /// it; the parts that need a missing one are left out.
     struct Services {
         ::ICameraManager* cameraManager = nullptr;
-        StandIns::ISagaMapModel* sagaMapModel = nullptr;
-        StandIns::ISagaMapUIView* sagaMapUIView = nullptr;
-        StandIns::IStageManagerModel* stageManager = nullptr;
+        ISagaMapModel* sagaMapModel = nullptr;
+        ISagaMapUIView* sagaMapUIView = nullptr;
+        IStageManagerModel* stageManager = nullptr;
         UIParticles* softCurrencyParticles = nullptr;
     };
 
@@ -34,7 +43,7 @@ public:
     /// saga map. Every screen
     /// element the controllers need must be in the view (InvalidOperationException otherwise).
     MapUIController(IMapDatabases& mapDatabases, IMapModel& model, IMapView& view, IMapUIView& uiView,
-                    StandIns::IWalletsProvider& walletsProvider, IFastServiceSettings& fastServiceSettings,
+                    IWalletsProvider& walletsProvider, IFastServiceSettings& fastServiceSettings,
                     const Services& services);
     ~MapUIController();
     MapUIController(const MapUIController&) = delete;
@@ -59,16 +68,16 @@ private:
     IMapModel& model;
     IMapView& view;
     IMapUIView& uiView;
-    StandIns::IWalletsProvider& walletsProvider;
+    IWalletsProvider& walletsProvider;
     Services services;
-    std::unique_ptr<StandIns::ICustomerCentralUIController> customerCentralUIController;
-    std::unique_ptr<StandIns::ICustomerManagerUIController> customerManagerUIController;
-    std::unique_ptr<StandIns::IStageProgressUIController> stageProgressUIController;
-    std::unique_ptr<StandIns::IUpgradeManagerUIController> upgradeManagerUIController;
-    std::unique_ptr<StandIns::IOrderManagerUIController> orderManagerUIController;
+    std::unique_ptr<ICustomerCentralUIController> customerCentralUIController;
+    std::unique_ptr<ICustomerManagerUIController> customerManagerUIController;
+    std::unique_ptr<IStageProgressUIController> stageProgressUIController;
+    std::unique_ptr<IUpgradeManagerUIController> upgradeManagerUIController;
+    std::unique_ptr<IOrderManagerUIController> orderManagerUIController;
     std::unique_ptr<IBottomBarUIController> bottomBarUIController;
-    std::unique_ptr<StandIns::ComboScreenUIController> comboScreenUIController;
-    std::unique_ptr<StandIns::IComboParticlesFactory> comboParticlesFactory;
-    std::unique_ptr<StandIns::ComboScoreUIController> comboScoreUIController;
+    std::unique_ptr<IComboScreenUIController> comboScreenUIController;
+    std::unique_ptr<IComboParticlesFactory> comboParticlesFactory;
+    std::unique_ptr<IComboScoreUIController> comboScoreUIController;
     bool disposed = false;
 };

@@ -1,10 +1,11 @@
 #include "app/map/MapUIControllerFactory.h"
 
 #include "app/map/MapSessionServices.h"
+#include "economy/wallets/IWalletsProvider.h"
 
 std::unique_ptr<MapUIController> MapUIControllerFactory::Create(IMapDatabases& mapDatabases, IMapModel& model,
                                                                 IMapView& view, IMapUIView& uiView,
-                                                                StandIns::IWalletsProvider& walletsProvider,
+                                                                IWalletsProvider& walletsProvider,
                                                                 ::ICameraManager& cameraManager,
                                                                 IFastServiceSettings& fastServiceSettings) {
     MapUIController::Services services;

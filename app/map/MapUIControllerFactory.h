@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/map/MapUIController.h"
+#include "economy/wallets/IWalletsProvider.h"
 
 /// Makes the map's screen controller.
 struct MapUIControllerFactory {
@@ -10,7 +11,7 @@ struct MapUIControllerFactory {
     /// particles.
     static std::unique_ptr<MapUIController> Create(IMapDatabases& mapDatabases, IMapModel& model,
                                                    IMapView& view, IMapUIView& uiView,
-                                                   StandIns::IWalletsProvider& walletsProvider,
+                                                   IWalletsProvider& walletsProvider,
                                                    ::ICameraManager& cameraManager,
                                                    IFastServiceSettings& fastServiceSettings);
 };

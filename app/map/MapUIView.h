@@ -5,25 +5,35 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "economy/quests/QuestManagerTopBarUIView.h"
+#include "floor/CustomerCentralUIView.h"
+#include "floor/CustomerManagerUIView.h"
+#include "floor/OrderManagerUIView.h"
+#include "service/ComboScoreUIView.h"
+#include "service/ComboScreenUIView.h"
+#include "service/StageObjectiveUIView.h"
+#include "service/StageProgressUIView.h"
+#include "service/StageResultPopup.h"
+#include "service/StageTimesUpPopup.h"
 
 /// The screen-space interface of a map, made from the template "MapUIView".
 class MapUIView final : public Engine::Behaviour, public IMapUIView {
 public:
     /// The view's containers and elements, set by the template.
     struct References {
-        StandIns::QuestManagerTopBarUIView* questsTopBar = nullptr;
+        ::QuestManagerTopBarUIView* questsTopBar = nullptr;
         Engine::Transform* worldContentContainer = nullptr;
         Engine::Transform* screenContentContainer = nullptr;
         Engine::Transform* fullscreenContentContainer = nullptr;
-        StandIns::CustomerCentralUIView* customerCentral = nullptr;
-        StandIns::CustomerManagerUIView* customerManager = nullptr;
-        StandIns::OrderManagerUIView* orderManager = nullptr;
-        StandIns::StageProgressUIView* stageProgress = nullptr;
-        StandIns::StageObjectiveUIView* stageObjective = nullptr;
-        StandIns::StageResultPopup* stageResultPopup = nullptr;
-        StandIns::StageTimesUpPopup* stageTimesUpPopup = nullptr;
-        StandIns::ComboScreenUIView* comboScreen = nullptr;
-        StandIns::ComboScoreUIView* comboScore = nullptr;
+        ::CustomerCentralUIView* customerCentral = nullptr;
+        ::CustomerManagerUIView* customerManager = nullptr;
+        ::OrderManagerUIView* orderManager = nullptr;
+        ::StageProgressUIView* stageProgress = nullptr;
+        ::StageObjectiveUIView* stageObjective = nullptr;
+        ::StageResultPopup* stageResultPopup = nullptr;
+        ::StageTimesUpPopup* stageTimesUpPopup = nullptr;
+        ::ComboScreenUIView* comboScreen = nullptr;
+        ::ComboScoreUIView* comboScore = nullptr;
     };
 
     /// Template data.
@@ -38,9 +48,9 @@ public:
     Engine::Transform* FullscreenContentContainer() const override {
         return fullscreenContentContainer.Get();
     }
-    StandIns::CustomerCentralUIView* CustomerCentral() const override { return customerCentral.Get(); }
-    StandIns::CustomerManagerUIView* CustomerManager() const override { return customerManager.Get(); }
-    StandIns::OrderManagerUIView* OrderManager() const override { return orderManager.Get(); }
+    ::CustomerCentralUIView* CustomerCentral() const override { return customerCentral.Get(); }
+    ::CustomerManagerUIView* CustomerManager() const override { return customerManager.Get(); }
+    ::OrderManagerUIView* OrderManager() const override { return orderManager.Get(); }
     std::shared_ptr<LazyUpgradeView> UpgradeManagerUIView() const override { return upgradeManagerUIView; }
     void SetUpgradeManagerUIView(std::shared_ptr<LazyUpgradeView> value) override {
         upgradeManagerUIView = std::move(value);
@@ -49,13 +59,13 @@ public:
     void SetQuestsManagerUIView(std::shared_ptr<LazyQuestsView> value) override {
         questsManagerUIView = std::move(value);
     }
-    StandIns::StageProgressUIView* StageProgress() const override { return stageProgress.Get(); }
-    StandIns::QuestManagerTopBarUIView* QuestsTopBar() const override { return questsTopBar.Get(); }
-    StandIns::StageObjectiveUIView* StageObjectiveUI() const override { return stageObjective.Get(); }
-    StandIns::StageResultPopup* StageResultPopup() const override { return stageResultPopup.Get(); }
-    StandIns::StageTimesUpPopup* StageTimesUpPopup() const override { return stageTimesUpPopup.Get(); }
-    StandIns::ComboScreenUIView* ComboScreen() const override { return comboScreen.Get(); }
-    StandIns::ComboScoreUIView* ComboUIView() const override { return comboScore.Get(); }
+    ::StageProgressUIView* StageProgress() const override { return stageProgress.Get(); }
+    ::QuestManagerTopBarUIView* QuestsTopBar() const override { return questsTopBar.Get(); }
+    ::StageObjectiveUIView* StageObjectiveUI() const override { return stageObjective.Get(); }
+    ::StageResultPopup* StageResultPopup() const override { return stageResultPopup.Get(); }
+    ::StageTimesUpPopup* StageTimesUpPopup() const override { return stageTimesUpPopup.Get(); }
+    ::ComboScreenUIView* ComboScreen() const override { return comboScreen.Get(); }
+    ::ComboScoreUIView* ComboUIView() const override { return comboScore.Get(); }
     void DisableCanvas() override;
     void EnableCanvas() override;
 
@@ -64,19 +74,19 @@ protected:
 
 private:
     mutable Engine::Weak<Engine::Canvas> canvas;
-    Engine::Weak<StandIns::QuestManagerTopBarUIView> questsTopBar;
+    Engine::Weak<::QuestManagerTopBarUIView> questsTopBar;
     Engine::Weak<Engine::Transform> worldContentContainer;
     Engine::Weak<Engine::Transform> screenContentContainer;
     Engine::Weak<Engine::Transform> fullscreenContentContainer;
-    Engine::Weak<StandIns::CustomerCentralUIView> customerCentral;
-    Engine::Weak<StandIns::CustomerManagerUIView> customerManager;
-    Engine::Weak<StandIns::OrderManagerUIView> orderManager;
-    Engine::Weak<StandIns::StageProgressUIView> stageProgress;
-    Engine::Weak<StandIns::StageObjectiveUIView> stageObjective;
-    Engine::Weak<StandIns::StageResultPopup> stageResultPopup;
-    Engine::Weak<StandIns::StageTimesUpPopup> stageTimesUpPopup;
-    Engine::Weak<StandIns::ComboScreenUIView> comboScreen;
-    Engine::Weak<StandIns::ComboScoreUIView> comboScore;
+    Engine::Weak<::CustomerCentralUIView> customerCentral;
+    Engine::Weak<::CustomerManagerUIView> customerManager;
+    Engine::Weak<::OrderManagerUIView> orderManager;
+    Engine::Weak<::StageProgressUIView> stageProgress;
+    Engine::Weak<::StageObjectiveUIView> stageObjective;
+    Engine::Weak<::StageResultPopup> stageResultPopup;
+    Engine::Weak<::StageTimesUpPopup> stageTimesUpPopup;
+    Engine::Weak<::ComboScreenUIView> comboScreen;
+    Engine::Weak<::ComboScoreUIView> comboScore;
     std::shared_ptr<LazyUpgradeView> upgradeManagerUIView;
     std::shared_ptr<LazyQuestsView> questsManagerUIView;
 };

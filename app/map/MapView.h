@@ -3,6 +3,17 @@
 #include "app/map/IMapView.h"
 #include "engine/core/Object.h"
 #include "foundation/routines/ICoroutineRunner.h"
+#include "floor/CustomerCentralView.h"
+#include "floor/CustomerManagerView.h"
+#include "floor/CustomerQueueView.h"
+#include "floor/OrderManagerView.h"
+#include "service/ApplianceCounterView.h"
+#include "service/ChainedActionsTagManagerView.h"
+#include "service/IPlayerHelperManagerView.h"
+#include "service/TrashView.h"
+#include "service/WaiterView.h"
+#include "service/WorkshopView.h"
+#include "service/PlayerHelperManagerView.h"
 
 /// The root of the gameplay scene's world: it references the floor and kitchen views and hosts the
 /// routines of every model of the map, so they all end with the scene.
@@ -10,48 +21,48 @@ class MapView final : public CoroutineRunnerBehaviour, public IMapView {
 public:
     /// The scene's views, set when the scene is built.
     struct References {
-        StandIns::WorkshopView* workshop = nullptr;
-        StandIns::ApplianceCounterView* applianceCounter = nullptr;
-        StandIns::CustomerCentralView* customerCentral = nullptr;
-        StandIns::CustomerManagerView* customerManager = nullptr;
+        ::WorkshopView* workshop = nullptr;
+        ::ApplianceCounterView* applianceCounter = nullptr;
+        ::CustomerCentralView* customerCentral = nullptr;
+        ::CustomerManagerView* customerManager = nullptr;
         ::CameraViewContent* cameraViewContent = nullptr;
-        StandIns::OrderManagerView* orderManager = nullptr;
-        StandIns::CustomerQueueView* customerQueue = nullptr;
-        StandIns::PlayerHelperManagerView* playerHelperManager = nullptr;
-        StandIns::ChainedActionsTagManagerView* chainedActionsManager = nullptr;
-        StandIns::WaiterView* waiter = nullptr;
-        StandIns::TrashView* trash = nullptr;
+        ::OrderManagerView* orderManager = nullptr;
+        ::CustomerQueueView* customerQueue = nullptr;
+        ::PlayerHelperManagerView* playerHelperManager = nullptr;
+        ::ChainedActionsTagManagerView* chainedActionsManager = nullptr;
+        ::WaiterView* waiter = nullptr;
+        ::TrashView* trash = nullptr;
     };
 
     /// Template data: the scene's views.
     void SetReferences(const References& references);
 
-    StandIns::WorkshopView* Workshop() const override { return workshop.Get(); }
-    StandIns::ApplianceCounterView* ApplianceCounter() const override { return applianceCounter.Get(); }
-    StandIns::CustomerCentralView* CustomerCentral() const override { return customerCentral.Get(); }
-    StandIns::CustomerManagerView* CustomerManager() const override { return customerManager.Get(); }
+    ::WorkshopView* Workshop() const override { return workshop.Get(); }
+    ::ApplianceCounterView* ApplianceCounter() const override { return applianceCounter.Get(); }
+    ::CustomerCentralView* CustomerCentral() const override { return customerCentral.Get(); }
+    ::CustomerManagerView* CustomerManager() const override { return customerManager.Get(); }
     ::CameraViewContent* CameraViewContent() const override { return cameraViewContent.Get(); }
-    StandIns::OrderManagerView* OrderManager() const override { return orderManager.Get(); }
-    StandIns::CustomerQueueView* CustomerQueue() const override { return customerQueue.Get(); }
-    StandIns::IPlayerHelperManagerView* PlayerHelperManager() const override {
+    ::OrderManagerView* OrderManager() const override { return orderManager.Get(); }
+    ::CustomerQueueView* CustomerQueue() const override { return customerQueue.Get(); }
+    ::IPlayerHelperManagerView* PlayerHelperManager() const override {
         return playerHelperManager.Get();
     }
-    StandIns::ChainedActionsTagManagerView* ChainedActionsManager() const override {
+    ::ChainedActionsTagManagerView* ChainedActionsManager() const override {
         return chainedActionsManager.Get();
     }
-    StandIns::WaiterView* Waiter() const override { return waiter.Get(); }
-    StandIns::TrashView* Trash() const override { return trash.Get(); }
+    ::WaiterView* Waiter() const override { return waiter.Get(); }
+    ::TrashView* Trash() const override { return trash.Get(); }
 
 private:
-    Engine::Weak<StandIns::WorkshopView> workshop;
-    Engine::Weak<StandIns::ApplianceCounterView> applianceCounter;
-    Engine::Weak<StandIns::CustomerCentralView> customerCentral;
-    Engine::Weak<StandIns::CustomerManagerView> customerManager;
+    Engine::Weak<::WorkshopView> workshop;
+    Engine::Weak<::ApplianceCounterView> applianceCounter;
+    Engine::Weak<::CustomerCentralView> customerCentral;
+    Engine::Weak<::CustomerManagerView> customerManager;
     Engine::Weak<::CameraViewContent> cameraViewContent;
-    Engine::Weak<StandIns::OrderManagerView> orderManager;
-    Engine::Weak<StandIns::CustomerQueueView> customerQueue;
-    Engine::Weak<StandIns::PlayerHelperManagerView> playerHelperManager;
-    Engine::Weak<StandIns::ChainedActionsTagManagerView> chainedActionsManager;
-    Engine::Weak<StandIns::WaiterView> waiter;
-    Engine::Weak<StandIns::TrashView> trash;
+    Engine::Weak<::OrderManagerView> orderManager;
+    Engine::Weak<::CustomerQueueView> customerQueue;
+    Engine::Weak<::PlayerHelperManagerView> playerHelperManager;
+    Engine::Weak<::ChainedActionsTagManagerView> chainedActionsManager;
+    Engine::Weak<::WaiterView> waiter;
+    Engine::Weak<::TrashView> trash;
 };

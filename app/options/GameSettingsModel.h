@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/options/GameSettingsData.h"
-#include "app/session/IGameSettingsModel.h"
+#include "persistence/records/GameSettingsData.h"
+#include "app/options/IGameSettingsModel.h"
 #include "persistence/IPersistence.h"
 
 class LanguageSettings;

@@ -38,6 +38,10 @@
 #include "persistence/remote_config/holders/RemoteWalletsManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "ui/kit/UISessionServices.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "monetization/IAPPurchaseErrorUILocalization.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ISessionTimeModelFactory.h"
 
 using namespace StandIns;
 
@@ -188,7 +192,7 @@ void GameSession::InitializeModels() {
     energyModel = std::make_unique<StandIns::EnergyModel>(
         player->Energy(), RemoteEnergySettings::Instance(), runner, DateTimeProvider::Instance(),
         *analyticsManager, sessionData->StageManagerData->HighestStage);
-    WalletsManager& wallets = player->WalletsManager();
+    IWalletsProvider& wallets = player->WalletsManager();
     rewardManager = RewardManagerModelFactory::Create(wallets, *energyModel);
 
     // Made one by one: the order of a call's arguments is unspecified.
@@ -246,7 +250,7 @@ FadeToBlackSceneTransition& GameSession::Fade() const {
 void GameSession::CompleteInitialization() {
     GameSaveData& save = *saveFile->Model();
     ICoroutineRunner* runner = coroutineRunner.Get();
-    WalletsManager& wallets = player->WalletsManager();
+    IWalletsProvider& wallets = player->WalletsManager();
 
     uiManager->CreateViews(sessionObject->GetTransform());
     StartupJournal::Record("UIManager.CreateViews");

@@ -32,6 +32,23 @@
 #include "foundation/json/SemanticVersion.h"
 #include "persistence/IPersistence.h"
 #include "persistence/autosave/PersistenceManagerModel.h"
+#include "economy/energy/IEnergyHardCurrencyModel.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/IRewardManagerModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "monetization/IRewardedAdManagerModel.h"
+#include "monetization/IShopModel.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ILocalNotificationManager.h"
+#include "online/ILocalNotificationPopupModel.h"
+#include "online/INotificationPermissionRequestModel.h"
+#include "online/ISessionTimeModel.h"
+#include "online/ISessionTimeModelFactory.h"
+#include "service/IStageManagerModel.h"
+#include "settings/rate_us/IRateUsModel.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "world/tutorials/ITutorialModel.h"
 
 namespace Engine {
 class GameObject;
@@ -48,7 +65,7 @@ public:
     /// Keeps the inputs for the session's life (each pointer must outlive the session) and makes the
     /// kept-alive scene object "GameSession" whose routine host the session's models use.
     GameSession(std::unique_ptr<IGameContextModelFactory> gameContextModelFactory,
-                std::unique_ptr<StandIns::ISessionTimeModelFactory> sessionTimeModelFactory,
+                std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory,
                 IPersistence* persistence, IAnalyticsManager* analyticsManager, FirebaseManager* firebase,
                 GameSettingsModel* gameSettings, IApplicationPauseNotifier* pauseNotifier, ::User* user,
                 SemanticVersion version, AppTrackingTransparencyManager* appTrackingTransparencyManager);
@@ -84,7 +101,7 @@ public:
 
     ::CoroutineRunner* CoroutineRunner() const { return coroutineRunner.Get(); }
     IGameBalance* GameBalance() const { return gameBalance.get(); }
-    StandIns::CatalogModel* ItemCatalog() const { return itemCatalog.get(); }
+    ICatalogModel* ItemCatalog() const { return itemCatalog.get(); }
     StandIns::Analytics* Analytics() const { return analytics.get(); }
     ::Player* Player() const { return player.get(); }
     /// The save's record of every map context; null before the model step.
@@ -94,36 +111,36 @@ public:
     ::AudioModel* AudioModel() const { return audioModel.get(); }
     ::IPopupManagerModel* PopupManager() const { return popupManager.get(); }
     IPauseHandlerModel* PauseHandler() const { return pauseHandler.get(); }
-    StandIns::IEnergyModel* EnergyModel() const { return energyModel.get(); }
-    StandIns::IRewardManagerModel* RewardManager() const { return rewardManager.get(); }
-    StandIns::IStageManagerModel* StageManager() const { return stageManager.get(); }
-    StandIns::IShopModel* ShopModel() const { return shopModel.get(); }
-    StandIns::IUpgradableEntityManagerModel* UpgradableEntityManager() const {
+    IEnergyModel* EnergyModel() const { return energyModel.get(); }
+    IRewardManagerModel* RewardManager() const { return rewardManager.get(); }
+    IStageManagerModel* StageManager() const { return stageManager.get(); }
+    IShopModel* ShopModel() const { return shopModel.get(); }
+    IUpgradableEntityManagerModel* UpgradableEntityManager() const {
         return upgradableEntityManager.get();
     }
     ::IToastModel* ToastModel() const { return toastModel.get(); }
-    StandIns::ICompanionModel* CompanionModel() const { return companionModel.get(); }
+    ICompanionModel* CompanionModel() const { return companionModel.get(); }
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
     StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
-    StandIns::ISagaMapManager* SagaManager() const { return sagaManager.get(); }
-    StandIns::IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
-    StandIns::ILocalNotificationPopupModel* LocalNotificationPopup() const {
+    ISagaMapManager* SagaManager() const { return sagaManager.get(); }
+    IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
+    ILocalNotificationPopupModel* LocalNotificationPopup() const {
         return localNotificationPopup.get();
     }
-    StandIns::ILocalNotificationManager* LocalNotificationManager() const {
+    ILocalNotificationManager* LocalNotificationManager() const {
         return localNotificationManager.get();
     }
-    StandIns::INotificationPermissionRequestModel* LocalNotificationPermissionRequest() const {
+    INotificationPermissionRequestModel* LocalNotificationPermissionRequest() const {
         return localNotificationPermissionRequest.get();
     }
     StandIns::CloudSaveManager* CloudSaveManager() const { return cloudSaveManager.get(); }
     PersistenceManagerModel* PersistenceManager() const { return persistenceManager.get(); }
     ::ToastController* ToastController() const { return toastController.get(); }
-    StandIns::ITutorialModel* TutorialModel() const { return tutorialModel.get(); }
+    ITutorialModel* TutorialModel() const { return tutorialModel.get(); }
     StandIns::TutorialController* TutorialController() const { return tutorialController.get(); }
     ::CloseGamePopupManager* CloseGamePopupManager() const { return closeGamePopupManager.get(); }
-    StandIns::IRewardedAdManagerModel* RewardedAdManager() const { return rewardedAdManager.get(); }
-    StandIns::IEnergyHardCurrencyModel* EnergyHCModel() const { return energyHCModel.get(); }
+    IRewardedAdManagerModel* RewardedAdManager() const { return rewardedAdManager.get(); }
+    IEnergyHardCurrencyModel* EnergyHCModel() const { return energyHCModel.get(); }
     IGameSettingsModel* GameSettings() const { return gameSettings; }
     /// The saved active map id; Restaurant1 before the save is loaded.
     MapId ActiveMapId() const { return sessionData != nullptr ? sessionData->ActiveMapId : DefaultId(); }
@@ -145,7 +162,7 @@ private:
     static inline Engine::Event<> gameSessionInitialized;
 
     std::unique_ptr<IGameContextModelFactory> gameContextModelFactory;
-    std::unique_ptr<StandIns::ISessionTimeModelFactory> sessionTimeModelFactory;
+    std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory;
     IPersistence* persistence;
     IAnalyticsManager* analyticsManager;
     FirebaseManager* firebase;
@@ -161,7 +178,7 @@ private:
     std::unique_ptr<::GameBalance> gameBalance;
     std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> saveFile;
     GameSessionData* sessionData = nullptr;
-    std::unique_ptr<StandIns::CatalogModel> itemCatalog;
+    std::unique_ptr<ICatalogModel> itemCatalog;
     std::unique_ptr<StandIns::Analytics> analytics;
     std::unique_ptr<::Player> player;
     const std::map<MapId, GameContextData>* allGameData = nullptr;
@@ -171,34 +188,34 @@ private:
     std::unique_ptr<::AudioModel> audioModel;
     std::unique_ptr<::IPopupManagerModel> popupManager;
     std::unique_ptr<PauseHandlerModel> pauseHandler;
-    std::unique_ptr<StandIns::IEnergyModel> energyModel;
-    std::unique_ptr<StandIns::IRewardManagerModel> rewardManager;
-    std::unique_ptr<StandIns::IStageManagerModel> stageManager;
-    std::unique_ptr<StandIns::IShopModel> shopModel;
-    std::unique_ptr<StandIns::IUpgradableEntityManagerModel> upgradableEntityManager;
+    std::unique_ptr<IEnergyModel> energyModel;
+    std::unique_ptr<IRewardManagerModel> rewardManager;
+    std::unique_ptr<IStageManagerModel> stageManager;
+    std::unique_ptr<IShopModel> shopModel;
+    std::unique_ptr<IUpgradableEntityManagerModel> upgradableEntityManager;
     std::unique_ptr<::IToastModel> toastModel;
-    std::unique_ptr<StandIns::ICompanionModel> companionModel;
+    std::unique_ptr<ICompanionModel> companionModel;
     std::unique_ptr<::ICameraManager> cameraManager;
     Engine::Weak<StandIns::TutorialView> tutorialView;
-    std::unique_ptr<StandIns::ISagaMapManager> sagaManager;
-    std::unique_ptr<StandIns::IRateUsModel> rateUsModel;
-    std::unique_ptr<StandIns::ILocalNotificationPopupModel> localNotificationPopup;
-    std::unique_ptr<StandIns::ILocalNotificationManager> localNotificationManager;
-    std::unique_ptr<StandIns::INotificationPermissionRequestModel> localNotificationPermissionRequest;
+    std::unique_ptr<ISagaMapManager> sagaManager;
+    std::unique_ptr<IRateUsModel> rateUsModel;
+    std::unique_ptr<ILocalNotificationPopupModel> localNotificationPopup;
+    std::unique_ptr<ILocalNotificationManager> localNotificationManager;
+    std::unique_ptr<INotificationPermissionRequestModel> localNotificationPermissionRequest;
     std::unique_ptr<StandIns::CloudSaveManager> cloudSaveManager;
     std::unique_ptr<StandIns::CloudBackupManager> cloudBackupManager;
     std::unique_ptr<PersistenceManagerModel> persistenceManager;
     std::unique_ptr<::ToastController> toastController;
-    std::unique_ptr<StandIns::ITutorialModel> tutorialModel;
+    std::unique_ptr<ITutorialModel> tutorialModel;
     std::unique_ptr<StandIns::TutorialController> tutorialController;
     std::unique_ptr<IGameContextModel> activeContext;
     /// Contexts already disposed, kept until the session goes so that nothing still running in them
     /// meets freed memory.
     std::vector<std::unique_ptr<IGameContextModel>> retiredContexts;
-    std::unique_ptr<StandIns::ISessionTimeModel> sessionTimeModel;
+    std::unique_ptr<ISessionTimeModel> sessionTimeModel;
     std::unique_ptr<::CloseGamePopupManager> closeGamePopupManager;
-    std::unique_ptr<StandIns::IRewardedAdManagerModel> rewardedAdManager;
-    std::unique_ptr<StandIns::IEnergyHardCurrencyModel> energyHCModel;
+    std::unique_ptr<IRewardedAdManagerModel> rewardedAdManager;
+    std::unique_ptr<IEnergyHardCurrencyModel> energyHCModel;
 
     Engine::Event<> gameContextChange;
     Engine::Event<> gameContextInitialized;

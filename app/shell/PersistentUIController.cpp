@@ -2,7 +2,20 @@
 
 #include "app/session/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
+#include "app/standins/HudStandIns.h"
 #include "engine/core/Object.h"
+#include "monetization/IQuorvaneStoreListener.h"
+#include "monetization/IRandomRewardModel.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/ILocalNotificationPopupModel.h"
+#include "online/LocalNotificationsPopup.h"
+#include "online/UserAuthHandler.h"
+#include "service/IStageManagerModel.h"
+#include "settings/rate_us/IRateUsModel.h"
+#include "settings/rate_us/RateUsPopup.h"
+#include "world/companion/CompanionView.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
 
 /// The pause overlay as its controller sees it: the overlay is a scene object that may be destroyed
 /// with the HUD before the controllers are released, so every call checks that it is still there.
@@ -29,14 +42,14 @@ private:
 
 PersistentUIController::PersistentUIController(
     PersistentUIView& view, IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-    StandIns::IQuorvaneStoreListener& storeListener,
+    IQuorvaneStoreListener& storeListener,
     Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& IAPWaitingFeedbackUI, ISoundEffectsModel& sfx,
     FirebaseAuthHandler& firebaseAuth, IDeveloperSettings& developerSettings,
-    UserAuthHandler& userAuthHandler, StandIns::ISagaMapManager& sagaMapManager,
-    StandIns::IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-    StandIns::ICompanionModel& companionModel, StandIns::RandomRewardModel& randomRewardModel,
-    StandIns::IRateUsModel& rateUsModel,
-    StandIns::ILocalNotificationPopupModel& localNotificationPopupModel) {
+    UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
+    IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+    ICompanionModel& companionModel, IRandomRewardModel& randomRewardModel,
+    IRateUsModel& rateUsModel,
+    ILocalNotificationPopupModel& localNotificationPopupModel) {
     pauseView = std::make_unique<PauseViewHandle>(view.PauseHandlerView());
     pauseHandlerController = std::make_unique<::PauseHandlerController>(pauseHandlerModel, *pauseView);
 
@@ -51,16 +64,18 @@ PersistentUIController::PersistentUIController(
     companionController =
         std::make_unique<StandIns::CompanionController>(companionModel, view.CompanionView());
 
-    randomRewardController =
-        std::make_unique<StandIns::RandomRewardController>(randomRewardModel, view.RandomReward());
-    randomRewardController->Initialize();
+    auto randomReward = std::make_unique<StandIns::RandomRewardController>(randomRewardModel, view.RandomReward());
+    randomReward->Initialize();
+    randomRewardController = std::move(randomReward);
 
-    rateUsController = std::make_unique<StandIns::RateUsController>(rateUsModel, view.RateUsPopup());
-    rateUsController->Initialize();
+    auto rateUs = std::make_unique<StandIns::RateUsController>(rateUsModel, view.RateUsPopup());
+    rateUs->Initialize();
+    rateUsController = std::move(rateUs);
 
-    localNotificationsPopupController = std::make_unique<StandIns::LocalNotificationsPopupController>(
+    auto reminderPopup = std::make_unique<StandIns::LocalNotificationsPopupController>(
         localNotificationPopupModel, view.LocalNotificationsPopup());
-    localNotificationsPopupController->Initialize();
+    reminderPopup->Initialize();
+    localNotificationsPopupController = std::move(reminderPopup);
 }
 
 PersistentUIController::~PersistentUIController() {

@@ -2,8 +2,25 @@
 
 #include <memory>
 
-#include "app/standins/HudStandIns.h"
 #include "foundation/lazy/ILazy.h"
+#include "monetization/IQuorvaneStoreListener.h"
+#include "monetization/IRandomRewardModel.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/ILocalNotificationPopupModel.h"
+#include "online/UserAuthHandler.h"
+#include "service/IStageManagerModel.h"
+#include "settings/language/LanguageSelectionUIView.h"
+#include "settings/rate_us/IRateUsModel.h"
+#include "settings/screen/SettingsUIView.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/options/IGameSettingsModel.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/IIAPWaitingFeedbackUIView.h"
+#include "app/shell/PersistentUIView.h"
+#include "foundation/core/IDisposable.h"
+#include "settings/language/ILanguageUIController.h"
 
 class PersistentUIView;
 class IPauseHandlerController;
@@ -12,8 +29,6 @@ class IPauseHandlerModel;
 class IGameSettingsModel;
 class ISoundEffectsModel;
 class IDeveloperSettings;
-class FirebaseAuthHandler;
-class UserAuthHandler;
 class FadeToBlackSceneTransition;
 class IIAPWaitingFeedbackUIView;
 
@@ -25,26 +40,19 @@ public:
     /// argument must outlive the controller.
     PersistentUIController(
         PersistentUIView& view, IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-        StandIns::IQuorvaneStoreListener& storeListener,
+        IQuorvaneStoreListener& storeListener,
         Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& IAPWaitingFeedbackUI, ISoundEffectsModel& sfx,
         FirebaseAuthHandler& firebaseAuth, IDeveloperSettings& developerSettings,
-        UserAuthHandler& userAuthHandler, StandIns::ISagaMapManager& sagaMapManager,
-        StandIns::IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-        StandIns::ICompanionModel& companionModel, StandIns::RandomRewardModel& randomRewardModel,
-        StandIns::IRateUsModel& rateUsModel,
-        StandIns::ILocalNotificationPopupModel& localNotificationPopupModel);
+        UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
+        IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+        ICompanionModel& companionModel, IRandomRewardModel& randomRewardModel,
+        IRateUsModel& rateUsModel,
+        ILocalNotificationPopupModel& localNotificationPopupModel);
     ~PersistentUIController();
     PersistentUIController(const PersistentUIController&) = delete;
     PersistentUIController& operator=(const PersistentUIController&) = delete;
 
     IPauseHandlerController& PauseHandlerController() const { return *pauseHandlerController; }
-    StandIns::SettingsUIController& SettingsUI() const { return *settingsUI; }
-    StandIns::CompanionController& CompanionController() const { return *companionController; }
-    StandIns::RandomRewardController& RandomRewardController() const { return *randomRewardController; }
-    StandIns::RateUsController* RateUsController() const { return rateUsController.get(); }
-    StandIns::LocalNotificationsPopupController* LocalNotificationsPopupController() const {
-        return localNotificationsPopupController.get();
-    }
 
     /// Disposes the pause, settings, narrator and random-reward controllers, then the rate-us and
     /// reminder ones. Once only.
@@ -56,13 +64,13 @@ private:
     // Declared first: the pause controller talks to the overlay through it until the very end.
     std::unique_ptr<PauseViewHandle> pauseView;
     std::unique_ptr<IPauseHandlerController> pauseHandlerController;
-    std::unique_ptr<Quorvane::Lazy::ILazy<StandIns::SettingsUIView>> settingsView;
-    std::unique_ptr<Quorvane::Lazy::ILazy<StandIns::LanguageSelectionUIView>> languageView;
-    std::unique_ptr<StandIns::LanguageUIController> languageController;
-    std::unique_ptr<StandIns::SettingsUIController> settingsUI;
-    std::unique_ptr<StandIns::CompanionController> companionController;
-    std::unique_ptr<StandIns::RandomRewardController> randomRewardController;
-    std::unique_ptr<StandIns::RateUsController> rateUsController;
-    std::unique_ptr<StandIns::LocalNotificationsPopupController> localNotificationsPopupController;
+    std::unique_ptr<Quorvane::Lazy::ILazy<SettingsUIView>> settingsView;
+    std::unique_ptr<Quorvane::Lazy::ILazy<LanguageSelectionUIView>> languageView;
+    std::unique_ptr<ILanguageUIController> languageController;
+    std::unique_ptr<IDisposable> settingsUI;
+    std::unique_ptr<IDisposable> companionController;
+    std::unique_ptr<IDisposable> randomRewardController;
+    std::unique_ptr<IDisposable> rateUsController;
+    std::unique_ptr<IDisposable> localNotificationsPopupController;
     bool disposed = false;
 };

@@ -5,6 +5,7 @@
 #include "app/session/PauseHandlerView.h"
 #include "foundation/core/Exceptions.h"
 #include "ui/shell/ToastView.h"
+#include "world/companion/CompanionView.h"
 
 void PersistentUIView::SetParts(const Parts& parts) {
     fullScreenUIContainer = parts.fullScreenUIContainer;
@@ -31,7 +32,7 @@ void PersistentUIView::Initialize() {
 }
 
 void PersistentUIView::OnDestroy() {
-    if (StandIns::CompanionView* narrator = companionView.Get())
+    if (::CompanionView* narrator = companionView.Get())
         narrator->Dispose();
     CameraUI::OnDestroy();
 }

@@ -1,9 +1,17 @@
 #pragma once
 
-#include "app/standins/HudStandIns.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/CameraUI.h"
+#include "economy/energy/EnergyUIPopup.h"
+#include "monetization/PopupBundleOfferView.h"
+#include "monetization/RandomRewardView.h"
+#include "online/LocalNotificationsPopup.h"
+#include "service/StageCompletedPopup.h"
+#include "settings/rate_us/RateUsPopup.h"
+#include "settings/screen/SettingsButtonUIView.h"
+#include "world/companion/CompanionView.h"
+#include "world/restaurants/UnlockableRestaurantUIView.h"
 
 class PauseHandlerView;
 class ToastView;
@@ -21,17 +29,17 @@ public:
         Engine::RectTransform* cloudSaveConflictContainer = nullptr;
         Engine::RectTransform* worldUIContainer = nullptr;
         Engine::RectTransform* topBar = nullptr;
-        StandIns::SettingsButtonUIView* settingsButton = nullptr;
+        ::SettingsButtonUIView* settingsButton = nullptr;
         ::ToastView* toast = nullptr;
-        StandIns::EnergyUIPopup* energyPopup = nullptr;
-        StandIns::RandomRewardView* randomReward = nullptr;
-        StandIns::StageCompletedPopup* stageCompletedPopup = nullptr;
-        StandIns::UnlockableRestaurantUIView* unlockableRestaurantUIView = nullptr;
-        StandIns::CompanionView* companionView = nullptr;
+        ::EnergyUIPopup* energyPopup = nullptr;
+        ::RandomRewardView* randomReward = nullptr;
+        ::StageCompletedPopup* stageCompletedPopup = nullptr;
+        ::UnlockableRestaurantUIView* unlockableRestaurantUIView = nullptr;
+        ::CompanionView* companionView = nullptr;
         ::PauseHandlerView* pauseHandler = nullptr;
-        StandIns::PopupBundleOfferView* popupBundle = nullptr;
-        StandIns::RateUsPopup* rateUsPopup = nullptr;
-        StandIns::LocalNotificationsPopup* localNotificationsPopup = nullptr;
+        ::PopupBundleOfferView* popupBundle = nullptr;
+        ::RateUsPopup* rateUsPopup = nullptr;
+        ::LocalNotificationsPopup* localNotificationsPopup = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -45,23 +53,23 @@ public:
     Engine::RectTransform* WorldUIContainer() const { return worldUIContainer.Get(); }
     Engine::RectTransform* TopBar() const { return topBar.Get(); }
 
-    StandIns::SettingsButtonUIView& SettingsButton() const {
+    ::SettingsButtonUIView& SettingsButton() const {
         return Require(settingsButton, "settingsButton");
     }
     ::ToastView& Toast() const { return Require(toast, "toast"); }
-    StandIns::EnergyUIPopup& EnergyPopup() const { return Require(energyPopup, "energyPopup"); }
-    StandIns::RandomRewardView& RandomReward() const { return Require(randomReward, "randomReward"); }
-    StandIns::StageCompletedPopup& StageCompletedPopup() const {
+    ::EnergyUIPopup& EnergyPopup() const { return Require(energyPopup, "energyPopup"); }
+    ::RandomRewardView& RandomReward() const { return Require(randomReward, "randomReward"); }
+    ::StageCompletedPopup& StageCompletedPopup() const {
         return Require(stageCompletedPopup, "stageCompletedPopup");
     }
-    StandIns::UnlockableRestaurantUIView& UnlockableRestaurantUIView() const {
+    ::UnlockableRestaurantUIView& UnlockableRestaurantUIView() const {
         return Require(unlockableRestaurantUIView, "unlockableRestaurantUIView");
     }
-    StandIns::CompanionView& CompanionView() const { return Require(companionView, "companionView"); }
+    ::CompanionView& CompanionView() const { return Require(companionView, "companionView"); }
     ::PauseHandlerView& PauseHandlerView() const { return Require(pauseHandler, "pauseHandler"); }
-    StandIns::PopupBundleOfferView& PopupBundle() const { return Require(popupBundle, "popupBundle"); }
-    StandIns::RateUsPopup& RateUsPopup() const { return Require(rateUsPopup, "rateUsPopup"); }
-    StandIns::LocalNotificationsPopup& LocalNotificationsPopup() const {
+    ::PopupBundleOfferView& PopupBundle() const { return Require(popupBundle, "popupBundle"); }
+    ::RateUsPopup& RateUsPopup() const { return Require(rateUsPopup, "rateUsPopup"); }
+    ::LocalNotificationsPopup& LocalNotificationsPopup() const {
         return Require(localNotificationsPopup, "localNotificationsPopup");
     }
 
@@ -85,15 +93,15 @@ private:
     Engine::Weak<Engine::RectTransform> cloudSaveConflictContainer;
     Engine::Weak<Engine::RectTransform> worldUIContainer;
     Engine::Weak<Engine::RectTransform> topBar;
-    Engine::Weak<StandIns::SettingsButtonUIView> settingsButton;
+    Engine::Weak<::SettingsButtonUIView> settingsButton;
     Engine::Weak<::ToastView> toast;
-    Engine::Weak<StandIns::EnergyUIPopup> energyPopup;
-    Engine::Weak<StandIns::RandomRewardView> randomReward;
-    Engine::Weak<StandIns::StageCompletedPopup> stageCompletedPopup;
-    Engine::Weak<StandIns::UnlockableRestaurantUIView> unlockableRestaurantUIView;
-    Engine::Weak<StandIns::CompanionView> companionView;
+    Engine::Weak<::EnergyUIPopup> energyPopup;
+    Engine::Weak<::RandomRewardView> randomReward;
+    Engine::Weak<::StageCompletedPopup> stageCompletedPopup;
+    Engine::Weak<::UnlockableRestaurantUIView> unlockableRestaurantUIView;
+    Engine::Weak<::CompanionView> companionView;
     Engine::Weak<::PauseHandlerView> pauseHandler;
-    Engine::Weak<StandIns::PopupBundleOfferView> popupBundle;
-    Engine::Weak<StandIns::RateUsPopup> rateUsPopup;
-    Engine::Weak<StandIns::LocalNotificationsPopup> localNotificationsPopup;
+    Engine::Weak<::PopupBundleOfferView> popupBundle;
+    Engine::Weak<::RateUsPopup> rateUsPopup;
+    Engine::Weak<::LocalNotificationsPopup> localNotificationsPopup;
 };

@@ -10,7 +10,6 @@
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
-#include "app/standins/HudStandIns.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +26,15 @@
 #include "ui/kit/ViewBuilder.h"
 #include "ui/shell/ToastView.h"
 #include "ui/shell/TopBarUIView.h"
+#include "economy/energy/EnergyUIPopup.h"
+#include "monetization/PopupBundleOfferView.h"
+#include "monetization/RandomRewardView.h"
+#include "online/LocalNotificationsPopup.h"
+#include "service/StageCompletedPopup.h"
+#include "settings/rate_us/RateUsPopup.h"
+#include "settings/screen/SettingsButtonUIView.h"
+#include "world/companion/CompanionView.h"
+#include "world/restaurants/UnlockableRestaurantUIView.h"
 
 namespace {
 
@@ -99,7 +107,7 @@ ToastView* BuildToast(Engine::Transform* parent) {
     return toast->AddComponent<ToastView>();
 }
 
-GameObject* BuildTopBar(Engine::Transform* parent, StandIns::SettingsButtonUIView*& settingsButton) {
+GameObject* BuildTopBar(Engine::Transform* parent, SettingsButtonUIView*& settingsButton) {
     GameObject* bar = GameObject::CreateWith<RectTransform>("TopBar", parent);
     RectTransform* rect = RectOf(bar);
     rect->SetAnchorMin({0, 1});
@@ -111,7 +119,7 @@ GameObject* BuildTopBar(Engine::Transform* parent, StandIns::SettingsButtonUIVie
     GameObject* button = Sized("SettingsButton", bar->GetTransform(), {1, 0.5f}, {80, 80}, {-60, 0});
     AddImage(button, "SettingsButton");
     button->AddComponent<Engine::Button>();
-    settingsButton = button->AddComponent<StandIns::SettingsButtonUIView>();
+    settingsButton = button->AddComponent<SettingsButtonUIView>();
     auto* clips = bar->AddComponent<Engine::Animation>();
     clips->AddClip(Clip(TopBarUIView::SLIDE_IN_CLIP, kTopBarClipLength));
     clips->AddClip(Clip(TopBarUIView::SLIDE_OUT_CLIP, kTopBarClipLength));
@@ -152,17 +160,17 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.fullScreenUIContainer = RectOf(Stretched("FullScreenUIContainer", t));
     parts.popupsContainer = RectOf(Stretched("PopupsContainer", t));
     Engine::Transform* popups = parts.popupsContainer;
-    parts.energyPopup = Placeholder<StandIns::EnergyUIPopup>("EnergyPopup", popups);
-    parts.randomReward = Placeholder<StandIns::RandomRewardView>("RandomRewardPopup", popups);
-    parts.stageCompletedPopup = Placeholder<StandIns::StageCompletedPopup>("StageCompletedPopup", popups);
+    parts.energyPopup = Placeholder<EnergyUIPopup>("EnergyPopup", popups);
+    parts.randomReward = Placeholder<RandomRewardView>("RandomRewardPopup", popups);
+    parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
     parts.unlockableRestaurantUIView =
-        Placeholder<StandIns::UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
-    parts.popupBundle = Placeholder<StandIns::PopupBundleOfferView>("PopupBundleOffer", popups);
-    parts.rateUsPopup = Placeholder<StandIns::RateUsPopup>("RateUsPopup", popups);
+        Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
+    parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
+    parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
     parts.localNotificationsPopup =
-        Placeholder<StandIns::LocalNotificationsPopup>("LocalNotificationsPopup", popups);
+        Placeholder<LocalNotificationsPopup>("LocalNotificationsPopup", popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
-    parts.companionView = Placeholder<StandIns::CompanionView>("CompanionView", parts.feedbackContainer);
+    parts.companionView = Placeholder<CompanionView>("CompanionView", parts.feedbackContainer);
     parts.pauseHandler = BuildPauseOverlay(t);
     parts.cloudSaveConflictContainer = RectOf(Stretched("CloudSaveConflictContainer", t));
     root->AddComponent<PersistentUIView>()->SetParts(parts);

@@ -7,6 +7,7 @@
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/standins/EconomyStandIns.h"
+#include "app/standins/HudStandIns.h"
 #include "app/startup/ApplicationSession.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,15 @@
 #include "ui/shell/BlackOverlayManager.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
+#include "monetization/IQuorvaneStoreListener.h"
+#include "monetization/IRandomRewardModel.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/ILocalNotificationPopupModel.h"
+#include "online/UserAuthHandler.h"
+#include "service/IStageManagerModel.h"
+#include "settings/rate_us/IRateUsModel.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
 
 UIManager::UIManager() = default;
 
@@ -64,13 +74,13 @@ void UIManager::SetCamera(ICamera* camera) {
 }
 
 void UIManager::CreateControllers(
-    IPauseHandlerModel& pauseHandlerModel, StandIns::IQuorvaneStoreListener& storeListener,
+    IPauseHandlerModel& pauseHandlerModel, IQuorvaneStoreListener& storeListener,
     ISoundEffectsModel& sfx, FirebaseAuthHandler& firebaseAuthHandler, IDeveloperSettings& developerSettings,
-    UserAuthHandler& userAuthHandler, StandIns::ISagaMapManager& sagaMapManager,
-    StandIns::IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-    StandIns::ICompanionModel& companionModel, StandIns::RandomRewardModel& randomRewardModel,
-    StandIns::IRateUsModel& rateUsModel,
-    StandIns::ILocalNotificationPopupModel& localNotificationPopupModel) {
+    UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
+    IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+    ICompanionModel& companionModel, IRandomRewardModel& randomRewardModel,
+    IRateUsModel& rateUsModel,
+    ILocalNotificationPopupModel& localNotificationPopupModel) {
     IGameSettingsModel* playerOptions = ApplicationSession::Settings();
     if (playerOptions == nullptr)
         throw Quorvane::InvalidOperationException("The HUD's controllers need the player options.");
@@ -81,16 +91,16 @@ void UIManager::CreateControllers(
 }
 
 void UIManager::CreateControllers(IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-                                  StandIns::IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
+                                  IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
                                   FirebaseAuthHandler& firebaseAuthHandler,
                                   IDeveloperSettings& developerSettings, UserAuthHandler& userAuthHandler,
-                                  StandIns::ISagaMapManager& sagaMapManager,
-                                  StandIns::IStageManagerModel& stageManager,
+                                  ISagaMapManager& sagaMapManager,
+                                  IStageManagerModel& stageManager,
                                   FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                                  StandIns::ICompanionModel& companionModel,
-                                  StandIns::RandomRewardModel& randomRewardModel,
-                                  StandIns::IRateUsModel& rateUsModel,
-                                  StandIns::ILocalNotificationPopupModel& localNotificationPopupModel) {
+                                  ICompanionModel& companionModel,
+                                  IRandomRewardModel& randomRewardModel,
+                                  IRateUsModel& rateUsModel,
+                                  ILocalNotificationPopupModel& localNotificationPopupModel) {
     ::PersistentUIView* hud = persistentUIView.Get();
     if (hud == nullptr || waitingFeedback == nullptr || itemEarnedFeedback == nullptr)
         throw Quorvane::InvalidOperationException(

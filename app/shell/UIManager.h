@@ -5,10 +5,25 @@
 #include <vector>
 
 #include "app/shell/IIAPWaitingFeedbackUIView.h"
-#include "app/standins/HudStandIns.h"
 #include "engine/core/Object.h"
 #include "foundation/lazy/ILazy.h"
 #include "ui/shell/UITagManager.h"
+#include "economy/rewards/IItemEarnedModel.h"
+#include "monetization/IQuorvaneStoreListener.h"
+#include "monetization/IRandomRewardModel.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/ILocalNotificationPopupModel.h"
+#include "online/UserAuthHandler.h"
+#include "service/IStageManagerModel.h"
+#include "settings/rate_us/IRateUsModel.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/options/IGameSettingsModel.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/PersistentUIView.h"
+#include "economy/rewards/IEarnedItemController.h"
+#include "economy/rewards/IItemEarnedController.h"
 
 namespace Engine {
 class Transform;
@@ -21,8 +36,6 @@ class IGameSettingsModel;
 class IPauseHandlerModel;
 class ISoundEffectsModel;
 class IDeveloperSettings;
-class FirebaseAuthHandler;
-class UserAuthHandler;
 class FadeToBlackSceneTransition;
 class PersistentUIController;
 class PersistentUIView;
@@ -61,26 +74,26 @@ public:
     /// Builds the HUD's controllers over the process's player options, then the item-earned
     /// feedback. Needs CreateModels and CreateViews first (else InvalidOperationException).
     void CreateControllers(IPauseHandlerModel& pauseHandlerModel,
-                           StandIns::IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
+                           IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
                            FirebaseAuthHandler& firebaseAuthHandler, IDeveloperSettings& developerSettings,
-                           UserAuthHandler& userAuthHandler, StandIns::ISagaMapManager& sagaMapManager,
-                           StandIns::IStageManagerModel& stageManager,
+                           UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
+                           IStageManagerModel& stageManager,
                            FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                           StandIns::ICompanionModel& companionModel,
-                           StandIns::RandomRewardModel& randomRewardModel,
-                           StandIns::IRateUsModel& rateUsModel,
-                           StandIns::ILocalNotificationPopupModel& localNotificationPopupModel);
+                           ICompanionModel& companionModel,
+                           IRandomRewardModel& randomRewardModel,
+                           IRateUsModel& rateUsModel,
+                           ILocalNotificationPopupModel& localNotificationPopupModel);
     /// The same over the given player options.
     void CreateControllers(IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-                           StandIns::IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
+                           IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
                            FirebaseAuthHandler& firebaseAuthHandler, IDeveloperSettings& developerSettings,
-                           UserAuthHandler& userAuthHandler, StandIns::ISagaMapManager& sagaMapManager,
-                           StandIns::IStageManagerModel& stageManager,
+                           UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
+                           IStageManagerModel& stageManager,
                            FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                           StandIns::ICompanionModel& companionModel,
-                           StandIns::RandomRewardModel& randomRewardModel,
-                           StandIns::IRateUsModel& rateUsModel,
-                           StandIns::ILocalNotificationPopupModel& localNotificationPopupModel);
+                           ICompanionModel& companionModel,
+                           IRandomRewardModel& randomRewardModel,
+                           IRateUsModel& rateUsModel,
+                           ILocalNotificationPopupModel& localNotificationPopupModel);
     /// Lets the HUD, the particle layer and the scene transitions go of the camera, then disposes
     /// the HUD's controllers. Once only.
     void Dispose();
@@ -97,7 +110,7 @@ public:
         return waitingFeedback.get();
     }
     /// The queue of item-earned popups; null before CreateModels.
-    StandIns::IItemEarnedModel* ItemEarnedFeedback() const { return itemEarnedFeedback.get(); }
+    IItemEarnedModel* ItemEarnedFeedback() const { return itemEarnedFeedback.get(); }
     UITagManager& TagManager() { return tagManager; }
 
 private:
@@ -105,7 +118,7 @@ private:
     static T* InstantiateView(const std::string& path, Engine::Transform* parent);
 
     UITagManager tagManager;
-    std::unique_ptr<StandIns::IItemEarnedModel> itemEarnedFeedback;
+    std::unique_ptr<IItemEarnedModel> itemEarnedFeedback;
     Engine::Weak<SceneTransitionsManager> sceneTransitions;
     Engine::Weak<BlackOverlayManager> overlayManager;
     Engine::Weak<::CloseableUIManager> closeableManager;
@@ -116,7 +129,7 @@ private:
     std::unique_ptr<::PersistentUIController> persistentUIController;
     // The item-earned controllers live through the router's subscriptions; they are kept here only
     // so that they go with the session.
-    std::vector<std::unique_ptr<StandIns::EarnedItemController>> earnedItemControllers;
-    std::unique_ptr<StandIns::ItemEarnedController> itemEarnedController;
+    std::vector<std::unique_ptr<IEarnedItemController>> earnedItemControllers;
+    std::unique_ptr<IItemEarnedController> itemEarnedController;
     bool disposed = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the economy and progression models until that subsystem lands: the catalogue, the
+// Stand-ins for the economy and progression models: the catalogue, the
 // wallets, the inventory, energy, rewards, the upgradables, the energy refill by gems and the
 // item-earned queue. Each keeps only what the session and the player call, and records its making and
 // disposal in the start-up journal.
@@ -10,29 +10,38 @@
 
 #include "app/session/IDateTimeProvider.h"
 #include "app/standins/ProcessServices.h"
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/remote_config/interfaces/ICatalogSettings.h"
 #include "persistence/remote_config/interfaces/IEnergySettings.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
+#include "economy/rewards/ICatalogModel.h"
+#include "economy/rewards/IInventoryModel.h"
+#include "economy/energy/IEnergyHardCurrencyModel.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/IItemEarnedModel.h"
+#include "economy/rewards/IRewardManagerModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IHardCurrencyWalletModel.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "monetization/IShopModel.h"
+#include "online/IAnalyticsManager.h"
+#include "service/IStageManagerModel.h"
 
 class ICoroutineRunner;
 
 namespace StandIns {
 
-class IStageManagerModel;
-class IShopModel;
 
-/// The item catalogue over the remote catalogue settings.
-class CatalogModel {
+class CatalogModel final : public ICatalogModel {
 public:
     explicit CatalogModel(ICatalogSettings& settings);
 };
 
-/// The player's items over the saved inventory.
-class InventoryModel {
+class InventoryModel final : public IInventoryModel {
 public:
     explicit InventoryModel(InventoryData* data);
     InventoryData* Data() const { return data; }
@@ -41,40 +50,9 @@ private:
     InventoryData* data;
 };
 
-/// One map's coin wallet.
-class ISoftCurrencyWalletModel {
-public:
-    virtual ~ISoftCurrencyWalletModel() = default;
-    /// The map whose coins these are.
-    virtual MapId Id() const = 0;
-};
 
-/// The gem wallet.
-class IHardCurrencyWalletModel {
-public:
-    virtual ~IHardCurrencyWalletModel() = default;
-};
 
-/// The coin wallet of the active map.
-class ISoftCurrencyWalletProvider {
-public:
-    virtual ~ISoftCurrencyWalletProvider() = default;
-    /// The soft-currency wallet of the active map.
-    virtual ISoftCurrencyWalletModel& GetActiveSoftCurrencyWallet() = 0;
-};
 
-/// Every wallet of the player.
-class IWalletsProvider : public ISoftCurrencyWalletProvider {
-public:
-    /// The coin wallet of the map, made on first use.
-    virtual ISoftCurrencyWalletModel& GetSoftCurrencyWallet(MapId key) = 0;
-    /// The gem wallet.
-    virtual IHardCurrencyWalletModel& HardCurrencyWallet() = 0;
-    /// Makes `id` the active map of GetActiveSoftCurrencyWallet.
-    virtual void OnGameContextChange(MapId id) = 0;
-    /// Raised after the active map changed.
-    virtual Engine::Event<>& OnActiveSoftCurrencyWalletChange() = 0;
-};
 
 /// The player's wallets over the saved currency records.
 class WalletsManager final : public IWalletsProvider {
@@ -106,11 +84,6 @@ private:
     Engine::Event<> activeWalletChange;
 };
 
-/// The player's energy.
-class IEnergyModel {
-public:
-    virtual ~IEnergyModel() = default;
-};
 
 class EnergyModel final : public IEnergyModel {
 public:
@@ -124,22 +97,11 @@ private:
     int initialHighestStage;
 };
 
-/// Pays out rewards into the wallets and the energy.
-class IRewardManagerModel {
-public:
-    virtual ~IRewardManagerModel() = default;
-};
 
 struct RewardManagerModelFactory {
     static std::unique_ptr<IRewardManagerModel> Create(IWalletsProvider& wallets, IEnergyModel& energy);
 };
 
-/// The cooks, dishes and appliances of every map, with their upgrades.
-class IUpgradableEntityManagerModel {
-public:
-    virtual ~IUpgradableEntityManagerModel() = default;
-    virtual void Dispose() = 0;
-};
 
 class UpgradableEntityManagerModel final : public IUpgradableEntityManagerModel {
 public:
@@ -161,11 +123,6 @@ struct UpgradableEntityManagerModelFactory {
         ICoroutineRunner* runner, IStageManagerModel& stageManager, IShopModel& shop);
 };
 
-/// The energy refill paid in gems.
-class IEnergyHardCurrencyModel {
-public:
-    virtual ~IEnergyHardCurrencyModel() = default;
-};
 
 class EnergyHardCurrencyModel final : public IEnergyHardCurrencyModel {
 public:
@@ -173,11 +130,6 @@ public:
                             IEnergySettings& settings, IShopModel& shop);
 };
 
-/// The queue of item-earned popups.
-class IItemEarnedModel {
-public:
-    virtual ~IItemEarnedModel() = default;
-};
 
 class ItemEarnedModel final : public IItemEarnedModel {
 public:

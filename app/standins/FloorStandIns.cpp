@@ -1,6 +1,6 @@
 #include "app/standins/FloorStandIns.h"
 
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -495,21 +495,6 @@ std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> UpgradeManagerUIVi
 std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::Create(
     IUpgradeManagerModel&, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>&) {
     return std::make_unique<UpgradeManagerUIController>();
-}
-
-// Views
-
-Engine::Transform* ChainedActionsTagManagerView::TagsParent() const {
-    return GetTransform();
-}
-
-Engine::Vector3 TrashView::Position() const {
-    return GetTransform()->Position();
-}
-
-void ComboScoreUIView::SetTemplates(ComboParticle* particle, ComboBurst* burst) {
-    particleTemplate = particle;
-    burstTemplate = burst;
 }
 
 // Controllers of the world views

@@ -25,7 +25,7 @@ SettingsUIController::SettingsUIController(IQuorvaneStoreListener&, IGameSetting
                                            SettingsButtonUIView& buttonView,
                                            Quorvane::Lazy::ILazy<SettingsUIView>&,
                                            Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>&,
-                                           ISoundEffectsModel&, FirebaseAuthHandler&, LanguageUIController&,
+                                           ISoundEffectsModel&, FirebaseAuthHandler&, ILanguageUIController&,
                                            IDeveloperSettings&, UserAuthHandler&, IPauseHandlerModel& pauseHandler,
                                            ISagaMapManager&, IStageManagerModel&, FadeToBlackSceneTransition&,
                                            ICompanionModel&, IRateUsModel&)
@@ -52,13 +52,6 @@ void SettingsUIController::HandleOnClick() {
     }
 }
 
-void SettingsButtonUIView::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (auto* b = button.Get()) b->OnClick().Add(this, &SettingsButtonUIView::HandleButtonClick);
-}
-void SettingsButtonUIView::OnDestroy() {
-    if (auto* b = button.Get()) b->OnClick().Remove(this, &SettingsButtonUIView::HandleButtonClick);
-}
 
 CompanionController::CompanionController(ICompanionModel&, CompanionView&) {
     StartupJournal::Record("CompanionController");
@@ -67,7 +60,7 @@ void CompanionController::Dispose() {
     StartupJournal::Record("CompanionController.Dispose");
 }
 
-RandomRewardController::RandomRewardController(RandomRewardModel&, RandomRewardView&) {
+RandomRewardController::RandomRewardController(IRandomRewardModel&, RandomRewardView&) {
     StartupJournal::Record("RandomRewardController");
 }
 void RandomRewardController::Initialize() {
@@ -114,8 +107,8 @@ EarnedItemController::EarnedItemController(std::unique_ptr<Quorvane::Lazy::ILazy
     StartupJournal::Record("EarnedItemController");
 }
 
-ItemEarnedController::ItemEarnedController(IItemEarnedModel&, EarnedItemController&, EarnedItemController&,
-                                           EarnedItemController&) {
+ItemEarnedController::ItemEarnedController(IItemEarnedModel&, IEarnedItemController&, IEarnedItemController&,
+                                           IEarnedItemController&) {
     StartupJournal::Record("ItemEarnedController");
 }
 

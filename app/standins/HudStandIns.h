@@ -1,18 +1,39 @@
 #pragma once
 
-// Stand-ins for the features the persistent HUD wires but that have not landed: the views held by the
+// Stand-ins for the features the persistent HUD wires: the views held by the
 // HUD template (each a bare placeholder component) and the controllers that would drive them. Each
 // controller keeps only what the HUD hands it and records its making and disposal in the start-up
 // journal.
 
 #include <memory>
 
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
+#include "economy/rewards/IEarnedItemController.h"
+#include "economy/rewards/IItemEarnedController.h"
+#include "foundation/core/IDisposable.h"
+#include "settings/language/ILanguageUIController.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "foundation/lazy/ILazy.h"
+#include "economy/rewards/EarnedItemView.h"
+#include "economy/rewards/IItemEarnedModel.h"
+#include "monetization/IQuorvaneStoreListener.h"
+#include "monetization/RandomRewardView.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/ILocalNotificationPopupModel.h"
+#include "online/LocalNotificationsPopup.h"
+#include "online/UserAuthHandler.h"
+#include "service/IStageManagerModel.h"
+#include "settings/rate_us/IRateUsModel.h"
+#include "settings/language/LanguageSelectionUIView.h"
+#include "settings/rate_us/RateUsPopup.h"
+#include "settings/screen/SettingsButtonUIView.h"
+#include "settings/screen/SettingsUIView.h"
+#include "world/companion/CompanionView.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
 
 namespace Engine {
 class Transform;
@@ -21,70 +42,17 @@ class IGameSettingsModel;
 class ISoundEffectsModel;
 class IPauseHandlerModel;
 class IDeveloperSettings;
-class FirebaseAuthHandler;
-class UserAuthHandler;
 class FadeToBlackSceneTransition;
 class IIAPWaitingFeedbackUIView;
 
 namespace StandIns {
 
-class IQuorvaneStoreListener;
-class ISagaMapManager;
-class IStageManagerModel;
-class ICompanionModel;
-class RandomRewardModel;
-class IRateUsModel;
-class ILocalNotificationPopupModel;
-class IItemEarnedModel;
+
 
 // Placeholder views of the HUD template.
 
-/// The settings button of the top bar: raises OnClick on each click of the button on its object.
-class SettingsButtonUIView final : public Engine::Behaviour {
-public:
-    Engine::Event<>& OnClick() { return onClick; }
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
-private:
-    void HandleButtonClick() { onClick.Invoke(); }
-
-    Engine::Event<> onClick;
-    Engine::Weak<Engine::Button> button;
-};
-/// The out-of-energy popup.
-class EnergyUIPopup final : public Engine::Behaviour {};
-/// The random-reward offer popup.
-class RandomRewardView final : public Engine::Behaviour {};
-/// The stage-completed popup.
-class StageCompletedPopup final : public Engine::Behaviour {};
-/// The restaurant-unlock popup.
-class UnlockableRestaurantUIView final : public Engine::Behaviour {};
-/// The bundle-offer popup.
-class PopupBundleOfferView final : public Engine::Behaviour {};
-/// The rate-us popup.
-class RateUsPopup final : public Engine::Behaviour {};
-/// The reminder opt-in popup.
-class LocalNotificationsPopup final : public Engine::Behaviour {};
-
-/// The narrator's speech view; the HUD initializes it and disposes it with itself.
-class CompanionView final : public Engine::Behaviour {
-public:
-    /// Adds the view's own button listeners.
-    void Initialize() { initialized = true; }
-    /// Removes them.
-    void Dispose() { initialized = false; }
-    bool Initialized() const { return initialized; }
-
-private:
-    bool initialized = false;
-};
-
-/// The settings screen and the language selection, made on first use from their templates.
-class SettingsUIView final : public Engine::Behaviour {};
-class LanguageSelectionUIView final : public Engine::Behaviour {};
 
 struct SettingsUIViewFactory {
     /// A lazy settings view that, on first use, instantiates "SettingsUIView" under `parent`.
@@ -100,28 +68,28 @@ struct LanguageSelectionUIViewFactory {
 // Controller stand-ins.
 
 /// The language selection's controller.
-class LanguageUIController {
+class LanguageUIController final : public ILanguageUIController {
 public:
     LanguageUIController(IGameSettingsModel& model, Quorvane::Lazy::ILazy<LanguageSelectionUIView>& view,
                          ISoundEffectsModel& sfx);
 };
 
 /// The settings screen's controller.
-class SettingsUIController {
+class SettingsUIController final : public IDisposable {
 public:
     SettingsUIController(IQuorvaneStoreListener& storeListener, IGameSettingsModel& model,
                          SettingsButtonUIView& buttonView, Quorvane::Lazy::ILazy<SettingsUIView>& view,
                          Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& waitingFeedbackUI,
                          ISoundEffectsModel& sfx, FirebaseAuthHandler& firebaseAuth,
-                         LanguageUIController& languageSelectionUI, IDeveloperSettings& developerSettings,
+                         ILanguageUIController& languageSelectionUI, IDeveloperSettings& developerSettings,
                          UserAuthHandler& authHandler, IPauseHandlerModel& pauseHandler,
                          ISagaMapManager& sagaMapManager, IStageManagerModel& stageManager,
                          FadeToBlackSceneTransition& fadeToBlackSceneTransition, ICompanionModel& companion,
                          IRateUsModel& rateUsModel);
-    void Dispose();
+    void Dispose() override;
 
 private:
-    /// Opens the settings (pausing the game) or closes them again; the screen itself is not built yet.
+    /// Opens the settings (pausing the game) or closes them again; no settings screen is shown.
     void HandleOnClick();
 
     IPauseHandlerModel& pauseHandler;
@@ -132,38 +100,36 @@ private:
 };
 
 /// The narrator's controller.
-class CompanionController {
+class CompanionController final : public IDisposable {
 public:
     CompanionController(ICompanionModel& model, CompanionView& view);
-    void Dispose();
+    void Dispose() override;
 };
 
 /// The random-reward offer's controller.
-class RandomRewardController {
+class RandomRewardController final : public IDisposable {
 public:
-    RandomRewardController(RandomRewardModel& model, RandomRewardView& view);
+    RandomRewardController(IRandomRewardModel& model, RandomRewardView& view);
     void Initialize();
-    void Dispose();
+    void Dispose() override;
 };
 
 /// The rate-us popup's controller.
-class RateUsController {
+class RateUsController final : public IDisposable {
 public:
     RateUsController(IRateUsModel& model, RateUsPopup& popup);
     void Initialize();
-    void Dispose();
+    void Dispose() override;
 };
 
 /// The reminder opt-in popup's controller.
-class LocalNotificationsPopupController {
+class LocalNotificationsPopupController final : public IDisposable {
 public:
     LocalNotificationsPopupController(ILocalNotificationPopupModel& model, LocalNotificationsPopup& popup);
     void Initialize();
-    void Dispose();
+    void Dispose() override;
 };
 
-/// An item-earned popup view.
-class EarnedItemView final : public Engine::Behaviour {};
 
 struct EarnedItemViewFactory {
     /// A lazy default item-earned view under `container`; nothing is made by the call.
@@ -175,7 +141,7 @@ struct EarnedItemViewFactory {
 };
 
 /// Shows earned items of one kind on its lazily made view.
-class EarnedItemController {
+class EarnedItemController final : public IEarnedItemController {
 public:
     EarnedItemController(std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> view,
                          ISoundEffectsModel& sfx);
@@ -185,11 +151,11 @@ private:
 };
 
 /// Routes the queued earned items to the controller of their kind.
-class ItemEarnedController {
+class ItemEarnedController final : public IItemEarnedController {
 public:
-    ItemEarnedController(IItemEarnedModel& model, EarnedItemController& currencyController,
-                         EarnedItemController& calendarController,
-                         EarnedItemController& inventoryItemController);
+    ItemEarnedController(IItemEarnedModel& model, IEarnedItemController& currencyController,
+                         IEarnedItemController& calendarController,
+                         IEarnedItemController& inventoryItemController);
 };
 
 }  // namespace StandIns

@@ -7,25 +7,10 @@
 #include "foundation/routines/UniqueCoroutine.h"
 
 namespace {
-std::vector<std::string>& JournalSteps() {
-    static std::vector<std::string> steps;
-    return steps;
-}
 void Made(const std::string& name) {
     StartupJournal::Record(name);
 }
 }  // namespace
-
-void StartupJournal::Record(const std::string& step) {
-    JournalSteps().push_back(step);
-    Engine::Debug::Log("[ApplicationSession] " + step);
-}
-const std::vector<std::string>& StartupJournal::Steps() {
-    return JournalSteps();
-}
-void StartupJournal::Clear() {
-    JournalSteps().clear();
-}
 
 CrashlyticsManager::CrashlyticsManager() {
     Engine::Debug::SetRingBufferSize(15);

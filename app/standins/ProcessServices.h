@@ -10,14 +10,24 @@
 #include <utility>
 #include <vector>
 
-#include "app/session/IGameSettingsModel.h"
-#include "app/standins/StartupJournal.h"
+#include "app/options/IGameSettingsModel.h"
+#include "app/journal/StartupJournal.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "persistence/IPersistence.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "platform/remote_config/FirebaseManagerSim.h"
 #include "platform/remote_config/RemoteConfigSim.h"
+#include "monetization/AdsAnalyticsSettings.h"
+#include "monetization/IAdManager.h"
+#include "monetization/IAdProvider.h"
+#include "monetization/IAppTrackingTransparencyAnalytics.h"
+#include "monetization/ILocalAdsAnalytics.h"
+#include "online/AuthState.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/IAnalyticsManager.h"
+#include "online/IPushNotificationManager.h"
+#include "online/UserAuthHandler.h"
 
 class ICoroutineRunner;
 class IConnectionVerifier;
@@ -36,23 +46,7 @@ private:
     std::map<std::string, std::string> metadata;
 };
 
-/// What the tracking-consent flow reports.
-class IAppTrackingTransparencyAnalytics {
-public:
-    virtual ~IAppTrackingTransparencyAnalytics() = default;
-};
 
-/// The analytics facade of the process.
-class IAnalyticsManager {
-public:
-    virtual ~IAnalyticsManager() = default;
-    /// Sends the event "Login".
-    virtual void Login() = 0;
-    /// Sends the play-time counters.
-    virtual void PlayTime() = 0;
-    /// Sends "screen_<current>" with the parameter "source" set to the previous screen (empty: none).
-    virtual void OpenScreen(const std::string& current, const std::string& source) = 0;
-};
 
 class AnalyticsManager final : public IAnalyticsManager, public IAppTrackingTransparencyAnalytics {
 public:
@@ -69,14 +63,7 @@ private:
     std::vector<std::pair<std::string, std::string>> screenEvents;
 };
 
-/// The cloud sign-in of the hub.
-class FirebaseAuthHandler {};
 
-/// The push messages of the hub.
-class IPushNotificationManager {
-public:
-    virtual ~IPushNotificationManager() = default;
-};
 
 /// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local
 /// stand-in over the data folder) and its one manager.
@@ -130,10 +117,7 @@ public:
     static std::unique_ptr<AppTrackingTransparencyManager> Create(IAppTrackingTransparencyAnalytics& analytics);
 };
 
-enum class AuthState { Disconnected = 0, Connecting = 1, Connected = 2 };
 
-/// The user's sign-in handler.
-class UserAuthHandler {};
 
 class User {
 public:
@@ -154,26 +138,8 @@ public:
     void Initialize();
 };
 
-/// The session's own counters of watched ads.
-class ILocalAdsAnalytics {
-public:
-    virtual ~ILocalAdsAnalytics() = default;
-};
 
-class IAdManager {
-public:
-    virtual ~IAdManager() = default;
-    /// Starts initialising the active ad provider; the caller does not wait.
-    virtual Engine::Task<> Initialize() = 0;
-    /// Stores the session's local ad counters (null forgets them).
-    virtual void UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* localAnalytics) = 0;
-};
 
-/// The ad network behind the ad manager, one provider per ad type.
-class IAdProvider {
-public:
-    virtual ~IAdProvider() = default;
-};
 
 class AdMobProviderFactory {
 public:
@@ -182,8 +148,6 @@ public:
                                                AppTrackingTransparencyModel& att);
 };
 
-/// The watched-ad counts the ad analytics report.
-class AdsAnalyticsSettings {};
 
 class AdManagerFactory {
 public:

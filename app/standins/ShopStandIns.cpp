@@ -58,7 +58,7 @@ public:
     void UpdateActiveMap(IMapManager&) override {
         StartupJournal::Record("RewardedAdManagerModel.UpdateActiveMap");
     }
-    RandomRewardModel& RandomReward() override { return randomReward; }
+    IRandomRewardModel& RandomReward() override { return randomReward; }
     void Dispose() override { StartupJournal::Record("RewardedAdManagerModel.Dispose"); }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the store, the shop and the rewarded ads until those subsystems land. Each keeps only
+// Stand-ins for the store, the shop and the rewarded ads. Each keeps only
 // what the session calls and records its making and disposal in the start-up journal.
 
 #include <memory>
@@ -10,38 +10,36 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/StageStandIns.h"
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "foundation/threading/IMainThread.h"
 #include "persistence/autosave/AutosaveSources.h"
 #include "persistence/records/RewardedAdManagerData.h"
 #include "persistence/records/ShopData.h"
 #include "persistence/records/UserIAPData.h"
 #include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/IItemEarnedModel.h"
+#include "economy/rewards/IRewardManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "monetization/IAPPurchaseErrorPopupUI.h"
+#include "monetization/IAPPurchaseErrorUILocalization.h"
+#include "monetization/IIAPManagerModel.h"
+#include "monetization/ILocalAdsAnalytics.h"
+#include "monetization/IRewardedAdManagerModel.h"
+#include "monetization/IShopModel.h"
+#include "online/IAnalyticsManager.h"
+#include "service/IStageManagerModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "world/tutorials/ITutorialModel.h"
 
 class IConnectionVerifier;
 class IMapManager;
 
 namespace StandIns {
 
-class ISagaMapManager;
-class ITutorialModel;
 
-/// The store's listener of confirmed purchases.
-class IQuorvaneStoreListener : public Quorvane::IAP::IPurchaseCompleteSource {};
 
-/// Delivers the contents of confirmed purchases.
-class IIAPFulfillmentModel {
-public:
-    virtual ~IIAPFulfillmentModel() = default;
-};
 
-/// The store manager's models.
-class IIAPManagerModel {
-public:
-    virtual ~IIAPManagerModel() = default;
-    virtual IIAPFulfillmentModel& FulfillmentManager() = 0;
-    virtual IQuorvaneStoreListener& StoreListener() = 0;
-};
 
 class IAPLocalReceiptValidator {
 public:
@@ -59,7 +57,7 @@ public:
     /// Holds the catalogue settings, the wallets, the energy, the catalogue, the inventory, the
     /// item-earned queue and the reward manager.
     IAPFulfillmentFactory(Quorvane::IAP::IIAPManagerSettings<GenericRewardSettings>&, IWalletsProvider&,
-                          IEnergyModel&, CatalogModel&, InventoryModel&, IItemEarnedModel&,
+                          IEnergyModel&, ICatalogModel&, IInventoryModel&, IItemEarnedModel&,
                           IRewardManagerModel&) {
         StartupJournal::Record("IAPFulfillmentFactory");
     }
@@ -71,15 +69,7 @@ public:
     explicit IAPModelFactory(IWalletsProvider&) { StartupJournal::Record("IAPModelFactory"); }
 };
 
-/// The three texts of the purchase-error popup.
-struct IAPPurchaseErrorUILocalization {
-    std::string titleText;
-    std::string descriptionText;
-    std::string noConnectionText;
-};
 
-/// The purchase-error popup.
-class IAPPurchaseErrorPopupUI {};
 
 struct IAPShopViewFactory {
     /// A purchase-error popup made under `parent` on first use.
@@ -121,20 +111,8 @@ private:
 };
 
 /// The random-reward offer of the rewarded ads.
-class RandomRewardModel {};
+class RandomRewardModel final : public IRandomRewardModel {};
 
-/// The rewarded-ad offers.
-class IRewardedAdManagerModel {
-public:
-    virtual ~IRewardedAdManagerModel() = default;
-    /// Creates the offers and initializes the ads.
-    virtual void Initialize() = 0;
-    /// Hands the map's upgrade menu to the random-reward offer.
-    virtual void UpdateActiveMap(IMapManager& mapManager) = 0;
-    /// The random-reward offer.
-    virtual RandomRewardModel& RandomReward() = 0;
-    virtual void Dispose() = 0;
-};
 
 struct RewardedAdManagerModelFactory {
     static std::unique_ptr<IRewardedAdManagerModel> Create(
@@ -143,13 +121,6 @@ struct RewardedAdManagerModelFactory {
         IWalletsProvider& walletsProvider, IPopupManagerModel& popupManager);
 };
 
-/// The shop: the gem offers and the daily deals.
-class IShopModel {
-public:
-    virtual ~IShopModel() = default;
-    virtual void Initialize(IRewardedAdManagerModel& rewardAdManager) = 0;
-    virtual void Dispose() = 0;
-};
 
 struct ShopModelFactory {
     static std::unique_ptr<IShopModel> Create(IIAPManagerModel& iapManager,

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-in for the stage manager until the stage subsystem lands. It keeps only what the session and
+// Stand-in for the stage manager. It keeps only what the session and
 // autosave call, and records its making and disposal in the start-up journal.
 
 #include <memory>
@@ -8,11 +8,15 @@
 #include "app/audio/IMusicModel.h"
 #include "app/audio/ISoundEffectsModel.h"
 #include "app/standins/EconomyStandIns.h"
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "persistence/autosave/AutosaveSources.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "online/IAnalyticsManager.h"
+#include "service/IStageManagerModel.h"
 
 class ICoroutineRunner;
 class IGameContextProvider;
@@ -20,15 +24,6 @@ class IMapModel;
 
 namespace StandIns {
 
-/// The stages of the saga: starts, finishes and clears them on the active map.
-class IStageManagerModel : public IStageFinishedSource {
-public:
-    /// Extends the saved stage list to the configured stages and builds their models.
-    virtual void Initialize() = 0;
-    /// Stores the map on which stages are played.
-    virtual void UpdateActiveMap(IMapModel* mapModel) = 0;
-    virtual void Dispose() = 0;
-};
 
 class StageManagerModel final : public IStageManagerModel {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the saga map, the tutorials and the narrator until the world-map subsystem lands.
+// Stand-ins for the saga map, the tutorials and the narrator.
 // Each keeps only what the session and the map context call, and records its making and disposal in
 // the start-up journal.
 
@@ -13,7 +13,7 @@
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/StageStandIns.h"
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "engine/scene/Behaviour.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/records/ShopData.h"
@@ -21,30 +21,20 @@
 #include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "monetization/IShopModel.h"
+#include "online/IAnalyticsManager.h"
+#include "service/IStageManagerModel.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
 class IMapManager;
 
 namespace StandIns {
 
-class ITutorialModel;
-class ICompanionModel;
 
-/// The saga map: the path of stages between the restaurants.
-class ISagaMapManager {
-public:
-    virtual ~ISagaMapManager() = default;
-    /// Loads the saga map's scene; the saga map initializes itself once it has loaded.
-    virtual void LoadAndInitializeSagaMap() = 0;
-    /// Builds the saga map model.
-    virtual void CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel,
-                             ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
-                             IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
-                             IShopModel& shopModel) = 0;
-    /// Points the saga map at the active map.
-    virtual void UpdateActiveMap(IMapManager& mapManager) = 0;
-    virtual void Dispose() = 0;
-};
 
 class SagaMapManager final : public ISagaMapManager {
 public:
@@ -71,16 +61,6 @@ private:
     IMapManager* activeMap = nullptr;
 };
 
-/// The tutorials.
-class ITutorialModel {
-public:
-    virtual ~ITutorialModel() = default;
-    /// Fills an empty saved tutorial record and starts the first tutorial when it is not complete.
-    virtual void Initialize() = 0;
-    /// Whether the first tutorial step is complete.
-    virtual bool IsFirstStageTutorialCompleted() const = 0;
-    virtual void Dispose() = 0;
-};
 
 struct TutorialModelFactory {
     static std::unique_ptr<ITutorialModel> Create(TutorialData* data, ICoroutineRunner* runner,
@@ -105,12 +85,6 @@ public:
     void Dispose() { StartupJournal::Record("TutorialController.Dispose"); }
 };
 
-/// The narrator.
-class ICompanionModel {
-public:
-    virtual ~ICompanionModel() = default;
-    virtual void Dispose() = 0;
-};
 
 struct CompanionModelFactory {
     static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects,

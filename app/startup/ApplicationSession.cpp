@@ -20,6 +20,8 @@
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
+#include "monetization/AdsAnalyticsSettings.h"
+#include "online/AuthState.h"
 
 using Quorvane::Threading::MainThread;
 using Quorvane::Threading::TaskRunner;

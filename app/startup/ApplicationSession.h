@@ -12,6 +12,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "persistence/Persistence.h"
+#include "monetization/IAdManager.h"
+#include "online/AuthState.h"
 
 namespace Engine {
 class Component;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/SceneNames.h"
 #include "engine/app/Application.h"

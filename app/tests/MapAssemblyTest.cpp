@@ -11,7 +11,7 @@
 #include "app/map/MapModelFactory.h"
 #include "app/map/MapTemplates.h"
 #include "app/map/StaticMapView.h"
-#include "app/standins/StartupJournal.h"
+#include "app/journal/StartupJournal.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
 #include "engine/core/Exceptions.h"
@@ -25,6 +25,8 @@
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "ui/bottom_bar/BottomBarUIView.h"
+#include "world/saga_map/ISagaMapModel.h"
+#include "world/saga_map/ISagaMapUIView.h"
 
 namespace {
 
@@ -216,7 +218,7 @@ public:
     Engine::Event<float> nearClipChange;
 };
 
-class FakeSagaMap final : public StandIns::ISagaMapModel, public StandIns::ISagaMapUIView {
+class FakeSagaMap final : public ISagaMapModel, public ISagaMapUIView {
 public:
     FakeSagaMap() {
         root = Engine::GameObject::Create("SagaMapUI");

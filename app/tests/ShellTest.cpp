@@ -31,6 +31,7 @@
 #include "ui/shell/FullscreenRaycastBlocker.h"
 #include "ui/shell/ShellTemplates.h"
 #include "ui/shell/ToastView.h"
+#include "world/companion/CompanionView.h"
 
 namespace {
 

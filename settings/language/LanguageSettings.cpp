@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/options/GameSettingsData.h"
+#include "persistence/records/GameSettingsData.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/FontFallbacks.h"
 #include "foundation/threading/TaskRunner.h"

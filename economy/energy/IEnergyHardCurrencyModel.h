@@ -1,0 +1,7 @@
+#pragma once
+
+/// The energy refill paid in gems.
+class IEnergyHardCurrencyModel {
+public:
+    virtual ~IEnergyHardCurrencyModel() = default;
+};

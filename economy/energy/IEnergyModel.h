@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player's energy.
+class IEnergyModel {
+public:
+    virtual ~IEnergyModel() = default;
+};

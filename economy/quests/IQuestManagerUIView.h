@@ -1,0 +1,7 @@
+#pragma once
+
+/// The quests' screen.
+class IQuestManagerUIView {
+public:
+    virtual ~IQuestManagerUIView() = default;
+};

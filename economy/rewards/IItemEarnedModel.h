@@ -1,0 +1,7 @@
+#pragma once
+
+/// The queue of item-earned popups.
+class IItemEarnedModel {
+public:
+    virtual ~IItemEarnedModel() = default;
+};

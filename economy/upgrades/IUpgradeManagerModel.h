@@ -1,0 +1,12 @@
+#pragma once
+
+#include "persistence/remote_config/records/SettingsEnums.h"
+#include "ui/bottom_bar/IBottomBarElementModel.h"
+
+/// The upgrade menu, a bottom-bar panel.
+class IUpgradeManagerModel : public virtual IBottomBarElementModel {
+public:
+    /// Lists the map's upgradable entities.
+    virtual void Initialize(MapId mapId) = 0;
+    virtual void Dispose() = 0;
+};

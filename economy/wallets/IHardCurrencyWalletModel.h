@@ -1,0 +1,7 @@
+#pragma once
+
+/// The gem wallet.
+class IHardCurrencyWalletModel {
+public:
+    virtual ~IHardCurrencyWalletModel() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// One walking agent.
+class IAgentMover {
+public:
+    virtual ~IAgentMover() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Makes the customer groups.
+class ICustomerGroupModelFactory {
+public:
+    virtual ~ICustomerGroupModelFactory() = default;
+};

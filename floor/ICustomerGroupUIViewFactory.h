@@ -1,0 +1,6 @@
+#pragma once
+
+class ICustomerGroupUIViewFactory {
+public:
+    virtual ~ICustomerGroupUIViewFactory() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Makes the customers of a group.
+class ICustomerModelFactory {
+public:
+    virtual ~ICustomerModelFactory() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class ICustomerQueueController {
+public:
+    virtual ~ICustomerQueueController() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The waiting line.
+class ICustomerQueueModel {
+public:
+    virtual ~ICustomerQueueModel() = default;
+};

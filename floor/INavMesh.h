@@ -1,0 +1,7 @@
+#pragma once
+
+/// The walkable area.
+class INavMesh {
+public:
+    virtual ~INavMesh() = default;
+};

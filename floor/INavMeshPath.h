@@ -1,0 +1,7 @@
+#pragma once
+
+/// A reusable path buffer.
+class INavMeshPath {
+public:
+    virtual ~INavMeshPath() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/core/IDisposable.h"
+
+/// The IOrderManagerUIController.
+class IOrderManagerUIController : public IDisposable {};

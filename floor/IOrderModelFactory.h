@@ -1,0 +1,7 @@
+#pragma once
+
+/// Makes the guests' dish orders.
+class IOrderModelFactory {
+public:
+    virtual ~IOrderModelFactory() = default;
+};

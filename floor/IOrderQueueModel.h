@@ -1,0 +1,7 @@
+#pragma once
+
+/// The kitchen's ticket queue.
+class IOrderQueueModel {
+public:
+    virtual ~IOrderQueueModel() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Makes the kitchen's order tickets.
+class IOrderTicketModelFactory {
+public:
+    virtual ~IOrderTicketModelFactory() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class ITableUIViewFactory {
+public:
+    virtual ~ITableUIViewFactory() = default;
+};

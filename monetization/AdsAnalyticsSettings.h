@@ -1,0 +1,4 @@
+#pragma once
+
+/// The watched-ad counts the ad analytics report.
+class AdsAnalyticsSettings {};

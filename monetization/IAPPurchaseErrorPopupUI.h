@@ -1,0 +1,4 @@
+#pragma once
+
+/// The purchase-error popup.
+class IAPPurchaseErrorPopupUI {};

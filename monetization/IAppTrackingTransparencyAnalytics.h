@@ -1,0 +1,7 @@
+#pragma once
+
+/// What the tracking-consent flow reports.
+class IAppTrackingTransparencyAnalytics {
+public:
+    virtual ~IAppTrackingTransparencyAnalytics() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The session's own counters of watched ads.
+class ILocalAdsAnalytics {
+public:
+    virtual ~ILocalAdsAnalytics() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "persistence/autosave/AutosaveSources.h"
+
+/// The store's listener of confirmed purchases.
+class IQuorvaneStoreListener : public Quorvane::IAP::IPurchaseCompleteSource {};

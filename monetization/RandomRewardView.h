@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+/// The random-reward offer popup.
+class RandomRewardView final : public Engine::Behaviour {};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The cloud sign-in of the hub.
+class FirebaseAuthHandler {};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The cloud save.
+class ICloudSaveModel {
+public:
+    virtual ~ICloudSaveModel() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The push messages of the hub.
+class IPushNotificationManager {
+public:
+    virtual ~IPushNotificationManager() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+/// The reminder opt-in popup.
+class LocalNotificationsPopup final : public Engine::Behaviour {};

@@ -1,0 +1,7 @@
+#include "service/ChainedActionsTagManagerView.h"
+
+#include "engine/scene/Transform.h"
+
+Engine::Transform* ChainedActionsTagManagerView::TagsParent() const {
+    return GetTransform();
+}

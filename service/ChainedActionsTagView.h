@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+/// One numbered tag above a queued waiter action.
+class ChainedActionsTagView final : public Engine::Behaviour {};

@@ -1,0 +1,6 @@
+#include "service/ComboScoreUIView.h"
+
+void ComboScoreUIView::SetTemplates(ComboParticle* particle, ComboBurst* burst) {
+    particleTemplate = particle;
+    burstTemplate = burst;
+}

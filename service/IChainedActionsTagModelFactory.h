@@ -1,0 +1,7 @@
+#pragma once
+
+/// Makes the numbered tags of queued waiter actions.
+class IChainedActionsTagModelFactory {
+public:
+    virtual ~IChainedActionsTagModelFactory() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class IComboParticlesFactory {
+public:
+    virtual ~IComboParticlesFactory() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The idle hints.
+class IPlayerHelperManagerModel {
+public:
+    virtual ~IPlayerHelperManagerModel() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Shows the idle hints.
+class IPlayerHelperManagerView {
+public:
+    virtual ~IPlayerHelperManagerView() = default;
+};

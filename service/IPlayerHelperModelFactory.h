@@ -1,0 +1,7 @@
+#pragma once
+
+/// Makes the idle hints.
+class IPlayerHelperModelFactory {
+public:
+    virtual ~IPlayerHelperModelFactory() = default;
+};

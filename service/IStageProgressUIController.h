@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/core/IDisposable.h"
+
+/// The IStageProgressUIController.
+class IStageProgressUIController : public IDisposable {};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Drives the language selection.
+class ILanguageUIController {
+public:
+    virtual ~ILanguageUIController() = default;
+};

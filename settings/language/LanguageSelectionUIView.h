@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+/// The scene component of the LanguageSelectionUIView.
+class LanguageSelectionUIView final : public Engine::Behaviour {};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Button.h"
+
+/// The settings button of the top bar: raises OnClick on each click of the button on its object.
+class SettingsButtonUIView final : public Engine::Behaviour {
+public:
+    Engine::Event<>& OnClick() { return onClick; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void HandleButtonClick() { onClick.Invoke(); }
+
+    Engine::Event<> onClick;
+    Engine::Weak<Engine::Button> button;
+};

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The layer check passes on the tree and fails on each kind of include that goes against the layer order,
+# each planted in a small copy of the folders it reads.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+check="$root/tools/check-layers.py"
+python3 "$check" "$root"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+plant() { # name, file, include: the copy must fail naming the file
+    local copy="$work/$1"
+    mkdir -p "$copy"
+    for folder in engine foundation ui persistence app floor; do
+        mkdir -p "$copy/$folder"
+    done
+    touch "$copy/engine/Engine.h" "$copy/foundation/Base.h" "$copy/ui/Widget.h" "$copy/persistence/Save.h" \
+        "$copy/floor/IFloor.h"
+    mkdir -p "$copy/app/session" "$copy/app/map" "$copy/app/standins" "$(dirname "$copy/$2")"
+    touch "$copy/app/session/Session.h" "$copy/app/map/Map.h" "$copy/app/standins/FloorStandIns.h"
+    printf '#pragma once\n#include "%s"\n' "$3" >"$copy/$2"
+    if python3 "$check" "$copy" >"$copy.out"; then
+        echo "FAIL: $1 passed the check"
+        exit 1
+    fi
+    grep -q "$2" "$copy.out" || { echo "FAIL: $1 did not name $2"; cat "$copy.out"; exit 1; }
+}
+plant engine-includes-game engine/Scene.h floor/IFloor.h
+plant foundation-includes-ui foundation/Json.h ui/Widget.h
+plant ui-includes-persistence ui/Button.h persistence/Save.h
+plant persistence-includes-app persistence/Record.h app/map/Map.h
+plant map-includes-session app/map/MapModel.h app/session/Session.h
+plant view-includes-standins app/map/MapView.h app/standins/FloorStandIns.h
+echo "layer check: all planted includes refused"

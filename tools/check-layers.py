@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header of a layer above its own (see docs/ARCHITECTURE.md, "Layers").
+
+Usage: check-layers.py [ROOT]. Prints every offending include and exits 1 when there is one."""
+import os
+import re
+import sys
+
+# Each top-level folder and the folders it may include besides itself.
+BASE = {
+    "engine": set(),
+    "platform": {"engine"},
+    "foundation": {"engine", "platform"},
+    "ui": {"foundation", "engine", "platform"},
+    "persistence": {"foundation", "engine", "platform"},
+}
+LOWER = set(BASE)
+GAME = {"floor", "service", "economy", "world", "monetization", "online", "settings"}
+# The game's subsystems reach one another and the session's interfaces; the session composes them.
+ALLOWED = dict(BASE)
+for folder in GAME:
+    ALLOWED[folder] = LOWER | GAME | {"app"}
+ALLOWED["app"] = LOWER | GAME
+ALLOWED["tests"] = LOWER | GAME | {"app"}
+ALLOWED["bench"] = LOWER | GAME | {"app"}
+
+# Inside app/, each folder may include the folders before it.
+APP_ORDER = ["journal", "options", "audio", "camera", "shell", "map", "context", "session", "startup", "main"]
+# Stand-ins implement the game's interfaces; only the composition code that builds them names them.
+STANDIN_USERS = {
+    "app/session/GameSession.h", "app/session/GameSession.cpp", "app/startup/ApplicationSession.h",
+    "app/startup/ApplicationSession.cpp", "app/startup/GameScenes.cpp", "app/context/Player.cpp",
+    "app/context/GameContextModel.cpp", "app/map/MapModelFactory.cpp", "app/map/MapController.cpp",
+    "app/map/MapUIController.cpp", "app/shell/PersistentUIController.cpp", "app/shell/UIManager.cpp",
+}
+# Includes that still read the composition root back (ApplicationSession, GameSession) or reach the
+# start-up folder's small interfaces from below; each is listed so that no new one can join them.
+KNOWN = {
+    ("app/options/GameSettingsModel.cpp", "app/startup/ApplicationSession.h"),
+    ("app/shell/PersistentUIController.cpp", "app/session/PauseHandlerView.h"),
+    ("app/shell/PersistentUIView.cpp", "app/session/PauseHandlerView.h"),
+    ("app/shell/ShellViewTemplates.cpp", "app/session/PauseHandlerView.h"),
+    ("app/shell/UIManager.cpp", "app/startup/ApplicationSession.h"),
+    ("app/session/GameSession.cpp", "app/startup/ApplicationSession.h"),
+    ("app/session/GameSession.cpp", "app/startup/SceneNames.h"),
+    ("app/session/GameSession.h", "app/startup/IApplicationPauseNotifier.h"),
+    ("app/session/SessionUIServices.cpp", "app/startup/ApplicationSession.h"),
+    ("app/map/MapModelFactory.cpp", "app/startup/ApplicationSession.h"),
+    ("app/map/MapSessionServices.cpp", "app/session/GameSession.h"),
+    ("app/context/GameContextModel.cpp", "app/session/GameSession.h"),
+    ("app/context/GameContextModel.cpp", "app/session/IDateTimeProvider.h"),
+    ("app/context/GameContextModel.cpp", "app/startup/ApplicationSession.h"),
+    ("app/context/GameContextModel.cpp", "app/startup/LoadingScene.h"),
+    ("app/context/IGameContextModelFactory.h", "app/startup/IApplicationPauseNotifier.h"),
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def top(path):
+    return path.split("/", 1)[0]
+
+
+def app_folder(path):
+    parts = path.split("/")
+    return parts[1] if len(parts) > 2 and parts[0] == "app" else None
+
+
+def problem(source, target):
+    if (source, target) in KNOWN:
+        return None
+    src_top, dst_top = top(source), top(target)
+    if src_top not in ALLOWED or dst_top == src_top and src_top != "app":
+        return None
+    if dst_top != src_top:
+        return None if dst_top in ALLOWED[src_top] else f"{src_top}/ may not include {dst_top}/"
+    src, dst = app_folder(source), app_folder(target)
+    if dst == "standins":
+        if src in ("standins", "tests") or source in STANDIN_USERS:
+            return None
+        return "only the composition root includes stand-ins"
+    if src in ("standins", "tests") or src is None or dst is None or src == dst:
+        return None
+    if src not in APP_ORDER or dst not in APP_ORDER:
+        return f"app/{src}/ or app/{dst}/ has no place in the layer order"
+    if APP_ORDER.index(dst) > APP_ORDER.index(src):
+        return f"app/{src}/ may not include app/{dst}/ (it comes later)"
+    return None
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    root = os.path.abspath(root)
+    failures = []
+    for folder in sorted(ALLOWED):
+        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
+            dirnames[:] = [d for d in dirnames if d != "build"]
+            for name in sorted(filenames):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(dirpath, name)
+                source = os.path.relpath(path, root).replace(os.sep, "/")
+                with open(path, encoding="utf-8", errors="replace") as text:
+                    for number, line in enumerate(text, 1):
+                        match = INCLUDE.match(line)
+                        if match and os.path.exists(os.path.join(root, match.group(1))):
+                            why = problem(source, match.group(1))
+                            if why:
+                                failures.append(f"{source}:{number}: includes {match.group(1)}: {why}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

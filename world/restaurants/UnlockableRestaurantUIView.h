@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+/// The restaurant-unlock popup.
+class UnlockableRestaurantUIView final : public Engine::Behaviour {};
