@@ -1,8 +1,8 @@
 // The velmora executable: parses the command line, prepares the engine and runs the frame loop.
 
-#include <charconv>
 #include <signal.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct DamagedCase {
     bool needsUnreadableFiles = false;   // root reads any file whatever its mode
     const char* neverPrinted = nullptr;  // a text no output may hold (a secret)
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string Deep(std::size_t levels) {
     return std::string(levels, '[') + std::string(levels, ']');

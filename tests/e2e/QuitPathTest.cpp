@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/testing/TestSupport.h"
@@ -17,6 +18,10 @@ struct SignalCase {
     const char* name;
     int signal;
 };
+
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuitSignalTest : public ::testing::TestWithParam<SignalCase> {};
 
