@@ -73,6 +73,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/JsonDepthLimit.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/json/IsoDateTimeConverter.h"
 #include "foundation/json/JsonConverter.h"
@@ -698,6 +699,7 @@ T FromJson(const Value& json) {
 
 /// Parses JSON text; throws FormatException naming the position for malformed text.
 inline Value Parse(std::string_view text) {
+    Engine::JsonDepthLimit::Check(text, "The JSON text");
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
@@ -719,6 +721,7 @@ std::string Serialize(const T& value) {
 /// Reads a T from JSON text; throws FormatException for malformed text or a value that does not fit T.
 template <class T>
 T Deserialize(std::string_view text) {
+    Engine::JsonDepthLimit::Check(text, "The JSON text of " + Detail::TypeNameOf<T>());
     Value json;
     try {
         json = Value::parse(text.begin(), text.end());
