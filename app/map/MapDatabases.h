@@ -2,7 +2,7 @@
 
 #include "app/map/MapAreaVisualDatabase.h"
 #include "app/standins/FloorStandIns.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 
 /// The visual databases of one map's art set.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/numbers/Number.h"
 
 /// Selects an achievement's tracker; the game defines no category yet.
@@ -36,3 +37,6 @@ struct AchievementSettings {
     VELMORA_JSON_RECORD_FIELDS(AchievementSettings, VELMORA_JSON_FIELD_NAMED(Achievements, "achievements"))
     bool operator==(const AchievementSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(AchievementSettings);
+VELMORA_JSON_EXTERN(std::optional<AchievementSettings>);

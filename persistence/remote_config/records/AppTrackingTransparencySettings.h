@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include "foundation/json/Json.h"
+#include <optional>
+#include "foundation/json/JsonRecord.h"
 
 /// When the tracking-consent request is made.
 enum class AppTrackingTransparencyTime : std::int32_t { Never = 0, GameStart = 1 };
@@ -18,3 +19,6 @@ struct AppTrackingTransparencySettings {
                                VELMORA_JSON_FIELD_NAMED(Time, "time"))
     bool operator==(const AppTrackingTransparencySettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(AppTrackingTransparencySettings);
+VELMORA_JSON_EXTERN(std::optional<AppTrackingTransparencySettings>);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include <nlohmann/json.hpp>
+
 #include "foundation/json/JsonConverter.h"
+#include "foundation/json/JsonRecord.h"
 
 /// One item of the item catalog.
 struct CatalogItemData {
@@ -28,3 +31,6 @@ struct CatalogSettings {
     VELMORA_JSON_RECORD_FIELDS(CatalogSettings, VELMORA_JSON_FIELD_NAMED(Items, "catalog"))
     bool operator==(const CatalogSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(CatalogSettings);
+VELMORA_JSON_EXTERN(std::optional<CatalogSettings>);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Settings of the continue offer shared by every interval.
 struct ClutchAdGeneralSettings {
@@ -44,3 +45,6 @@ struct ClutchAdSettings {
                                VELMORA_JSON_FIELD_NAMED(DynamicSettings, "dynamicSettings"))
     bool operator==(const ClutchAdSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(ClutchAdSettings);
+VELMORA_JSON_EXTERN(std::optional<ClutchAdSettings>);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Multipliers in force during a rush.
 struct ComboGeneralSettings {
@@ -66,3 +67,6 @@ struct ComboSettings {
                                VELMORA_JSON_FIELD_NAMED(DynamicSettings, "dynamicSettings"))
     bool operator==(const ComboSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(ComboSettings);
+VELMORA_JSON_EXTERN(std::optional<ComboSettings>);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <optional>
+
+#include "foundation/json/JsonRecord.h"
 
 /// Typing of the tutorial narrator (remote key "companionSettings").
 struct CompanionSettings {
@@ -13,3 +15,6 @@ struct CompanionSettings {
                                VELMORA_JSON_FIELD_NAMED(TypeSpeed, "typeSpeed"))
     bool operator==(const CompanionSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(CompanionSettings);
+VELMORA_JSON_EXTERN(std::optional<CompanionSettings>);

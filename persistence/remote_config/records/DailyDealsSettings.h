@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/GenericRewardSettings.h"
 
 /// How a daily deal is paid.
@@ -32,3 +33,6 @@ struct DailyDealsSettings {
     VELMORA_JSON_RECORD_FIELDS(DailyDealsSettings, VELMORA_JSON_FIELD_NAMED(Deals, "values"))
     bool operator==(const DailyDealsSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(DailyDealsSettings);
+VELMORA_JSON_EXTERN(std::optional<DailyDealsSettings>);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Settings of the double-coins offer shared by every interval.
 struct DoubleRewardGeneralSettings {
@@ -44,3 +45,6 @@ struct DoubleRewardSettings {
                                VELMORA_JSON_FIELD_NAMED(DynamicSettings, "dynamicSettings"))
     bool operator==(const DoubleRewardSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(DoubleRewardSettings);
+VELMORA_JSON_EXTERN(std::optional<DoubleRewardSettings>);

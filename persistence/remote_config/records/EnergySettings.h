@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include "foundation/json/Json.h"
+#include <optional>
+#include "foundation/json/JsonRecord.h"
 
 /// Whether a won stage gives its energy cost back.
 enum class EnergyCostType : std::int32_t { StartingStage = 0, QuitingOrLosingStage = 1 };
@@ -48,3 +49,6 @@ struct EnergySettings {
                                VELMORA_JSON_FIELD_NAMED(HCCostMultiplier, "HCCostMultiplier"))
     bool operator==(const EnergySettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(EnergySettings);
+VELMORA_JSON_EXTERN(std::optional<EnergySettings>);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Grade of a served group, best first.
 enum class ServiceQuality : std::int32_t { Wonderful = 0, Great = 1, Good = 2, Ok = 3 };
@@ -55,3 +56,6 @@ struct FastServiceSettings {
                                VELMORA_JSON_FIELD_NAMED(MaximumSurplusTime, "maximumSurplusTime"))
     bool operator==(const FastServiceSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(FastServiceSettings);
+VELMORA_JSON_EXTERN(std::optional<FastServiceSettings>);

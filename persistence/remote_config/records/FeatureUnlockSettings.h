@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <optional>
+
+#include "foundation/json/JsonRecord.h"
 
 /// The stage from which the shop is open (remote key "featureUnlockSettings").
 struct FeatureUnlockSettings {
@@ -19,3 +21,6 @@ struct FeatureEnabledSettings {
                                VELMORA_JSON_FIELD_NAMED(QuizFeatureEnabled, "quizFeatureEnabled"))
     bool operator==(const FeatureEnabledSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(FeatureUnlockSettings);
+VELMORA_JSON_EXTERN(std::optional<FeatureUnlockSettings>);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// The art and music set of a map.
@@ -262,3 +263,6 @@ struct GameBalanceSettings {
                                VELMORA_JSON_FIELD_NAMED(Maps, "maps"))
     bool operator==(const GameBalanceSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(GameBalanceSettings);
+VELMORA_JSON_EXTERN(std::optional<GameBalanceSettings>);

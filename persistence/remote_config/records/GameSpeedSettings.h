@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <optional>
+
+#include "foundation/json/JsonRecord.h"
 
 /// Tuning of the movements on the restaurant floor (remote key "gameSpeedSettings").
 struct GameSpeedSettings {
@@ -23,3 +25,6 @@ struct GameSpeedSettings {
         VELMORA_JSON_FIELD_NAMED(MoveTicketToQueueDuration, "moveTicketToQueueDuration"))
     bool operator==(const GameSpeedSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(GameSpeedSettings);
+VELMORA_JSON_EXTERN(std::optional<GameSpeedSettings>);

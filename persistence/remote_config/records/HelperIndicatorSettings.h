@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The idle hints of a range of stages.
 struct HelperIndicatorIntervalSettings {
@@ -29,3 +30,6 @@ struct HelperIndicatorSettings {
                                VELMORA_JSON_FIELD_NAMED(Intervals, "helperIndicatorSettings"))
     bool operator==(const HelperIndicatorSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(HelperIndicatorSettings);
+VELMORA_JSON_EXTERN(std::optional<HelperIndicatorSettings>);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 namespace Quorvane::IAP {
 
@@ -34,3 +35,8 @@ struct IAPManagerSettings {
 };
 
 }  // namespace Quorvane::IAP
+
+struct GenericRewardSettings;
+
+VELMORA_JSON_EXTERN(Quorvane::IAP::IAPManagerSettings<GenericRewardSettings>);
+VELMORA_JSON_EXTERN(std::optional<Quorvane::IAP::IAPManagerSettings<GenericRewardSettings>>);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// What puts a bundle offer forward; only `StageCompletion` ever does.
 enum class TriggerType : std::int32_t {
@@ -74,3 +75,6 @@ struct LimitedTimeBundleSettings {
                                VELMORA_JSON_FIELD_NAMED(LimitedTimeOffers, "limitedTimeOffers"))
     bool operator==(const LimitedTimeBundleSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(LimitedTimeBundleSettings);
+VELMORA_JSON_EXTERN(std::optional<LimitedTimeBundleSettings>);

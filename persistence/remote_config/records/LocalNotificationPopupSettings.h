@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <optional>
+
+#include "foundation/json/JsonRecord.h"
 
 /// Tuning of the reminder opt-in popup (remote key "localNotificationPopupSettings").
 struct LocalNotificationPopupSettings {
@@ -15,3 +17,6 @@ struct LocalNotificationPopupSettings {
                                VELMORA_JSON_FIELD_NAMED(TriggerValue, "triggerValue"))
     bool operator==(const LocalNotificationPopupSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(LocalNotificationPopupSettings);
+VELMORA_JSON_EXTERN(std::optional<LocalNotificationPopupSettings>);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/numbers/Number.h"
 #include "persistence/remote_config/records/GenericRewardSettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
@@ -73,3 +73,6 @@ struct QuestManagerSettings {
     VELMORA_JSON_RECORD_FIELDS(QuestManagerSettings, VELMORA_JSON_FIELD_NAMED(Maps, "maps"))
     bool operator==(const QuestManagerSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(QuestManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<QuestManagerSettings>);

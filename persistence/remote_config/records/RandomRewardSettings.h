@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The kind of the saga map's random gift.
 enum class RandomRewardType : std::int32_t { None = -1, SoftCurrency = 0, HardCurrency = 1, Energy = 2 };
@@ -73,3 +74,6 @@ struct RandomRewardSettings {
                                VELMORA_JSON_FIELD_NAMED(Energy, "energyRewardSettings"))
     bool operator==(const RandomRewardSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(RandomRewardSettings);
+VELMORA_JSON_EXTERN(std::optional<RandomRewardSettings>);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include "foundation/json/Json.h"
+#include <optional>
+#include "foundation/json/JsonRecord.h"
 
 /// What the rate-us trigger value is compared with.
 enum class RateUsTriggerType : std::int32_t { Restaurant = 0, Stage = 1 };
@@ -21,3 +22,6 @@ struct RateUsSettings {
                                VELMORA_JSON_FIELD_NAMED(TriggerValue, "triggerValue"))
     bool operator==(const RateUsSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(RateUsSettings);
+VELMORA_JSON_EXTERN(std::optional<RateUsSettings>);

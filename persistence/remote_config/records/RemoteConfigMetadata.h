@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <string>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 namespace Quorvane::RemoteConfig {
 
@@ -16,3 +16,6 @@ struct RemoteConfigMetadata {
 };
 
 }  // namespace Quorvane::RemoteConfig
+
+VELMORA_JSON_EXTERN(Quorvane::RemoteConfig::RemoteConfigMetadata);
+VELMORA_JSON_EXTERN(std::optional<Quorvane::RemoteConfig::RemoteConfigMetadata>);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// One restaurant: a stretch of the stage path that begins at its starting stage.
 struct RestaurantSettings {
@@ -29,3 +30,6 @@ struct RestaurantManagerSettings {
                                VELMORA_JSON_FIELD_NAMED(Restaurants, "restaurantSettings"))
     bool operator==(const RestaurantManagerSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(RestaurantManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<RestaurantManagerSettings>);

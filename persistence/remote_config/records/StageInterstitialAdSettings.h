@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include "foundation/json/Json.h"
+#include <optional>
+#include "foundation/json/JsonRecord.h"
 
 /// Whether the stage interstitial is shown at stage start or at stage end.
 enum class InterstitialAdPlacementType : std::int32_t { StageBegin = 0, StageEnd = 1 };
@@ -21,3 +22,6 @@ struct StageInterstitialAdSettings {
                                VELMORA_JSON_FIELD_NAMED(PlacementType, "placementType"))
     bool operator==(const StageInterstitialAdSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(StageInterstitialAdSettings);
+VELMORA_JSON_EXTERN(std::optional<StageInterstitialAdSettings>);

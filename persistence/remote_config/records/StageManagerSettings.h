@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// What a stage's goal counts.
@@ -94,3 +95,6 @@ struct StageManagerSettings {
                                VELMORA_JSON_FIELD_NAMED(General, "generalSettings"))
     bool operator==(const StageManagerSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(StageManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<StageManagerSettings>);

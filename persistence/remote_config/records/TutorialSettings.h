@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The scripted sequence that carries a tutorial step.
 enum class TutorialStepId : std::int32_t {
@@ -70,3 +71,6 @@ struct TutorialSettings {
                                VELMORA_JSON_FIELD_NAMED(StepSettings, "tutorialStepSettings"))
     bool operator==(const TutorialSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(TutorialSettings);
+VELMORA_JSON_EXTERN(std::optional<TutorialSettings>);

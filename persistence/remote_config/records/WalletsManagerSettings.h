@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <optional>
+
+#include "foundation/json/JsonRecord.h"
 
 /// Tuning of the wallets (remote key "walletsManagerSettings").
 struct WalletsManagerSettings {
@@ -10,3 +12,6 @@ struct WalletsManagerSettings {
     VELMORA_JSON_RECORD_FIELDS(WalletsManagerSettings, VELMORA_JSON_FIELD_NAMED(InitialHC, "initialHC"))
     bool operator==(const WalletsManagerSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(WalletsManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<WalletsManagerSettings>);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// One customer group of a wave, in spawn order.
@@ -65,3 +66,6 @@ struct WavesBalanceSettings {
     VELMORA_JSON_RECORD_FIELDS(WavesBalanceSettings, VELMORA_JSON_FIELD_NAMED(Maps, "maps"))
     bool operator==(const WavesBalanceSettings&) const = default;
 };
+
+VELMORA_JSON_EXTERN(WavesBalanceSettings);
+VELMORA_JSON_EXTERN(std::optional<WavesBalanceSettings>);
