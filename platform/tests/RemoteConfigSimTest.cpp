@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -130,10 +131,12 @@ TEST_F(RemoteConfigSimTest, OnItsOwnThreadTasksCompleteAfterTheLatencyOffTheCall
     auto started = std::chrono::steady_clock::now();
     auto fetch = sim.FetchAsync(0s);
     EXPECT_FALSE(fetch.IsCompleted());
-    std::thread::id completedOn;
-    fetch.OnCompleted([&] { completedOn = std::this_thread::get_id(); });
+    // Wait returns once the task holds its result; its callbacks run on the completing thread after that.
+    std::promise<std::thread::id> callbackThread;
+    fetch.OnCompleted([&] { callbackThread.set_value(std::this_thread::get_id()); });
     fetch.Wait();
     EXPECT_GE(std::chrono::steady_clock::now() - started, 30ms);
+    std::thread::id completedOn = callbackThread.get_future().get();
     EXPECT_NE(completedOn, std::this_thread::get_id());
     EXPECT_EQ(completedOn, sim.OwnThreadId());
 }
