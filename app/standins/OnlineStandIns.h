@@ -45,7 +45,7 @@ namespace StandIns {
 
 class Analytics final : public IAnalytics, public ILocalAdsAnalytics {
 public:
-    explicit Analytics(AnalyticsData* analytics) { StartupJournal::Record("Analytics"); }
+    explicit Analytics(AnalyticsData* /*analytics*/) { StartupJournal::Record("Analytics"); }
 };
 
 
@@ -90,9 +90,9 @@ struct LocalNotificationManagerFactory {
 
 class LocalNotificationPopupModel final : public ILocalNotificationPopupModel {
 public:
-    LocalNotificationPopupModel(IEnergyModel& energy, IStageManagerModel& stageManager,
-                                ILocalNotificationPopupSettings& settings, IPopupManagerModel& popupManager,
-                                IAnalyticsManager& analyticsManager, IGameSettingsModel& gameSettings) {
+    LocalNotificationPopupModel(IEnergyModel& /*energy*/, IStageManagerModel& /*stageManager*/,
+                                ILocalNotificationPopupSettings& /*settings*/, IPopupManagerModel& /*popupManager*/,
+                                IAnalyticsManager& /*analyticsManager*/, IGameSettingsModel& /*gameSettings*/) {
         StartupJournal::Record("LocalNotificationPopupModel");
     }
     void Initialize() override { StartupJournal::Record("LocalNotificationPopupModel.Initialize"); }
@@ -107,11 +107,11 @@ struct NotificationPermissionRequestModelFactory {
 
 class CloudSaveManager {
 public:
-    CloudSaveManager(::User& user, IPersistence& persistence, AppTrackingTransparencyModel& att,
-                     INotificationPermissionRequestModel& notificationPermission,
-                     FirebaseAuthHandler& firebaseAuth, const SemanticVersion& appVersion,
-                     PersistentUIView& persistentUI, IAnalyticsManager& analyticsManager,
-                     ISagaMapManager& sagaMapManager) {
+    CloudSaveManager(::User& /*user*/, IPersistence& /*persistence*/, AppTrackingTransparencyModel& /*att*/,
+                     INotificationPermissionRequestModel& /*notificationPermission*/,
+                     FirebaseAuthHandler& /*firebaseAuth*/, const SemanticVersion& /*appVersion*/,
+                     PersistentUIView& /*persistentUI*/, IAnalyticsManager& /*analyticsManager*/,
+                     ISagaMapManager& /*sagaMapManager*/) {
         StartupJournal::Record("CloudSaveManager");
     }
     ICloudSaveModel& Model() { return model; }
@@ -125,8 +125,8 @@ private:
 /// Keeps a backup of the save around cloud conflicts and purchases.
 class CloudBackupManager {
 public:
-    CloudBackupManager(ICloudSaveModel& cloudSave, IIAPFulfillmentModel& fulfillmentManager,
-                       IPersistence& persistence) {
+    CloudBackupManager(ICloudSaveModel& /*cloudSave*/, IIAPFulfillmentModel& /*fulfillmentManager*/,
+                       IPersistence& /*persistence*/) {
         StartupJournal::Record("CloudBackupManager");
     }
     void Dispose() { StartupJournal::Record("CloudBackupManager.Dispose"); }

@@ -19,9 +19,9 @@ namespace StandIns {
 
 class RateUsModel final : public IRateUsModel {
 public:
-    RateUsModel(ISagaMapManager& sagaMap, IGameSettingsModel& gameSettings, IRateUsSettings& settings,
-                PlayerData* playerData, IPopupManagerModel& popupManager,
-                IAnalyticsManager& analyticsManager) {
+    RateUsModel(ISagaMapManager& /*sagaMap*/, IGameSettingsModel& /*gameSettings*/, IRateUsSettings& /*settings*/,
+                PlayerData* /*playerData*/, IPopupManagerModel& /*popupManager*/,
+                IAnalyticsManager& /*analyticsManager*/) {
         StartupJournal::Record("RateUsModel");
     }
     void Initialize() override { StartupJournal::Record("RateUsModel.Initialize"); }

@@ -76,7 +76,10 @@ void SpriteStyles::Load(const std::filesystem::path& file) {
 SpriteStyle SpriteStyles::Find(const std::string& name) const {
     if (const auto found = styles.find(name); found != styles.end())
         return found->second;
-    return {SpriteShape::Rect, Color(0.5f, 0.5f, 0.5f, 1), name};
+    SpriteStyle unknown;
+    unknown.color = Color(0.5f, 0.5f, 0.5f, 1);
+    unknown.label = name;
+    return unknown;
 }
 
 }  // namespace Engine::Render

@@ -37,7 +37,7 @@ public:
 protected:
     /// The start offset of the block that cell `index` (of `count`, `cellsPerMainAxis` to a line)
     /// is placed from; the whole grid's `startOffset` here.
-    virtual Vector2 CellStartOffset(int index, int count, int cellsPerMainAxis,
+    virtual Vector2 CellStartOffset(int /*index*/, int /*count*/, int /*cellsPerMainAxis*/,
                                     const Vector2& startOffset) const {
         return startOffset;
     }

@@ -59,7 +59,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return names;
 }
 
-void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
     assets.clear();
     MarkDestroyed();
 }

@@ -438,7 +438,7 @@ bool NumberFormatting::TryParseDouble(std::string_view text, const CultureInfo& 
     return true;
 }
 
-bool NumberFormatting::TryParseInt64(std::string_view text, const CultureInfo& culture,
+bool NumberFormatting::TryParseInt64(std::string_view text, const CultureInfo& /*culture*/,
                                      std::int64_t& result) {
     text = Trim(text);
     bool negative = false;

@@ -79,10 +79,6 @@ T RoundTrip(const T& value) {
     return Quorvane::Json::Deserialize<T>(Quorvane::Json::Serialize(value));
 }
 
-Quorvane::Number NumberFrom(const char* text) {
-    return Quorvane::Json::FromJson<Quorvane::Number>(Quorvane::Json::Value(text));
-}
-
 using Json = Quorvane::Json::Value;
 
 /// Applies X to every member of the values.

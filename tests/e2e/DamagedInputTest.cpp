@@ -109,8 +109,9 @@ TEST_P(DamagedInputTest, EndsAsDocumentedAndKeepsThePlayersSave) {
     EXPECT_EQ(run.exitCode, c.exitCode) << run.All();
     EXPECT_NE(run.All().find(c.message), std::string::npos) << "expected \"" << c.message << "\" in:\n"
                                                             << run.All();
-    if (c.neverPrinted)
+    if (c.neverPrinted) {
         EXPECT_EQ(run.All().find(c.neverPrinted), std::string::npos) << run.All();
+    }
     const fs::path save = E2e::PlantedSave::File(setup.data);
     std::string why;
     switch (c.save) {

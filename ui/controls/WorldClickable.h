@@ -35,7 +35,7 @@ public:
 protected:
     void Awake() override;
     /// Runs for every accepted tap, before OnClick; nothing here.
-    virtual void OnPointerClickHook(Engine::PointerEventData& eventData) {}
+    virtual void OnPointerClickHook(Engine::PointerEventData& /*eventData*/) {}
 
 private:
     Engine::Event<> click;

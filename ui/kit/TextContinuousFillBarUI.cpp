@@ -45,7 +45,7 @@ void TextContinuousFillBarUI::UpdateSlider(float current, float goal) {
     WriteCount(RoundHalfToEven(current), goal);
 }
 
-void TextContinuousFillBarUI::AnimatedUpdateSlider(float current, float goal, float duration) {
+void TextContinuousFillBarUI::AnimatedUpdateSlider(float current, float goal, float /*duration*/) {
     AnimatedUpdateSlider(current, current, goal, 0);
 }
 

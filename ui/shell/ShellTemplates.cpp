@@ -40,10 +40,6 @@ GameObject* Centred(const std::string& name, Transform* parent, Vector2 offset, 
     return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
 }
 
-RectTransform* RectOf(GameObject* go) {
-    return static_cast<RectTransform*>(go->GetTransform());
-}
-
 Engine::Text* AddText(GameObject* go, const std::string& text, float fontSize) {
     auto* label = go->AddComponent<Engine::Text>();
     label->SetText(text);

@@ -14,7 +14,7 @@ namespace {
 class MiddleRandom : public Quorvane::IRandomProvider {
 public:
     float Value() override { return 0.5f; }
-    int Range(int a, int b) override { return a; }
+    int Range(int a, int /*b*/) override { return a; }
     float Range(float a, float b) override { return (a + b) / 2; }
     Vector3 Range(const Vector3& a, const Vector3& b) override { return (a + b) * 0.5f; }
 };

@@ -41,7 +41,7 @@ class ShareRandom : public Quorvane::IRandomProvider {
 public:
     float share = 0;
     float Value() override { return share; }
-    int Range(int a, int b) override { return a; }
+    int Range(int a, int /*b*/) override { return a; }
     float Range(float a, float b) override { return a + (b - a) * share; }
     Vector3 Range(const Vector3& a, const Vector3& b) override { return a + (b - a) * share; }
 };
