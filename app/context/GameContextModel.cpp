@@ -21,23 +21,12 @@ Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
 }
 }  // namespace
 
-GameContextModel::GameContextModel(
-    IMapDatabases& mapDatabases, GameSessionData&, GameContextData& data,
-    SettingsRef<GeneralBalanceSettings> generalBalanceSettings, IGameSpeedSettings& gameSpeedSettings,
-    IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
-    SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
-    IComboSettings& comboSettings, IWalletsProvider& walletsProvider,
-    ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, IAnalytics& analytics,
-    IAudioModel& audioModel, IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-    ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-    IApplicationPauseNotifier& applicationPauseNotifier, IEnergyModel& energy,
-    ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
-    ::IPopupManagerModel& popupManager)
-    : data(data),
-      energy(energy),
-      fade(fadeToBlackSceneTransition),
-      pauseNotifier(applicationPauseNotifier),
-      localNotificationManager(localNotificationManager) {
+GameContextModel::GameContextModel(GameContextModelDependencies dependencies)
+    : data(dependencies.data),
+      energy(dependencies.energy),
+      fade(dependencies.fadeToBlackSceneTransition),
+      pauseNotifier(dependencies.applicationPauseNotifier),
+      localNotificationManager(dependencies.localNotificationManager) {
     if (auto* object = dynamic_cast<Engine::Object*>(&pauseNotifier))
         pauseNotifierLife = object->Life();
     // A saved context read without its map record gets a fresh one, as a new context would.
@@ -45,11 +34,7 @@ GameContextModel::GameContextModel(
         data.SetMapData(std::make_unique<::MapData>());
     pauseNotifier.OnPause().Add(this, &GameContextModel::HandlePause);
     try {
-        mapManager = std::make_unique<::MapManager>(
-            mapDatabases, data.Id(), data.MapData(), walletsProvider, std::move(generalBalanceSettings),
-            gameSpeedSettings, fastServiceSettings, std::move(mapSettings), std::move(waveSettings),
-            helperIndicatorSettings, comboSettings, cameraManager, analyticsManager, analytics, audioModel,
-            upgradeHandlerManagerModel, toast, popupManager);
+        mapManager = std::make_unique<::MapManager>(data.Id(), data.MapData(), std::move(dependencies.map));
     } catch (...) {
         // No destructor runs for a context that was never made, so the subscription goes here.
         pauseNotifier.OnPause().Remove(this, &GameContextModel::HandlePause);
