@@ -11,10 +11,13 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 
-# Main-thread dispatch is also checked under ThreadSanitizer, which cannot share a build with ASan.
+# The threaded suites also run under ThreadSanitizer, which cannot share a build with ASan.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DVELMORA_BENCHMARKS=OFF >/dev/null
-cmake --build build/tsan --target velmora_foundation_tests
-TSAN_OPTIONS=halt_on_error=1 build/tsan/foundation/velmora_foundation_tests --gtest_filter='MainThreadTest.*'
+tsan_suites=(foundation persistence app)
+cmake --build build/tsan --target $(printf 'velmora_%s_tests ' "${tsan_suites[@]}")
+for suite in "${tsan_suites[@]}"; do
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" "build/tsan/$suite/velmora_${suite}_tests" --gtest_brief=1
+done
 
 # The README's run command, on a fresh data folder, as a new player would start the game.
 run_data=$(mktemp -d)

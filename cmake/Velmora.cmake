@@ -1,3 +1,16 @@
+# Every compile and link runs in a Ninja pool of one job per VELMORA_JOB_MEMORY_MB of the machine's memory:
+# the heaviest units (a record family's serialisers, the session's composition) take over a gigabyte each
+# under the sanitizers, and the default job count must not exhaust the memory on a many-core machine.
+set(VELMORA_JOB_MEMORY_MB 1536 CACHE STRING "Memory one compile or link job may take, in MiB (sizes the job pool)")
+cmake_host_system_information(RESULT velmora_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR velmora_memory_jobs "${velmora_memory_mb} / ${VELMORA_JOB_MEMORY_MB}")
+if(velmora_memory_jobs LESS 1)
+  set(velmora_memory_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmora_memory=${velmora_memory_jobs})
+set(CMAKE_JOB_POOL_COMPILE velmora_memory)
+set(CMAKE_JOB_POOL_LINK velmora_memory)
+
 # One static library per subsystem folder: every .cpp below the folder except those under tests/.
 function(velmora_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})

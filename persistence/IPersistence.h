@@ -47,16 +47,22 @@ public:
     /// aside and reads as no file.
     virtual Engine::Task<GameSaveLoadResult<T>> LoadSaveFile(std::string file, bool skipMigration,
                                                              SemanticVersion targetVersion) = 0;
-    /// The player options stored by UpdateSettings, or new default options when none are.
+    /// The player options stored by UpdateSettings, or new default options when none are. Options that
+    /// cannot be read give the defaults too: the damaged text is kept aside and one warning is logged.
     template <class TSettings>
     TSettings LoadSettings() const {
         const std::optional<std::string> text = SettingsText();
         if (!text)
             return TSettings{};
-        const Json::Value json = Json::Parse(*text);
-        if (json.is_null())
+        try {
+            const Json::Value json = Json::Parse(*text);
+            if (json.is_null())
+                return TSettings{};
+            return Json::FromJson<TSettings>(json);
+        } catch (const std::exception& e) {
+            KeepUnreadableSettingsAside(*text, e.what());
             return TSettings{};
-        return Json::FromJson<TSettings>(json);
+        }
     }
     /// Writes gameSaveFile in place of the save and makes it the loaded one. A null file is logged and
     /// changes nothing; a failed write faults the task and leaves no save loaded.
@@ -77,6 +83,9 @@ protected:
     virtual std::optional<std::string> SettingsText() const = 0;
     /// Stores the JSON text under "Settings".
     virtual void SetSettingsText(const std::string& json) = 0;
+    /// Moves stored options that cannot be read out of "Settings" to where they are not lost, and logs
+    /// the warning that the defaults are used.
+    virtual void KeepUnreadableSettingsAside(const std::string& text, const std::string& reason) const = 0;
 };
 
 }  // namespace Quorvane::Persistence

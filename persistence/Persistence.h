@@ -96,6 +96,7 @@ public:
             std::lock_guard lock(writeMutex);
             // Snapshots taken before now must not bring the file back.
             lastWrittenSnapshot = ++snapshotCounter;
+            KeepNewerSaveAside();
             PersistenceFileManager::Delete(saveFileName);
             return Engine::Task<>::CompletedTask();
         } catch (...) {
@@ -177,6 +178,16 @@ public:
                 gameSaveFile->Model()->UpdateVersion(applicationVersion);
             }
         }
+        {
+            // This version drops what it does not know of a newer save: the file is kept before it is
+            // first written over.
+            const SemanticVersion stored = result->SaveFile() ? result->SaveFile()->Model()->LoadedVersion()
+                                                              : SemanticVersion::ZeroVersion;
+            std::lock_guard lock(writeMutex);
+            newerSaveVersion.reset();
+            if (applicationVersion < stored)
+                newerSaveVersion = stored;
+        }
         loadingGameSaveFile = false;
     }
 
@@ -233,6 +244,21 @@ protected:
     }
     void SetSettingsText(const std::string& json) override {
         Engine::PlayerPrefs::SetString(SettingsKey, json);
+    }
+    void KeepUnreadableSettingsAside(const std::string& text, const std::string& reason) const override {
+        std::string kept;
+        try {
+            kept = PersistenceFileManager::WriteAside(SettingsKey, ".broken-", text);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning("The player options could not be read (" + reason +
+                                      "); the defaults are used, and the stored text stays under \"" +
+                                      SettingsKey + "\" as it could not be kept aside: " + e.what());
+            return;
+        }
+        Engine::PlayerPrefs::DeleteKey(SettingsKey);
+        Engine::Debug::LogWarning("The player options could not be read (" + reason +
+                                  "); the defaults are used and the stored text was kept as '" + kept +
+                                  "' in the save folder.");
     }
 
 private:
@@ -335,12 +361,30 @@ private:
             std::lock_guard lock(writeMutex);
             if (snapshot.sequence < lastWrittenSnapshot)
                 return Engine::Task<>::CompletedTask();
+            KeepNewerSaveAside();
             PersistenceFileManager::WriteAllText(saveFileName, text);
             lastWrittenSnapshot = snapshot.sequence;
             return Engine::Task<>::CompletedTask();
         } catch (...) {
             return Engine::Task<>::FromException(std::current_exception());
         }
+    }
+
+    /// Holding writeMutex: when the loaded save was written by a newer version, copies its file to
+    /// "<name>.from-<version>-<time>" and logs a warning, once. Throws IOException when the copy fails, so
+    /// the file is not written over.
+    void KeepNewerSaveAside() {
+        if (!newerSaveVersion)
+            return;
+        if (PersistenceFileManager::Exists(saveFileName)) {
+            const std::string kept = PersistenceFileManager::CopyAside(
+                saveFileName, ".from-" + newerSaveVersion->ToString() + "-");
+            Engine::Debug::LogWarning("The save was written by version " + newerSaveVersion->ToString() +
+                                      ", newer than this " + applicationVersion.ToString() +
+                                      ", which leaves out what it does not know; the file was kept as '" +
+                                      kept + "' before it is written over.");
+        }
+        newerSaveVersion.reset();
     }
 
     Engine::Task<> WriteSaveToDiskOnWorker(Snapshot snapshot) {
@@ -373,6 +417,9 @@ private:
     std::mutex writeMutex;
     std::atomic<std::uint64_t> snapshotCounter = 0;
     std::uint64_t lastWrittenSnapshot = 0;
+    /// The version of a loaded save newer than this application, until its file has been kept aside;
+    /// guarded by writeMutex.
+    std::optional<SemanticVersion> newerSaveVersion;
 };
 
 /// Assembles a persistence: migrations and cryptography are required; the main thread is always the

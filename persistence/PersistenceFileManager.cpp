@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <utility>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "persistence/compression/Compression.h"
@@ -135,13 +135,10 @@ void WriteThroughCompanion(const std::filesystem::path& full, std::string_view b
     SyncFolder(folder);
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
+/// The name, relative to the save folder, of a free time-stamped path beside full (whose name is file).
+std::string UnusedNameBeside(const std::string& file, const std::filesystem::path& full,
+                             std::string_view tag) {
+    return file + Engine::UnusedTimeStampedPath(full, tag).string().substr(full.string().size());
 }
 
 }  // namespace
@@ -284,14 +281,28 @@ std::string PersistenceFileManager::KeepAside(const std::string& file) {
     if (!std::filesystem::exists(full, ec)) {
         throw Engine::IOException("Can't keep '" + full.string() + "' aside: the file does not exist.");
     }
-    const std::string base = file + ".broken-" + UtcStamp();
-    std::string name = base;
-    for (int attempt = 2; std::filesystem::exists(GetFullPath(name), ec); ++attempt) {
-        name = base + "-" + std::to_string(attempt);
-    }
+    const std::string name = UnusedNameBeside(file, full, ".broken-");
     if (::rename(full.c_str(), GetFullPath(name).c_str()) != 0)
         Fail("Can't keep aside", full, errno);
     SyncFolder(full.parent_path());
+    return name;
+}
+
+std::string PersistenceFileManager::CopyAside(const std::string& file, std::string_view tag) {
+    const std::filesystem::path full = GetFullPath(file);
+    std::lock_guard lock(writeSemaphore);
+    const std::string bytes = ReadAllBytes(full);
+    const std::string name = UnusedNameBeside(file, full, tag);
+    WriteThroughCompanion(GetFullPath(name), bytes, writeFunction);
+    return name;
+}
+
+std::string PersistenceFileManager::WriteAside(const std::string& file, std::string_view tag,
+                                               std::string_view text) {
+    const std::filesystem::path full = GetFullPath(file);
+    std::lock_guard lock(writeSemaphore);
+    const std::string name = UnusedNameBeside(file, full, tag);
+    WriteThroughCompanion(GetFullPath(name), text, writeFunction);
     return name;
 }
 

@@ -55,6 +55,13 @@ public:
     /// Renames the file to a new name beside it that no file has yet (the name plus ".broken-" and the UTC
     /// time) and returns that name. Throws IOException when the file is missing or cannot be renamed.
     static std::string KeepAside(const std::string& file);
+    /// Copies the file, as Copy does, to a new name beside it that no file has yet (the name, the tag and
+    /// the UTC time) and returns that name. Throws IOException when the file cannot be read or the copy
+    /// cannot be written.
+    static std::string CopyAside(const std::string& file, std::string_view tag);
+    /// Writes the text, as WriteAllText does, under a new name made of file, the tag and the UTC time, and
+    /// returns that name. Throws IOException when it cannot be written.
+    static std::string WriteAside(const std::string& file, std::string_view tag, std::string_view text);
 
     /// Called the first time in the process that a write finds the disk full, after the lock is released.
     static void SetDiskFullCallback(std::function<void()> callback);

@@ -27,7 +27,13 @@ bool SaveTextLoader::IsValidJson(std::string_view text) {
 }
 
 std::string SaveTextLoader::Decode(const std::string& text) const {
-    return IsValidJson(text) ? text : cryptographer.Decrypt(text);
+    // An editor or a copy through the clipboard adds a line break; it is no part of the save.
+    constexpr std::string_view whitespace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(whitespace);
+    if (first == std::string::npos)
+        return cryptographer.Decrypt(text);
+    const std::string trimmed = text.substr(first, text.find_last_not_of(whitespace) - first + 1);
+    return IsValidJson(trimmed) ? trimmed : cryptographer.Decrypt(trimmed);
 }
 
 std::optional<std::string> SaveTextLoader::Accepted(const std::string& text, const Accept& accept) const {

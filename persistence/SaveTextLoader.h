@@ -49,8 +49,8 @@ public:
     /// Loads the text of the save named file (a name inside the save folder).
     SaveTextLoadResult Load(const std::string& file, const Accept& accept) const;
 
-    /// The JSON text of a stored text: the text itself when it is plain JSON, else its decryption (which
-    /// throws for a text that is neither).
+    /// The JSON text of a stored text, surrounding whitespace left out: the text itself when it is plain
+    /// JSON, else its decryption (which throws for a text that is neither).
     std::string Decode(const std::string& text) const;
     /// Whether the text is plain JSON: its first character is "{" or "[".
     static bool IsValidJson(std::string_view text);

@@ -2,7 +2,7 @@
 
 #include "app/camera/CameraInterestPoint.h"
 #include "engine/math/Vector.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Where a camera stands to show one interest point, and how far it zooms.
 struct CameraPosition {

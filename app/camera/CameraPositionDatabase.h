@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/camera/CameraPosition.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The camera positions of the interest points.
 struct CameraPositionDatabase {

@@ -5,7 +5,7 @@
 
 #include "app/camera/CustomShake.h"
 #include "foundation/data/ResourcesDatabase.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The named shake effects, the asset "Databases/CameraShakeEffectDatabase".
 class CameraShakeEffectDatabase : public Quorvane::ResourcesDatabase<CameraShakeEffectDatabase> {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// One named shake effect: a damped sine along a direction, with a time-driven wobble.
 struct CustomShake {

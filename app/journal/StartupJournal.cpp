@@ -4,8 +4,9 @@
 
 namespace {
 std::vector<std::string>& JournalSteps() {
-    static std::vector<std::string> steps;
-    return steps;
+    // Never destroyed: what is destroyed during the process's exit may still record its disposal.
+    static auto* steps = new std::vector<std::string>();
+    return *steps;
 }
 }  // namespace
 

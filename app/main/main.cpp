@@ -1,6 +1,9 @@
 // The velmora executable: parses the command line, prepares the engine and runs the frame loop.
 
+#include <signal.h>
+
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +112,12 @@ Options Parse(int argc, char** argv) {
             if (i + 1 >= argc) BadUsage(std::string(a) + " needs a value");
             return argv[++i];
         };
+        // An empty folder or file name would silently mean the working folder or the default.
+        auto path = [&]() -> std::filesystem::path {
+            auto text = value();
+            if (text.empty()) BadUsage(std::string(a) + " needs a path, got an empty one");
+            return std::string(text);
+        };
         if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             std::exit(0);
@@ -118,9 +127,9 @@ Options Parse(int argc, char** argv) {
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--screenshot") {
-            o.screenshot = std::string(value());
+            o.screenshot = path();
         } else if (a == "--input") {
-            o.input = std::string(value());
+            o.input = path();
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--frames") {
@@ -128,9 +137,9 @@ Options Parse(int argc, char** argv) {
             if (n < 0) BadUsage("--frames must not be negative");
             o.frames = n;
         } else if (a == "--data-dir") {
-            o.dataDir = std::string(value());
+            o.dataDir = path();
         } else if (a == "--resources") {
-            o.resources = std::string(value());
+            o.resources = path();
         } else if (a == "--seed") {
             o.seed = ParseNumber<std::uint32_t>(a, value());
         } else if (a == "--log-level") {
@@ -141,6 +150,30 @@ Options Parse(int argc, char** argv) {
         }
     }
     return o;
+}
+
+// The signal that asked the game to quit; the frame loop takes the normal quit path when it is set.
+volatile std::sig_atomic_t quitSignal = 0;
+
+void RequestQuit(int signal) { quitSignal = signal; }
+
+const char* SignalName(int signal) {
+    switch (signal) {
+        case SIGTERM: return "SIGTERM";
+        case SIGINT: return "SIGINT";
+        case SIGHUP: return "SIGHUP";
+        default: return "a signal";
+    }
+}
+
+/// SIGTERM, SIGINT and SIGHUP end the game through the quit path, so the save is flushed; a second one
+/// ends it at once, as the default action does.
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestQuit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 void PrintSceneChanges() {
@@ -157,7 +190,10 @@ void PrintSceneChanges() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line shows as soon as it is printed, also through a pipe, so a watcher sees the scenes live.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options = Parse(argc, argv);
+    int exitCode = 0;
     try {
         Engine::Debug::SetMinimumLevel(options.logLevel);
         auto dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -183,6 +219,8 @@ int main(int argc, char** argv) {
                 window.reset();
             }
         }
+        // After the window, whose library would otherwise take these signals for itself.
+        InstallQuitSignals();
         Engine::Runtime::SetHeadless(window == nullptr);
         if (!window) {
             // Headless runs repeat exactly: the wall clock follows the simulated time from a fixed instant,
@@ -213,18 +251,40 @@ int main(int argc, char** argv) {
             }
             ++frame;
             if (options.frames && frame >= *options.frames) Engine::Application::Quit();
+            if (quitSignal != 0) {
+                Engine::Debug::Log(std::string("Quitting on signal ") + SignalName(quitSignal));
+                Engine::Application::Quit();
+            }
         }
+        std::string screenshotError;
         if (!options.screenshot.empty()) {
             Engine::Render::ScreenshotRenderer shot(resources);
-            if (!shot.Render(options.screenshot)) throw std::runtime_error("the screenshot could not be written");
+            if (!shot.Render(options.screenshot)) {
+                screenshotError = "the screenshot could not be written to " + options.screenshot.string();
+            }
         }
+        // The quit path runs whatever ended the loop, so the save is flushed.
         Engine::Runtime::Shutdown();
         // The quit path starts the last flush on a worker: let it finish before the process ends.
         Quorvane::Threading::TaskRunner::Instance().WaitIdle();
         std::printf("quit after %ld frames, t=%.3f s\n", frame, Engine::Time::time());
-        return 0;
+        std::fflush(stdout);
+        const std::string saveError = ApplicationSession::QuitSaveError();
+        if (!saveError.empty()) {
+            std::fprintf(stderr, "velmora: the game could not be saved on quitting: %s\n", saveError.c_str());
+            exitCode = 1;
+        }
+        for (const std::string& error : {Engine::Application::QuitError(), screenshotError}) {
+            if (error.empty()) continue;
+            std::fprintf(stderr, "velmora: fatal error: %s\n", error.c_str());
+            exitCode = 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora: fatal error: %s\n", e.what());
-        return 1;
+        exitCode = 1;
     }
+    // Everything the session made goes now, while the rest of the process still exists.
+    Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+    ApplicationSession::Release();
+    return exitCode;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The art of one restaurant.
 class IMapAreaVisualDatabase {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/map/MapAreaVisualDatabase.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "floor/CustomerCentralVisualDatabase.h"
 #include "floor/CustomerSpawnerVisualDatabase.h"

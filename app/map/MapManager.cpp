@@ -6,6 +6,7 @@
 #include "app/map/MapUIViewFactory.h"
 #include "app/map/StaticMapView.h"
 #include "app/journal/StartupJournal.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/extensions/SceneExtensions.h"
@@ -53,6 +54,8 @@ void MapManager::HandleSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) 
         Engine::Debug::LogError("[MapManager] The map " + std::to_string(static_cast<int>(mapId)) +
                                 " could not be assembled.");
         Engine::Debug::LogException(e);
+        Engine::Application::QuitWithError("The map " + std::to_string(static_cast<int>(mapId)) +
+                                           " could not be assembled: " + e.what());
     }
     Engine::SceneManager::SetActiveScene(previous);
     if (assembled)

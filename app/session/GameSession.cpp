@@ -10,6 +10,7 @@
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/startup/ApplicationSession.h"
+#include "engine/app/Application.h"
 #include "app/startup/SceneNames.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
@@ -83,6 +84,8 @@ void GameSession::LogFailure(const std::string& step, const std::exception& erro
     Engine::Debug::LogError("[GameSession] Initialization stopped while " + step +
                             "; the session stays as far as it got.");
     Engine::Debug::LogException(error);
+    // No map can come of a session that stopped: the start stops too, rather than wait for ever.
+    Engine::Application::QuitWithError("The game session could not start (" + step + "): " + error.what());
 }
 
 void GameSession::RequireServices() const {

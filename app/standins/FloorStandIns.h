@@ -23,7 +23,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/data/ResourcesDatabase.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/lazy/ILazy.h"
 #include "foundation/providers/IRandomProvider.h"
 #include "foundation/providers/ITimeProvider.h"

@@ -22,6 +22,7 @@
 #include "persistence/remote_config/RemoteSettingsHolder.h"
 #include "monetization/AdsAnalyticsSettings.h"
 #include "online/AuthState.h"
+#include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
 using Quorvane::Threading::TaskRunner;
@@ -31,6 +32,8 @@ IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
 }
 
 void ApplicationSession::OnAppLaunch() {
+    // Every canvas of the splash already sorts by it: without it the start stops here, naming it.
+    (void)CanvasSortingOrderSettings::Instance();
     crashlytics = std::make_unique<CrashlyticsManager>();
     InitializeAudioListener();
     Quorvane::Serialization::JsonSerializationInitializer::Initialize();
@@ -80,7 +83,10 @@ Engine::Task<> ApplicationSession::Initialize() {
         StartupJournal::Record("ApplicationPauseNotifier");
         co_await InitializeComponents();
     } catch (const std::exception& e) {
+        // Without its services no session can be built: the start stops here instead of waiting on the
+        // loading screen for ever.
         Engine::Debug::LogException(e);
+        Engine::Application::QuitWithError(std::string("Start-up stopped: ") + e.what());
     }
 }
 
@@ -156,7 +162,7 @@ void ApplicationSession::HandleQuit() {
         if (gameSession)
             gameSession->Terminate();
         if (persistence)
-            (void)persistence->Flush(false);
+            quitFlush = persistence->Flush(false);
         StartupJournal::Record("Persistence.Flush");
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
@@ -220,23 +226,47 @@ Engine::Task<> ApplicationSession::ReloadOnMainThread(
     if (gameSession)
         gameSession->Terminate();
     gameSession.reset();
+    bool reloaded = false;
     try {
         co_await ReplaceSaveOnWorker(std::move(gameSaveFile));
         co_await persistence->Load(version, false);
+        reloaded = true;
+    } catch (const std::exception& e) {
+        // The session is gone already: rather than leave the player on an empty scene, the game starts
+        // afresh from the loading scene, whose session loads the save again.
+        Engine::Debug::LogError(
+            "[ApplicationSession] The reload could not replace or load the save; the game starts afresh.");
+        Engine::Debug::LogException(e);
+    }
+    if (reloaded)
+        Engine::Debug::Log("Application reloaded");
+    onReload.Invoke();
+    try {
+        Engine::SceneManager::LoadScene(SceneNames::Loading, Engine::LoadSceneMode::Single);
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
-        throw;
+        Engine::Application::QuitWithError(
+            std::string("The loading scene could not be loaded after a reload: ") + e.what());
     }
-    Engine::Debug::Log("Application reloaded");
-    onReload.Invoke();
-    Engine::SceneManager::LoadScene(SceneNames::Loading, Engine::LoadSceneMode::Single);
 }
 
-void ApplicationSession::ResetForTests() {
+std::string ApplicationSession::QuitSaveError() {
+    if (!quitFlush.Valid() || quitFlush.IsCompletedSuccessfully())
+        return {};
+    if (!quitFlush.IsCompleted())
+        return "the last save had not finished when the process ended";
+    try {
+        std::rethrow_exception(quitFlush.Exception());
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
+void ApplicationSession::Release() {
     gameSession.reset();
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
-    Quorvane::RemoteConfig::RemoteSettings::ResetForTests();
-    Quorvane::RemoteConfig::RemoteSettingsHolders::ResetForTests();
     facebookManager.reset();
     singularManager.reset();
     adManager.reset();
@@ -247,10 +277,17 @@ void ApplicationSession::ResetForTests() {
     firebase.reset();
     settings.reset();
     analyticsManager.reset();
+    quitFlush = {};
     persistence.reset();
     crashlytics.reset();
     audioListener = nullptr;
     pauseNotifier = nullptr;
+}
+
+void ApplicationSession::ResetForTests() {
+    Release();
+    Quorvane::RemoteConfig::RemoteSettings::ResetForTests();
+    Quorvane::RemoteConfig::RemoteSettingsHolders::ResetForTests();
     version = SemanticVersion();
     buildNumber.clear();
     isQuitting = false;

@@ -25,9 +25,11 @@ class ApplicationPauseNotifier;
 /// service locator.
 class ApplicationSession {
 public:
-    /// The start hook: runs once per process before the first scene loads.
+    /// The start hook: runs once per process before the first scene loads. Throws when the start cannot
+    /// go on: the canvas sorting-order settings cannot be read, or the save key setting is unusable.
     static void OnAppLaunch();
-    /// Builds the process services once per process; always completes (failures are logged).
+    /// Builds the process services once per process; always completes. A failure is logged and stops the
+    /// start: the application quits with the error (Engine::Application::QuitWithError).
     static Engine::Task<> Initialize();
     /// Creates and initialises the one game session; a second one while one exists is refused.
     static Engine::Task<> InitializeGame();
@@ -64,6 +66,12 @@ public:
     /// Raised on every pause (true) and resume (false), after the save flush has started.
     static Engine::Event<bool>& OnPause() { return onPause; }
 
+    /// Why the save flush started by the quit failed; empty when it succeeded or no quit flushed.
+    static std::string QuitSaveError();
+    /// Destroys the session and every service, newest first, while the rest of the process still
+    /// exists; the executable calls it after the quit path, so nothing is left to static destruction.
+    static void Release();
+
     /// Forgets every service and handler (tests that start a fresh process).
     static void ResetForTests();
 
@@ -98,6 +106,7 @@ private:
     static inline std::unique_ptr<::FacebookManager> facebookManager;
     static inline std::unique_ptr<::GameSession> gameSession;
     static inline bool isQuitting = false;
+    static inline Engine::Task<> quitFlush;
     static inline bool exceptionHookInstalled = false;
     static inline Engine::Event<> onReload;
     static inline Engine::Event<bool> onPause;

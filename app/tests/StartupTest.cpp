@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/tests/AppProcessTest.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/DestroyOnReload.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
 #include "app/startup/VersionInfo.h"
+#include "app/tests/AppProcessTest.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
@@ -29,6 +29,7 @@
 #include "app/startup/SceneUtils.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "persistence/PersistenceFileManager.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ protected:
     }
     int Count(const std::string& text) const {
         return static_cast<int>(std::count(logs.begin(), logs.end(), text));
+    }
+    /// How many game sessions have started their initialization; a reload's new session may take the
+    /// address of the one it replaced, so sessions are told apart by this count, not by pointer.
+    static int SessionsStarted() {
+        const auto& steps = StartupJournal::Steps();
+        return static_cast<int>(std::count(steps.begin(), steps.end(), "GameSession.Initialize"));
     }
 
     std::vector<SceneEvent> events;
@@ -202,6 +209,60 @@ TEST_F(StartupTest, ReloadTearsDownTheSessionAndBuildsANewOneWithoutTheMinimumTi
     ASSERT_NE(loadingGone, nullptr);
     EXPECT_LT(loadingGone->time - reloadedAt, 1.0f);
     EXPECT_EQ(ApplicationSession::Crashlytics()->Metadata().at("game_reloaded"), "true");
+}
+
+TEST_F(StartupTest, AMissingDefaultSettingsTextStopsTheStartNamingTheKeyAndTheResource) {
+    const auto resources = folder.Path() / "resources";
+    std::filesystem::copy(VELMORA_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources / "Settings" / "Remote" / "energy-settings.json");
+    Engine::Resources::SetRoot(resources);
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return Engine::Application::IsQuitRequested(); }, 400));
+    const std::string& error = Engine::Application::QuitError();
+    EXPECT_NE(error.find("\"energySettings\""), std::string::npos) << error;
+    EXPECT_NE(error.find("Settings/Remote/energy-settings"), std::string::npos) << error;
+    EXPECT_EQ(Find("loaded", SceneNames::Main), nullptr);
+    EXPECT_EQ(GameSession::Current(), nullptr);
+}
+
+TEST_F(StartupTest, AReloadWhoseSaveCannotBeWrittenStartsAfreshFromTheLoadingScene) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    ASSERT_EQ(SessionsStarted(), 1);
+    Quorvane::Persistence::PersistenceFileManager::SetWriteFunction(
+        [](int, const void*, std::size_t) -> long {
+            errno = EIO;
+            return -1;
+        });
+    events.clear();
+    ApplicationSession::Reload();
+    const bool reloadingShown =
+        StepUntil([&] { return Find("loaded", SceneNames::Loading) != nullptr; }, 200);
+    Quorvane::Persistence::PersistenceFileManager::SetWriteFunction({});
+    ASSERT_TRUE(reloadingShown) << "the reload left the player on an empty scene";
+    EXPECT_EQ(
+        Count("[ApplicationSession] The reload could not replace or load the save; the game starts afresh."),
+        1);
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_EQ(SessionsStarted(), 2);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(StartupTest, AQuitWhoseSaveCannotBeWrittenReportsIt) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_EQ(ApplicationSession::QuitSaveError(), "") << "no quit yet";
+    Quorvane::Persistence::PersistenceFileManager::SetWriteFunction(
+        [](int, const void*, std::size_t) -> long {
+            errno = EIO;
+            return -1;
+        });
+    Engine::Application::Quit();
+    Engine::Runtime::Shutdown();
+    Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+    Quorvane::Persistence::PersistenceFileManager::SetWriteFunction({});
+    EXPECT_NE(ApplicationSession::QuitSaveError().find("Can't write"), std::string::npos)
+        << ApplicationSession::QuitSaveError();
 }
 
 TEST_F(StartupTest, UncaughtExceptionsAreLoggedWithTheirPrefix) {

@@ -6,7 +6,8 @@
 namespace Engine {
 
 void Application::SetPaused(bool value) {
-    if (paused == value) return;
+    if (paused == value)
+        return;
     paused = value;
     pauseChanged.Invoke(value);
 }
@@ -14,13 +15,23 @@ void Application::SetPaused(bool value) {
 void Application::ReportUnhandledException(std::exception_ptr e) {
     std::string text = "Unknown exception";
     try {
-        if (e) std::rethrow_exception(e);
+        if (e)
+            std::rethrow_exception(e);
     } catch (const std::exception& ex) {
         text = std::string(ExceptionTypeName(ex)) + ": " + ex.what();
     } catch (...) {
     }
-    if (unhandled.HasListeners()) unhandled.Invoke(text);
-    else Debug::LogError("Unhandled exception: " + text);
+    if (unhandled.HasListeners())
+        unhandled.Invoke(text);
+    else
+        Debug::LogError("Unhandled exception: " + text);
+}
+
+void Application::QuitWithError(const std::string& message) {
+    Debug::LogError("The game cannot go on and quits: " + message);
+    if (quitError.empty())
+        quitError = message.empty() ? "an unknown error" : message;
+    Quit();
 }
 
 void Application::OpenURL(const std::string& url) {
@@ -35,6 +46,7 @@ void Application::MoveTaskToBack() {
 
 void Application::Reset() {
     quitRequested = false;
+    quitError.clear();
     paused = false;
     frameRate = -1;
     quitting.Clear();

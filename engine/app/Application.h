@@ -29,6 +29,11 @@ public:
     /// Asks the application to quit at the end of the frame; the quit notification follows.
     static void Quit() { quitRequested = true; }
     static bool IsQuitRequested() { return quitRequested; }
+    /// Quits through the normal quit path because the game cannot go on: the error is logged and the
+    /// process reports it and exits with a failure once the quit path has run. The first error is kept.
+    static void QuitWithError(const std::string& message);
+    /// The error that QuitWithError was given; empty when none was.
+    static const std::string& QuitError() { return quitError; }
     /// Raised once when the application quits, before the scene is torn down.
     static Event<>& Quitting() { return quitting; }
 
@@ -58,6 +63,7 @@ private:
     static inline std::filesystem::path dataPath;
     static inline int frameRate = -1;
     static inline bool quitRequested = false;
+    static inline std::string quitError;
     static inline bool paused = false;
     static inline Event<> quitting;
     static inline Event<bool> pauseChanged;

@@ -1,6 +1,8 @@
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -15,6 +17,10 @@ struct LogState {
     LogType minimum = LogType::Log;
     bool console = true;
     std::ofstream file;
+    std::filesystem::path filePath;
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t maxFileBytes = Debug::DefaultLogFileBytes;
+    int keptLogFiles = Debug::DefaultKeptLogFiles;
     std::map<int, Debug::Listener> listeners;
     int nextListener = 1;
     std::deque<LogEntry> ring;
@@ -24,6 +30,49 @@ struct LogState {
 LogState& State() {
     static LogState* state = new LogState();  // never destroyed: logging stays usable during exit
     return *state;
+}
+
+std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
+    return path.string() + "." + std::to_string(number);
+}
+
+/// Moves the file to `kept`; a file larger than `bytes` (a log of a version without a bound) keeps only
+/// its last `bytes`, so every kept file stays within the bound.
+void KeepTail(const std::filesystem::path& file, const std::filesystem::path& kept, std::uintmax_t bytes) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return;
+    if (size <= bytes) {
+        std::filesystem::rename(file, kept, ec);
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - bytes));
+    std::ofstream out(kept, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+}
+
+/// With the lock held: the file becomes "<file>.1", older ones move up one, the oldest is dropped.
+void Rotate(LogState& s) {
+    std::error_code ec;
+    std::filesystem::remove(Numbered(s.filePath, s.keptLogFiles), ec);
+    for (int number = s.keptLogFiles - 1; number >= 1; --number) {
+        std::filesystem::rename(Numbered(s.filePath, number), Numbered(s.filePath, number + 1), ec);
+    }
+    if (s.keptLogFiles > 0) KeepTail(s.filePath, Numbered(s.filePath, 1), s.maxFileBytes);
+    std::filesystem::remove(s.filePath, ec);
+}
+
+/// With the lock held: opens the file to append, rotating it first when it has reached its bound.
+void OpenLogFile(LogState& s) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(s.filePath, ec);
+    if (!ec && size >= s.maxFileBytes) {
+        Rotate(s);
+        size = 0;
+    }
+    s.fileBytes = ec ? 0 : size;
+    s.file.open(s.filePath, std::ios::app);
 }
 
 void Write(LogType type, std::string_view message) {
@@ -37,6 +86,11 @@ void Write(LogType type, std::string_view message) {
     if (s.file.is_open()) {
         s.file << '[' << Debug::TypeLabel(type) << "] " << entry.message << '\n';
         s.file.flush();
+        s.fileBytes += entry.message.size() + std::char_traits<char>::length(Debug::TypeLabel(type)) + 4;
+        if (s.fileBytes >= s.maxFileBytes) {
+            s.file.close();
+            OpenLogFile(s);
+        }
     }
     if (s.ringSize > 0) {
         s.ring.push_back(entry);
@@ -108,7 +162,15 @@ void Debug::SetLogFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    s.filePath = path;
+    if (!path.empty()) OpenLogFile(s);
+}
+
+void Debug::SetLogRotation(std::uintmax_t maxFileBytes, int keptFiles) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.maxFileBytes = std::max<std::uintmax_t>(maxFileBytes, 1);
+    s.keptLogFiles = std::max(keptFiles, 0);
 }
 
 int Debug::AddListener(Listener listener) {

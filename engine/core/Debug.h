@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -42,8 +43,15 @@ public:
 
     /// Whether entries are echoed to stderr (tests turn it off while they capture).
     static void SetConsoleOutput(bool enabled);
-    /// Appends every entry to the file; an empty path closes it.
+    /// Appends every entry to the file; an empty path closes it. The file is kept under a bound (see
+    /// SetLogRotation), checked when it is opened and as it grows.
     static void SetLogFile(const std::string& path);
+    /// The log file's bound: once it holds maxFileBytes it becomes "<file>.1", the older ones move up
+    /// to "<file>.<keptFiles>" (the oldest is dropped) and a new file starts, so the log takes at most
+    /// about (keptFiles + 1) × maxFileBytes.
+    static void SetLogRotation(std::uintmax_t maxFileBytes, int keptFiles);
+    static constexpr std::uintmax_t DefaultLogFileBytes = 2 * 1024 * 1024;
+    static constexpr int DefaultKeptLogFiles = 3;
 
     using Listener = std::function<void(const LogEntry&)>;
     static int AddListener(Listener listener);

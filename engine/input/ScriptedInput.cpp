@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/JsonDepthLimit.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -138,6 +139,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::pa
 }
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, const std::string& sourceName) {
+    JsonDepthLimit::Check(text, sourceName);
     Json root;
     try {
         root = Json::parse(text);

@@ -1,13 +1,19 @@
 #include "engine/resources/PlayerPrefs.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/JsonDepthLimit.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +22,8 @@ struct PrefsState {
     std::filesystem::path path;
     bool loaded = false;
     bool changed = false;  // since the file was read or last written
+    /// Cleared when the file exists but cannot be read: it is never written over in that run.
+    bool writable = true;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
 PrefsState& S() {
@@ -25,25 +33,64 @@ PrefsState& S() {
 
 std::filesystem::path DefaultPath() { return Application::persistentDataPath() / "prefs.json"; }
 
-// Reads the file once; a damaged file is kept aside so nothing is lost, and the store starts empty.
+/// The file's bytes; none when it does not exist. Throws IOException when it exists but cannot be read.
+std::optional<std::string> ReadPrefsFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw IOException("Can't open '" + path.string() + "': " + std::strerror(errno));
+    }
+    std::string bytes;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw IOException("Can't read '" + path.string() + "': " + std::strerror(error));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Reads the file once. A file that cannot be read stays as it is and is not written over in this run; a
+// damaged file is kept aside under a name of its own, so nothing is lost, and the store starts empty.
 nlohmann::ordered_json& Values(PrefsState& s) {
     if (s.loaded) return s.values;
     s.loaded = true;
     if (s.path.empty()) s.path = DefaultPath();
-    std::ifstream in(s.path);
-    if (!in) return s.values;
-    std::stringstream text;
-    text << in.rdbuf();
+    RemoveStaleTemporaryFiles(s.path);
+    std::optional<std::string> text;
     try {
-        auto parsed = nlohmann::ordered_json::parse(text.str());
+        text = ReadPrefsFile(s.path);
+    } catch (const std::exception& e) {
+        s.writable = false;
+        Debug::LogError(std::string("Preferences could not be read (") + e.what() +
+                        "); they are left as they are and not saved in this run.");
+        return s.values;
+    }
+    if (!text) return s.values;
+    try {
+        JsonDepthLimit::Check(*text, s.path.filename().string());
+        auto parsed = nlohmann::ordered_json::parse(*text);
         if (parsed.is_object()) s.values = std::move(parsed);
         else throw std::runtime_error("not an object");
     } catch (const std::exception& e) {
-        auto aside = s.path;
-        aside += ".corrupt";
+        const auto aside = UnusedTimeStampedPath(s.path, ".corrupt-");
         std::error_code ec;
         std::filesystem::rename(s.path, aside, ec);
-        Debug::LogError("Preferences file was unreadable and has been kept as " + aside.string());
+        if (ec) {
+            s.writable = false;
+            Debug::LogError("Preferences file was unreadable (" + std::string(e.what()) +
+                            ") and could not be kept aside (" + ec.message() + "); it is not saved in this run.");
+        } else {
+            Debug::LogError("Preferences file was unreadable (" + std::string(e.what()) + ") and has been kept as " +
+                            aside.string());
+        }
     }
     return s.values;
 }
@@ -114,10 +161,11 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    // What the file holds already is not written again.
-    if (!s.changed)
+    auto& values = Values(s);
+    // What the file holds already is not written again, and a file that could not be read never is.
+    if (!s.writable || !s.changed)
         return;
-    auto text = Values(s).dump();
+    auto text = values.dump();
     try {
         // A bare file name lives in the working folder, which exists already.
         if (s.path.has_parent_path()) std::filesystem::create_directories(s.path.parent_path());
@@ -133,6 +181,7 @@ void PlayerPrefs::SetFilePath(std::filesystem::path path) {
     s.path = std::move(path);
     s.loaded = false;
     s.changed = false;
+    s.writable = true;
     s.values = nlohmann::ordered_json::object();
 }
 const std::filesystem::path& PlayerPrefs::FilePath() {

@@ -7,6 +7,10 @@ namespace Engine {
 
 /// The key-value preferences store, kept as a JSON file in the data folder and written atomically.
 /// Main thread only.
+///
+/// The file is read at the first use. A damaged file (not a JSON object, or nested deeper than
+/// JsonDepthLimit) is kept aside as "<file>.corrupt-<UTC time>" and the store starts empty; a file that
+/// exists but cannot be read is left alone, the store starts empty and Save writes nothing in that run.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int fallback = 0);
@@ -19,7 +23,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     /// Writes the store to its file when it changed since it was read or last written; failures are
-    /// logged, the previous file is kept and the next save tries again.
+    /// logged, the previous file is kept and the next save tries again. Does nothing while the file could
+    /// not be read.
     static void Save();
 
     /// The file the store is kept in; changing it drops what is in memory and reads the new file.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
@@ -110,13 +112,101 @@ TEST_F(PlayerPrefsTest, SavingWritesTheFileOnlyWhenTheStoreChanged) {
     EXPECT_EQ(PlayerPrefs::GetInt("Settings"), 7);
 }
 
+/// The names in the folder that begin with the prefix.
+std::vector<std::string> NamesStartingWith(const TempFolder& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& name : folder.Files()) {
+        if (name.starts_with(prefix))
+            names.push_back(name);
+    }
+    return names;
+}
+
 TEST_F(PlayerPrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     folder.Write("prefs.json", "{not json");
     LogCapture log;
     Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
     EXPECT_TRUE(log.Contains(LogType::Error, "prefs.json.corrupt"));
-    EXPECT_EQ(folder.Read("prefs.json.corrupt"), "{not json");
+    const auto kept = NamesStartingWith(folder, "prefs.json.corrupt");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(folder.Read(kept[0]), "{not json");
+}
+
+struct DamagedPrefsCase {
+    const char* name;
+    std::string text;
+};
+
+class DamagedPrefsTest : public PlayerPrefsTest, public ::testing::WithParamInterface<DamagedPrefsCase> {};
+
+TEST_P(DamagedPrefsTest, EachDamagedFileIsKeptUnderItsOwnNameAndTheStoreStartsEmpty) {
+    // Two damaged files in a row, as two starts would find them: neither replaces the other.
+    folder.Write("prefs.json", GetParam().text);
+    Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Settings"));
+    PlayerPrefs::SetInt("Settings", 4);
+    folder.Write("prefs.json", GetParam().text + " ");
+    Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Settings"));
+
+    const auto kept = NamesStartingWith(folder, "prefs.json.corrupt-");
+    ASSERT_EQ(kept.size(), 2u);
+    std::vector<std::string> texts{folder.Read(kept[0]), folder.Read(kept[1])};
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{GetParam().text, GetParam().text + " "}));
+    PlayerPrefs::SetInt("Settings", 5);
+    PlayerPrefs::Save();
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Settings"), 5) << "a fresh file is written in place of the damaged one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedPrefsTest,
+    ::testing::Values(DamagedPrefsCase{"Malformed", "{\"Settings\": "},
+                      DamagedPrefsCase{"NotAnObject", "[1, 2]"},
+                      DamagedPrefsCase{"NestedTooDeep", "{\"x\":" + std::string(100000, '[') +
+                                                            std::string(100000, ']') + ",\"Settings\":1}"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    // A folder in the file's place cannot be read even by root, for whom file modes do not count.
+    std::filesystem::create_directories(folder.Path() / "prefs.json" / "inside");
+    LogCapture log;
+    Reload();
+    PlayerPrefs::SetString("UserId", "player-1");
+    EXPECT_TRUE(log.Contains(LogType::Error, "Preferences could not be read"));
+    PlayerPrefs::Save();
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "prefs.json" / "inside"));
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"prefs.json"})) << "nothing written or kept aside";
+    EXPECT_FALSE(log.Contains(LogType::Error, "could not be saved"));
+}
+
+TEST_F(PlayerPrefsTest, AFileWithoutReadPermissionIsLeftAsItIs) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file whatever its mode";
+    const auto file = folder.Write("prefs.json", R"({"UserId":"player-1"})");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    Reload();
+    PlayerPrefs::SetString("UserId", "other");
+    PlayerPrefs::Save();
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(folder.Read("prefs.json"), R"({"UserId":"player-1"})");
+}
+
+TEST_F(PlayerPrefsTest, TemporaryFilesOfKilledWritesAreRemovedAtTheFirstRead) {
+    folder.Write("prefs.json", R"({"a":1})");
+    folder.Write("prefs.json.Ab3dE9", "{");
+    folder.Write("prefs.json.zzzzz0", "{");
+    folder.Write("prefs.json.backup", "kept");
+    folder.Write("prefs.json.corrupt-20250101-120000", "kept");
+    folder.Write("prefs.json.toolong1", "kept");
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(folder.Files(),
+              (std::vector<std::string>{"prefs.json", "prefs.json.backup",
+                                        "prefs.json.corrupt-20250101-120000", "prefs.json.toolong1"}));
 }
 
 TEST_F(PlayerPrefsTest, AFileInANewFolderIsCreatedOnSave) {
@@ -133,6 +223,20 @@ TEST(AtomicFileTest, ReplacingAFileWritesTheNewContentAndNoTemporaryRemains) {
     WriteFileAtomically(file, "new");
     EXPECT_EQ(folder.Read("save.json"), "new");
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"save.json"}));
+}
+
+TEST(AtomicFileTest, TimeStampedNamesNeverReplaceAKeptFile) {
+    TempFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        const auto path = UnusedTimeStampedPath(file, ".corrupt-");
+        WriteFileAtomically(path, std::to_string(i));
+        names.push_back(path.filename().string());
+    }
+    EXPECT_EQ(folder.Files().size(), 3u);
+    for (const auto& name : names)
+        EXPECT_TRUE(name.starts_with("prefs.json.corrupt-2")) << name;
 }
 
 TEST(AtomicFileTest, AFailedReplaceThrowsAndLeavesNoTemporary) {

@@ -14,6 +14,11 @@ using EngineTesting::UITest;
 
 namespace {
 
+const std::string& DeepText() {
+    static const std::string text = "[" + std::string(300, '[') + std::string(300, ']') + "]";
+    return text;
+}
+
 struct BadInput {
     const char* name;
     const char* text;
@@ -55,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "play.json: event 0: \"to\" is missing"},
         BadInput{"UnknownField", R"([{"type":"back","frame":1,"x":3}])",
                  "play.json: event 0: unknown field \"x\""},
-        BadInput{"NotAnObject", R"([3])", "play.json: event 0: must be an object"}),
+        BadInput{"NotAnObject", R"([3])", "play.json: event 0: must be an object"},
+        BadInput{"NestedTooDeep", DeepText().c_str(),
+                 "play.json nests arrays and objects deeper than 256 levels; it is refused as damaged."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptedInputFileTest, AMissingFileIsAnIOErrorNamingIt) {

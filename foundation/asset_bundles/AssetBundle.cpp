@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepthLimit.h"
 #include "foundation/core/Exceptions.h"
 
 namespace Quorvane::AssetBundles {
@@ -11,6 +12,10 @@ AssetBundle::AssetBundle(std::string name, std::map<std::string, std::string> as
 
 std::shared_ptr<AssetBundle> AssetBundle::FromFile(const std::string& name, std::string_view bytes) {
     const std::string prefix = "The asset bundle \"" + name + "\" is malformed: ";
+    if (Engine::JsonDepthLimit::DepthOf(bytes) > Engine::JsonDepthLimit::MaxDepth) {
+        throw FormatException(prefix + "it nests arrays and objects deeper than " +
+                              std::to_string(Engine::JsonDepthLimit::MaxDepth) + " levels.");
+    }
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(bytes);

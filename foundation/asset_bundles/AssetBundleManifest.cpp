@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepthLimit.h"
 #include "foundation/asset_bundles/AssetBundlePaths.h"
 #include "foundation/core/Exceptions.h"
 
@@ -26,6 +27,9 @@ std::string RequireName(const nlohmann::json& value, const std::string& what) {
 }  // namespace
 
 AssetBundleManifest AssetBundleManifest::Parse(std::string_view text) {
+    if (Engine::JsonDepthLimit::DepthOf(text) > Engine::JsonDepthLimit::MaxDepth)
+        Refuse("it nests arrays and objects deeper than " + std::to_string(Engine::JsonDepthLimit::MaxDepth) +
+               " levels");
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 namespace Quorvane {
 

@@ -1,5 +1,7 @@
 #include "foundation/json/IsoDateTimeConverter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -115,6 +117,10 @@ system_clock::time_point IsoDateTimeConverter::FromText(std::string_view text) {
                                     duration_cast<ClockDuration>(ticks));
 }
 
+Value IsoDateTimeConverter::Write(system_clock::time_point value) {
+    return ToText(value);
+}
+
 system_clock::time_point IsoDateTimeConverter::Read(const Value& json) {
     if (json.is_null())
         return {};
@@ -124,3 +130,16 @@ system_clock::time_point IsoDateTimeConverter::Read(const Value& json) {
 }
 
 }  // namespace Quorvane::Serialization::Json::Converters
+
+namespace Quorvane::Serialization::Json {
+
+Value JsonConverter<std::chrono::system_clock::time_point>::Write(const TimePoint& v) {
+    return Converters::IsoDateTimeConverter::Write(v);
+}
+
+JsonConverter<std::chrono::system_clock::time_point>::TimePoint
+JsonConverter<std::chrono::system_clock::time_point>::Read(const Value& json) {
+    return Converters::IsoDateTimeConverter::Read(json);
+}
+
+}  // namespace Quorvane::Serialization::Json

@@ -18,7 +18,7 @@ public:
     /// clock cannot represent.
     static std::chrono::system_clock::time_point FromText(std::string_view text);
 
-    static Value Write(std::chrono::system_clock::time_point value) { return ToText(value); }
+    static Value Write(std::chrono::system_clock::time_point value);
     static std::chrono::system_clock::time_point Read(const Value& json);
 };
 
@@ -29,8 +29,8 @@ namespace Quorvane::Serialization::Json {
 template <>
 struct JsonConverter<std::chrono::system_clock::time_point> {
     using TimePoint = std::chrono::system_clock::time_point;
-    static Value Write(const TimePoint& v) { return Converters::IsoDateTimeConverter::Write(v); }
-    static TimePoint Read(const Value& json) { return Converters::IsoDateTimeConverter::Read(json); }
+    static Value Write(const TimePoint& v);
+    static TimePoint Read(const Value& json);
     static bool IsDefault(const TimePoint& v) { return v == TimePoint{}; }
 };
 

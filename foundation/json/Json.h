@@ -53,8 +53,6 @@
 // Value types that are neither records nor the built-in kinds get a JsonConverter<T> specialisation
 // (see JsonConverter.h).
 
-#include <cxxabi.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -73,94 +71,21 @@
 #include <unordered_map>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/core/Exceptions.h"
 #include "foundation/json/IsoDateTimeConverter.h"
 #include "foundation/json/JsonConverter.h"
 #include "foundation/json/JsonMacros.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/json/NumberConverter.h"
 #include "foundation/json/QuorvaneContractResolver.h"
 #include "foundation/json/SemanticVersionConverter.h"
 #include "foundation/json/VectorConverter.h"
 
-/// Declares the written members of a record (up to 64; VELMORA_JSON_RECORD_FIELDS takes any number); see
-/// the top of foundation/json/Json.h.
-#define VELMORA_JSON_RECORD(Type, ...) \
-    VELMORA_JSON_RECORD_FIELDS(Type __VA_OPT__(, VELMORA_JSON_FOR_EACH(VELMORA_JSON_FIELD, __VA_ARGS__)))
-
-/// As VELMORA_JSON_RECORD, with each member given as VELMORA_JSON_FIELD, _FIELD_NAMED or _FIELD_DEFAULT.
-#define VELMORA_JSON_RECORD_FIELDS(Type, ...)                               \
-    using VelmoraJsonSelf = Type;                                           \
-    static constexpr const char* VelmoraJsonTypeName() {                    \
-        return #Type;                                                       \
-    }                                                                       \
-    static const auto& VelmoraJsonFields() {                                \
-        static const auto velmoraJsonFields = std::make_tuple(__VA_ARGS__); \
-        return velmoraJsonFields;                                           \
-    }
-
-/// A record that extends another record: the base's members come first, then the listed ones.
-#define VELMORA_JSON_DERIVED_RECORD(Type, Base, ...)                                              \
-    using VelmoraJsonSelf = Type;                                                                 \
-    static constexpr const char* VelmoraJsonTypeName() {                                          \
-        return #Type;                                                                             \
-    }                                                                                             \
-    static const auto& VelmoraJsonFields() {                                                      \
-        static const auto velmoraJsonFields = std::tuple_cat(                                     \
-            Base::VelmoraJsonFields(),                                                            \
-            std::make_tuple(__VA_OPT__(VELMORA_JSON_FOR_EACH(VELMORA_JSON_FIELD, __VA_ARGS__)))); \
-        return velmoraJsonFields;                                                                 \
-    }
-
-/// A member written under the camel-case form of its own name.
-#define VELMORA_JSON_FIELD(member) \
-    ::Quorvane::Serialization::Json::Detail::MakeField(#member, &VelmoraJsonSelf::member)
-/// A member written under the camel-case form of `jsonName`.
-#define VELMORA_JSON_FIELD_NAMED(member, jsonName) \
-    ::Quorvane::Serialization::Json::Detail::MakeField(jsonName, &VelmoraJsonSelf::member)
-/// A member whose default (left out on write, set when missing on read) is `defaultValue`.
-#define VELMORA_JSON_FIELD_DEFAULT(member, defaultValue)                                             \
-    ::Quorvane::Serialization::Json::Detail::MakeFieldWithDefault(#member, &VelmoraJsonSelf::member, \
-                                                                  defaultValue)
-
 namespace Quorvane::Serialization::Json {
 
-template <class T>
-Value ToJson(const T& value);
-template <class T>
-T FromJson(const Value& json);
-
 namespace Detail {
-
-template <class Owner, class M>
-struct Field {
-    std::string name;
-    M Owner::*pointer;
-};
-
-template <class Owner, class M>
-struct FieldWithDefault {
-    std::string name;
-    M Owner::*pointer;
-    M defaultValue;
-};
-
-template <class Owner, class M>
-Field<Owner, M> MakeField(const char* name, M Owner::*pointer) {
-    return {ContractResolvers::QuorvaneContractResolver::ResolvePropertyName(name), pointer};
-}
-
-template <class Owner, class M, class D>
-FieldWithDefault<Owner, M> MakeFieldWithDefault(const char* name, M Owner::*pointer, D&& defaultValue) {
-    return {ContractResolvers::QuorvaneContractResolver::ResolvePropertyName(name), pointer,
-            M(std::forward<D>(defaultValue))};
-}
-
-inline std::string Demangle(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 template <class T>
 concept Record = requires {
@@ -697,18 +622,15 @@ T FromJson(const Value& json) {
 }
 
 /// Parses JSON text; throws FormatException naming the position for malformed text.
-inline Value Parse(std::string_view text) {
-    try {
-        return Value::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        throw FormatException(std::string("Malformed JSON text: ") + e.what());
-    }
-}
+Value Parse(std::string_view text);
 
 /// Compact text of a JSON value (invalid UTF-8 in strings is replaced, never fatal).
-inline std::string Dump(const Value& json) {
-    return json.dump(-1, ' ', false, Value::error_handler_t::replace);
-}
+std::string Dump(const Value& json);
+
+namespace Detail {
+/// Parses the JSON text of a `typeName()`; throws FormatException naming the type for malformed text.
+Value ParseTextOf(std::string_view text, std::string (*typeName)());
+}  // namespace Detail
 
 /// The compact JSON text of `value`.
 template <class T>
@@ -719,17 +641,7 @@ std::string Serialize(const T& value) {
 /// Reads a T from JSON text; throws FormatException for malformed text or a value that does not fit T.
 template <class T>
 T Deserialize(std::string_view text) {
-    Value json;
-    try {
-        json = Value::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        throw FormatException("Could not read " + Detail::TypeNameOf<T>() + " from JSON: " + e.what());
-    }
-    return FromJson<T>(json);
+    return FromJson<T>(Detail::ParseTextOf(text, &Detail::TypeNameOf<T>));
 }
 
 }  // namespace Quorvane::Serialization::Json
-
-namespace Quorvane {
-namespace Json = Serialization::Json;
-}  // namespace Quorvane

@@ -1,5 +1,7 @@
 #include "foundation/json/JsonConverter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <limits>

@@ -1,5 +1,7 @@
 #include "foundation/json/NumberConverter.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvane::Serialization::Json::Converters {
 
 Value NumberConverter::Write(const Number& value) {
@@ -17,3 +19,15 @@ Number NumberConverter::Read(const Value& json) {
 }
 
 }  // namespace Quorvane::Serialization::Json::Converters
+
+namespace Quorvane::Serialization::Json {
+
+Value JsonConverter<Number>::Write(const Number& v) {
+    return Converters::NumberConverter::Write(v);
+}
+
+Number JsonConverter<Number>::Read(const Value& json) {
+    return Converters::NumberConverter::Read(json);
+}
+
+}  // namespace Quorvane::Serialization::Json

@@ -20,8 +20,8 @@ namespace Quorvane::Serialization::Json {
 
 template <>
 struct JsonConverter<Number> {
-    static Value Write(const Number& v) { return Converters::NumberConverter::Write(v); }
-    static Number Read(const Value& json) { return Converters::NumberConverter::Read(json); }
+    static Value Write(const Number& v);
+    static Number Read(const Value& json);
     static bool IsDefault(const Number& v) { return v == Number::Zero; }
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/json/SemanticVersionConverter.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quorvane::Serialization::Json::Converters {
 
 Value SemanticVersionConverter::Write(const SemanticVersion& value) {
@@ -17,3 +19,15 @@ SemanticVersion SemanticVersionConverter::Read(const Value& json) {
 }
 
 }  // namespace Quorvane::Serialization::Json::Converters
+
+namespace Quorvane::Serialization::Json {
+
+Value JsonConverter<SemanticVersion>::Write(const SemanticVersion& v) {
+    return Converters::SemanticVersionConverter::Write(v);
+}
+
+SemanticVersion JsonConverter<SemanticVersion>::Read(const Value& json) {
+    return Converters::SemanticVersionConverter::Read(json);
+}
+
+}  // namespace Quorvane::Serialization::Json

@@ -19,10 +19,8 @@ namespace Quorvane::Serialization::Json {
 
 template <>
 struct JsonConverter<SemanticVersion> {
-    static Value Write(const SemanticVersion& v) { return Converters::SemanticVersionConverter::Write(v); }
-    static SemanticVersion Read(const Value& json) {
-        return Converters::SemanticVersionConverter::Read(json);
-    }
+    static Value Write(const SemanticVersion& v);
+    static SemanticVersion Read(const Value& json);
     static bool IsDefault(const SemanticVersion& v) { return v == SemanticVersion::ZeroVersion; }
 };
 

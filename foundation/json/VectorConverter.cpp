@@ -1,5 +1,7 @@
 #include "foundation/json/VectorConverter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -96,3 +98,35 @@ Engine::Vector4 VectorConverter::ReadVector4(const Value& json) {
 }
 
 }  // namespace Quorvane::Serialization::Json::Converters
+
+namespace Quorvane::Serialization::Json {
+
+Value JsonConverter<Engine::Vector2>::Write(const Engine::Vector2& v) {
+    return Converters::VectorConverter::Write(v);
+}
+Engine::Vector2 JsonConverter<Engine::Vector2>::Read(const Value& json) {
+    return Converters::VectorConverter::ReadVector2(json);
+}
+
+Value JsonConverter<Engine::Vector2Int>::Write(const Engine::Vector2Int& v) {
+    return Converters::VectorConverter::Write(v);
+}
+Engine::Vector2Int JsonConverter<Engine::Vector2Int>::Read(const Value& json) {
+    return Converters::VectorConverter::ReadVector2Int(json);
+}
+
+Value JsonConverter<Engine::Vector3>::Write(const Engine::Vector3& v) {
+    return Converters::VectorConverter::Write(v);
+}
+Engine::Vector3 JsonConverter<Engine::Vector3>::Read(const Value& json) {
+    return Converters::VectorConverter::ReadVector3(json);
+}
+
+Value JsonConverter<Engine::Vector4>::Write(const Engine::Vector4& v) {
+    return Converters::VectorConverter::Write(v);
+}
+Engine::Vector4 JsonConverter<Engine::Vector4>::Read(const Value& json) {
+    return Converters::VectorConverter::ReadVector4(json);
+}
+
+}  // namespace Quorvane::Serialization::Json

@@ -27,31 +27,29 @@ namespace Quorvane::Serialization::Json {
 
 template <>
 struct JsonConverter<Engine::Vector2> {
-    static Value Write(const Engine::Vector2& v) { return Converters::VectorConverter::Write(v); }
-    static Engine::Vector2 Read(const Value& json) { return Converters::VectorConverter::ReadVector2(json); }
+    static Value Write(const Engine::Vector2& v);
+    static Engine::Vector2 Read(const Value& json);
     static bool IsDefault(const Engine::Vector2& v) { return v.x == 0 && v.y == 0; }
 };
 
 template <>
 struct JsonConverter<Engine::Vector2Int> {
-    static Value Write(const Engine::Vector2Int& v) { return Converters::VectorConverter::Write(v); }
-    static Engine::Vector2Int Read(const Value& json) {
-        return Converters::VectorConverter::ReadVector2Int(json);
-    }
+    static Value Write(const Engine::Vector2Int& v);
+    static Engine::Vector2Int Read(const Value& json);
     static bool IsDefault(const Engine::Vector2Int& v) { return v.x == 0 && v.y == 0; }
 };
 
 template <>
 struct JsonConverter<Engine::Vector3> {
-    static Value Write(const Engine::Vector3& v) { return Converters::VectorConverter::Write(v); }
-    static Engine::Vector3 Read(const Value& json) { return Converters::VectorConverter::ReadVector3(json); }
+    static Value Write(const Engine::Vector3& v);
+    static Engine::Vector3 Read(const Value& json);
     static bool IsDefault(const Engine::Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 };
 
 template <>
 struct JsonConverter<Engine::Vector4> {
-    static Value Write(const Engine::Vector4& v) { return Converters::VectorConverter::Write(v); }
-    static Engine::Vector4 Read(const Value& json) { return Converters::VectorConverter::ReadVector4(json); }
+    static Value Write(const Engine::Vector4& v);
+    static Engine::Vector4 Read(const Value& json);
     static bool IsDefault(const Engine::Vector4& v) { return v.x == 0 && v.y == 0 && v.z == 0 && v.w == 0; }
 };
 

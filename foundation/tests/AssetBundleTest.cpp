@@ -418,6 +418,8 @@ TEST(AssetBundleManifestTest, MalformedManifestsAreRefusedSayingWhy) {
     auto list = [](const std::string& entries) { return R"({"bundles":[)" + entries + "]}"; };
     const ManifestCase cases[] = {
         {"not JSON", "{", "it is not valid JSON"},
+        {"nested too deep", R"({"bundles":[)" + std::string(300, '[') + std::string(300, ']') + "]}",
+         "deeper than 256 levels"},
         {"no bundle list", "{}", "it has no \"bundles\" array"},
         {"a bad hash", list(R"({"name":"a","hash":"12","checksum":1})"),
          "the hash of \"a\" is not 32 hexadecimal"},

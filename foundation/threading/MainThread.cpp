@@ -27,34 +27,44 @@ void MainThreadSynchronizationContext::Post(std::function<void()> work) {
     Queue().push_back(std::move(work));
 }
 
-Engine::SynchronizationContext* MainThread::Context() { return capturedContext; }
+Engine::SynchronizationContext* MainThread::Context() {
+    return capturedContext;
+}
 
-bool MainThread::IsOnMainThread() { return gameThread.has_value() && *gameThread == std::this_thread::get_id(); }
+bool MainThread::IsOnMainThread() {
+    return gameThread.has_value() && *gameThread == std::this_thread::get_id();
+}
 
 void MainThread::Initialize(bool) {
-    if (instance != nullptr) return;
+    if (instance.load() != nullptr)
+        return;
     auto* go = Engine::GameObject::Create("MainThread");
-    instance = go->AddComponent<MainThread>();
+    instance.store(go->AddComponent<MainThread>());
     Engine::GameObject::DontDestroyOnLoad(go);
 }
 
 void MainThread::Awake() {
     gameThread = std::this_thread::get_id();
     // The engine supplies no context of its own: the dispatcher's queue serves as the main thread's.
-    if (Engine::SynchronizationContext::Current() == nullptr) Engine::SynchronizationContext::SetCurrent(&SharedContext());
+    if (Engine::SynchronizationContext::Current() == nullptr)
+        Engine::SynchronizationContext::SetCurrent(&SharedContext());
     capturedContext = Engine::SynchronizationContext::Current();
 }
 
 void MainThread::Schedule(std::function<void()> action) {
-    if (instance == nullptr) Engine::Debug::LogError("Main thread not initialized");
+    if (instance.load() == nullptr)
+        Engine::Debug::LogError("Main thread not initialized");
     if (IsOnMainThread()) {
-        if (action) action();
+        if (action)
+            action();
         return;
     }
     Enqueue(std::move(action));
 }
 
-Engine::Task<> MainThread::ScheduleTask(std::function<void()> action) { return ScheduleTask<void>(std::move(action)); }
+Engine::Task<> MainThread::ScheduleTask(std::function<void()> action) {
+    return ScheduleTask<void>(std::move(action));
+}
 
 void MainThread::Enqueue(std::function<void()> action) {
     std::lock_guard guard(Lock());
@@ -67,20 +77,26 @@ void MainThread::Drain() {
     while (!queue.empty()) {
         auto action = std::move(queue.front());
         queue.pop_front();
-        if (action) action();  // an exception leaves the rest queued for the next frame
+        if (action)
+            action();  // an exception leaves the rest queued for the next frame
     }
 }
 
-void MainThread::Update() { Drain(); }
+void MainThread::Update() {
+    Drain();
+}
 
 void MainThread::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    MainThread* self = this;
+    instance.compare_exchange_strong(self, nullptr);
 }
 
 void MainThread::Destroy() {
-    if (instance == nullptr) return;
-    Engine::GameObject::DestroyImmediate(instance->GetGameObject());
-    instance = nullptr;
+    MainThread* current = instance.load();
+    if (current == nullptr)
+        return;
+    Engine::GameObject::DestroyImmediate(current->GetGameObject());
+    instance.store(nullptr);
 }
 
 void MainThread::ClearQueue() {
@@ -96,7 +112,8 @@ void MainThread::ResetForTests() {
     ClearQueue();
     gameThread.reset();
     capturedContext = nullptr;
-    if (Engine::SynchronizationContext::Current() == &SharedContext()) Engine::SynchronizationContext::SetCurrent(nullptr);
+    if (Engine::SynchronizationContext::Current() == &SharedContext())
+        Engine::SynchronizationContext::SetCurrent(nullptr);
 }
 
 }  // namespace Quorvane::Threading

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -29,7 +30,7 @@ public:
     template <class T>
     static Engine::Task<T> ScheduleTask(std::function<T()> func);
     static void Destroy();
-    static bool IsInitialized() { return instance != nullptr; }
+    static bool IsInitialized() { return instance.load() != nullptr; }
     /// Drops every queued action (process teardown and tests); waiting coroutines are released.
     static void ClearQueue();
     /// Forgets the main thread and its context (tests that start a fresh process state).
@@ -44,7 +45,8 @@ private:
     static void Enqueue(std::function<void()> action);
     static void Drain();
 
-    static inline MainThread* instance = nullptr;
+    /// Read from any thread (ScheduleTask checks it) while the main thread sets and clears it.
+    static inline std::atomic<MainThread*> instance = nullptr;
     static inline std::optional<std::thread::id> gameThread;
 };
 
@@ -60,7 +62,8 @@ Engine::Task<T> MainThread::ScheduleTask(std::function<T()> func) {
     auto run = [func = std::move(func), source]() mutable {
         try {
             if constexpr (std::is_void_v<T>) {
-                if (func) func();
+                if (func)
+                    func();
                 source.TrySetResult();
             } else {
                 source.TrySetResult(func());
@@ -69,9 +72,12 @@ Engine::Task<T> MainThread::ScheduleTask(std::function<T()> func) {
             source.TrySetException(std::current_exception());
         }
     };
-    if (instance == nullptr) Engine::Debug::LogError("Main thread not initialized");
-    if (IsOnMainThread()) run();
-    else Enqueue(std::move(run));
+    if (instance.load() == nullptr)
+        Engine::Debug::LogError("Main thread not initialized");
+    if (IsOnMainThread())
+        run();
+    else
+        Enqueue(std::move(run));
     return source.GetTask();
 }
 

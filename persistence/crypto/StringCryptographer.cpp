@@ -17,6 +17,10 @@ const AesCbcCipher& StringCryptographer::KEY_ARRAY() {
     return cipher;
 }
 
+StringCryptographer::StringCryptographer() {
+    (void)KEY_ARRAY();
+}
+
 std::string StringCryptographer::Encrypt(const std::string& value) {
     return KEY_ARRAY().Encrypt(value);
 }

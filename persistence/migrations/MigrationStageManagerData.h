@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/records/StageManagerData.h"
 
 namespace Migration {

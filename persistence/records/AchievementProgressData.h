@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The saved achievement progress: the ids of the achievements already completed.
 struct AchievementProgressData {

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "engine/core/WallClock.h"
 #include <cstdint>
 #include <set>
 #include <string>
+#include "engine/core/WallClock.h"
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/json/SerializableDateTime.h"
 
 /// The saved analytics counters.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/json/SemanticVersion.h"
 
 namespace Quorvane::Persistence {

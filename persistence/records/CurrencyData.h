@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/numbers/Number.h"
 
 /// A saved wallet: the amount of one currency the player holds (coins of one map, or gems).

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The saved energy of the player.
 struct EnergyData {

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/records/AnalyticsData.h"
 #include "persistence/records/BaseSaveData.h"
 #include "persistence/records/GameSessionData.h"
@@ -66,3 +66,11 @@ public:
 template <>
 struct Quorvane::Serialization::Json::JsonConverter<GameSaveData>
     : Quorvane::Persistence::SaveRecordReading<GameSaveData> {};
+
+namespace Quorvane::Persistence {
+template <class T>
+class GameSaveFile;
+}  // namespace Quorvane::Persistence
+
+VELMORA_JSON_EXTERN(GameSaveData);
+VELMORA_JSON_EXTERN(Quorvane::Persistence::GameSaveFile<GameSaveData>);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/records/StorageMetadata.h"
 
 namespace Quorvane::Persistence {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/json/Json.h"
+
 GameSessionData::GameSessionData(std::unique_ptr<TutorialData> tutorial, MapId activeMapId,
                                  std::unique_ptr<AchievementProgressData> achievementData,
                                  std::unique_ptr<::StageManagerData> stageManagerData,

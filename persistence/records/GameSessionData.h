@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/records/AchievementProgressData.h"
 #include "persistence/records/RecipesUnlockedProgressData.h"
 #include "persistence/records/RestaurantManagerData.h"
@@ -44,3 +44,5 @@ struct GameSessionData {
 template <>
 struct Quorvane::Serialization::Json::JsonConverter<GameSessionData>
     : Quorvane::Persistence::SaveRecordReading<GameSessionData> {};
+
+VELMORA_JSON_EXTERN(GameSessionData);

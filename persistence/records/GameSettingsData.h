@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Whether the platform signs the player in by itself on a first start.
 struct DevicePlatformAuthHandler {

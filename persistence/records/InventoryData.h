@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The saved inventory: how many of each item the player holds, by item id.
 struct InventoryData {

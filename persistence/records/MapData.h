@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/records/SaveRecordReading.h"
 
 /// The saved kitchen of a map; the service feature owns its members.

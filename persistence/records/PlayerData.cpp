@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/json/Json.h"
+
 PlayerData::PlayerData()
     : iapData(std::make_unique<UserIAPData>()),
       inventory(std::make_unique<InventoryData>()),

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/records/CurrencyData.h"
 #include "persistence/records/EnergyData.h"
 #include "persistence/records/IPlayerData.h"
@@ -64,3 +64,5 @@ private:
 template <>
 struct Quorvane::Serialization::Json::JsonConverter<PlayerData>
     : Quorvane::Persistence::SaveRecordReading<PlayerData> {};
+
+VELMORA_JSON_EXTERN(PlayerData);

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The saved recipe unlocks: for each restaurant index, the ids of the recipes unlocked there.
 struct RecipesUnlockedProgressData {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The saved restaurant progress.
 struct RestaurantManagerData {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The saved cool-down of one rewarded or interstitial ad placement; the ad feature owns its members.
 struct AdCooldownData {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 namespace Quorvane::Persistence {
 
@@ -13,7 +13,8 @@ namespace Quorvane::Persistence {
 ///         : Quorvane::Persistence::SaveRecordReading<PlayerData> {};
 template <class T>
 struct SaveRecordReading {
-    static Json::Value Write(const T& value) { return Json::Detail::WriteRecord(value, nullptr); }
+    // Deduced, so that the record headers need only the declaration of the JSON value type.
+    static auto Write(const T& value) { return Json::Detail::WriteRecord(value, nullptr); }
     static T Read(const Json::Value& json) {
         T record = Json::Detail::ReadRecord<T>(json);
         record.OnDeserialized();

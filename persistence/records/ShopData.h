@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The saved state of the daily deals; the shop feature owns its members.
 struct DailyDealsData {

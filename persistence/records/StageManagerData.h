@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// One saved stage of the stage path. The stage play feature owns its state beyond what is here.
 struct StageData {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// One tutorial step and whether the player has completed it.
 struct TutorialStepData {

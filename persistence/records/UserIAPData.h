@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// One store purchase as the purchase log keeps it.
 struct CompletePurchaseData {

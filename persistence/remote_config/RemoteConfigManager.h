@@ -15,7 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "foundation/core/Exceptions.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/numbers/CultureInfo.h"
 #include "foundation/threading/ITaskRunner.h"
 #include "platform/remote_config/IFirebaseManager.h"

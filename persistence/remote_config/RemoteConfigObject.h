@@ -13,7 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "foundation/core/Exceptions.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "persistence/remote_config/RemoteSettingsValidation.h"
 

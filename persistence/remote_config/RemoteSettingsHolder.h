@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "foundation/core/Exceptions.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/threading/MainThread.h"
 #include "persistence/remote_config/RemoteConfigObject.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"

@@ -594,3 +594,72 @@ TEST_F(PersistenceTest, TheBuilderMakesTheGamesPersistenceOfActiveSaveJson) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DamagedOptionsCase {
+    const char* name;
+    std::string stored;
+};
+
+class DamagedOptionsTest : public PersistenceTest,
+                           public ::testing::WithParamInterface<DamagedOptionsCase> {};
+
+TEST_P(DamagedOptionsTest, GiveTheDefaultsWithOneWarningAndAreKeptAside) {
+    auto persistence = Make();
+    Engine::PlayerPrefs::SetString("Settings", GetParam().stored);
+    LogCapture logs;
+
+    EXPECT_EQ(persistence->LoadSettings<OptionsRecord>().language, "en");
+    EXPECT_EQ(persistence->LoadSettings<OptionsRecord>().language, "en")
+        << "read a second time, as start-up does";
+
+    EXPECT_EQ(logs.Count(LogType::Warning, "The player options could not be read"), 1);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Settings"));
+    std::vector<std::string> kept;
+    for (const auto& name : FileNames(env.SaveFolder())) {
+        if (name.starts_with("Settings.broken-"))
+            kept.push_back(name);
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(env.SaveFolder() / kept[0]), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedOptionsTest,
+                         ::testing::Values(DamagedOptionsCase{"NotJson", "garbage{"},
+                                           DamagedOptionsCase{"WrongType", R"({"language":5})"},
+                                           DamagedOptionsCase{"NestedTooDeep",
+                                                              std::string(300, '[') + std::string(300, ']')}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PersistenceTest, ASaveOfANewerVersionIsCopiedAsideBeforeItIsFirstWrittenOver) {
+    const std::string newer = cryptographer.Encrypt(
+        R"({"model":{"id":"future","version":"9.0.0","versionHistory":["9.0.0"],"newMember":{"x":1}}})");
+    Store(newer);
+    auto persistence = MakeLoaded();
+    EXPECT_EQ(persistence->GameSaveFile()->Model()->Id, "future");
+    EXPECT_EQ(ReadFile(env.SavePath()), newer) << "loading writes nothing";
+    LogCapture logs;
+
+    ASSERT_TRUE(persistence->Flush(false).IsCompletedSuccessfully());
+    ASSERT_TRUE(persistence->Flush(false).IsCompletedSuccessfully());
+
+    std::vector<std::string> kept;
+    for (const auto& name : FileNames(env.SaveFolder())) {
+        if (name.starts_with("ActiveSave.json.from-9.0.0-"))
+            kept.push_back(name);
+    }
+    ASSERT_EQ(kept.size(), 1u) << "one copy, before the first write only";
+    EXPECT_EQ(ReadFile(env.SaveFolder() / kept[0]), newer);
+    EXPECT_EQ(logs.Count(LogType::Warning, "written by version 9.0.0"), 1);
+    EXPECT_EQ(StoredJson()["model"]["version"], AppVersion.ToString());
+}
+
+TEST_F(PersistenceTest, ASaveOfThisOrAnOlderVersionIsWrittenOverWithoutACopy) {
+    Store(cryptographer.Encrypt(R"({"model":{"id":"old","version":"0.20.0"}})"));
+    auto persistence = MakeLoaded();
+    ASSERT_TRUE(persistence->Flush(false).IsCompletedSuccessfully());
+    EXPECT_EQ(FileNames(env.SaveFolder()), std::vector<std::string>{"ActiveSave.json"});
+}
+
+}  // namespace

@@ -40,6 +40,8 @@ enum class Stored {
     PlainMain,
     EncryptedMain,
     EncryptedCompanion,
+    EncryptedWithLineBreak,
+    PlainInWhitespace,
     Empty,
     JsonNull,
     NotBase64,
@@ -64,6 +66,10 @@ protected:
                 return cryptographer.Encrypt(MainJson);
             case Stored::EncryptedCompanion:
                 return cryptographer.Encrypt(CompanionJson);
+            case Stored::EncryptedWithLineBreak:
+                return cryptographer.Encrypt(MainJson) + "\n";
+            case Stored::PlainInWhitespace:
+                return " \r\n" + MainJson + "\n\t";
             case Stored::Empty:
                 return "";
             case Stored::JsonNull:
@@ -188,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"PlainJsonIsReadWithoutDecryption", Stored::PlainMain, Stored::Absent,
                  SaveTextSource::MainFile, MainJson, 0},
         LoadCase{"AnEncryptedSaveIsDecrypted", Stored::EncryptedMain, Stored::Absent,
+                 SaveTextSource::MainFile, MainJson, 0},
+        LoadCase{"SurroundingWhitespaceOfACipherTextIsLeftOut", Stored::EncryptedWithLineBreak,
+                 Stored::Absent, SaveTextSource::MainFile, MainJson, 0},
+        LoadCase{"SurroundingWhitespaceOfPlainJsonIsLeftOut", Stored::PlainInWhitespace, Stored::Absent,
                  SaveTextSource::MainFile, MainJson, 0},
         LoadCase{"TheMainFileWinsOverACompanion", Stored::EncryptedMain, Stored::EncryptedCompanion,
                  SaveTextSource::MainFile, MainJson, 0},

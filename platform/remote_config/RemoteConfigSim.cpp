@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonDepthLimit.h"
 #include "engine/core/WallClock.h"
 #include "platform/remote_config/FirebaseException.h"
 
@@ -57,6 +59,18 @@ std::optional<FetchOutcome> ParseOutcome(const std::string& name) {
     return std::nullopt;
 }
 
+/// The JSON value of an outside file's text; discarded when it is malformed or nests too deep.
+Json ParseOutside(const std::string& text) {
+    if (Engine::JsonDepthLimit::DepthOf(text) > Engine::JsonDepthLimit::MaxDepth)
+        return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
+}
+
+/// A scripted delay as the service's clock can hold it.
+std::chrono::milliseconds ClampedDelay(std::chrono::milliseconds delay) {
+    return std::clamp(delay, std::chrono::milliseconds::zero(), RemoteConfigSim::MaxLatency);
+}
+
 /// The key → text pairs of a JSON object; a value that is not a string stands for its JSON text.
 std::map<std::string, std::string> TextsOf(const Json& object) {
     std::map<std::string, std::string> texts;
@@ -78,6 +92,7 @@ Json ObjectOf(const std::map<std::string, std::string>& texts) {
 }  // namespace
 
 RemoteConfigSim::RemoteConfigSim(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
+    Engine::RemoveStaleTemporaryFiles(folder / CacheFileName);
     LoadScript();
     LoadCache();
     settleToken = Engine::BackgroundWork::Register([this] { return Settle(); });
@@ -331,7 +346,7 @@ void RemoteConfigSim::SetCompletionMode(CompletionMode value) {
 
 void RemoteConfigSim::SetLatency(std::chrono::milliseconds value) {
     std::lock_guard lock(mutex);
-    latency = value;
+    latency = ClampedDelay(value);
 }
 
 void RemoteConfigSim::SetServerValue(const std::string& key, std::string text) {
@@ -417,10 +432,13 @@ std::map<std::string, std::string> RemoteConfigSim::ActiveValues() const {
 std::map<std::string, std::string> RemoteConfigSim::ReadServerValues() const {
     std::map<std::string, std::string> values;
     if (auto text = ReadFile(folder / ValuesFileName)) {
-        Json json = Json::parse(*text, nullptr, false);
+        Json json = ParseOutside(*text);
         if (json.is_discarded() || !json.is_object()) {
             throw FirebaseException(static_cast<int>(FetchFailureReason::Error),
-                                    std::string(ValuesFileName) + " is not a JSON object of key → text");
+                                    std::string(ValuesFileName) +
+                                        " is not a JSON object of key → text (or it nests "
+                                        "deeper than " +
+                                        std::to_string(Engine::JsonDepthLimit::MaxDepth) + " levels)");
         }
         values = TextsOf(json);
     }
@@ -433,13 +451,19 @@ void RemoteConfigSim::LoadScript() {
     auto text = ReadFile(folder / ScriptFileName);
     if (!text)
         return;
-    Json json = Json::parse(*text, nullptr, false);
+    Json json = ParseOutside(*text);
     if (json.is_discarded() || !json.is_object()) {
         Engine::Debug::LogWarning(std::string(ScriptFileName) + " is not a JSON object; it is ignored.");
         return;
     }
     if (auto it = json.find("latencyMs"); it != json.end() && it->is_number_integer()) {
-        latency = std::chrono::milliseconds(std::max<std::int64_t>(0, it->get<std::int64_t>()));
+        // 2^63 ms and more would overflow the clock: the delay is cut to MaxLatency while still a count.
+        const std::int64_t most = MaxLatency.count();
+        const std::int64_t wanted = it->is_number_unsigned()
+                                        ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                              it->get<std::uint64_t>(), static_cast<std::uint64_t>(most)))
+                                        : std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, most);
+        latency = std::chrono::milliseconds(wanted);
     }
     if (auto it = json.find("completion"); it != json.end() && it->is_string()) {
         mode = it->get<std::string>() == "thread" ? CompletionMode::OwnThread : CompletionMode::Inline;
@@ -460,10 +484,11 @@ void RemoteConfigSim::LoadCache() {
     auto text = ReadFile(folder / CacheFileName);
     if (!text)
         return;
-    Json json = Json::parse(*text, nullptr, false);
+    Json json = ParseOutside(*text);
     if (json.is_discarded() || !json.is_object()) {
-        Engine::Debug::LogWarning(std::string(CacheFileName) +
-                                  " is unreadable; starting without fetched values.");
+        Engine::Debug::LogWarning(
+            std::string(CacheFileName) + " is unreadable (malformed, or nested deeper than " +
+            std::to_string(Engine::JsonDepthLimit::MaxDepth) + " levels); starting without fetched values.");
         return;
     }
     if (auto it = json.find("active"); it != json.end() && it->is_object())

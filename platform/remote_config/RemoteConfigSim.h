@@ -49,6 +49,8 @@ public:
     static constexpr const char* ValuesFileName = "remote-config.json";
     static constexpr const char* ScriptFileName = "remote-config-script.json";
     static constexpr const char* CacheFileName = "remote-config-cache.json";
+    /// The longest scripted latency; longer ones are cut to it.
+    static constexpr std::chrono::milliseconds MaxLatency = std::chrono::hours(1);
 
     /// A service whose files live in `dataFolder`.
     explicit RemoteConfigSim(std::filesystem::path dataFolder);
@@ -64,7 +66,7 @@ public:
 
     /// Where later tasks complete; switching to `Inline` leaves queued completions on the thread.
     void SetCompletionMode(CompletionMode mode);
-    /// How long the service's thread waits before completing each task.
+    /// How long the service's thread waits before completing each task (0 to MaxLatency).
     void SetLatency(std::chrono::milliseconds latency);
     /// Sets a server value, ahead of the values file.
     void SetServerValue(const std::string& key, std::string text);

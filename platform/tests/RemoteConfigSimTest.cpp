@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -130,10 +131,12 @@ TEST_F(RemoteConfigSimTest, OnItsOwnThreadTasksCompleteAfterTheLatencyOffTheCall
     auto started = std::chrono::steady_clock::now();
     auto fetch = sim.FetchAsync(0s);
     EXPECT_FALSE(fetch.IsCompleted());
-    std::thread::id completedOn;
-    fetch.OnCompleted([&] { completedOn = std::this_thread::get_id(); });
+    // Wait returns once the task holds its result; its callbacks run on the completing thread after that.
+    std::promise<std::thread::id> callbackThread;
+    fetch.OnCompleted([&] { callbackThread.set_value(std::this_thread::get_id()); });
     fetch.Wait();
     EXPECT_GE(std::chrono::steady_clock::now() - started, 30ms);
+    std::thread::id completedOn = callbackThread.get_future().get();
     EXPECT_NE(completedOn, std::this_thread::get_id());
     EXPECT_EQ(completedOn, sim.OwnThreadId());
 }
@@ -223,6 +226,60 @@ TEST_F(RemoteConfigSimTest, AValuesFileThatIsNotAnObjectFailsTheFetchAsAnError) 
     EXPECT_EQ(ErrorCodeOf(sim.FetchAsync(0s)), 2);
     EXPECT_EQ(sim.Info().LastFetchStatus, LastFetchStatus::Failure);
 }
+
+TEST_F(RemoteConfigSimTest, FilesNestedTooDeepAreRefusedLikeMalformedOnes) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    Write(RemoteConfigSim::ValuesFileName, R"({"a":)" + deep + R"(,"b":"1"})");
+    Write(RemoteConfigSim::CacheFileName, R"({"active":{"a":)" + deep + R"(},"lastFetchStatus":1})");
+    RemoteConfigSim sim(folder);
+    EXPECT_TRUE(sim.ActiveValues().empty()) << "the cache is ignored";
+    auto fetch = sim.FetchAsync(0s);
+    EXPECT_EQ(ErrorCodeOf(fetch), 2);
+    try {
+        fetch.Result();
+    } catch (const FirebaseException& e) {
+        EXPECT_NE(std::string(e.what()).find("deeper than 256"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(RemoteConfigSimTest, TemporaryFilesOfKilledCacheWritesAreRemovedAtStart) {
+    Write(std::string(RemoteConfigSim::CacheFileName) + ".aB3xY9", "{");
+    Write(std::string(RemoteConfigSim::CacheFileName) + ".broken", "{");
+    RemoteConfigSim sim(folder);
+    EXPECT_FALSE(fs::exists(folder / (std::string(RemoteConfigSim::CacheFileName) + ".aB3xY9")));
+    EXPECT_TRUE(fs::exists(folder / (std::string(RemoteConfigSim::CacheFileName) + ".broken")));
+}
+
+struct LatencyCase {
+    const char* name;
+    const char* latencyMs;
+    bool completesSoon;
+};
+
+void PrintTo(const LatencyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RemoteConfigSimLatencyTest : public RemoteConfigSimTest,
+                                   public ::testing::WithParamInterface<LatencyCase> {};
+
+TEST_P(RemoteConfigSimLatencyTest, AScriptedLatencyIsCutToWhatTheClockHolds) {
+    Write(RemoteConfigSim::ScriptFileName,
+          std::string(R"({"completion":"thread","latencyMs":)") + GetParam().latencyMs + "}");
+    RemoteConfigSim sim(folder);
+    auto fetch = sim.FetchAsync(0s);
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    while (!fetch.IsCompleted() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(fetch.IsCompleted(), GetParam().completesSoon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RemoteConfigSimLatencyTest,
+                         ::testing::Values(LatencyCase{"Negative", "-5", true},
+                                           LatencyCase{"Short", "10", true},
+                                           LatencyCase{"TwoToThe63", "9223372036854775807", false},
+                                           LatencyCase{"LargestUnsigned", "18446744073709551615", false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RemoteConfigSimTest, ScriptedFaultsOfActivationAndLookup) {
     RemoteConfigSim sim(folder);

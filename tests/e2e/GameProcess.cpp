@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/testing/TestSupport.h"
@@ -19,8 +20,12 @@ extern char** environ;
 
 namespace E2e {
 
-std::filesystem::path Executable() { return VELMORA_EXECUTABLE; }
-std::filesystem::path ResourcesDir() { return VELMORA_RESOURCES_DIR; }
+std::filesystem::path Executable() {
+    return VELMORA_EXECUTABLE;
+}
+std::filesystem::path ResourcesDir() {
+    return VELMORA_RESOURCES_DIR;
+}
 
 namespace {
 
@@ -29,10 +34,12 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& c
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         auto name = entry.substr(0, entry.find('='));
-        if (!changes.count(name)) result.push_back(entry);
+        if (!changes.count(name))
+            result.push_back(entry);
     }
     for (const auto& [name, value] : changes) {
-        if (value != "\x01unset") result.push_back(name + "=" + value);
+        if (value != "\x01unset")
+            result.push_back(name + "=" + value);
     }
     return result;
 }
@@ -41,7 +48,8 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& c
 
 GameRun Run(const std::vector<std::string>& args, const RunOptions& options) {
     int outPipe[2], errPipe[2];
-    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
@@ -50,11 +58,13 @@ GameRun Run(const std::vector<std::string>& args, const RunOptions& options) {
 
     const std::string exe = Executable().string();
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     auto env = Environment(options.env);
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
 
     pid_t pid = 0;
@@ -71,12 +81,19 @@ GameRun Run(const std::vector<std::string>& args, const RunOptions& options) {
     GameRun run;
     const auto start = std::chrono::steady_clock::now();
     bool signalled = options.signal == 0;
+    std::optional<std::chrono::steady_clock::time_point> signalFrom;
+    if (options.signalAfterPrinted.empty())
+        signalFrom = start;
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
     int open = 2;
     while (open > 0) {
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        if (!signalled && elapsed >= options.signalAfter) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto elapsed = now - start;
+        if (!signalFrom && (run.out.find(options.signalAfterPrinted) != std::string::npos ||
+                            run.err.find(options.signalAfterPrinted) != std::string::npos))
+            signalFrom = now;
+        if (!signalled && signalFrom && now - *signalFrom >= options.signalAfter) {
             kill(pid, options.signal);
             signalled = true;
         }
@@ -84,9 +101,11 @@ GameRun Run(const std::vector<std::string>& args, const RunOptions& options) {
             run.timedOut = true;
             kill(pid, SIGKILL);
         }
-        if (poll(fds, 2, 10) < 0 && errno != EINTR) break;
+        if (poll(fds, 2, 10) < 0 && errno != EINTR)
+            break;
         for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
             char buffer[4096];
             ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
             if (n > 0) {
@@ -116,6 +135,11 @@ GameRun RunHeadless(const std::filesystem::path& dataDir, const std::vector<std:
 std::string DecryptSave(const std::filesystem::path& saveFile) {
     Quorvane::Persistence::AesCbcCipher cipher(Quorvane::Persistence::SaveKeySetting::Resolve());
     return cipher.Decrypt(Testing::ReadFile(saveFile));
+}
+
+std::string EncryptSave(const std::string& json) {
+    Quorvane::Persistence::AesCbcCipher cipher(Quorvane::Persistence::SaveKeySetting::Resolve());
+    return cipher.Encrypt(json);
 }
 
 }  // namespace E2e

@@ -12,10 +12,10 @@ namespace E2e {
 
 /// What one run of the game left behind.
 struct GameRun {
-    int exitCode = -1;     ///< the process's exit code, or 128 + the signal that ended it
-    bool timedOut = false; ///< killed because it ran past its time limit
-    std::string out;       ///< everything written to stdout
-    std::string err;       ///< everything written to stderr
+    int exitCode = -1;      ///< the process's exit code, or 128 + the signal that ended it
+    bool timedOut = false;  ///< killed because it ran past its time limit
+    std::string out;        ///< everything written to stdout
+    std::string err;        ///< everything written to stderr
 
     /// stdout and stderr together, for messages that may go to either.
     std::string All() const { return out + err; }
@@ -28,6 +28,9 @@ struct RunOptions {
     /// Signal sent once this long after the start (0: none), e.g. SIGTERM to test the quit path.
     int signal = 0;
     std::chrono::milliseconds signalAfter{0};
+    /// When set, signalAfter counts from the moment this text first appears on stdout or stderr (the
+    /// signal is not sent if it never does).
+    std::string signalAfterPrinted;
 };
 
 /// The game's executable as built beside these tests.
@@ -44,5 +47,7 @@ GameRun RunHeadless(const std::filesystem::path& dataDir, const std::vector<std:
 
 /// The decrypted JSON text of a save file written with the default key.
 std::string DecryptSave(const std::filesystem::path& saveFile);
+/// The text of a save file holding the JSON text, encrypted with the default key as the game writes it.
+std::string EncryptSave(const std::string& json);
 
 }  // namespace E2e

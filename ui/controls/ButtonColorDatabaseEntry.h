@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "ui/controls/ButtonColors.h"
 #include "ui/controls/ColorJsonConverter.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/data/ResourcesDatabase.h"
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "ui/shell/FullscreenUIColorDatabaseEntry.h"
 #include "ui/shell/FullscreenUIColors.h"
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/numbers/Number.h"
 
 /// Selects an achievement's tracker; the game defines no category yet.
@@ -65,3 +66,6 @@ public:
 private:
     std::vector<AchievementData> achievements;
 };
+
+VELMORA_JSON_EXTERN(AchievementSettings);
+VELMORA_JSON_EXTERN(std::optional<AchievementSettings>);

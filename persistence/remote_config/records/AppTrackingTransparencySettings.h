@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// When the tracking-consent request is made.
 enum class AppTrackingTransparencyTime : std::int32_t { Never = 0, GameStart = 1 };
@@ -30,3 +31,6 @@ private:
     bool showPopup = false;
     AppTrackingTransparencyTime time = AppTrackingTransparencyTime::Never;
 };
+
+VELMORA_JSON_EXTERN(AppTrackingTransparencySettings);
+VELMORA_JSON_EXTERN(std::optional<AppTrackingTransparencySettings>);

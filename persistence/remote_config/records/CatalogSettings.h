@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/json/JsonConverter.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
@@ -52,3 +53,6 @@ public:
 private:
     std::vector<CatalogItemData> items;
 };
+
+VELMORA_JSON_EXTERN(CatalogSettings);
+VELMORA_JSON_EXTERN(std::optional<CatalogSettings>);

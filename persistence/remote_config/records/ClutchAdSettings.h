@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IClutchAdGeneralSettings.h"
 #include "persistence/remote_config/interfaces/IClutchAdIntervalSettings.h"
 
@@ -94,3 +95,6 @@ private:
     ClutchAdGeneralSettings generalSettings;
     std::vector<ClutchAdIntervalSettings> dynamicSettings;
 };
+
+VELMORA_JSON_EXTERN(ClutchAdSettings);
+VELMORA_JSON_EXTERN(std::optional<ClutchAdSettings>);

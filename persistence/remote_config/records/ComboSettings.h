@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IComboGeneralSettings.h"
 #include "persistence/remote_config/interfaces/IComboIntervalSettings.h"
 #include "persistence/remote_config/interfaces/IComboRewardedScoreSettings.h"
@@ -138,3 +139,6 @@ private:
     ComboGeneralSettings generalSettings;
     std::vector<ComboIntervalSettings> dynamicSettings;
 };
+
+VELMORA_JSON_EXTERN(ComboSettings);
+VELMORA_JSON_EXTERN(std::optional<ComboSettings>);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Typing of the tutorial narrator (remote key "companionSettings").
 class CompanionSettings {
@@ -25,3 +26,6 @@ private:
     float initialDelay = 0;
     float typeSpeed = 0;
 };
+
+VELMORA_JSON_EXTERN(CompanionSettings);
+VELMORA_JSON_EXTERN(std::optional<CompanionSettings>);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IDailyDealsEntrySettings.h"
 #include "persistence/remote_config/records/GenericRewardSettings.h"
 
@@ -55,3 +56,6 @@ public:
 private:
     std::vector<DailyDealsEntrySettings> deals;
 };
+
+VELMORA_JSON_EXTERN(DailyDealsSettings);
+VELMORA_JSON_EXTERN(std::optional<DailyDealsSettings>);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Cloud user ids for which the settings screen shows its debug-options button (remote key
 /// "developerSettings"; its default, built in code, has no ids).
@@ -20,3 +21,6 @@ public:
 private:
     std::vector<std::string> developerIds;
 };
+
+VELMORA_JSON_EXTERN(DeveloperSettings);
+VELMORA_JSON_EXTERN(std::optional<DeveloperSettings>);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IDoubleRewardGeneralSettings.h"
 #include "persistence/remote_config/interfaces/IDoubleRewardIntervalSettings.h"
 
@@ -88,3 +89,6 @@ private:
     DoubleRewardGeneralSettings generalSettings;
     std::vector<DoubleRewardIntervalSettings> dynamicSettings;
 };
+
+VELMORA_JSON_EXTERN(DoubleRewardSettings);
+VELMORA_JSON_EXTERN(std::optional<DoubleRewardSettings>);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 /// Whether a won stage gives its energy cost back.
@@ -91,3 +92,6 @@ private:
     int energyHCAmount = 0;
     float hcCostMultiplier = 0;
 };
+
+VELMORA_JSON_EXTERN(EnergySettings);
+VELMORA_JSON_EXTERN(std::optional<EnergySettings>);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IDishServeBonusSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 #include "persistence/remote_config/interfaces/IThresholdSettings.h"
@@ -98,3 +99,6 @@ private:
     DishServeBonusSettings serveBonus;
     float maximumSurplusTime = 0;
 };
+
+VELMORA_JSON_EXTERN(FastServiceSettings);
+VELMORA_JSON_EXTERN(std::optional<FastServiceSettings>);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <optional>
+
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IFeatureEnabledSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
@@ -39,3 +41,6 @@ public:
 private:
     bool quizFeatureEnabled = false;
 };
+
+VELMORA_JSON_EXTERN(FeatureUnlockSettings);
+VELMORA_JSON_EXTERN(std::optional<FeatureUnlockSettings>);

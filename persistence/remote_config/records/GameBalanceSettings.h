@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/ICounterSettings.h"
 #include "persistence/remote_config/interfaces/ICustomerGroupSettings.h"
 #include "persistence/remote_config/interfaces/ICustomerManagerSettings.h"
@@ -453,3 +454,6 @@ private:
     ::GeneralBalanceSettings generalBalanceSettings;
     std::vector<MapSettings> maps;
 };
+
+VELMORA_JSON_EXTERN(GameBalanceSettings);
+VELMORA_JSON_EXTERN(std::optional<GameBalanceSettings>);

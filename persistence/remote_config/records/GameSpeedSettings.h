@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 /// Tuning of the movements on the restaurant floor (remote key "gameSpeedSettings").
@@ -47,3 +48,6 @@ private:
     float waiterMoveSpeed = 0;
     float moveTicketToQueueDuration = 0;
 };
+
+VELMORA_JSON_EXTERN(GameSpeedSettings);
+VELMORA_JSON_EXTERN(std::optional<GameSpeedSettings>);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <tuple>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// An amount of one currency; coins go to the wallet of `MapId`, gems ignore it.

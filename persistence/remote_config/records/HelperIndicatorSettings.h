@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IHelperIndicatorIntervalSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
@@ -57,3 +58,6 @@ public:
 private:
     std::vector<HelperIndicatorIntervalSettings> intervals;
 };
+
+VELMORA_JSON_EXTERN(HelperIndicatorSettings);
+VELMORA_JSON_EXTERN(std::optional<HelperIndicatorSettings>);

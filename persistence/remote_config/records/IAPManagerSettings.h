@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IIAPSettings.h"
 
 namespace Quorvane::IAP {
@@ -57,3 +58,6 @@ private:
 };
 
 }  // namespace Quorvane::IAP
+
+VELMORA_JSON_EXTERN(Quorvane::IAP::IAPManagerSettings<GenericRewardSettings>);
+VELMORA_JSON_EXTERN(std::optional<Quorvane::IAP::IAPManagerSettings<GenericRewardSettings>>);

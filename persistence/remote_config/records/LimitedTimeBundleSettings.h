@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IBundleGeneralSettings.h"
 #include "persistence/remote_config/interfaces/IBundleTriggerSettings.h"
 #include "persistence/remote_config/interfaces/ILimitedTimeOfferSettings.h"
@@ -136,3 +137,6 @@ private:
     BundleGeneralSettings general;
     std::vector<LimitedTimeOfferSettings> limitedTimeOffers;
 };
+
+VELMORA_JSON_EXTERN(LimitedTimeBundleSettings);
+VELMORA_JSON_EXTERN(std::optional<LimitedTimeBundleSettings>);

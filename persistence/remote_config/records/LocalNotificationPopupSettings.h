@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 /// Tuning of the reminder opt-in popup (remote key "localNotificationPopupSettings").
@@ -30,3 +31,6 @@ private:
     int priority = 0;
     int triggerValue = 0;
 };
+
+VELMORA_JSON_EXTERN(LocalNotificationPopupSettings);
+VELMORA_JSON_EXTERN(std::optional<LocalNotificationPopupSettings>);

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "foundation/numbers/Number.h"
 #include "persistence/remote_config/interfaces/IQuestMapCollectionSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
@@ -125,3 +125,6 @@ public:
 private:
     std::vector<QuestMapCollectionSettings> maps;
 };
+
+VELMORA_JSON_EXTERN(QuestManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<QuestManagerSettings>);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRandomCurrencyRewardSettings.h"
 #include "persistence/remote_config/interfaces/IRandomRewardGeneralSettings.h"
 
@@ -149,3 +150,6 @@ private:
     RandomCurrencyRewardSettings hardCurrency;
     RandomCurrencyRewardSettings energy;
 };
+
+VELMORA_JSON_EXTERN(RandomRewardSettings);
+VELMORA_JSON_EXTERN(std::optional<RandomRewardSettings>);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// What the rate-us trigger value is compared with.
 enum class RateUsTriggerType : std::int32_t { Restaurant = 0, Stage = 1 };
@@ -36,3 +37,6 @@ private:
     RateUsTriggerType triggerType = RateUsTriggerType::Restaurant;
     int triggerValue = 0;
 };
+
+VELMORA_JSON_EXTERN(RateUsSettings);
+VELMORA_JSON_EXTERN(std::optional<RateUsSettings>);

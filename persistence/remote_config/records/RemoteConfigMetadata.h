@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <string>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 namespace Quorvane::RemoteConfig {
@@ -24,3 +24,6 @@ private:
 };
 
 }  // namespace Quorvane::RemoteConfig
+
+VELMORA_JSON_EXTERN(Quorvane::RemoteConfig::RemoteConfigMetadata);
+VELMORA_JSON_EXTERN(std::optional<Quorvane::RemoteConfig::RemoteConfigMetadata>);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRestaurantSettings.h"
 
 /// One restaurant: a stretch of the stage path that begins at its starting stage.
@@ -56,3 +57,6 @@ public:
 private:
     std::vector<RestaurantSettings> restaurants;
 };
+
+VELMORA_JSON_EXTERN(RestaurantManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<RestaurantManagerSettings>);

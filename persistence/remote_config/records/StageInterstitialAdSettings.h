@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// Whether the stage interstitial is shown at stage start or at stage end.
 enum class InterstitialAdPlacementType : std::int32_t { StageBegin = 0, StageEnd = 1 };
@@ -37,3 +38,6 @@ private:
     int minimumStages = 0;
     InterstitialAdPlacementType placementType = InterstitialAdPlacementType::StageBegin;
 };
+
+VELMORA_JSON_EXTERN(StageInterstitialAdSettings);
+VELMORA_JSON_EXTERN(std::optional<StageInterstitialAdSettings>);

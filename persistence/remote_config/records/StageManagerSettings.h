@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <tuple>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IGeneralSettings.h"
 #include "persistence/remote_config/interfaces/IStageConstraintSettings.h"
 #include "persistence/remote_config/interfaces/IStageGoalSettings.h"
@@ -177,3 +178,6 @@ private:
     std::vector<StageSettings> stages;
     GeneralSettings general;
 };
+
+VELMORA_JSON_EXTERN(StageManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<StageManagerSettings>);

@@ -1,5 +1,7 @@
 #include "persistence/remote_config/records/TutorialSettings.h"
 
+#include "foundation/json/Json.h"
+
 #include <array>
 #include <cctype>
 #include <utility>
@@ -37,3 +39,7 @@ TutorialStepId TutorialStepSettings::ParseStepId(std::string_view name) {
     }
     return TutorialStepId::Invalid;
 }
+
+// The JSON readers and writers of the record, generated once here for every unit that names it.
+VELMORA_JSON_INSTANTIATE(TutorialSettings);
+VELMORA_JSON_INSTANTIATE(std::optional<TutorialSettings>);

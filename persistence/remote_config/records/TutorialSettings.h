@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 
 /// The scripted sequence that carries a tutorial step.
 enum class TutorialStepId : std::int32_t {
@@ -108,3 +109,6 @@ public:
 private:
     std::vector<TutorialStepSettings> stepSettings;
 };
+
+VELMORA_JSON_EXTERN(TutorialSettings);
+VELMORA_JSON_EXTERN(std::optional<TutorialSettings>);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <optional>
+
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 /// Tuning of the wallets (remote key "walletsManagerSettings").
@@ -18,3 +20,6 @@ public:
 private:
     int initialHC = 0;
 };
+
+VELMORA_JSON_EXTERN(WalletsManagerSettings);
+VELMORA_JSON_EXTERN(std::optional<WalletsManagerSettings>);

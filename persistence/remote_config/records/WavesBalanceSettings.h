@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 #include <vector>
 
-#include "foundation/json/Json.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IGroupSpawnEntrySettings.h"
 #include "persistence/remote_config/interfaces/IMapWaveSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
@@ -132,3 +133,6 @@ public:
 private:
     std::vector<MapWaveSettings> maps;
 };
+
+VELMORA_JSON_EXTERN(WavesBalanceSettings);
+VELMORA_JSON_EXTERN(std::optional<WavesBalanceSettings>);

@@ -1,0 +1,7 @@
+#include "persistence/remote_config/records/WavesBalanceSettings.h"
+
+#include "foundation/json/Json.h"
+
+// The JSON readers and writers of the record, generated once here for every unit that names it.
+VELMORA_JSON_INSTANTIATE(WavesBalanceSettings);
+VELMORA_JSON_INSTANTIATE(std::optional<WavesBalanceSettings>);
