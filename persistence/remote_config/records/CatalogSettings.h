@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/json/JsonRecord.h"
 #include "foundation/json/JsonConverter.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
