@@ -44,9 +44,6 @@ KNOWN = {
     ("app/session/GameSession.cpp", "app/startup/SceneNames.h"),
     ("app/session/GameSession.h", "app/startup/IApplicationPauseNotifier.h"),
     ("app/session/SessionUIServices.cpp", "app/startup/ApplicationSession.h"),
-    ("app/context/GameContextModel.cpp", "app/session/GameSession.h"),
-    ("app/context/GameContextModel.cpp", "app/session/IDateTimeProvider.h"),
-    ("app/context/GameContextModel.cpp", "app/startup/ApplicationSession.h"),
     ("app/context/GameContextModel.cpp", "app/startup/LoadingScene.h"),
     ("app/context/GameContextModelDependencies.h", "app/startup/IApplicationPauseNotifier.h"),
 }

@@ -51,6 +51,7 @@ private:
     /// Set when the notifier is a scene component, which may be destroyed before the context.
     std::shared_ptr<Engine::ObjectLife> pauseNotifierLife;
     ILocalNotificationManager& localNotificationManager;
+    IContextSessionServices& sessionServices;
     std::unique_ptr<IMapManager> mapManager;
     Engine::Weak<Engine::GameObject> gameObject;
     Engine::Weak<::CoroutineRunner> runner;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/context/IContextSessionServices.h"
 #include "app/map/MapManagerDependencies.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/startup/IApplicationPauseNotifier.h"
@@ -17,4 +18,5 @@ struct GameContextModelDependencies {
     IApplicationPauseNotifier& applicationPauseNotifier;
     IEnergyModel& energy;
     ILocalNotificationManager& localNotificationManager;
+    IContextSessionServices& sessionServices;
 };

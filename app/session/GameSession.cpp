@@ -396,6 +396,7 @@ void GameSession::ChangeGameContext(MapId id) {
         .applicationPauseNotifier = *pauseNotifier,
         .energy = *energyModel,
         .localNotificationManager = *localNotificationManager,
+        .sessionServices = contextSessionServices,
     });
     StartupJournal::Record("GameContextModel");
     activeContext->OnInitialized().Add(this, &GameSession::HandleContextInitialized);

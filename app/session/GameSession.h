@@ -13,6 +13,7 @@
 #include "app/context/IGameContextProvider.h"
 #include "app/context/Player.h"
 #include "app/options/GameSettingsModel.h"
+#include "app/session/ContextSessionServices.h"
 #include "app/session/MapSessionServices.h"
 #include "app/session/PauseHandlerModel.h"
 #include "app/session/SessionUIServices.h"
@@ -223,6 +224,7 @@ private:
     bool terminated = false;
     SessionUIServices uiServices{*this};
     MapSessionServices mapSessionServices;
+    ContextSessionServices contextSessionServices{*this, attManager};
     /// Lets the initialization that waits on the worker tell that the session has gone meanwhile.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };
