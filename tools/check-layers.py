@@ -40,18 +40,12 @@ KNOWN = {
     ("app/shell/PersistentUIController.cpp", "app/session/PauseHandlerView.h"),
     ("app/shell/PersistentUIView.cpp", "app/session/PauseHandlerView.h"),
     ("app/shell/ShellViewTemplates.cpp", "app/session/PauseHandlerView.h"),
-    ("app/shell/UIManager.cpp", "app/startup/ApplicationSession.h"),
     ("app/session/GameSession.cpp", "app/startup/ApplicationSession.h"),
     ("app/session/GameSession.cpp", "app/startup/SceneNames.h"),
     ("app/session/GameSession.h", "app/startup/IApplicationPauseNotifier.h"),
     ("app/session/SessionUIServices.cpp", "app/startup/ApplicationSession.h"),
-    ("app/map/MapModelFactory.cpp", "app/startup/ApplicationSession.h"),
-    ("app/map/MapSessionServices.cpp", "app/session/GameSession.h"),
-    ("app/context/GameContextModel.cpp", "app/session/GameSession.h"),
-    ("app/context/GameContextModel.cpp", "app/session/IDateTimeProvider.h"),
-    ("app/context/GameContextModel.cpp", "app/startup/ApplicationSession.h"),
     ("app/context/GameContextModel.cpp", "app/startup/LoadingScene.h"),
-    ("app/context/IGameContextModelFactory.h", "app/startup/IApplicationPauseNotifier.h"),
+    ("app/context/GameContextModelDependencies.h", "app/startup/IApplicationPauseNotifier.h"),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

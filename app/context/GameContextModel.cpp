@@ -1,43 +1,23 @@
 #include "app/context/GameContextModel.h"
 
-#include "app/session/GameSession.h"
-#include "app/session/IDateTimeProvider.h"
 #include "app/standins/OnlineStandIns.h"
-#include "app/startup/ApplicationSession.h"
 #include "app/startup/LoadingScene.h"
-#include "engine/scene/GameObject.h"
-#include "foundation/routines/CoroutineRunner.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 
-namespace {
-Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
-    co_yield Engine::WaitForSeconds{1.0f};
-    consent->Initialize();
-}
-}  // namespace
-
-GameContextModel::GameContextModel(
-    IMapDatabases& mapDatabases, GameSessionData&, GameContextData& data,
-    SettingsRef<GeneralBalanceSettings> generalBalanceSettings, IGameSpeedSettings& gameSpeedSettings,
-    IFastServiceSettings& fastServiceSettings, SettingsRef<MapSettings> mapSettings,
-    SettingsRef<MapWaveSettings> waveSettings, IHelperIndicatorSettings& helperIndicatorSettings,
-    IComboSettings& comboSettings, IWalletsProvider& walletsProvider,
-    ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager, IAnalytics& analytics,
-    IAudioModel& audioModel, IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-    ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-    IApplicationPauseNotifier& applicationPauseNotifier, IEnergyModel& energy,
-    ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
-    ::IPopupManagerModel& popupManager)
-    : data(data),
-      energy(energy),
-      fade(fadeToBlackSceneTransition),
-      pauseNotifier(applicationPauseNotifier),
-      localNotificationManager(localNotificationManager) {
+GameContextModel::GameContextModel(GameContextModelDependencies dependencies)
+    : data(dependencies.data),
+      energy(dependencies.energy),
+      fade(dependencies.fadeToBlackSceneTransition),
+      pauseNotifier(dependencies.applicationPauseNotifier),
+      localNotificationManager(dependencies.localNotificationManager),
+      sessionServices(dependencies.sessionServices) {
     if (auto* object = dynamic_cast<Engine::Object*>(&pauseNotifier))
         pauseNotifierLife = object->Life();
     // A saved context read without its map record gets a fresh one, as a new context would.
@@ -45,11 +25,7 @@ GameContextModel::GameContextModel(
         data.SetMapData(std::make_unique<::MapData>());
     pauseNotifier.OnPause().Add(this, &GameContextModel::HandlePause);
     try {
-        mapManager = std::make_unique<::MapManager>(
-            mapDatabases, data.Id(), data.MapData(), walletsProvider, std::move(generalBalanceSettings),
-            gameSpeedSettings, fastServiceSettings, std::move(mapSettings), std::move(waveSettings),
-            helperIndicatorSettings, comboSettings, cameraManager, analyticsManager, analytics, audioModel,
-            upgradeHandlerManagerModel, toast, popupManager);
+        mapManager = std::make_unique<::MapManager>(data.Id(), data.MapData(), std::move(dependencies.map));
     } catch (...) {
         // No destructor runs for a context that was never made, so the subscription goes here.
         pauseNotifier.OnPause().Remove(this, &GameContextModel::HandlePause);
@@ -83,29 +59,21 @@ void GameContextModel::HandleMapLoaded() {
     if (disposed)
         return;
 
-    GameSession* session = GameSession::Current();
-    if (session != nullptr && session->LocalNotificationPermissionRequest() != nullptr) {
-        session->LocalNotificationPermissionRequest()->AskForPermission();
-    }
+    sessionServices.AskForNotificationPermission();
     auto notifiables = StandIns::LocalNotificationFactory::CreateAll(energy);
     localNotificationManager.ResetNotifiables();
     for (auto& notifiable : notifiables)
         localNotificationManager.RegisterNotifiable(std::move(notifiable));
     localNotificationManager.Initialize();
 
-    AppTrackingTransparencyManager* att = ApplicationSession::AppTrackingTransparency();
-    if (session != nullptr && session->TutorialModel() != nullptr &&
-        session->TutorialModel()->IsFirstStageTutorialCompleted() && att != nullptr &&
-        !att->Model().IsConsentDefined()) {
-        session->StartCoroutine(InitializeConsentLater(&att->Model()));
-    }
+    sessionServices.RequestTrackingConsentIfDue();
 }
 
 void GameContextModel::HandlePause(bool paused) {
     if (!paused)
         return;
     localNotificationManager.ScheduleAll();
-    data.SetLastSessionExitTime(DateTimeProvider::Instance().UtcNow());
+    data.SetLastSessionExitTime(sessionServices.Clock().UtcNow());
 }
 
 void GameContextModel::Dispose() {

@@ -26,19 +26,7 @@ class GameObject;
 /// pause schedules them and notes when the player left.
 class GameContextModel final : public IGameContextModel {
 public:
-    GameContextModel(IMapDatabases& mapDatabases, GameSessionData& gameSessionData, GameContextData& data,
-                     SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
-                     IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
-                     SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
-                     IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
-                     IWalletsProvider& walletsProvider, ::ICameraManager& cameraManager,
-                     IAnalyticsManager& analyticsManager, IAnalytics& analytics,
-                     IAudioModel& audioModel,
-                     IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-                     ::FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                     IApplicationPauseNotifier& applicationPauseNotifier, IEnergyModel& energy,
-                     ILocalNotificationManager& localNotificationManager, ::IToastModel& toast,
-                     ::IPopupManagerModel& popupManager);
+    explicit GameContextModel(GameContextModelDependencies dependencies);
     ~GameContextModel() override;
     GameContextModel(const GameContextModel&) = delete;
     GameContextModel& operator=(const GameContextModel&) = delete;
@@ -63,6 +51,7 @@ private:
     /// Set when the notifier is a scene component, which may be destroyed before the context.
     std::shared_ptr<Engine::ObjectLife> pauseNotifierLife;
     ILocalNotificationManager& localNotificationManager;
+    IContextSessionServices& sessionServices;
     std::unique_ptr<IMapManager> mapManager;
     Engine::Weak<Engine::GameObject> gameObject;
     Engine::Weak<::CoroutineRunner> runner;

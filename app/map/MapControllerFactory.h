@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/audio/IAudioModel.h"
+#include "app/map/IMapSessionServices.h"
 #include "app/map/MapController.h"
 
 /// Makes the map's world controller.
@@ -10,5 +11,6 @@ struct MapControllerFactory {
     /// A controller over the model and views, with the session's camera manager and coin particles.
     static std::unique_ptr<MapController> Create(IMapDatabases& mapDatabases, IMapModel& model,
                                                  IMapView& view, IAudioModel& audioModel,
-                                                 IStaticMapView& staticMapView);
+                                                 IStaticMapView& staticMapView,
+                                                 const IMapSessionServices& sessionServices);
 };

@@ -15,34 +15,8 @@
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
 
-MapManager::MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapData,
-                       IWalletsProvider& walletsProvider,
-                       SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
-                       IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
-                       SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
-                       IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
-                       ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-                       IAnalytics& analytics, IAudioModel& audioModel,
-                       IUpgradableEntityManagerModel& upgradeHandlerManagerModel,
-                       ::IToastModel& toast, ::IPopupManagerModel& popupManager)
-    : mapDatabases(mapDatabases),
-      mapId(mapId),
-      mapData(mapData),
-      walletsProvider(walletsProvider),
-      generalBalanceSettings(std::move(generalBalanceSettings)),
-      gameSpeedSettings(gameSpeedSettings),
-      fastServiceSettings(fastServiceSettings),
-      mapSettings(std::move(mapSettings)),
-      waveSettings(std::move(waveSettings)),
-      helperIndicatorSettings(helperIndicatorSettings),
-      comboSettings(comboSettings),
-      cameraManager(cameraManager),
-      analyticsManager(analyticsManager),
-      analytics(analytics),
-      audioModel(audioModel),
-      upgradeHandlerManagerModel(upgradeHandlerManagerModel),
-      toast(toast),
-      popupManager(popupManager) {
+MapManager::MapManager(MapId mapId, MapData* mapData, MapManagerDependencies dependencies)
+    : mapId(mapId), mapData(mapData), deps(std::move(dependencies)) {
     StartupJournal::Record("MapManager");
 }
 
@@ -97,17 +71,34 @@ void MapManager::Assemble(Engine::Scene& scene) {
         throw Quorvane::ArgumentNullException("mapData");
     view = mapView;
 
-    ISoundEffectsModel& sfx = audioModel.SFX();
-    IMusicModel& music = audioModel.Music();
-    model = MapModelFactory::Create(mapDatabases, mapId, *mapData, *generalBalanceSettings, gameSpeedSettings,
-                                    fastServiceSettings, *mapSettings, *waveSettings, helperIndicatorSettings,
-                                    comboSettings, *mapView, walletsProvider, analyticsManager, analytics,
-                                    upgradeHandlerManagerModel, toast, sfx, music, popupManager);
+    model = MapModelFactory::Create(MapModelDependencies{
+        .mapDatabases = deps.mapDatabases,
+        .mapId = mapId,
+        .data = *mapData,
+        .generalBalanceSettings = *deps.generalBalanceSettings,
+        .gameSpeedSettings = deps.gameSpeedSettings,
+        .fastServiceSettings = deps.fastServiceSettings,
+        .settings = *deps.mapSettings,
+        .waveSettings = *deps.waveSettings,
+        .helperIndicatorSettings = deps.helperIndicatorSettings,
+        .comboSettings = deps.comboSettings,
+        .runner = *mapView,
+        .walletsProvider = deps.walletsProvider,
+        .analyticsManager = deps.analyticsManager,
+        .analytics = deps.analytics,
+        .upgradableEntityManager = deps.upgradeHandlerManagerModel,
+        .toast = deps.toast,
+        .sfx = deps.audioModel.SFX(),
+        .music = deps.audioModel.Music(),
+        .popupManager = deps.popupManager,
+    });
 
-    uiView = MapUIViewFactory::Create();
-    controller = MapControllerFactory::Create(mapDatabases, *model, *mapView, audioModel, *staticMapView);
-    uiController = MapUIControllerFactory::Create(mapDatabases, *model, *mapView, *uiView.Get(),
-                                                  walletsProvider, cameraManager, fastServiceSettings);
+    uiView = MapUIViewFactory::Create(deps.sessionServices);
+    controller = MapControllerFactory::Create(deps.mapDatabases, *model, *mapView, deps.audioModel,
+                                              *staticMapView, deps.sessionServices);
+    uiController = MapUIControllerFactory::Create(deps.mapDatabases, *model, *mapView, *uiView.Get(),
+                                                  deps.walletsProvider, deps.cameraManager,
+                                                  deps.fastServiceSettings, deps.sessionServices);
 }
 
 void MapManager::Initialize() {

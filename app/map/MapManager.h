@@ -8,12 +8,17 @@
 #include "app/map/IMapModel.h"
 #include "app/map/MapController.h"
 #include "app/map/MapDatabases.h"
+#include "app/map/MapManagerDependencies.h"
 #include "app/map/MapUIController.h"
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
 #include "persistence/records/MapData.h"
 #include "persistence/remote_config/interfaces/IComboSettings.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
@@ -22,10 +27,6 @@
 #include "persistence/remote_config/interfaces/SettingsRef.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
-#include "economy/wallets/IWalletsProvider.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 
@@ -66,16 +67,7 @@ public:
     static constexpr const char* DEFAULT_MAP = "Map0";
 
     /// Only stores the inputs, which must outlive the manager.
-    MapManager(IMapDatabases& mapDatabases, MapId mapId, MapData* mapData,
-               IWalletsProvider& walletsProvider,
-               SettingsRef<GeneralBalanceSettings> generalBalanceSettings,
-               IGameSpeedSettings& gameSpeedSettings, IFastServiceSettings& fastServiceSettings,
-               SettingsRef<MapSettings> mapSettings, SettingsRef<MapWaveSettings> waveSettings,
-               IHelperIndicatorSettings& helperIndicatorSettings, IComboSettings& comboSettings,
-               ::ICameraManager& cameraManager, IAnalyticsManager& analyticsManager,
-               IAnalytics& analytics, IAudioModel& audioModel,
-               IUpgradableEntityManagerModel& upgradeHandlerManagerModel, ::IToastModel& toast,
-               ::IPopupManagerModel& popupManager);
+    MapManager(MapId mapId, MapData* mapData, MapManagerDependencies dependencies);
     ~MapManager() override;
     MapManager(const MapManager&) = delete;
     MapManager& operator=(const MapManager&) = delete;
@@ -85,7 +77,7 @@ public:
     ::MapUIView* UIView() const override { return uiView.Get(); }
     ::MapController* Controller() const override { return controller.get(); }
     ::MapUIController* UIController() const override { return uiController.get(); }
-    MapVisualId VisualId() const override { return mapSettings->VisualId(); }
+    MapVisualId VisualId() const override { return deps.mapSettings->VisualId(); }
     Engine::Event<>& OnMapLoaded() override { return mapLoaded; }
     Engine::Event<>& OnMapInitialized() override { return mapInitialized; }
     void LoadMap() override;
@@ -94,32 +86,17 @@ public:
 
     MapId Id() const { return mapId; }
     /// The balance and the waves the map plays with.
-    const SettingsRef<MapSettings>& MapSettingsRef() const { return mapSettings; }
-    const SettingsRef<MapWaveSettings>& WaveSettings() const { return waveSettings; }
+    const SettingsRef<MapSettings>& MapSettingsRef() const { return deps.mapSettings; }
+    const SettingsRef<MapWaveSettings>& WaveSettings() const { return deps.waveSettings; }
 
 private:
     void HandleSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode mode);
     void Assemble(Engine::Scene& scene);
     void StopListening();
 
-    IMapDatabases& mapDatabases;
     MapId mapId;
     MapData* mapData;
-    IWalletsProvider& walletsProvider;
-    SettingsRef<GeneralBalanceSettings> generalBalanceSettings;
-    IGameSpeedSettings& gameSpeedSettings;
-    IFastServiceSettings& fastServiceSettings;
-    SettingsRef<MapSettings> mapSettings;
-    SettingsRef<MapWaveSettings> waveSettings;
-    IHelperIndicatorSettings& helperIndicatorSettings;
-    IComboSettings& comboSettings;
-    ::ICameraManager& cameraManager;
-    IAnalyticsManager& analyticsManager;
-    IAnalytics& analytics;
-    IAudioModel& audioModel;
-    IUpgradableEntityManagerModel& upgradeHandlerManagerModel;
-    ::IToastModel& toast;
-    ::IPopupManagerModel& popupManager;
+    MapManagerDependencies deps;
 
     std::unique_ptr<IMapModel> model;
     Engine::Weak<::MapView> view;

@@ -1,19 +1,19 @@
 #include "app/map/MapUIControllerFactory.h"
 
-#include "app/map/MapSessionServices.h"
 #include "economy/wallets/IWalletsProvider.h"
 
 std::unique_ptr<MapUIController> MapUIControllerFactory::Create(IMapDatabases& mapDatabases, IMapModel& model,
                                                                 IMapView& view, IMapUIView& uiView,
                                                                 IWalletsProvider& walletsProvider,
                                                                 ::ICameraManager& cameraManager,
-                                                                IFastServiceSettings& fastServiceSettings) {
+                                                                IFastServiceSettings& fastServiceSettings,
+                                                                const IMapSessionServices& sessionServices) {
     MapUIController::Services services;
     services.cameraManager = &cameraManager;
-    services.sagaMapModel = MapSessionServices::SagaMapModel();
-    services.sagaMapUIView = MapSessionServices::SagaMapUIView();
-    services.stageManager = MapSessionServices::StageManager();
-    services.softCurrencyParticles = MapSessionServices::SoftCurrencyParticles();
+    services.sagaMapModel = sessionServices.SagaMapModel();
+    services.sagaMapUIView = sessionServices.SagaMapUIView();
+    services.stageManager = sessionServices.StageManager();
+    services.softCurrencyParticles = sessionServices.SoftCurrencyParticles();
     return std::make_unique<MapUIController>(mapDatabases, model, view, uiView, walletsProvider,
                                              fastServiceSettings, services);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/map/IMapSessionServices.h"
 #include "app/map/MapUIController.h"
 #include "economy/wallets/IWalletsProvider.h"
 
@@ -13,5 +14,6 @@ struct MapUIControllerFactory {
                                                    IMapView& view, IMapUIView& uiView,
                                                    IWalletsProvider& walletsProvider,
                                                    ::ICameraManager& cameraManager,
-                                                   IFastServiceSettings& fastServiceSettings);
+                                                   IFastServiceSettings& fastServiceSettings,
+                                                   const IMapSessionServices& sessionServices);
 };

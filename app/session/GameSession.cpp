@@ -323,10 +323,22 @@ void GameSession::CompleteInitialization() {
                                                               wallets.HardCurrencyWallet(),
                                                               RemoteEnergySettings::Instance(), *shopModel);
     StartupJournal::Record("UIManager.CreateControllers");
-    uiManager->CreateControllers(*pauseHandler, iapManager->Model()->StoreListener(), audioModel->SFX(),
-                                 firebase->Auth(), RemoteDeveloperSettings::Instance(), user->AuthHandler(),
-                                 *sagaManager, *stageManager, Fade(), *companionModel,
-                                 rewardedAdManager->RandomReward(), *rateUsModel, *localNotificationPopup);
+    const UIControllerDependencies hudModels{
+        .pauseHandlerModel = *pauseHandler,
+        .storeListener = iapManager->Model()->StoreListener(),
+        .sfx = audioModel->SFX(),
+        .firebaseAuthHandler = firebase->Auth(),
+        .developerSettings = RemoteDeveloperSettings::Instance(),
+        .userAuthHandler = user->AuthHandler(),
+        .sagaMapManager = *sagaManager,
+        .stageManager = *stageManager,
+        .fadeToBlackSceneTransition = Fade(),
+        .companionModel = *companionModel,
+        .randomRewardModel = rewardedAdManager->RandomReward(),
+        .rateUsModel = *rateUsModel,
+        .localNotificationPopupModel = *localNotificationPopup,
+    };
+    uiManager->CreateControllers(*gameSettings, hudModels);
 }
 
 void GameSession::InitializeGame() {
@@ -357,13 +369,35 @@ void GameSession::ChangeGameContext(MapId id) {
     SettingsRef<std::vector<MapWaveSettings>> waves = RemoteWavesBalanceSettings::Instance().Maps();
     if (!waves || waves->empty())
         throw Quorvane::InvalidOperationException("The waves balance lists no map.");
-    activeContext = gameContextModelFactory->Create(
-        mapDatabases, *sessionData, *data, gameBalance->GeneralSettings(),
-        RemoteGameSpeedSettings::Instance(), RemoteFastServiceSettings::Instance(), std::move(mapSettings),
-        SettingsRef<MapWaveSettings>(waves, &waves->front()), RemoteHelperIndicatorSettings::Instance(),
-        RemoteComboSettings::Instance(), player->WalletsManager(), *cameraManager, *analyticsManager,
-        *analytics, *audioModel, *upgradableEntityManager, Fade(), *pauseNotifier, *energyModel,
-        *localNotificationManager, *toastModel, *popupManager);
+    activeContext = gameContextModelFactory->Create(GameContextModelDependencies{
+        .gameSessionData = *sessionData,
+        .data = *data,
+        .map =
+            MapManagerDependencies{
+                .mapDatabases = mapDatabases,
+                .walletsProvider = player->WalletsManager(),
+                .generalBalanceSettings = gameBalance->GeneralSettings(),
+                .gameSpeedSettings = RemoteGameSpeedSettings::Instance(),
+                .fastServiceSettings = RemoteFastServiceSettings::Instance(),
+                .mapSettings = std::move(mapSettings),
+                .waveSettings = SettingsRef<MapWaveSettings>(waves, &waves->front()),
+                .helperIndicatorSettings = RemoteHelperIndicatorSettings::Instance(),
+                .comboSettings = RemoteComboSettings::Instance(),
+                .cameraManager = *cameraManager,
+                .analyticsManager = *analyticsManager,
+                .analytics = *analytics,
+                .audioModel = *audioModel,
+                .upgradeHandlerManagerModel = *upgradableEntityManager,
+                .toast = *toastModel,
+                .popupManager = *popupManager,
+                .sessionServices = mapSessionServices,
+            },
+        .fadeToBlackSceneTransition = Fade(),
+        .applicationPauseNotifier = *pauseNotifier,
+        .energy = *energyModel,
+        .localNotificationManager = *localNotificationManager,
+        .sessionServices = contextSessionServices,
+    });
     StartupJournal::Record("GameContextModel");
     activeContext->OnInitialized().Add(this, &GameSession::HandleContextInitialized);
     activeContext->Initialize(sessionObject->GetTransform());

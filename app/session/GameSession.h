@@ -13,6 +13,8 @@
 #include "app/context/IGameContextProvider.h"
 #include "app/context/Player.h"
 #include "app/options/GameSettingsModel.h"
+#include "app/session/ContextSessionServices.h"
+#include "app/session/MapSessionServices.h"
 #include "app/session/PauseHandlerModel.h"
 #include "app/session/SessionUIServices.h"
 #include "app/standins/EconomyStandIns.h"
@@ -24,18 +26,16 @@
 #include "app/standins/StageStandIns.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/IApplicationPauseNotifier.h"
+#include "economy/energy/IEnergyHardCurrencyModel.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/IRewardManagerModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/json/SemanticVersion.h"
-#include "persistence/IPersistence.h"
-#include "persistence/autosave/PersistenceManagerModel.h"
-#include "economy/energy/IEnergyHardCurrencyModel.h"
-#include "economy/energy/IEnergyModel.h"
-#include "economy/rewards/IRewardManagerModel.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "online/IAnalyticsManager.h"
@@ -44,6 +44,8 @@
 #include "online/INotificationPermissionRequestModel.h"
 #include "online/ISessionTimeModel.h"
 #include "online/ISessionTimeModelFactory.h"
+#include "persistence/IPersistence.h"
+#include "persistence/autosave/PersistenceManagerModel.h"
 #include "service/IStageManagerModel.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "world/companion/ICompanionModel.h"
@@ -221,6 +223,8 @@ private:
     Engine::Event<> gameContextInitialized;
     bool terminated = false;
     SessionUIServices uiServices{*this};
+    MapSessionServices mapSessionServices;
+    ContextSessionServices contextSessionServices{*this, attManager};
     /// Lets the initialization that waits on the worker tell that the session has gone meanwhile.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };

@@ -40,40 +40,35 @@ private:
     Engine::Event<> gone;
 };
 
-PersistentUIController::PersistentUIController(
-    PersistentUIView& view, IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-    IQuorvaneStoreListener& storeListener,
-    Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& IAPWaitingFeedbackUI, ISoundEffectsModel& sfx,
-    FirebaseAuthHandler& firebaseAuth, IDeveloperSettings& developerSettings,
-    UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
-    IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-    ICompanionModel& companionModel, IRandomRewardModel& randomRewardModel,
-    IRateUsModel& rateUsModel,
-    ILocalNotificationPopupModel& localNotificationPopupModel) {
-    pauseView = std::make_unique<PauseViewHandle>(view.PauseHandlerView());
-    pauseHandlerController = std::make_unique<::PauseHandlerController>(pauseHandlerModel, *pauseView);
+PersistentUIController::PersistentUIController(const PersistentUIDependencies& deps) {
+    const UIControllerDependencies& models = deps.models;
+    pauseView = std::make_unique<PauseViewHandle>(deps.view.PauseHandlerView());
+    pauseHandlerController = std::make_unique<::PauseHandlerController>(models.pauseHandlerModel, *pauseView);
 
-    settingsView = StandIns::SettingsUIViewFactory::CreateLazy(view.FullScreenUIContainer());
-    languageView = StandIns::LanguageSelectionUIViewFactory::CreateLazy(view.PopupsContainer());
-    languageController = std::make_unique<StandIns::LanguageUIController>(playerOptions, *languageView, sfx);
+    settingsView = StandIns::SettingsUIViewFactory::CreateLazy(deps.view.FullScreenUIContainer());
+    languageView = StandIns::LanguageSelectionUIViewFactory::CreateLazy(deps.view.PopupsContainer());
+    languageController =
+        std::make_unique<StandIns::LanguageUIController>(deps.playerOptions, *languageView, models.sfx);
     settingsUI = std::make_unique<StandIns::SettingsUIController>(
-        storeListener, playerOptions, view.SettingsButton(), *settingsView, IAPWaitingFeedbackUI, sfx,
-        firebaseAuth, *languageController, developerSettings, userAuthHandler, pauseHandlerModel,
-        sagaMapManager, stageManager, fadeToBlackSceneTransition, companionModel, rateUsModel);
+        models.storeListener, deps.playerOptions, deps.view.SettingsButton(), *settingsView,
+        deps.IAPWaitingFeedbackUI, models.sfx, models.firebaseAuthHandler, *languageController,
+        models.developerSettings, models.userAuthHandler, models.pauseHandlerModel, models.sagaMapManager,
+        models.stageManager, models.fadeToBlackSceneTransition, models.companionModel, models.rateUsModel);
 
     companionController =
-        std::make_unique<StandIns::CompanionController>(companionModel, view.CompanionView());
+        std::make_unique<StandIns::CompanionController>(models.companionModel, deps.view.CompanionView());
 
-    auto randomReward = std::make_unique<StandIns::RandomRewardController>(randomRewardModel, view.RandomReward());
+    auto randomReward = std::make_unique<StandIns::RandomRewardController>(models.randomRewardModel,
+                                                                           deps.view.RandomReward());
     randomReward->Initialize();
     randomRewardController = std::move(randomReward);
 
-    auto rateUs = std::make_unique<StandIns::RateUsController>(rateUsModel, view.RateUsPopup());
+    auto rateUs = std::make_unique<StandIns::RateUsController>(models.rateUsModel, deps.view.RateUsPopup());
     rateUs->Initialize();
     rateUsController = std::move(rateUs);
 
     auto reminderPopup = std::make_unique<StandIns::LocalNotificationsPopupController>(
-        localNotificationPopupModel, view.LocalNotificationsPopup());
+        models.localNotificationPopupModel, deps.view.LocalNotificationsPopup());
     reminderPopup->Initialize();
     localNotificationsPopupController = std::move(reminderPopup);
 }

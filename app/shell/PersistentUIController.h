@@ -2,6 +2,13 @@
 
 #include <memory>
 
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/options/IGameSettingsModel.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/IIAPWaitingFeedbackUIView.h"
+#include "app/shell/PersistentUIDependencies.h"
+#include "app/shell/PersistentUIView.h"
+#include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
@@ -9,18 +16,12 @@
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
+#include "settings/language/ILanguageUIController.h"
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "settings/screen/SettingsUIView.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/options/IGameSettingsModel.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
-#include "app/shell/PersistentUIView.h"
-#include "foundation/core/IDisposable.h"
-#include "settings/language/ILanguageUIController.h"
 
 class PersistentUIView;
 class IPauseHandlerController;
@@ -36,18 +37,8 @@ class IIAPWaitingFeedbackUIView;
 /// with its language selection, the narrator, the random reward, rate-us and the reminder opt-in.
 class PersistentUIController {
 public:
-    /// Builds the controllers in that order; `playerOptions` are the process's player options. Every
-    /// argument must outlive the controller.
-    PersistentUIController(
-        PersistentUIView& view, IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-        IQuorvaneStoreListener& storeListener,
-        Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& IAPWaitingFeedbackUI, ISoundEffectsModel& sfx,
-        FirebaseAuthHandler& firebaseAuth, IDeveloperSettings& developerSettings,
-        UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
-        IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-        ICompanionModel& companionModel, IRandomRewardModel& randomRewardModel,
-        IRateUsModel& rateUsModel,
-        ILocalNotificationPopupModel& localNotificationPopupModel);
+    /// Builds the controllers in that order. Every dependency must outlive the controller.
+    explicit PersistentUIController(const PersistentUIDependencies& deps);
     ~PersistentUIController();
     PersistentUIController(const PersistentUIController&) = delete;
     PersistentUIController& operator=(const PersistentUIController&) = delete;

@@ -8,14 +8,9 @@
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/HudStandIns.h"
-#include "app/startup/ApplicationSession.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/core/Exceptions.h"
-#include "ui/kit/UIParticlesManager.h"
-#include "ui/shell/BlackOverlayManager.h"
-#include "ui/shell/CloseableUIManager.h"
-#include "ui/shell/FullscreenRaycastBlocker.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
 #include "online/FirebaseAuthHandler.h"
@@ -23,6 +18,10 @@
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
 #include "settings/rate_us/IRateUsModel.h"
+#include "ui/kit/UIParticlesManager.h"
+#include "ui/shell/BlackOverlayManager.h"
+#include "ui/shell/CloseableUIManager.h"
+#include "ui/shell/FullscreenRaycastBlocker.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 
@@ -73,50 +72,25 @@ void UIManager::SetCamera(ICamera* camera) {
         transitions->SetCamera(camera);
 }
 
-void UIManager::CreateControllers(
-    IPauseHandlerModel& pauseHandlerModel, IQuorvaneStoreListener& storeListener,
-    ISoundEffectsModel& sfx, FirebaseAuthHandler& firebaseAuthHandler, IDeveloperSettings& developerSettings,
-    UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
-    IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-    ICompanionModel& companionModel, IRandomRewardModel& randomRewardModel,
-    IRateUsModel& rateUsModel,
-    ILocalNotificationPopupModel& localNotificationPopupModel) {
-    IGameSettingsModel* playerOptions = ApplicationSession::Settings();
-    if (playerOptions == nullptr)
-        throw Quorvane::InvalidOperationException("The HUD's controllers need the player options.");
-    CreateControllers(*playerOptions, pauseHandlerModel, storeListener, sfx, firebaseAuthHandler,
-                      developerSettings, userAuthHandler, sagaMapManager, stageManager,
-                      fadeToBlackSceneTransition, companionModel, randomRewardModel, rateUsModel,
-                      localNotificationPopupModel);
-}
-
-void UIManager::CreateControllers(IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-                                  IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
-                                  FirebaseAuthHandler& firebaseAuthHandler,
-                                  IDeveloperSettings& developerSettings, UserAuthHandler& userAuthHandler,
-                                  ISagaMapManager& sagaMapManager,
-                                  IStageManagerModel& stageManager,
-                                  FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                                  ICompanionModel& companionModel,
-                                  IRandomRewardModel& randomRewardModel,
-                                  IRateUsModel& rateUsModel,
-                                  ILocalNotificationPopupModel& localNotificationPopupModel) {
+void UIManager::CreateControllers(IGameSettingsModel& playerOptions, const UIControllerDependencies& deps) {
     ::PersistentUIView* hud = persistentUIView.Get();
     if (hud == nullptr || waitingFeedback == nullptr || itemEarnedFeedback == nullptr)
         throw Quorvane::InvalidOperationException(
             "The HUD's controllers need the UI manager's models and views.");
-    persistentUIController = std::make_unique<::PersistentUIController>(
-        *hud, playerOptions, pauseHandlerModel, storeListener, *waitingFeedback, sfx, firebaseAuthHandler,
-        developerSettings, userAuthHandler, sagaMapManager, stageManager, fadeToBlackSceneTransition,
-        companionModel, randomRewardModel, rateUsModel, localNotificationPopupModel);
+    persistentUIController = std::make_unique<::PersistentUIController>(PersistentUIDependencies{
+        .view = *hud,
+        .playerOptions = playerOptions,
+        .IAPWaitingFeedbackUI = *waitingFeedback,
+        .models = deps,
+    });
 
     Engine::Transform* feedback = hud->FeedbackContainer();
     auto& currency = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
-        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), sfx));
+        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), deps.sfx));
     auto& calendar = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
-        StandIns::EarnedItemViewFactory::CreateCalendarViewLazy(feedback), sfx));
+        StandIns::EarnedItemViewFactory::CreateCalendarViewLazy(feedback), deps.sfx));
     auto& inventory = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
-        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), sfx));
+        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), deps.sfx));
     itemEarnedController =
         std::make_unique<StandIns::ItemEarnedController>(*itemEarnedFeedback, currency, calendar, inventory);
 }

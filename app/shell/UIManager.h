@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/options/IGameSettingsModel.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/IIAPWaitingFeedbackUIView.h"
+#include "app/shell/PersistentUIView.h"
+#include "app/shell/UIControllerDependencies.h"
+#include "economy/rewards/IEarnedItemController.h"
+#include "economy/rewards/IItemEarnedController.h"
+#include "economy/rewards/IItemEarnedModel.h"
 #include "engine/core/Object.h"
 #include "foundation/lazy/ILazy.h"
-#include "ui/shell/UITagManager.h"
-#include "economy/rewards/IItemEarnedModel.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
 #include "online/FirebaseAuthHandler.h"
@@ -16,14 +22,9 @@
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
 #include "settings/rate_us/IRateUsModel.h"
+#include "ui/shell/UITagManager.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/options/IGameSettingsModel.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/PersistentUIView.h"
-#include "economy/rewards/IEarnedItemController.h"
-#include "economy/rewards/IItemEarnedController.h"
 
 namespace Engine {
 class Transform;
@@ -73,27 +74,7 @@ public:
     void SetCamera(ICamera* camera);
     /// Builds the HUD's controllers over the process's player options, then the item-earned
     /// feedback. Needs CreateModels and CreateViews first (else InvalidOperationException).
-    void CreateControllers(IPauseHandlerModel& pauseHandlerModel,
-                           IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
-                           FirebaseAuthHandler& firebaseAuthHandler, IDeveloperSettings& developerSettings,
-                           UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
-                           IStageManagerModel& stageManager,
-                           FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                           ICompanionModel& companionModel,
-                           IRandomRewardModel& randomRewardModel,
-                           IRateUsModel& rateUsModel,
-                           ILocalNotificationPopupModel& localNotificationPopupModel);
-    /// The same over the given player options.
-    void CreateControllers(IGameSettingsModel& playerOptions, IPauseHandlerModel& pauseHandlerModel,
-                           IQuorvaneStoreListener& storeListener, ISoundEffectsModel& sfx,
-                           FirebaseAuthHandler& firebaseAuthHandler, IDeveloperSettings& developerSettings,
-                           UserAuthHandler& userAuthHandler, ISagaMapManager& sagaMapManager,
-                           IStageManagerModel& stageManager,
-                           FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                           ICompanionModel& companionModel,
-                           IRandomRewardModel& randomRewardModel,
-                           IRateUsModel& rateUsModel,
-                           ILocalNotificationPopupModel& localNotificationPopupModel);
+    void CreateControllers(IGameSettingsModel& playerOptions, const UIControllerDependencies& deps);
     /// Lets the HUD, the particle layer and the scene transitions go of the camera, then disposes
     /// the HUD's controllers. Once only.
     void Dispose();

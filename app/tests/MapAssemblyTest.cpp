@@ -193,15 +193,28 @@ TEST_F(MapAssemblyTest, AMapWithoutCustomerGroupSettingsCannotBeAssembled) {
     MapData data;
     GeneralBalanceSettings general;
     StartupJournal::Clear();
-    EXPECT_THROW(MapModelFactory::Create(
-                     MapDatabases::Load(MapVisualId::RestaurantCamp), MapId::Restaurant1, data, general,
-                     RemoteGameSpeedSettings::Instance(), RemoteFastServiceSettings::Instance(), settings,
-                     *map->WaveSettings(), RemoteHelperIndicatorSettings::Instance(),
-                     RemoteComboSettings::Instance(), *session->CoroutineRunner(),
-                     session->Player()->WalletsManager(), *ApplicationSession::Analytics(),
-                     *session->Analytics(), *session->UpgradableEntityManager(), *session->ToastModel(),
-                     session->AudioModel()->SFX(), session->AudioModel()->Music(), *session->PopupManager()),
-                 Quorvane::InvalidOperationException);
+    const MapModelDependencies dependencies{
+        .mapDatabases = MapDatabases::Load(MapVisualId::RestaurantCamp),
+        .mapId = MapId::Restaurant1,
+        .data = data,
+        .generalBalanceSettings = general,
+        .gameSpeedSettings = RemoteGameSpeedSettings::Instance(),
+        .fastServiceSettings = RemoteFastServiceSettings::Instance(),
+        .settings = settings,
+        .waveSettings = *map->WaveSettings(),
+        .helperIndicatorSettings = RemoteHelperIndicatorSettings::Instance(),
+        .comboSettings = RemoteComboSettings::Instance(),
+        .runner = *session->CoroutineRunner(),
+        .walletsProvider = session->Player()->WalletsManager(),
+        .analyticsManager = *ApplicationSession::Analytics(),
+        .analytics = *session->Analytics(),
+        .upgradableEntityManager = *session->UpgradableEntityManager(),
+        .toast = *session->ToastModel(),
+        .sfx = session->AudioModel()->SFX(),
+        .music = session->AudioModel()->Music(),
+        .popupManager = *session->PopupManager(),
+    };
+    EXPECT_THROW(MapModelFactory::Create(dependencies), Quorvane::InvalidOperationException);
     EXPECT_TRUE(StartupJournal::Steps().empty());
 }
 

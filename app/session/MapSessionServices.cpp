@@ -1,35 +1,35 @@
-#include "app/map/MapSessionServices.h"
+#include "app/session/MapSessionServices.h"
 
 #include "app/session/GameSession.h"
 #include "app/shell/UIManager.h"
-#include "ui/kit/UIParticlesManager.h"
 #include "service/IStageManagerModel.h"
+#include "ui/kit/UIParticlesManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"
 
-::ICameraManager* MapSessionServices::CameraManager() {
+::ICameraManager* MapSessionServices::CameraManager() const {
     GameSession* session = GameSession::Current();
     return session != nullptr ? session->CameraManager() : nullptr;
 }
 
-UIParticles* MapSessionServices::SoftCurrencyParticles() {
+UIParticles* MapSessionServices::SoftCurrencyParticles() const {
     GameSession* session = GameSession::Current();
     if (session == nullptr || session->UIManager() == nullptr || session->UIManager()->Particles() == nullptr)
         return nullptr;
     return session->UIManager()->Particles()->SoftCurrency();
 }
 
-IStageManagerModel* MapSessionServices::StageManager() {
+IStageManagerModel* MapSessionServices::StageManager() const {
     GameSession* session = GameSession::Current();
     return session != nullptr ? session->StageManager() : nullptr;
 }
 
-ISagaMapModel* MapSessionServices::SagaMapModel() {
+ISagaMapModel* MapSessionServices::SagaMapModel() const {
     // The session's saga map does not offer its model yet.
     return nullptr;
 }
 
-ISagaMapUIView* MapSessionServices::SagaMapUIView() {
+ISagaMapUIView* MapSessionServices::SagaMapUIView() const {
     // The session's saga map does not offer its screen yet.
     return nullptr;
 }

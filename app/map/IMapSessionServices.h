@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/camera/ICameraManager.h"
+#include "service/IStageManagerModel.h"
+#include "world/saga_map/ISagaMapModel.h"
+#include "world/saga_map/ISagaMapUIView.h"
+
+class UIParticles;
+
+/// What the map's presentation takes from the game session; each is null while the session lacks it.
+class IMapSessionServices {
+public:
+    virtual ~IMapSessionServices() = default;
+    /// The session's cameras.
+    virtual ::ICameraManager* CameraManager() const = 0;
+    /// The coins that fly to the HUD's coin counter.
+    virtual UIParticles* SoftCurrencyParticles() const = 0;
+    /// The session's stage play.
+    virtual IStageManagerModel* StageManager() const = 0;
+    /// The world map's model.
+    virtual ISagaMapModel* SagaMapModel() const = 0;
+    /// The world map's screen.
+    virtual ISagaMapUIView* SagaMapUIView() const = 0;
+};

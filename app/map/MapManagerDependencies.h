@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/audio/IAudioModel.h"
+#include "app/camera/ICameraManager.h"
+#include "app/map/IMapSessionServices.h"
+#include "app/map/MapDatabases.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "persistence/remote_config/interfaces/IComboSettings.h"
+#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
+#include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "persistence/remote_config/records/GameBalanceSettings.h"
+#include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IToastModel.h"
+
+/// The services and settings a map manager assembles its map from; all of them must outlive it.
+struct MapManagerDependencies {
+    IMapDatabases& mapDatabases;
+    IWalletsProvider& walletsProvider;
+    SettingsRef<GeneralBalanceSettings> generalBalanceSettings;
+    IGameSpeedSettings& gameSpeedSettings;
+    IFastServiceSettings& fastServiceSettings;
+    SettingsRef<MapSettings> mapSettings;
+    SettingsRef<MapWaveSettings> waveSettings;
+    IHelperIndicatorSettings& helperIndicatorSettings;
+    IComboSettings& comboSettings;
+    ::ICameraManager& cameraManager;
+    IAnalyticsManager& analyticsManager;
+    IAnalytics& analytics;
+    IAudioModel& audioModel;
+    IUpgradableEntityManagerModel& upgradeHandlerManagerModel;
+    ::IToastModel& toast;
+    ::IPopupManagerModel& popupManager;
+    const IMapSessionServices& sessionServices;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/audio/IMusicModel.h"
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/map/MapDatabases.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "foundation/routines/ICoroutineRunner.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "persistence/records/MapData.h"
+#include "persistence/remote_config/interfaces/IComboSettings.h"
+#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
+#include "persistence/remote_config/records/GameBalanceSettings.h"
+#include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IToastModel.h"
+
+/// What the models of one map are built from; all of it must outlive the map model.
+struct MapModelDependencies {
+    IMapDatabases& mapDatabases;
+    MapId mapId;
+    MapData& data;
+    const GeneralBalanceSettings& generalBalanceSettings;
+    IGameSpeedSettings& gameSpeedSettings;
+    IFastServiceSettings& fastServiceSettings;
+    const MapSettings& settings;
+    const MapWaveSettings& waveSettings;
+    IHelperIndicatorSettings& helperIndicatorSettings;
+    IComboSettings& comboSettings;
+    ICoroutineRunner& runner;
+    IWalletsProvider& walletsProvider;
+    IAnalyticsManager& analyticsManager;
+    IAnalytics& analytics;
+    IUpgradableEntityManagerModel& upgradableEntityManager;
+    ::IToastModel& toast;
+    ISoundEffectsModel& sfx;
+    IMusicModel& music;
+    ::IPopupManagerModel& popupManager;
+};

@@ -1,0 +1,27 @@
+#include "app/session/ContextSessionServices.h"
+
+#include "app/session/GameSession.h"
+#include "app/session/IDateTimeProvider.h"
+
+namespace {
+Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
+    co_yield Engine::WaitForSeconds{1.0f};
+    consent->Initialize();
+}
+}  // namespace
+
+void ContextSessionServices::AskForNotificationPermission() {
+    if (session.LocalNotificationPermissionRequest() != nullptr)
+        session.LocalNotificationPermissionRequest()->AskForPermission();
+}
+
+void ContextSessionServices::RequestTrackingConsentIfDue() {
+    if (session.TutorialModel() != nullptr && session.TutorialModel()->IsFirstStageTutorialCompleted() &&
+        attManager != nullptr && !attManager->Model().IsConsentDefined()) {
+        session.StartCoroutine(InitializeConsentLater(&attManager->Model()));
+    }
+}
+
+Quorvane::IDateTimeProvider& ContextSessionServices::Clock() {
+    return DateTimeProvider::Instance();
+}

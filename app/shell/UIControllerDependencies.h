@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "monetization/IQuorvaneStoreListener.h"
+#include "monetization/IRandomRewardModel.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/ILocalNotificationPopupModel.h"
+#include "online/UserAuthHandler.h"
+#include "service/IStageManagerModel.h"
+#include "settings/rate_us/IRateUsModel.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+
+class IPauseHandlerModel;
+class IDeveloperSettings;
+
+/// The models the HUD's controllers are wired to; every one must outlive the controllers.
+struct UIControllerDependencies {
+    IPauseHandlerModel& pauseHandlerModel;
+    IQuorvaneStoreListener& storeListener;
+    ISoundEffectsModel& sfx;
+    FirebaseAuthHandler& firebaseAuthHandler;
+    IDeveloperSettings& developerSettings;
+    UserAuthHandler& userAuthHandler;
+    ISagaMapManager& sagaMapManager;
+    IStageManagerModel& stageManager;
+    FadeToBlackSceneTransition& fadeToBlackSceneTransition;
+    ICompanionModel& companionModel;
+    IRandomRewardModel& randomRewardModel;
+    IRateUsModel& rateUsModel;
+    ILocalNotificationPopupModel& localNotificationPopupModel;
+};
