@@ -2,18 +2,18 @@
 
 #include <memory>
 
+#include "app/camera/ICameraManager.h"
 #include "app/context/IGameContextModelFactory.h"
 #include "app/map/MapManager.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
-#include "app/camera/ICameraManager.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 

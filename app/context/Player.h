@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "economy/rewards/IInventoryModel.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "online/IAnalyticsManager.h"
 #include "persistence/records/PlayerData.h"
 #include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
-#include "online/IAnalyticsManager.h"
-#include "economy/wallets/IWalletsProvider.h"
-#include "economy/rewards/IInventoryModel.h"
 
 /// The player's runtime state over the saved player record: the wallets, the inventory, and the
 /// saved purchase, energy, shop and rewarded-ad records handed on to the models that use them.

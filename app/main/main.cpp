@@ -86,7 +86,8 @@ T ParseNumber(std::string_view flag, std::string_view text) {
 }
 
 std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "velmora";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / "velmora";
     }
@@ -96,10 +97,12 @@ std::filesystem::path DefaultDataDir() {
 std::filesystem::path DefaultResources(const char* argv0) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0);
+    if (ec)
+        exe = std::filesystem::absolute(argv0);
     // Installed beside the binary, or the repository's folder when run from a build tree.
     for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "resources")) return dir / "resources";
+        if (std::filesystem::is_directory(dir / "resources"))
+            return dir / "resources";
     }
     return std::filesystem::current_path() / "resources";
 }
@@ -109,13 +112,15 @@ Options Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&]() -> std::string_view {
-            if (i + 1 >= argc) BadUsage(std::string(a) + " needs a value");
+            if (i + 1 >= argc)
+                BadUsage(std::string(a) + " needs a value");
             return argv[++i];
         };
         // An empty folder or file name would silently mean the working folder or the default.
         auto path = [&]() -> std::filesystem::path {
             auto text = value();
-            if (text.empty()) BadUsage(std::string(a) + " needs a path, got an empty one");
+            if (text.empty())
+                BadUsage(std::string(a) + " needs a path, got an empty one");
             return std::string(text);
         };
         if (a == "--help" || a == "-h") {
@@ -134,7 +139,8 @@ Options Parse(int argc, char** argv) {
             o.offline = true;
         } else if (a == "--frames") {
             long n = ParseNumber<long>(a, value());
-            if (n < 0) BadUsage("--frames must not be negative");
+            if (n < 0)
+                BadUsage("--frames must not be negative");
             o.frames = n;
         } else if (a == "--data-dir") {
             o.dataDir = path();
@@ -144,7 +150,8 @@ Options Parse(int argc, char** argv) {
             o.seed = ParseNumber<std::uint32_t>(a, value());
         } else if (a == "--log-level") {
             auto text = value();
-            if (!Engine::Debug::ParseLevel(text, o.logLevel)) BadUsage("unknown log level '" + std::string(text) + "'");
+            if (!Engine::Debug::ParseLevel(text, o.logLevel))
+                BadUsage("unknown log level '" + std::string(text) + "'");
         } else {
             BadUsage("unknown option '" + std::string(a) + "'");
         }
@@ -155,14 +162,20 @@ Options Parse(int argc, char** argv) {
 // The signal that asked the game to quit; the frame loop takes the normal quit path when it is set.
 volatile std::sig_atomic_t quitSignal = 0;
 
-void RequestQuit(int signal) { quitSignal = signal; }
+void RequestQuit(int signal) {
+    quitSignal = signal;
+}
 
 const char* SignalName(int signal) {
     switch (signal) {
-        case SIGTERM: return "SIGTERM";
-        case SIGINT: return "SIGINT";
-        case SIGHUP: return "SIGHUP";
-        default: return "a signal";
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGINT:
+            return "SIGINT";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "a signal";
     }
 }
 
@@ -173,17 +186,18 @@ void InstallQuitSignals() {
     action.sa_handler = RequestQuit;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 void PrintSceneChanges() {
     Engine::SceneManager::SceneLoaded().Add([](Engine::Scene* scene, Engine::LoadSceneMode) {
-        std::printf("frame %d, t=%.3f s: scene loaded: %s\n", Engine::Time::frameCount(), Engine::Time::time(),
-                    scene->Name().c_str());
+        std::printf("frame %d, t=%.3f s: scene loaded: %s\n", Engine::Time::frameCount(),
+                    Engine::Time::time(), scene->Name().c_str());
     });
     Engine::SceneManager::SceneUnloaded().Add([](Engine::Scene* scene) {
-        std::printf("frame %d, t=%.3f s: scene unloaded: %s\n", Engine::Time::frameCount(), Engine::Time::time(),
-                    scene->Name().c_str());
+        std::printf("frame %d, t=%.3f s: scene unloaded: %s\n", Engine::Time::frameCount(),
+                    Engine::Time::time(), scene->Name().c_str());
     });
 }
 
@@ -209,7 +223,8 @@ int main(int argc, char** argv) {
         Engine::Resources::SetRoot(resources);
         Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>());
         Engine::Random::InitState(options.seed);
-        if (options.offline) Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
+        if (options.offline)
+            Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
         // With a display the game opens its window and runs in real time; otherwise it runs headless.
         std::unique_ptr<Engine::Render::DesktopWindow> window;
         if (!options.headless) {
@@ -232,7 +247,8 @@ int main(int argc, char** argv) {
 
         // A bad input file stops the run before its first frame, with the file and event named.
         std::unique_ptr<Engine::ScriptedInput> scripted;
-        if (!options.input.empty()) scripted = Engine::ScriptedInput::LoadFile(options.input);
+        if (!options.input.empty())
+            scripted = Engine::ScriptedInput::LoadFile(options.input);
 
         PrintSceneChanges();
         GameScenes::RegisterAll();
@@ -242,15 +258,18 @@ int main(int argc, char** argv) {
         long frame = 0;
         while (!Engine::Application::IsQuitRequested()) {
             // Headless frames start once the background work of the frame before them has finished.
-            if (!window) Engine::BackgroundWork::Settle();
+            if (!window)
+                Engine::BackgroundWork::Settle();
             const auto frameStart = std::chrono::steady_clock::now();
             Engine::Runtime::Step();
             if (window && Engine::Application::targetFrameRate() > 0) {
                 // Honour the player's frame rate with a window; headless runs as fast as it can.
-                std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate()));
+                std::this_thread::sleep_until(
+                    frameStart + std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate()));
             }
             ++frame;
-            if (options.frames && frame >= *options.frames) Engine::Application::Quit();
+            if (options.frames && frame >= *options.frames)
+                Engine::Application::Quit();
             if (quitSignal != 0) {
                 Engine::Debug::Log(std::string("Quitting on signal ") + SignalName(quitSignal));
                 Engine::Application::Quit();
@@ -275,7 +294,8 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
         for (const std::string& error : {Engine::Application::QuitError(), screenshotError}) {
-            if (error.empty()) continue;
+            if (error.empty())
+                continue;
             std::fprintf(stderr, "velmora: fatal error: %s\n", error.c_str());
             exitCode = 1;
         }

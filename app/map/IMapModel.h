@@ -1,14 +1,13 @@
 #pragma once
 
-#include "persistence/remote_config/records/SettingsEnums.h"
-#include "persistence/remote_config/records/StageManagerSettings.h"
-#include "ui/bottom_bar/IBottomBarModel.h"
 #include "economy/quests/IQuestManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerManagerModel.h"
 #include "floor/IOrderManagerModel.h"
 #include "floor/IOrderProductManagerModel.h"
+#include "persistence/remote_config/records/SettingsEnums.h"
+#include "persistence/remote_config/records/StageManagerSettings.h"
 #include "service/IApplianceCounterModel.h"
 #include "service/IChainedActionsTagManagerModel.h"
 #include "service/IComboManagerModel.h"
@@ -18,6 +17,7 @@
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkshopModel.h"
+#include "ui/bottom_bar/IBottomBarModel.h"
 
 /// The floor and service models of one map, with the stage operations the stage manager drives. Each
 /// operation only forwards to the models; none checks state.

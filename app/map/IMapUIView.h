@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "engine/ui/Canvas.h"
-#include "foundation/lazy/ILazy.h"
 #include "economy/quests/IQuestManagerUIView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
+#include "engine/ui/Canvas.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerManagerUIView.h"
 #include "floor/OrderManagerUIView.h"
+#include "foundation/lazy/ILazy.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIView.h"
 #include "service/StageObjectiveUIView.h"

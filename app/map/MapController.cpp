@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/standins/FloorStandIns.h"
-#include "foundation/core/Exceptions.h"
 #include "floor/OrderProductVisualDatabase.h"
+#include "foundation/core/Exceptions.h"
 #include "service/ChainedActionsTagManagerView.h"
 
 using namespace StandIns;
@@ -50,8 +50,7 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
         model.ChainedActionsManager(), tags, *chainedActionsTagViewFactory);
     customerQueueController = std::make_unique<CustomerQueueController>(
         model.CustomerManager().CustomerQueue(), Require(view.CustomerQueue(), "waiting line"));
-    trashController =
-        std::make_unique<TrashController>(model.Trash(), Require(view.Trash(), "trash"));
+    trashController = std::make_unique<TrashController>(model.Trash(), Require(view.Trash(), "trash"));
 }
 
 MapController::~MapController() {

@@ -12,13 +12,13 @@
 #include "floor/ICustomerManagerController.h"
 #include "floor/ICustomerQueueController.h"
 #include "floor/IOrderManagerController.h"
+#include "foundation/core/IDisposable.h"
 #include "service/IApplianceCounterController.h"
 #include "service/IChainedActionsTagManagerController.h"
 #include "service/IChainedActionsTagViewFactory.h"
 #include "service/IPlayerHelperManagerController.h"
-#include "service/IWorkshopController.h"
-#include "foundation/core/IDisposable.h"
 #include "service/ITrashController.h"
+#include "service/IWorkshopController.h"
 
 class UIParticles;
 
@@ -43,9 +43,7 @@ public:
     /// that order; once only.
     void Dispose();
 
-    ICustomerCentralController& CustomerCentralController() const {
-        return *customerCentralController;
-    }
+    ICustomerCentralController& CustomerCentralController() const { return *customerCentralController; }
 
 private:
     IMapModel& model;

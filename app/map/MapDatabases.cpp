@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/resources/Resources.h"
-#include "foundation/core/Exceptions.h"
 #include "floor/OrderProductVisualDatabase.h"
+#include "foundation/core/Exceptions.h"
 
 namespace {
 

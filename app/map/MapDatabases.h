@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/map/MapAreaVisualDatabase.h"
-#include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "floor/CustomerCentralVisualDatabase.h"
 #include "floor/CustomerSpawnerVisualDatabase.h"
 #include "floor/OrderProductVisualDatabase.h"
+#include "foundation/json/JsonRecord.h"
+#include "persistence/remote_config/records/GameBalanceSettings.h"
 
 /// The visual databases of one map's art set.
 class IMapDatabases {
@@ -35,9 +35,7 @@ public:
 
     ::MapVisualId MapVisualId() const override { return visualId; }
     const OrderProductVisualDatabase* ProductDatabase() const override;
-    const CustomerSpawnerVisualDatabase& CustomerDatabase() const override {
-        return customerDatabase;
-    }
+    const CustomerSpawnerVisualDatabase& CustomerDatabase() const override { return customerDatabase; }
     const CustomerCentralVisualDatabase& TablesDatabase() const override { return tablesDatabase; }
     const IMapAreaVisualDatabase& MapAreaDatabase() const override { return mapAreaDatabase; }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/map/IMapModel.h"
-#include "ui/bottom_bar/BottomElementPlaceholderModel.h"
 #include "economy/quests/IQuestManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
@@ -35,6 +34,7 @@
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
 #include "service/IWorkshopModel.h"
+#include "ui/bottom_bar/BottomElementPlaceholderModel.h"
 
 /// The models of one map. It owns everything the assembly made, keeps them until it is destroyed and
 /// disposes those that need it.
@@ -99,9 +99,7 @@ public:
     IUpgradeManagerModel& UpgradeManager() const override { return *parts.upgradeManager; }
     ITrackerManagerModel& TrackerManager() const override { return *parts.trackerManager; }
     IBottomBarModel& BottomBar() const override { return *parts.bottomBar; }
-    IPlayerHelperManagerModel& PlayerHelperManager() const override {
-        return *parts.playerHelperManager;
-    }
+    IPlayerHelperManagerModel& PlayerHelperManager() const override { return *parts.playerHelperManager; }
     IWaiterModel& Waiter() const override { return *parts.waiter; }
     ITrashModel& Trash() const override { return *parts.trash; }
     IWaiterInteractionHandler& WaiterInteractionHandler() const override {

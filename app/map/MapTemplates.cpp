@@ -7,14 +7,13 @@
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
 #include "app/map/StaticMapView.h"
+#include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/ViewBuilder.h"
-#include "economy/quests/QuestManagerTopBarUIView.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerManagerUIView.h"
@@ -36,7 +35,7 @@
 #include "service/TrashView.h"
 #include "service/WaiterView.h"
 #include "service/WorkshopView.h"
-
+#include "ui/kit/ViewBuilder.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/standins/FloorStandIns.h"
-#include "foundation/core/Exceptions.h"
-#include "ui/bottom_bar/BottomBarUIControllerFactory.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/OrderProductVisualDatabase.h"
+#include "foundation/core/Exceptions.h"
 #include "service/ComboScoreUIView.h"
+#include "ui/bottom_bar/BottomBarUIControllerFactory.h"
 
 using namespace StandIns;
 

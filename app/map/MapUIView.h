@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/map/IMapUIView.h"
+#include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
-#include "economy/quests/QuestManagerTopBarUIView.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerManagerUIView.h"
 #include "floor/OrderManagerUIView.h"

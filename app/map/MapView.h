@@ -2,18 +2,18 @@
 
 #include "app/map/IMapView.h"
 #include "engine/core/Object.h"
-#include "foundation/routines/ICoroutineRunner.h"
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerManagerView.h"
 #include "floor/CustomerQueueView.h"
 #include "floor/OrderManagerView.h"
+#include "foundation/routines/ICoroutineRunner.h"
 #include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/IPlayerHelperManagerView.h"
+#include "service/PlayerHelperManagerView.h"
 #include "service/TrashView.h"
 #include "service/WaiterView.h"
 #include "service/WorkshopView.h"
-#include "service/PlayerHelperManagerView.h"
 
 /// The root of the gameplay scene's world: it references the floor and kitchen views and hosts the
 /// routines of every model of the map, so they all end with the scene.
@@ -44,9 +44,7 @@ public:
     ::CameraViewContent* CameraViewContent() const override { return cameraViewContent.Get(); }
     ::OrderManagerView* OrderManager() const override { return orderManager.Get(); }
     ::CustomerQueueView* CustomerQueue() const override { return customerQueue.Get(); }
-    ::IPlayerHelperManagerView* PlayerHelperManager() const override {
-        return playerHelperManager.Get();
-    }
+    ::IPlayerHelperManagerView* PlayerHelperManager() const override { return playerHelperManager.Get(); }
     ::ChainedActionsTagManagerView* ChainedActionsManager() const override {
         return chainedActionsManager.Get();
     }

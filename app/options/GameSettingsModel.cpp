@@ -16,7 +16,9 @@ std::string Setting(const char* variable, const char* fallback) {
 }
 }  // namespace
 
-std::string GameSettingsData::ToString() const { return Quorvane::Json::ToJson(*this).dump(4); }
+std::string GameSettingsData::ToString() const {
+    return Quorvane::Json::ToJson(*this).dump(4);
+}
 
 std::string GameSettingsModel::PRIVACY_POLICY_URL() {
     return Setting("VELMORA_PRIVACY_POLICY_URL", "https://www.quorvane.com/privacy-policy");
@@ -32,9 +34,13 @@ GameSettingsModel::GameSettingsModel(IPersistence& persistence)
     Setup();
 }
 
-GameSettingsModel::~GameSettingsModel() { language->OnLanguageChange().Remove(languageToken); }
+GameSettingsModel::~GameSettingsModel() {
+    language->OnLanguageChange().Remove(languageToken);
+}
 
-std::string GameSettingsModel::ActiveLanguage() const { return language->ActiveLanguage(); }
+std::string GameSettingsModel::ActiveLanguage() const {
+    return language->ActiveLanguage();
+}
 
 void GameSettingsModel::Setup() {
     Engine::QualitySettings::SetSleepTimeout(Engine::QualitySettings::NeverSleep);
@@ -46,7 +52,9 @@ void GameSettingsModel::ApplyFrameRate() {
     Engine::Application::SetTargetFrameRate(data.isHighPerformanceActive ? TARGET_FPS : LOW_PERFORMANCE_FPS);
 }
 
-void GameSettingsModel::Store() { persistence.UpdateSettings(data); }
+void GameSettingsModel::Store() {
+    persistence.UpdateSettings(data);
+}
 
 void GameSettingsModel::ToggleSound(bool active) {
     data.isSoundActive = active;
@@ -75,15 +83,20 @@ void GameSettingsModel::TogglePlatformAutoLogin(bool active) {
     autoLoginChange.Invoke(data.platformAutoLogin);
 }
 
-void GameSettingsModel::ChangeLanguage(const std::string& lang) { (void)language->ChangeLanguage(lang); }
+void GameSettingsModel::ChangeLanguage(const std::string& lang) {
+    (void)language->ChangeLanguage(lang);
+}
 
 std::string GameSettingsModel::FeedbackBody() const {
     std::string id;
-    if (auto* user = ApplicationSession::GetUser()) id = user->FirebaseId();
+    if (auto* user = ApplicationSession::GetUser())
+        id = user->FirebaseId();
     auto* options = ApplicationSession::Settings();
-    return "\n\nVersion: " + Engine::Application::version() + "\nDevice: " + Engine::Application::deviceModel() +
+    return "\n\nVersion: " + Engine::Application::version() +
+           "\nDevice: " + Engine::Application::deviceModel() +
            "\nOS: " + Engine::Application::operatingSystem() +
-           "\nLanguage: " + (options ? options->ActiveLanguage() : ActiveLanguage()) + "\nGameId: " + id + "\n";
+           "\nLanguage: " + (options ? options->ActiveLanguage() : ActiveLanguage()) + "\nGameId: " + id +
+           "\n";
 }
 
 void GameSettingsModel::SendFeedback() {
@@ -91,5 +104,9 @@ void GameSettingsModel::SendFeedback() {
         Email::GetEmailString(Settings::SupportSettings::EMAIL(), "[Velmora] Feedback", FeedbackBody()));
 }
 
-void GameSettingsModel::ShowPrivacyPolicy() { Engine::Application::OpenURL(PRIVACY_POLICY_URL()); }
-void GameSettingsModel::ShowTermsAndConditions() { Engine::Application::OpenURL(TERMS_AND_CONDITIONS()); }
+void GameSettingsModel::ShowPrivacyPolicy() {
+    Engine::Application::OpenURL(PRIVACY_POLICY_URL());
+}
+void GameSettingsModel::ShowTermsAndConditions() {
+    Engine::Application::OpenURL(TERMS_AND_CONDITIONS());
+}

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "persistence/records/GameSettingsData.h"
 #include "app/options/IGameSettingsModel.h"
 #include "persistence/IPersistence.h"
+#include "persistence/records/GameSettingsData.h"
 
 class LanguageSettings;
 

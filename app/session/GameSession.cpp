@@ -10,8 +10,9 @@
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/startup/ApplicationSession.h"
-#include "engine/app/Application.h"
 #include "app/startup/SceneNames.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,9 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "monetization/IAPPurchaseErrorUILocalization.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ISessionTimeModelFactory.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
 #include "persistence/remote_config/holders/RemoteComboSettings.h"
 #include "persistence/remote_config/holders/RemoteDeveloperSettings.h"
@@ -39,10 +43,6 @@
 #include "persistence/remote_config/holders/RemoteWalletsManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "ui/kit/UISessionServices.h"
-#include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "monetization/IAPPurchaseErrorUILocalization.h"
-#include "online/IAnalyticsManager.h"
-#include "online/ISessionTimeModelFactory.h"
 
 using namespace StandIns;
 

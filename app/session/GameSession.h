@@ -67,8 +67,8 @@ public:
     /// Keeps the inputs for the session's life (each pointer must outlive the session) and makes the
     /// kept-alive scene object "GameSession" whose routine host the session's models use.
     GameSession(std::unique_ptr<IGameContextModelFactory> gameContextModelFactory,
-                std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory,
-                IPersistence* persistence, IAnalyticsManager* analyticsManager, FirebaseManager* firebase,
+                std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory, IPersistence* persistence,
+                IAnalyticsManager* analyticsManager, FirebaseManager* firebase,
                 GameSettingsModel* gameSettings, IApplicationPauseNotifier* pauseNotifier, ::User* user,
                 SemanticVersion version, AppTrackingTransparencyManager* appTrackingTransparencyManager);
     ~GameSession() override;
@@ -117,21 +117,15 @@ public:
     IRewardManagerModel* RewardManager() const { return rewardManager.get(); }
     IStageManagerModel* StageManager() const { return stageManager.get(); }
     IShopModel* ShopModel() const { return shopModel.get(); }
-    IUpgradableEntityManagerModel* UpgradableEntityManager() const {
-        return upgradableEntityManager.get();
-    }
+    IUpgradableEntityManagerModel* UpgradableEntityManager() const { return upgradableEntityManager.get(); }
     ::IToastModel* ToastModel() const { return toastModel.get(); }
     ICompanionModel* CompanionModel() const { return companionModel.get(); }
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
     StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
     ISagaMapManager* SagaManager() const { return sagaManager.get(); }
     IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
-    ILocalNotificationPopupModel* LocalNotificationPopup() const {
-        return localNotificationPopup.get();
-    }
-    ILocalNotificationManager* LocalNotificationManager() const {
-        return localNotificationManager.get();
-    }
+    ILocalNotificationPopupModel* LocalNotificationPopup() const { return localNotificationPopup.get(); }
+    ILocalNotificationManager* LocalNotificationManager() const { return localNotificationManager.get(); }
     INotificationPermissionRequestModel* LocalNotificationPermissionRequest() const {
         return localNotificationPermissionRequest.get();
     }

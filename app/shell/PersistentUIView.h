@@ -1,15 +1,15 @@
 #pragma once
 
+#include "economy/energy/EnergyUIPopup.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/kit/CameraUI.h"
-#include "economy/energy/EnergyUIPopup.h"
 #include "monetization/PopupBundleOfferView.h"
 #include "monetization/RandomRewardView.h"
 #include "online/LocalNotificationsPopup.h"
 #include "service/StageCompletedPopup.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsButtonUIView.h"
+#include "ui/kit/CameraUI.h"
 #include "world/companion/CompanionView.h"
 #include "world/restaurants/UnlockableRestaurantUIView.h"
 
@@ -53,9 +53,7 @@ public:
     Engine::RectTransform* WorldUIContainer() const { return worldUIContainer.Get(); }
     Engine::RectTransform* TopBar() const { return topBar.Get(); }
 
-    ::SettingsButtonUIView& SettingsButton() const {
-        return Require(settingsButton, "settingsButton");
-    }
+    ::SettingsButtonUIView& SettingsButton() const { return Require(settingsButton, "settingsButton"); }
     ::ToastView& Toast() const { return Require(toast, "toast"); }
     ::EnergyUIPopup& EnergyPopup() const { return Require(energyPopup, "energyPopup"); }
     ::RandomRewardView& RandomReward() const { return Require(randomReward, "randomReward"); }

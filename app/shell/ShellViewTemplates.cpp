@@ -10,15 +10,22 @@
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
+#include "economy/energy/EnergyUIPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "monetization/PopupBundleOfferView.h"
+#include "monetization/RandomRewardView.h"
+#include "online/LocalNotificationsPopup.h"
+#include "service/StageCompletedPopup.h"
+#include "settings/rate_us/RateUsPopup.h"
+#include "settings/screen/SettingsButtonUIView.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/kit/UIParticles.h"
@@ -26,13 +33,6 @@
 #include "ui/kit/ViewBuilder.h"
 #include "ui/shell/ToastView.h"
 #include "ui/shell/TopBarUIView.h"
-#include "economy/energy/EnergyUIPopup.h"
-#include "monetization/PopupBundleOfferView.h"
-#include "monetization/RandomRewardView.h"
-#include "online/LocalNotificationsPopup.h"
-#include "service/StageCompletedPopup.h"
-#include "settings/rate_us/RateUsPopup.h"
-#include "settings/screen/SettingsButtonUIView.h"
 #include "world/companion/CompanionView.h"
 #include "world/restaurants/UnlockableRestaurantUIView.h"
 
@@ -167,8 +167,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
     parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
     parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
-    parts.localNotificationsPopup =
-        Placeholder<LocalNotificationsPopup>("LocalNotificationsPopup", popups);
+    parts.localNotificationsPopup = Placeholder<LocalNotificationsPopup>("LocalNotificationsPopup", popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
     parts.companionView = Placeholder<CompanionView>("CompanionView", parts.feedbackContainer);
     parts.pauseHandler = BuildPauseOverlay(t);

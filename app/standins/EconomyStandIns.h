@@ -8,19 +8,13 @@
 #include <map>
 #include <memory>
 
+#include "app/journal/StartupJournal.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/standins/ProcessServices.h"
-#include "app/journal/StartupJournal.h"
-#include "persistence/records/GameSaveData.h"
-#include "persistence/remote_config/interfaces/ICatalogSettings.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
-#include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
-#include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
-#include "economy/rewards/ICatalogModel.h"
-#include "economy/rewards/IInventoryModel.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/ICatalogModel.h"
+#include "economy/rewards/IInventoryModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
@@ -29,12 +23,17 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "monetization/IShopModel.h"
 #include "online/IAnalyticsManager.h"
+#include "persistence/records/GameSaveData.h"
+#include "persistence/remote_config/interfaces/ICatalogSettings.h"
+#include "persistence/remote_config/interfaces/IEnergySettings.h"
+#include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
+#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
 #include "service/IStageManagerModel.h"
 
 class ICoroutineRunner;
 
 namespace StandIns {
-
 
 class CatalogModel final : public ICatalogModel {
 public:
@@ -49,10 +48,6 @@ public:
 private:
     InventoryData* data;
 };
-
-
-
-
 
 /// The player's wallets over the saved currency records.
 class WalletsManager final : public IWalletsProvider {
@@ -84,7 +79,6 @@ private:
     Engine::Event<> activeWalletChange;
 };
 
-
 class EnergyModel final : public IEnergyModel {
 public:
     EnergyModel(EnergyData* data, IEnergySettings& settings, ICoroutineRunner* coroutineRunner,
@@ -97,11 +91,9 @@ private:
     int initialHighestStage;
 };
 
-
 struct RewardManagerModelFactory {
     static std::unique_ptr<IRewardManagerModel> Create(IWalletsProvider& wallets, IEnergyModel& energy);
 };
-
 
 class UpgradableEntityManagerModel final : public IUpgradableEntityManagerModel {
 public:
@@ -123,13 +115,11 @@ struct UpgradableEntityManagerModelFactory {
         ICoroutineRunner* runner, IStageManagerModel& stageManager, IShopModel& shop);
 };
 
-
 class EnergyHardCurrencyModel final : public IEnergyHardCurrencyModel {
 public:
     EnergyHardCurrencyModel(EnergyData* data, IEnergyModel& energy, IHardCurrencyWalletModel& wallet,
                             IEnergySettings& settings, IShopModel& shop);
 };
-
 
 class ItemEarnedModel final : public IItemEarnedModel {
 public:

@@ -17,33 +17,17 @@
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/StageStandIns.h"
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
-#include "engine/math/Vector.h"
-#include "engine/scene/Behaviour.h"
-#include "foundation/data/ResourcesDatabase.h"
-#include "foundation/json/JsonRecord.h"
-#include "foundation/lazy/ILazy.h"
-#include "foundation/providers/IRandomProvider.h"
-#include "foundation/providers/ITimeProvider.h"
-#include "foundation/routines/ICoroutineRunner.h"
-#include "persistence/records/MapData.h"
-#include "persistence/remote_config/interfaces/IComboSettings.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
-#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
-#include "persistence/remote_config/records/GameBalanceSettings.h"
-#include "persistence/remote_config/records/StageManagerSettings.h"
-#include "persistence/remote_config/records/WavesBalanceSettings.h"
-#include "ui/bottom_bar/BaseBottomBarElementModel.h"
-#include "ui/bottom_bar/IBottomBarUIView.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerUIController.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Behaviour.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerCentralVisualDatabase.h"
@@ -81,8 +65,22 @@
 #include "floor/OrderManagerView.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/IDisposable.h"
+#include "foundation/data/ResourcesDatabase.h"
+#include "foundation/json/JsonRecord.h"
+#include "foundation/lazy/ILazy.h"
+#include "foundation/providers/IRandomProvider.h"
+#include "foundation/providers/ITimeProvider.h"
+#include "foundation/routines/ICoroutineRunner.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
+#include "persistence/records/MapData.h"
+#include "persistence/remote_config/interfaces/IComboSettings.h"
+#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
+#include "persistence/remote_config/records/GameBalanceSettings.h"
+#include "persistence/remote_config/records/StageManagerSettings.h"
+#include "persistence/remote_config/records/WavesBalanceSettings.h"
 #include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/ChainedActionsTagView.h"
@@ -121,6 +119,8 @@
 #include "service/TrashView.h"
 #include "service/WaiterView.h"
 #include "service/WorkshopView.h"
+#include "ui/bottom_bar/BaseBottomBarElementModel.h"
+#include "ui/bottom_bar/IBottomBarUIView.h"
 
 namespace Engine {
 class Transform;
@@ -132,14 +132,8 @@ namespace StandIns {
 // ---------------------------------------------------------------------------------------------------
 // Visual databases
 
-
-
-
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
-
-
-
 
 class ComboManagerModel final : public IComboManagerModel {
 public:
@@ -155,29 +149,24 @@ private:
     Engine::Coroutine scoreRoutine;
 };
 
-
 struct CustomerCentralModelFactory {
     static std::unique_ptr<ICustomerCentralModel> Create(IGameSpeedSettings& gameSpeedSettings,
                                                          IComboListener& comboListener);
 };
-
 
 class OrderTicketModelFactory final : public IOrderTicketModelFactory {
 public:
     explicit OrderTicketModelFactory(ICoroutineRunner& runner);
 };
 
-
 struct OrderQueueModelFactory {
     static std::unique_ptr<IOrderQueueModel> Create(IOrderTicketModelFactory& ticketModelFactory,
                                                     IGameSpeedSettings& gameSpeedSettings);
 };
 
-
 struct OrderProductManagerModelFactory {
     static std::unique_ptr<IOrderProductManagerModel> Create(IUpgradableEntityManagerModel& entityManager);
 };
-
 
 class OrderModelFactory final : public IOrderModelFactory {
 public:
@@ -185,25 +174,21 @@ public:
                       IAnalyticsManager& analyticsManager, Quorvane::IRandomProvider& random);
 };
 
-
 class ApplianceModelFactory final : public IApplianceModelFactory {
 public:
     ApplianceModelFactory(IOrderProductManagerModel& productManagerModel, ICoroutineRunner& runner,
                           IAnalyticsManager& analyticsManager);
 };
 
-
 struct OrderManagerModelFactory {
     static std::unique_ptr<IOrderManagerModel> Create(IOrderModelFactory& orderFactory,
                                                       IApplianceModelFactory& applianceFactory);
 };
 
-
 class OrderSlotFactory final : public IOrderSlotFactory {
 public:
     OrderSlotFactory();
 };
-
 
 class ApplianceCounterModel final : public IApplianceCounterModel {
 public:
@@ -218,13 +203,11 @@ private:
     int slots = 0;
 };
 
-
 struct WorkerManagerModelFactory {
     static std::unique_ptr<IWorkerManagerModel> Create(IOrderManagerModel& orderManager,
                                                        IUpgradableEntityManagerModel& entityManager,
                                                        IComboNotifier& comboNotifier);
 };
-
 
 struct WorkshopModelFactory {
     static std::unique_ptr<IWorkshopModel> Create(WorkshopData* data, const WorkshopSettings& settings,
@@ -232,20 +215,17 @@ struct WorkshopModelFactory {
                                                   IWorkerManagerModel& workerManager);
 };
 
-
 class AgentMoverUpdater final : public IAgentMoverUpdater {
 public:
     /// Starts the update routine on the host at once.
     explicit AgentMoverUpdater(ICoroutineRunner& runner);
 };
 
-
 class CustomerModelFactory final : public ICustomerModelFactory {
 public:
     CustomerModelFactory(ICoroutineRunner& runner, IAgentMoverUpdater& agentMoverUpdater,
                          IGameSpeedSettings& gameSpeedSettings);
 };
-
 
 class CustomerGroupModelFactory final : public ICustomerGroupModelFactory {
 public:
@@ -256,7 +236,6 @@ public:
                               IAnalyticsManager& analyticsManager, IAnalytics& analytics);
 };
 
-
 struct CustomerSpawnerModelFactory {
     /// The spawner starts its routine on the host.
     static std::unique_ptr<ICustomerSpawnerModel> Create(const MapWaveSettings& settings,
@@ -265,11 +244,9 @@ struct CustomerSpawnerModelFactory {
                                                          ICoroutineRunner& runner);
 };
 
-
 struct CustomerQueueModelFactory {
     static std::unique_ptr<ICustomerQueueModel> Create(const GeneralBalanceSettings& settings);
 };
-
 
 struct CustomerManagerModelFactory {
     static std::unique_ptr<ICustomerManagerModel> Create(const CustomerManagerSettings& settings,
@@ -278,14 +255,12 @@ struct CustomerManagerModelFactory {
                                                          IComboNotifier& comboNotifier);
 };
 
-
 struct TrackerManagerModelFactory {
     static std::unique_ptr<ITrackerManagerModel> Create(ICustomerCentralModel& customerCentral,
                                                         ICustomerManagerModel& customerManager,
                                                         ICoroutineRunner& runner,
                                                         Quorvane::ITimeProvider& timeProvider);
 };
-
 
 class TrashModel final : public ITrashModel {
 public:
@@ -296,7 +271,6 @@ public:
 private:
     Engine::Vector3 position;
 };
-
 
 class AgentMover final : public IAgentMover {
 public:
@@ -309,19 +283,16 @@ private:
     float baseMoveSpeed;
 };
 
-
 class QuorNavMesh final : public INavMesh {
 public:
     /// The shared query object.
     static QuorNavMesh& Instance();
 };
 
-
 class QuorNavMeshPath final : public INavMeshPath {
 public:
     QuorNavMeshPath();
 };
-
 
 class WaiterModel final : public IWaiterModel {
 public:
@@ -333,7 +304,6 @@ public:
     void Clear() override;
     void Dispose() override;
 };
-
 
 class WaiterInteractionHandler final : public IWaiterInteractionHandler {
 public:
@@ -349,12 +319,10 @@ private:
     bool enabled = false;
 };
 
-
 class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {
 public:
     ChainedActionsTagModelFactory();
 };
-
 
 class ChainedActionsTagManagerModel final : public IChainedActionsTagManagerModel {
 public:
@@ -367,7 +335,6 @@ private:
     std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
 };
 
-
 class CustomerInteractionHandler final : public ICustomerInteractionHandler {
 public:
     CustomerInteractionHandler(IToastModel& toast, ICustomerCentralModel& customerCentral,
@@ -375,7 +342,6 @@ public:
     void Clear() override;
     void Dispose() override;
 };
-
 
 class PlayerHelperModelFactory final : public IPlayerHelperModelFactory {
 public:
@@ -386,7 +352,6 @@ public:
                              IWaiterModel& waiter, ITrashModel& trash);
 };
 
-
 class PlayerHelperManagerModel final : public IPlayerHelperManagerModel {
 public:
     /// Starts the delay routine on the host.
@@ -394,18 +359,14 @@ public:
                              Quorvane::ITimeProvider& timeProvider, ICoroutineRunner& runner);
 };
 
-
-
 // ---------------------------------------------------------------------------------------------------
 // The upgrade menu
-
 
 class UpgradableEntityInfoFactory final : public IUpgradableEntityInfoFactory {
 public:
     UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase& tablesDatabase,
                                 const OrderProductVisualDatabase* productDatabase);
 };
-
 
 class UpgradeManagerModel final : public BaseBottomBarElementModel, public IUpgradeManagerModel {
 public:
@@ -439,7 +400,6 @@ private:
     Engine::Event<> notificationStop;
 };
 
-
 class UpgradeManagerUIView final : public Engine::Behaviour, public IUpgradeManagerUIView {};
 
 struct UpgradeManagerUIViewFactory {
@@ -447,7 +407,6 @@ struct UpgradeManagerUIViewFactory {
     static std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> CreateLazy(
         Engine::Transform* parent);
 };
-
 
 struct UpgradeManagerUIControllerFactory {
     static std::unique_ptr<IUpgradeManagerUIController> Create(
@@ -457,22 +416,11 @@ struct UpgradeManagerUIControllerFactory {
 // ---------------------------------------------------------------------------------------------------
 // The saga map's side of the map's screen
 
-
-
 // ---------------------------------------------------------------------------------------------------
 // World views of the gameplay scene
 
-
-
-
-
-
-
-
 // ---------------------------------------------------------------------------------------------------
 // Screen views of the map's interface
-
-
 
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views

@@ -21,24 +21,24 @@ LanguageUIController::LanguageUIController(IGameSettingsModel&,
     StartupJournal::Record("LanguageUIController");
 }
 
-SettingsUIController::SettingsUIController(IQuorvaneStoreListener&, IGameSettingsModel&,
-                                           SettingsButtonUIView& buttonView,
-                                           Quorvane::Lazy::ILazy<SettingsUIView>&,
-                                           Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>&,
-                                           ISoundEffectsModel&, FirebaseAuthHandler&, ILanguageUIController&,
-                                           IDeveloperSettings&, UserAuthHandler&, IPauseHandlerModel& pauseHandler,
-                                           ISagaMapManager&, IStageManagerModel&, FadeToBlackSceneTransition&,
-                                           ICompanionModel&, IRateUsModel&)
+SettingsUIController::SettingsUIController(
+    IQuorvaneStoreListener&, IGameSettingsModel&, SettingsButtonUIView& buttonView,
+    Quorvane::Lazy::ILazy<SettingsUIView>&, Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>&,
+    ISoundEffectsModel&, FirebaseAuthHandler&, ILanguageUIController&, IDeveloperSettings&, UserAuthHandler&,
+    IPauseHandlerModel& pauseHandler, ISagaMapManager&, IStageManagerModel&, FadeToBlackSceneTransition&,
+    ICompanionModel&, IRateUsModel&)
     : pauseHandler(pauseHandler), buttonView(&buttonView) {
     buttonView.OnClick().Add(this, &SettingsUIController::HandleOnClick);
     StartupJournal::Record("SettingsUIController");
 }
 void SettingsUIController::Dispose() {
-    if (disposed) return;
+    if (disposed)
+        return;
     disposed = true;
     if (auto* button = buttonView.Get())
         button->OnClick().Remove(this, &SettingsUIController::HandleOnClick);
-    if (isOpen) pauseHandler.Unpause(this);
+    if (isOpen)
+        pauseHandler.Unpause(this);
     StartupJournal::Record("SettingsUIController.Dispose");
 }
 void SettingsUIController::HandleOnClick() {
@@ -51,7 +51,6 @@ void SettingsUIController::HandleOnClick() {
         StartupJournal::Record("SettingsUIController.Disable");
     }
 }
-
 
 CompanionController::CompanionController(ICompanionModel&, CompanionView&) {
     StartupJournal::Record("CompanionController");

@@ -8,17 +8,16 @@
 #include <memory>
 
 #include "app/journal/StartupJournal.h"
+#include "economy/rewards/EarnedItemView.h"
 #include "economy/rewards/IEarnedItemController.h"
 #include "economy/rewards/IItemEarnedController.h"
-#include "foundation/core/IDisposable.h"
-#include "settings/language/ILanguageUIController.h"
+#include "economy/rewards/IItemEarnedModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
-#include "economy/rewards/EarnedItemView.h"
-#include "economy/rewards/IItemEarnedModel.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/RandomRewardView.h"
 #include "online/FirebaseAuthHandler.h"
@@ -26,8 +25,9 @@
 #include "online/LocalNotificationsPopup.h"
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
-#include "settings/rate_us/IRateUsModel.h"
+#include "settings/language/ILanguageUIController.h"
 #include "settings/language/LanguageSelectionUIView.h"
+#include "settings/rate_us/IRateUsModel.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsButtonUIView.h"
 #include "settings/screen/SettingsUIView.h"
@@ -47,12 +47,7 @@ class IIAPWaitingFeedbackUIView;
 
 namespace StandIns {
 
-
-
 // Placeholder views of the HUD template.
-
-
-
 
 struct SettingsUIViewFactory {
     /// A lazy settings view that, on first use, instantiates "SettingsUIView" under `parent`.
@@ -129,7 +124,6 @@ public:
     void Initialize();
     void Dispose() override;
 };
-
 
 struct EarnedItemViewFactory {
     /// A lazy default item-earned view under `container`; nothing is made by the call.

@@ -8,19 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/journal/StartupJournal.h"
 #include "app/options/IGameSettingsModel.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ProcessServices.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/StageStandIns.h"
-#include "app/journal/StartupJournal.h"
 #include "app/startup/IApplicationPauseNotifier.h"
-#include "foundation/json/SemanticVersion.h"
-#include "persistence/IPersistence.h"
-#include "persistence/records/AnalyticsData.h"
-#include "persistence/remote_config/interfaces/ILocalNotificationPopupSettings.h"
 #include "economy/energy/IEnergyModel.h"
+#include "foundation/json/SemanticVersion.h"
 #include "monetization/IIAPFulfillmentModel.h"
 #include "monetization/ILocalAdsAnalytics.h"
 #include "online/FirebaseAuthHandler.h"
@@ -34,6 +31,9 @@
 #include "online/IPushNotificationManager.h"
 #include "online/ISessionTimeModel.h"
 #include "online/ISessionTimeModelFactory.h"
+#include "persistence/IPersistence.h"
+#include "persistence/records/AnalyticsData.h"
+#include "persistence/remote_config/interfaces/ILocalNotificationPopupSettings.h"
 #include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 
@@ -41,14 +41,10 @@ class ICoroutineRunner;
 
 namespace StandIns {
 
-
-
 class Analytics final : public IAnalytics, public ILocalAdsAnalytics {
 public:
     explicit Analytics(AnalyticsData* /*analytics*/) { StartupJournal::Record("Analytics"); }
 };
-
-
 
 class SessionTimeModelFactory final : public ISessionTimeModelFactory {
 public:
@@ -56,12 +52,10 @@ public:
                                               IPersistence& persistence) override;
 };
 
-
 struct LocalNotificationFactory {
     /// One energy-restored reminder.
     static std::vector<std::unique_ptr<ILocalNotifiable>> CreateAll(IEnergyModel& energyModel);
 };
-
 
 class LocalNotificationManager final : public ILocalNotificationManager {
 public:
@@ -87,23 +81,21 @@ struct LocalNotificationManagerFactory {
                                                              IPushNotificationManager& pushNotifications);
 };
 
-
 class LocalNotificationPopupModel final : public ILocalNotificationPopupModel {
 public:
     LocalNotificationPopupModel(IEnergyModel& /*energy*/, IStageManagerModel& /*stageManager*/,
-                                ILocalNotificationPopupSettings& /*settings*/, IPopupManagerModel& /*popupManager*/,
-                                IAnalyticsManager& /*analyticsManager*/, IGameSettingsModel& /*gameSettings*/) {
+                                ILocalNotificationPopupSettings& /*settings*/,
+                                IPopupManagerModel& /*popupManager*/, IAnalyticsManager& /*analyticsManager*/,
+                                IGameSettingsModel& /*gameSettings*/) {
         StartupJournal::Record("LocalNotificationPopupModel");
     }
     void Initialize() override { StartupJournal::Record("LocalNotificationPopupModel.Initialize"); }
     void Dispose() override { StartupJournal::Record("LocalNotificationPopupModel.Dispose"); }
 };
 
-
 struct NotificationPermissionRequestModelFactory {
     static std::unique_ptr<INotificationPermissionRequestModel> Create(ICoroutineRunner* runner);
 };
-
 
 class CloudSaveManager {
 public:

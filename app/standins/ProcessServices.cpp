@@ -115,7 +115,8 @@ std::unique_ptr<IAdManager> AdManagerFactory::Create(ILocalAdsAnalytics* localAn
                                                      AdsAnalyticsSettings, AppTrackingTransparencyModel&,
                                                      std::unique_ptr<IAdProvider> adProvider) {
     auto manager = std::make_unique<AdManagerStandIn>(std::move(adProvider));
-    if (localAnalytics != nullptr) manager->UpdateLocalAnalyticsInstance(localAnalytics);
+    if (localAnalytics != nullptr)
+        manager->UpdateLocalAnalyticsInstance(localAnalytics);
     return manager;
 }
 

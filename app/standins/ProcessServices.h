@@ -10,14 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/options/IGameSettingsModel.h"
 #include "app/journal/StartupJournal.h"
+#include "app/options/IGameSettingsModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
-#include "persistence/IPersistence.h"
-#include "persistence/remote_config/RemoteConfigManager.h"
-#include "platform/remote_config/FirebaseManagerSim.h"
-#include "platform/remote_config/RemoteConfigSim.h"
 #include "monetization/AdsAnalyticsSettings.h"
 #include "monetization/IAdManager.h"
 #include "monetization/IAdProvider.h"
@@ -28,6 +24,10 @@
 #include "online/IAnalyticsManager.h"
 #include "online/IPushNotificationManager.h"
 #include "online/UserAuthHandler.h"
+#include "persistence/IPersistence.h"
+#include "persistence/remote_config/RemoteConfigManager.h"
+#include "platform/remote_config/FirebaseManagerSim.h"
+#include "platform/remote_config/RemoteConfigSim.h"
 
 class ICoroutineRunner;
 class IConnectionVerifier;
@@ -46,8 +46,6 @@ private:
     std::map<std::string, std::string> metadata;
 };
 
-
-
 class AnalyticsManager final : public IAnalyticsManager, public IAppTrackingTransparencyAnalytics {
 public:
     explicit AnalyticsManager(IPersistence* persistence);
@@ -62,8 +60,6 @@ private:
     int playTimeReports = 0;
     std::vector<std::pair<std::string, std::string>> screenEvents;
 };
-
-
 
 /// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local
 /// stand-in over the data folder) and its one manager.
@@ -114,10 +110,9 @@ private:
 class AppTrackingTransparencyManagerFactory {
 public:
     /// The tracking-consent manager over the remote consent settings; it creates its model.
-    static std::unique_ptr<AppTrackingTransparencyManager> Create(IAppTrackingTransparencyAnalytics& analytics);
+    static std::unique_ptr<AppTrackingTransparencyManager> Create(
+        IAppTrackingTransparencyAnalytics& analytics);
 };
-
-
 
 class User {
 public:
@@ -138,22 +133,21 @@ public:
     void Initialize();
 };
 
-
-
-
 class AdMobProviderFactory {
 public:
     /// The ad network's provider, retrying on the runner and waiting for the connection.
-    static std::unique_ptr<IAdProvider> Create(ICoroutineRunner& runner, IConnectionVerifier& connectionVerifier,
+    static std::unique_ptr<IAdProvider> Create(ICoroutineRunner& runner,
+                                               IConnectionVerifier& connectionVerifier,
                                                AppTrackingTransparencyModel& att);
 };
-
 
 class AdManagerFactory {
 public:
     /// The ad manager over the provider; localAnalytics may be null.
-    static std::unique_ptr<IAdManager> Create(ILocalAdsAnalytics* localAnalytics, IAnalyticsManager& remoteAnalytics,
-                                              AdsAnalyticsSettings settings, AppTrackingTransparencyModel& att,
+    static std::unique_ptr<IAdManager> Create(ILocalAdsAnalytics* localAnalytics,
+                                              IAnalyticsManager& remoteAnalytics,
+                                              AdsAnalyticsSettings settings,
+                                              AppTrackingTransparencyModel& att,
                                               std::unique_ptr<IAdProvider> adProvider);
 };
 

@@ -6,21 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "app/journal/StartupJournal.h"
 #include "app/session/DailyResetProvider.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/StageStandIns.h"
-#include "app/journal/StartupJournal.h"
-#include "foundation/threading/IMainThread.h"
-#include "persistence/autosave/AutosaveSources.h"
-#include "persistence/records/RewardedAdManagerData.h"
-#include "persistence/records/ShopData.h"
-#include "persistence/records/UserIAPData.h"
-#include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "foundation/threading/IMainThread.h"
 #include "monetization/IAPPurchaseErrorPopupUI.h"
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IIAPManagerModel.h"
@@ -28,6 +23,11 @@
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "online/IAnalyticsManager.h"
+#include "persistence/autosave/AutosaveSources.h"
+#include "persistence/records/RewardedAdManagerData.h"
+#include "persistence/records/ShopData.h"
+#include "persistence/records/UserIAPData.h"
+#include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/ITutorialModel.h"
@@ -36,10 +36,6 @@ class IConnectionVerifier;
 class IMapManager;
 
 namespace StandIns {
-
-
-
-
 
 class IAPLocalReceiptValidator {
 public:
@@ -68,8 +64,6 @@ class IAPModelFactory {
 public:
     explicit IAPModelFactory(IWalletsProvider&) { StartupJournal::Record("IAPModelFactory"); }
 };
-
-
 
 struct IAPShopViewFactory {
     /// A purchase-error popup made under `parent` on first use.
@@ -113,14 +107,12 @@ private:
 /// The random-reward offer of the rewarded ads.
 class RandomRewardModel final : public IRandomRewardModel {};
 
-
 struct RewardedAdManagerModelFactory {
     static std::unique_ptr<IRewardedAdManagerModel> Create(
         ISagaMapManager& sagaMapManager, RewardedAdManagerData* data, IEnergyModel& energyModel,
         ITutorialModel& tutorial, IStageManagerModel& stageManager, IAnalyticsManager& analyticsManager,
         IWalletsProvider& walletsProvider, IPopupManagerModel& popupManager);
 };
-
 
 struct ShopModelFactory {
     static std::unique_ptr<IShopModel> Create(IIAPManagerModel& iapManager,

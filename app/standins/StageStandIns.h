@@ -7,15 +7,15 @@
 
 #include "app/audio/IMusicModel.h"
 #include "app/audio/ISoundEffectsModel.h"
-#include "app/standins/EconomyStandIns.h"
 #include "app/journal/StartupJournal.h"
+#include "app/standins/EconomyStandIns.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "online/IAnalyticsManager.h"
 #include "persistence/autosave/AutosaveSources.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
-#include "economy/energy/IEnergyModel.h"
-#include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "online/IAnalyticsManager.h"
 #include "service/IStageManagerModel.h"
 
 class ICoroutineRunner;
@@ -23,7 +23,6 @@ class IGameContextProvider;
 class IMapModel;
 
 namespace StandIns {
-
 
 class StageManagerModel final : public IStageManagerModel {
 public:

@@ -8,22 +8,22 @@
 
 #include "app/audio/ISoundEffectsModel.h"
 #include "app/camera/ICameraManager.h"
+#include "app/journal/StartupJournal.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/StageStandIns.h"
-#include "app/journal/StartupJournal.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/scene/Behaviour.h"
+#include "monetization/IShopModel.h"
+#include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/records/ShopData.h"
 #include "persistence/records/TutorialData.h"
 #include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
-#include "monetization/IShopModel.h"
-#include "online/IAnalyticsManager.h"
 #include "service/IStageManagerModel.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
@@ -33,8 +33,6 @@ class ICoroutineRunner;
 class IMapManager;
 
 namespace StandIns {
-
-
 
 class SagaMapManager final : public ISagaMapManager {
 public:
@@ -61,7 +59,6 @@ private:
     IMapManager* activeMap = nullptr;
 };
 
-
 struct TutorialModelFactory {
     static std::unique_ptr<ITutorialModel> Create(TutorialData* data, ICoroutineRunner* runner,
                                                   ISagaMapManager& sagaMapManager,
@@ -84,7 +81,6 @@ public:
     void Initialize(ICompanionModel&) { StartupJournal::Record("TutorialController.Initialize"); }
     void Dispose() { StartupJournal::Record("TutorialController.Dispose"); }
 };
-
 
 struct CompanionModelFactory {
     static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects,

@@ -16,12 +16,12 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "monetization/AdsAnalyticsSettings.h"
+#include "online/AuthState.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "monetization/AdsAnalyticsSettings.h"
-#include "online/AuthState.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -117,8 +117,8 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     gaManager->Initialize();
     auto adProvider =
         AdMobProviderFactory::Create(*CoroutineRunner::Instance(), *connectionVerifier, attManager->Model());
-    adManager = AdManagerFactory::Create(nullptr, *analyticsManager, AdsAnalyticsSettings(), attManager->Model(),
-                                         std::move(adProvider));
+    adManager = AdManagerFactory::Create(nullptr, *analyticsManager, AdsAnalyticsSettings(),
+                                         attManager->Model(), std::move(adProvider));
     singularManager = std::make_unique<::SingularManager>(attManager->Model(), *analyticsManager, *adManager);
     (void)adManager->Initialize();
     firebase->InitializeFirebase();

@@ -11,9 +11,9 @@
 #include "app/startup/IApplicationPauseNotifier.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
-#include "persistence/Persistence.h"
 #include "monetization/IAdManager.h"
 #include "online/AuthState.h"
+#include "persistence/Persistence.h"
 
 namespace Engine {
 class Component;

@@ -8,8 +8,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
 #include "engine/resources/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 

@@ -14,6 +14,7 @@ public:
     /// empty), waits 0.2 s of real time and until the load is ready, then activates it and ends once it has
     /// loaded.
     static Engine::Routine LoadSceneAsync(
-        std::string sceneName, std::function<void(std::shared_ptr<Engine::AsyncOperation>)> asyncOperationSetter,
+        std::string sceneName,
+        std::function<void(std::shared_ptr<Engine::AsyncOperation>)> asyncOperationSetter,
         Engine::LoadSceneMode mode);
 };

@@ -247,7 +247,8 @@ TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayTho
     ASSERT_NE(session->ActiveContext(), nullptr);
     EXPECT_EQ(session->ActiveContext()->Id(), MapId::Restaurant3);
     EXPECT_EQ(session->AllGameData()->count(MapId::Restaurant3), 1u);
-    EXPECT_EQ(dynamic_cast<StandIns::WalletsManager&>(session->Player()->WalletsManager()).ActiveMap(), MapId::Restaurant1);
+    EXPECT_EQ(dynamic_cast<StandIns::WalletsManager&>(session->Player()->WalletsManager()).ActiveMap(),
+              MapId::Restaurant1);
     auto* stages = dynamic_cast<StandIns::StageManagerModel*>(session->StageManager());
     auto* upgradables =
         dynamic_cast<StandIns::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/journal/StartupJournal.h"
 #include "app/map/MapDatabases.h"
 #include "app/map/MapIdExtensions.h"
 #include "app/map/MapManager.h"
 #include "app/map/MapModelFactory.h"
 #include "app/map/MapTemplates.h"
 #include "app/map/StaticMapView.h"
-#include "app/journal/StartupJournal.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
 #include "engine/core/Exceptions.h"

@@ -50,13 +50,16 @@ public:
 class ZoneGuard {
 public:
     explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous = old;
+        if (const char* old = std::getenv("TZ"))
+            previous = old;
         setenv("TZ", zone, 1);
         tzset();
     }
     ~ZoneGuard() {
-        if (previous.empty()) unsetenv("TZ");
-        else setenv("TZ", previous.c_str(), 1);
+        if (previous.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", previous.c_str(), 1);
         tzset();
     }
 
@@ -98,7 +101,8 @@ TEST(PauseHandlerModelTest, TheSixthPauseIsFast) {
         model.Pause(&lock);
         model.Unpause(&lock);
     }
-    EXPECT_EQ(view.played, (std::vector<std::string>{"Pause", "Pause", "Pause", "Pause", "Pause", "PauseFast"}));
+    EXPECT_EQ(view.played,
+              (std::vector<std::string>{"Pause", "Pause", "Pause", "Pause", "Pause", "PauseFast"}));
 }
 
 TEST(PauseHandlerModelTest, AfterTheAnimationEndsTheOverlayIsLeftAloneUntilUnpause) {
@@ -135,7 +139,8 @@ protected:
         Engine::Runtime::Reset();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Runtime::Step();
+        for (int i = 0; i < n; ++i)
+            Engine::Runtime::Step();
     }
     Host* host = nullptr;
 };

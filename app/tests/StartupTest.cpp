@@ -12,6 +12,7 @@
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneNames.h"
+#include "app/startup/SceneUtils.h"
 #include "app/startup/VersionInfo.h"
 #include "app/tests/AppProcessTest.h"
 #include "engine/app/Application.h"
@@ -25,11 +26,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/web/Reachability.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "ui/kit/QuorvaneInputModule.h"
-#include "app/startup/SceneUtils.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/PersistenceFileManager.h"
+#include "ui/kit/QuorvaneInputModule.h"
 
 namespace {
 
@@ -280,17 +280,21 @@ TEST_F(StartupTest, OneEventSystemWithTheGamesInputModuleOutlivesTheScenesThatBr
     std::vector<Engine::Scene*> scenes = Engine::SceneManager::LoadedScenes();
     scenes.push_back(Engine::SceneManager::DontDestroyOnLoadScene());
     for (auto* scene : scenes) {
-        for (auto* root : scene->GetRootGameObjects()) systems += root->GetComponent<Engine::EventSystem>() ? 1 : 0;
+        for (auto* root : scene->GetRootGameObjects())
+            systems += root->GetComponent<Engine::EventSystem>() ? 1 : 0;
     }
     EXPECT_EQ(systems, 1);
-    EXPECT_EQ(Engine::EventSystem::current()->GetGameObject()->GetScene(), Engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_EQ(Engine::EventSystem::current()->GetGameObject()->GetScene(),
+              Engine::SceneManager::DontDestroyOnLoadScene());
     Engine::EventSystem* current = Engine::EventSystem::current();
     ASSERT_NE(current, nullptr);
-    EXPECT_NE(dynamic_cast<Quorvane::EventSystems::QuorvaneInputModule*>(current->currentInputModule()), nullptr);
+    EXPECT_NE(dynamic_cast<Quorvane::EventSystems::QuorvaneInputModule*>(current->currentInputModule()),
+              nullptr);
 }
 
 TEST_F(StartupTest, SceneUtilsHoldsTheActivationForAFifthOfASecondThenLoads) {
-    Engine::SceneManager::RegisterScene("Probe", [](Engine::Scene&) { Engine::GameObject::Create("ProbeRoot"); });
+    Engine::SceneManager::RegisterScene("Probe",
+                                        [](Engine::Scene&) { Engine::GameObject::Create("ProbeRoot"); });
     std::shared_ptr<Engine::AsyncOperation> operation;
     bool ended = false;
     auto routine = [&]() -> Engine::Routine {
@@ -302,7 +306,8 @@ TEST_F(StartupTest, SceneUtilsHoldsTheActivationForAFifthOfASecondThenLoads) {
     CoroutineRunner::Instance()->StartCoroutine(routine());
     ASSERT_NE(operation, nullptr);
     // 0.2 s of real time is twelve headless frames; the scene stays unactivated until then.
-    for (int i = 0; i < 11; ++i) Engine::Runtime::Step();
+    for (int i = 0; i < 11; ++i)
+        Engine::Runtime::Step();
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Probe"), nullptr);
     EXPECT_FALSE(ended);
     ASSERT_TRUE(StepUntil([&] { return ended; }, 30));
@@ -317,7 +322,8 @@ struct RemoteConfigWaitCase {
     int storedAfter;
 };
 
-class RemoteConfigWaitTest : public AppProcessTest, public ::testing::WithParamInterface<RemoteConfigWaitCase> {
+class RemoteConfigWaitTest : public AppProcessTest,
+                             public ::testing::WithParamInterface<RemoteConfigWaitCase> {
 protected:
     void TearDown() override {
         Engine::Reachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -327,11 +333,13 @@ protected:
 
 TEST_P(RemoteConfigWaitTest, NotesWhetherTheFirstStartSawItsRemoteValues) {
     const auto& c = GetParam();
-    if (c.offline) Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
+    if (c.offline)
+        Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
     StartProcess();
     ASSERT_TRUE(StepUntil(Loaded, 2000));
     Engine::PlayerPrefs::DeleteKey(LoadingScene::REMOTE_CONFIG_FETCHED);
-    if (c.storedBefore) Engine::PlayerPrefs::SetInt(LoadingScene::REMOTE_CONFIG_FETCHED, *c.storedBefore);
+    if (c.storedBefore)
+        Engine::PlayerPrefs::SetInt(LoadingScene::REMOTE_CONFIG_FETCHED, *c.storedBefore);
     bool ended = false;
     auto routine = [&]() -> Engine::Routine {
         co_yield LoadingScene::WaitForRemoteConfig();

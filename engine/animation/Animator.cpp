@@ -8,13 +8,15 @@ namespace Engine {
 namespace {
 // Raises the events whose time lies in (from, to], wrapping for looping clips.
 void RaiseEvents(const AnimationClip& clip, float from, float to, Event<const std::string&>& out) {
-    if (clip.events.empty() || to <= from) return;
+    if (clip.events.empty() || to <= from)
+        return;
     for (const auto& e : clip.events) {
         float t = e.time;
         if (clip.loop && clip.length > 0) {
             float cycles = std::floor(from / clip.length);
             for (float base = cycles * clip.length; base + t <= to; base += clip.length) {
-                if (base + t > from) out.Invoke(e.function);
+                if (base + t > from)
+                    out.Invoke(e.function);
             }
         } else if (t > from && t <= to) {
             out.Invoke(e.function);
@@ -27,22 +29,26 @@ void RaiseEvents(const AnimationClip& clip, float from, float to, Event<const st
 
 void Animator::AddState(const std::string& state, AnimationClip clip, int layer) {
     auto& l = layers[layer];
-    if (l.defaultState.empty()) l.defaultState = state;
+    if (l.defaultState.empty())
+        l.defaultState = state;
     l.states[state] = std::move(clip);
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    if (layer < 0) layer = 0;
+    if (layer < 0)
+        layer = 0;
     auto& l = layers[layer];
     auto it = l.states.find(state);
-    if (it == l.states.end()) return;
+    if (it == l.states.end())
+        return;
     l.current = state;
     l.time = normalizedTime * it->second.length;
 }
 
 std::optional<float> Animator::CurrentClipLength(int layer) const {
     auto l = layers.find(layer);
-    if (l == layers.end() || l->second.current.empty()) return std::nullopt;
+    if (l == layers.end() || l->second.current.empty())
+        return std::nullopt;
     return l->second.states.at(l->second.current).length;
 }
 
@@ -53,7 +59,8 @@ std::string Animator::CurrentState(int layer) const {
 
 float Animator::NormalizedTime(int layer) const {
     auto l = layers.find(layer);
-    if (l == layers.end() || l->second.current.empty()) return 0;
+    if (l == layers.end() || l->second.current.empty())
+        return 0;
     float len = l->second.states.at(l->second.current).length;
     return len > 0 ? l->second.time / len : 1.0f;
 }
@@ -79,48 +86,62 @@ void Animator::OnEnable() {
 void Animator::Update() {
     float dt = (unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
     for (auto& [index, l] : layers) {
-        if (l.current.empty()) continue;
+        if (l.current.empty())
+            continue;
         const AnimationClip& clip = l.states.at(l.current);
         float from = l.time;
         float to = from + dt;
-        if (!clip.loop && to > clip.length) to = std::max(from, clip.length);
+        if (!clip.loop && to > clip.length)
+            to = std::max(from, clip.length);
         l.time = to;
         RaiseEvents(clip, from, to, animationEvent);
     }
 }
 
 void Animation::AddClip(AnimationClip clip) {
-    if (defaultClip.empty()) defaultClip = clip.name;
+    if (defaultClip.empty())
+        defaultClip = clip.name;
     std::string name = clip.name;
     clips[name] = std::move(clip);
 }
 
-bool Animation::Play() { return defaultClip.empty() ? false : Play(defaultClip); }
+bool Animation::Play() {
+    return defaultClip.empty() ? false : Play(defaultClip);
+}
 
 bool Animation::Play(const std::string& clip) {
     auto it = clips.find(clip);
-    if (it == clips.end()) return false;
+    if (it == clips.end())
+        return false;
     current = clip;
     time = 0;
     playing = it->second.length > 0 || it->second.loop;
-    if (!playing) RaiseEvents(it->second, -1, 0, animationEvent);
+    if (!playing)
+        RaiseEvents(it->second, -1, 0, animationEvent);
     return true;
 }
 
-void Animation::Stop() { playing = false; }
-void Animation::Rewind() { time = 0; }
+void Animation::Stop() {
+    playing = false;
+}
+void Animation::Rewind() {
+    time = 0;
+}
 void Animation::Rewind(const std::string& clip) {
-    if (clip == current) time = 0;
+    if (clip == current)
+        time = 0;
 }
 
 std::optional<float> Animation::ClipLength(const std::string& clip) const {
     auto it = clips.find(clip);
-    if (it == clips.end()) return std::nullopt;
+    if (it == clips.end())
+        return std::nullopt;
     return it->second.length;
 }
 
 void Animation::Update() {
-    if (!playing || current.empty()) return;
+    if (!playing || current.empty())
+        return;
     const AnimationClip& clip = clips.at(current);
     float dt = unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
     float from = time;

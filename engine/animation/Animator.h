@@ -24,7 +24,10 @@ public:
     float NormalizedTime(int layer = 0) const;
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
-    void SetTrigger(const std::string& name) { lastTrigger = name; triggers.Invoke(name); }
+    void SetTrigger(const std::string& name) {
+        lastTrigger = name;
+        triggers.Invoke(name);
+    }
     const std::string& LastTrigger() const { return lastTrigger; }
     void SetBool(const std::string& name, bool value) { bools[name] = value; }
     bool GetBool(const std::string& name) const;

@@ -37,7 +37,8 @@ void Runtime::Step() {
     double delta = lastReal < 0 ? kFixedStep : now - lastReal;
     lastReal = now;
     // A long stall (a debugger, a minimised window) must not become one giant step.
-    if (delta > 0.1) delta = 0.1;
+    if (delta > 0.1)
+        delta = 0.1;
     StepWithDelta(delta);
 }
 

@@ -21,7 +21,8 @@ public:
     template <class P>
     static bool StepUntil(P&& predicate, int maxFrames = 10000) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (predicate()) return true;
+            if (predicate())
+                return true;
             Step();
         }
         return predicate();

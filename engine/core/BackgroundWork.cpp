@@ -24,8 +24,12 @@ Registry& Sources() {
 
 }  // namespace
 
-void BackgroundWork::SetFrameLocked(bool value) { frameLocked = value; }
-bool BackgroundWork::FrameLocked() { return frameLocked; }
+void BackgroundWork::SetFrameLocked(bool value) {
+    frameLocked = value;
+}
+bool BackgroundWork::FrameLocked() {
+    return frameLocked;
+}
 
 int BackgroundWork::Register(Settler settler) {
     auto& r = Sources();
@@ -50,9 +54,11 @@ void BackgroundWork::Settle() {
         {
             auto& r = Sources();
             std::lock_guard lock(r.mutex);
-            for (const auto& entry : r.settlers) snapshot.push_back(entry.second);
+            for (const auto& entry : r.settlers)
+                snapshot.push_back(entry.second);
         }
-        for (const auto& settle : snapshot) ranAny = settle() || ranAny;
+        for (const auto& settle : snapshot)
+            ranAny = settle() || ranAny;
     }
 }
 

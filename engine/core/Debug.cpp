@@ -41,7 +41,8 @@ std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
 void KeepTail(const std::filesystem::path& file, const std::filesystem::path& kept, std::uintmax_t bytes) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return;
+    if (ec)
+        return;
     if (size <= bytes) {
         std::filesystem::rename(file, kept, ec);
         return;
@@ -59,7 +60,8 @@ void Rotate(LogState& s) {
     for (int number = s.keptLogFiles - 1; number >= 1; --number) {
         std::filesystem::rename(Numbered(s.filePath, number), Numbered(s.filePath, number + 1), ec);
     }
-    if (s.keptLogFiles > 0) KeepTail(s.filePath, Numbered(s.filePath, 1), s.maxFileBytes);
+    if (s.keptLogFiles > 0)
+        KeepTail(s.filePath, Numbered(s.filePath, 1), s.maxFileBytes);
     std::filesystem::remove(s.filePath, ec);
 }
 
@@ -78,7 +80,8 @@ void OpenLogFile(LogState& s) {
 void Write(LogType type, std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (type < s.minimum) return;
+    if (type < s.minimum)
+        return;
     LogEntry entry{type, std::string(message)};
     if (s.console) {
         std::fprintf(stderr, "[%s] %s\n", Debug::TypeLabel(type), entry.message.c_str());
@@ -94,9 +97,11 @@ void Write(LogType type, std::string_view message) {
     }
     if (s.ringSize > 0) {
         s.ring.push_back(entry);
-        while (s.ring.size() > s.ringSize) s.ring.pop_front();
+        while (s.ring.size() > s.ringSize)
+            s.ring.pop_front();
     }
-    for (auto& [id, listener] : s.listeners) listener(entry);
+    for (auto& [id, listener] : s.listeners)
+        listener(entry);
 }
 
 std::string WithContext(std::string_view message, const Object* context);
@@ -107,12 +112,15 @@ std::string ContextName(const Object* context);
 
 namespace {
 std::string WithContext(std::string_view message, const Object* context) {
-    if (context == nullptr) return std::string(message);
+    if (context == nullptr)
+        return std::string(message);
     return std::string(message) + " (" + ContextName(context) + ")";
 }
 }  // namespace
 
-void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, WithContext(message, context)); }
+void Debug::Log(std::string_view message, const Object* context) {
+    Write(LogType::Log, WithContext(message, context));
+}
 void Debug::LogWarning(std::string_view message, const Object* context) {
     Write(LogType::Warning, WithContext(message, context));
 }
@@ -123,7 +131,8 @@ void Debug::LogException(const std::exception& e, const Object* context) {
     Write(LogType::Exception, WithContext(std::string(ExceptionTypeName(e)) + ": " + e.what(), context));
 }
 void Debug::LogException(std::exception_ptr e, const Object* context) {
-    if (!e) return;
+    if (!e)
+        return;
     try {
         std::rethrow_exception(e);
     } catch (const std::exception& ex) {
@@ -144,11 +153,16 @@ LogType Debug::MinimumLevel() {
     return s.minimum;
 }
 bool Debug::ParseLevel(std::string_view text, LogType& level) {
-    if (text == "info") level = LogType::Log;
-    else if (text == "warning") level = LogType::Warning;
-    else if (text == "error") level = LogType::Error;
-    else if (text == "exception") level = LogType::Exception;
-    else return false;
+    if (text == "info")
+        level = LogType::Log;
+    else if (text == "warning")
+        level = LogType::Warning;
+    else if (text == "error")
+        level = LogType::Error;
+    else if (text == "exception")
+        level = LogType::Exception;
+    else
+        return false;
     return true;
 }
 
@@ -161,9 +175,11 @@ void Debug::SetConsoleOutput(bool enabled) {
 void Debug::SetLogFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
+    if (s.file.is_open())
+        s.file.close();
     s.filePath = path;
-    if (!path.empty()) OpenLogFile(s);
+    if (!path.empty())
+        OpenLogFile(s);
 }
 
 void Debug::SetLogRotation(std::uintmax_t maxFileBytes, int keptFiles) {
@@ -195,15 +211,20 @@ void Debug::SetRingBufferSize(std::size_t size) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.ringSize = size;
-    while (s.ring.size() > s.ringSize) s.ring.pop_front();
+    while (s.ring.size() > s.ringSize)
+        s.ring.pop_front();
 }
 
 const char* Debug::TypeLabel(LogType type) {
     switch (type) {
-        case LogType::Log: return "Info";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Exception: return "Exception";
+        case LogType::Log:
+            return "Info";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Info";
 }

@@ -85,7 +85,8 @@ public:
             std::lock_guard lock(mutex);
             snapshot = listeners;
         }
-        for (const auto& l : *snapshot) l.fn(args...);
+        for (const auto& l : *snapshot)
+            l.fn(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 

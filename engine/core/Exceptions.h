@@ -13,11 +13,11 @@ public:
     virtual const char* TypeName() const noexcept { return "Exception"; }
 };
 
-#define ENGINE_DECLARE_EXCEPTION(Name, Base)                                           \
-    class Name : public Base {                                                         \
-    public:                                                                            \
-        explicit Name(const std::string& message = #Name) : Base(message) {}           \
-        const char* TypeName() const noexcept override { return #Name; }               \
+#define ENGINE_DECLARE_EXCEPTION(Name, Base)                                 \
+    class Name : public Base {                                               \
+    public:                                                                  \
+        explicit Name(const std::string& message = #Name) : Base(message) {} \
+        const char* TypeName() const noexcept override { return #Name; }     \
     };
 
 ENGINE_DECLARE_EXCEPTION(InvalidOperationException, Exception)
@@ -50,7 +50,8 @@ private:
 
 /// The type name of any exception: ours report their own, others are "std::exception".
 inline const char* ExceptionTypeName(const std::exception& e) {
-    if (auto* own = dynamic_cast<const Exception*>(&e)) return own->TypeName();
+    if (auto* own = dynamic_cast<const Exception*>(&e))
+        return own->TypeName();
     return "std::exception";
 }
 

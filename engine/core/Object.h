@@ -67,6 +67,8 @@ private:
 };
 
 /// True when the object exists and has not been destroyed.
-inline bool IsAlive(const Object* object) { return object != nullptr && !object->IsDestroyed(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && !object->IsDestroyed();
+}
 
 }  // namespace Engine

@@ -13,7 +13,8 @@ public:
     static float value() { return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0); }
     /// From min inclusive to max exclusive; min when max <= min.
     static int Range(int min, int max) {
-        if (max <= min) return min;
+        if (max <= min)
+            return min;
         std::uniform_int_distribution<long long> d(min, static_cast<long long>(max) - 1);
         return static_cast<int>(d(Generator()));
     }

@@ -47,7 +47,16 @@ private:
 /// What a routine yields: the host interprets it before stepping the routine again.
 class YieldInstruction {
 public:
-    enum class Kind : std::uint8_t { NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Custom, Nested, Async };
+    enum class Kind : std::uint8_t {
+        NextFrame,
+        Seconds,
+        SecondsRealtime,
+        EndOfFrame,
+        FixedUpdate,
+        Custom,
+        Nested,
+        Async
+    };
 
     YieldInstruction() = default;
     YieldInstruction(std::nullptr_t) {}
@@ -95,7 +104,9 @@ public:
     struct promise_type {
         YieldInstruction current;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -110,18 +121,19 @@ public:
         }
         /// Yielding another routine runs it to its end before this one goes on.
         std::suspend_always yield_value(Routine&& nested) {
-            current = YieldInstruction(std::shared_ptr<IEnumerator>(std::make_shared<Routine>(std::move(nested))));
+            current =
+                YieldInstruction(std::shared_ptr<IEnumerator>(std::make_shared<Routine>(std::move(nested))));
             return {};
         }
         template <class E>
-            requires std::is_base_of_v<IEnumerator, E> && (!std::is_same_v<E, Routine>)
-        std::suspend_always yield_value(std::shared_ptr<E> nested) {
+        requires std::is_base_of_v<IEnumerator, E> &&(!std::is_same_v<E, Routine>)std::suspend_always
+            yield_value(std::shared_ptr<E> nested) {
             current = YieldInstruction(std::shared_ptr<IEnumerator>(std::move(nested)));
             return {};
         }
         template <class W>
-            requires std::is_base_of_v<CustomYieldInstruction, W>
-        std::suspend_always yield_value(std::shared_ptr<W> wait) {
+        requires std::is_base_of_v<CustomYieldInstruction, W> std::suspend_always yield_value(
+            std::shared_ptr<W> wait) {
             current = YieldInstruction(std::shared_ptr<CustomYieldInstruction>(std::move(wait)));
             return {};
         }
@@ -131,20 +143,23 @@ public:
     Routine(Routine&& o) noexcept : handle(std::exchange(o.handle, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (handle) handle.destroy();
+            if (handle)
+                handle.destroy();
             handle = std::exchange(o.handle, {});
         }
         return *this;
     }
     ~Routine() override {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
     }
 
     bool Valid() const { return static_cast<bool>(handle); }
     bool Done() const { return !handle || handle.done(); }
 
     bool MoveNext() override {
-        if (!handle || handle.done()) return false;
+        if (!handle || handle.done())
+            return false;
         handle.resume();
         if (handle.promise().error) {
             auto e = std::exchange(handle.promise().error, nullptr);
@@ -163,6 +178,8 @@ private:
 };
 
 /// A routine that yields nothing and ends at once; handy as a stand-in.
-inline Routine EmptyRoutine() { co_return; }
+inline Routine EmptyRoutine() {
+    co_return;
+}
 
 }  // namespace Engine

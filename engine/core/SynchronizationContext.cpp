@@ -4,6 +4,10 @@ namespace Engine {
 namespace {
 thread_local SynchronizationContext* current = nullptr;
 }
-SynchronizationContext* SynchronizationContext::Current() { return current; }
-void SynchronizationContext::SetCurrent(SynchronizationContext* context) { current = context; }
+SynchronizationContext* SynchronizationContext::Current() {
+    return current;
+}
+void SynchronizationContext::SetCurrent(SynchronizationContext* context) {
+    current = context;
+}
 }  // namespace Engine

@@ -36,11 +36,13 @@ public:
     ResumeOnce(const ResumeOnce&) = delete;
     ResumeOnce& operator=(const ResumeOnce&) = delete;
     ~ResumeOnce() {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
     }
     void Resume() {
         auto h = std::exchange(handle, {});
-        if (h) h.resume();
+        if (h)
+            h.resume();
     }
 
 private:
@@ -61,14 +63,17 @@ public:
         std::vector<Waiter> toRun;
         {
             std::lock_guard lock(mutex);
-            if (result.index() != 0) return;
+            if (result.index() != 0)
+                return;
             result = Result(std::in_place_index<2>, std::make_exception_ptr(BrokenPromiseException()));
             toRun.swap(waiters);
         }
         done.notify_all();
         for (auto& w : toRun) {
-            if (w.callback) w.callback();
-            else if (w.coroutine) w.coroutine.destroy();
+            if (w.callback)
+                w.callback();
+            else if (w.coroutine)
+                w.coroutine.destroy();
         }
     }
 
@@ -84,12 +89,15 @@ public:
     void SetValue(Value v) { Complete(Result(std::in_place_index<1>, std::move(v))); }
     void SetException(std::exception_ptr e) { Complete(Result(std::in_place_index<2>, std::move(e))); }
     bool TrySetValue(Value v) { return TryComplete(Result(std::in_place_index<1>, std::move(v))); }
-    bool TrySetException(std::exception_ptr e) { return TryComplete(Result(std::in_place_index<2>, std::move(e))); }
+    bool TrySetException(std::exception_ptr e) {
+        return TryComplete(Result(std::in_place_index<2>, std::move(e)));
+    }
 
     /// Registers a coroutine to resume on completion; false when already complete (resume inline).
     bool AddCoroutine(std::coroutine_handle<> h) {
         std::lock_guard lock(mutex);
-        if (result.index() != 0) return false;
+        if (result.index() != 0)
+            return false;
         waiters.push_back({h, {}, SynchronizationContext::Current()});
         return true;
     }
@@ -114,8 +122,10 @@ public:
     /// The value, or the stored exception rethrown.
     Value& Get() {
         std::lock_guard lock(mutex);
-        if (result.index() == 2) std::rethrow_exception(std::get<2>(result));
-        if (result.index() == 0) throw InvalidOperationException("The task has not completed.");
+        if (result.index() == 2)
+            std::rethrow_exception(std::get<2>(result));
+        if (result.index() == 0)
+            throw InvalidOperationException("The task has not completed.");
         return std::get<1>(result);
     }
     std::exception_ptr Exception() const {
@@ -135,7 +145,8 @@ private:
         std::vector<Waiter> toRun;
         {
             std::lock_guard lock(mutex);
-            if (result.index() != 0) return false;
+            if (result.index() != 0)
+                return false;
             result = std::move(r);
             toRun.swap(waiters);
         }
@@ -155,7 +166,8 @@ private:
         return true;
     }
     void Complete(Result r) {
-        if (!TryComplete(std::move(r))) throw InvalidOperationException("The task has already completed.");
+        if (!TryComplete(std::move(r)))
+            throw InvalidOperationException("The task has already completed.");
     }
 
     mutable std::mutex mutex;
@@ -202,16 +214,12 @@ public:
     void OnCompleted(std::function<void()> callback) const { state->OnCompleted(std::move(callback)); }
     const std::shared_ptr<State>& GetState() const { return state; }
 
-    static Task FromResult(Value v)
-        requires(!std::is_void_v<T>)
-    {
+    static Task FromResult(Value v) requires(!std::is_void_v<T>) {
         auto s = std::make_shared<State>();
         s->SetValue(std::move(v));
         return Task(s);
     }
-    static Task CompletedTask()
-        requires std::is_void_v<T>
-    {
+    static Task CompletedTask() requires std::is_void_v<T> {
         auto s = std::make_shared<State>();
         s->SetValue({});
         return Task(s);
@@ -248,7 +256,8 @@ public:
         }
         ~PromiseBase() {
             // Destroyed while suspended: whatever waits on this task is released with it.
-            if (!completed) state->Abandon();
+            if (!completed)
+                state->Abandon();
         }
     };
     struct VoidPromise : PromiseBase {
@@ -279,18 +288,14 @@ public:
 
     Task<T> GetTask() const { return Task<T>(producer->state); }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U v) {
-        return producer->state->TrySetValue(std::move(v));
-    }
+    requires(!std::is_void_v<U>) bool TrySetResult(U v) { return producer->state->TrySetValue(std::move(v)); }
     template <class U = T>
-        requires std::is_void_v<U>
-    bool TrySetResult() {
-        return producer->state->TrySetValue({});
-    }
+    requires std::is_void_v<U>
+    bool TrySetResult() { return producer->state->TrySetValue({}); }
     bool TrySetException(std::exception_ptr e) { return producer->state->TrySetException(std::move(e)); }
     bool TrySetCanceled() {
-        return TrySetException(std::make_exception_ptr(OperationCanceledException("The operation was canceled.")));
+        return TrySetException(
+            std::make_exception_ptr(OperationCanceledException("The operation was canceled.")));
     }
 
 private:

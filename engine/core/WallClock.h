@@ -14,7 +14,8 @@ public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint Now() {
-        if (!start) return std::chrono::system_clock::now();
+        if (!start)
+            return std::chrono::system_clock::now();
         return *start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                             std::chrono::duration<double>(Time::realtimeSinceStartupAsDouble()));
     }

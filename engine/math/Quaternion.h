@@ -55,10 +55,18 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
         Matrix4x4 out;
         Vector3 cx = r * Vector3(s.x, 0, 0), cy = r * Vector3(0, s.y, 0), cz = r * Vector3(0, 0, s.z);
-        out.m[0][0] = cx.x; out.m[1][0] = cx.y; out.m[2][0] = cx.z;
-        out.m[0][1] = cy.x; out.m[1][1] = cy.y; out.m[2][1] = cy.z;
-        out.m[0][2] = cz.x; out.m[1][2] = cz.y; out.m[2][2] = cz.z;
-        out.m[0][3] = t.x; out.m[1][3] = t.y; out.m[2][3] = t.z;
+        out.m[0][0] = cx.x;
+        out.m[1][0] = cx.y;
+        out.m[2][0] = cx.z;
+        out.m[0][1] = cy.x;
+        out.m[1][1] = cy.y;
+        out.m[2][1] = cy.z;
+        out.m[0][2] = cz.x;
+        out.m[1][2] = cz.y;
+        out.m[2][2] = cz.z;
+        out.m[0][3] = t.x;
+        out.m[1][3] = t.y;
+        out.m[2][3] = t.z;
         return out;
     }
     Matrix4x4 operator*(const Matrix4x4& o) const {
@@ -66,7 +74,8 @@ struct Matrix4x4 {
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) {
                 float sum = 0;
-                for (int k = 0; k < 4; ++k) sum += m[i][k] * o.m[k][j];
+                for (int k = 0; k < 4; ++k)
+                    sum += m[i][k] * o.m[k][j];
                 r.m[i][j] = sum;
             }
         return r;
@@ -86,14 +95,23 @@ struct Matrix4x4 {
               h = m[2][1], i = m[2][2];
         float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
         Matrix4x4 r;
-        if (std::fabs(det) < 1e-12f) return r;
+        if (std::fabs(det) < 1e-12f)
+            return r;
         float inv = 1.0f / det;
-        r.m[0][0] = (e * i - f * h) * inv; r.m[0][1] = (c * h - b * i) * inv; r.m[0][2] = (b * f - c * e) * inv;
-        r.m[1][0] = (f * g - d * i) * inv; r.m[1][1] = (a * i - c * g) * inv; r.m[1][2] = (c * d - a * f) * inv;
-        r.m[2][0] = (d * h - e * g) * inv; r.m[2][1] = (b * g - a * h) * inv; r.m[2][2] = (a * e - b * d) * inv;
+        r.m[0][0] = (e * i - f * h) * inv;
+        r.m[0][1] = (c * h - b * i) * inv;
+        r.m[0][2] = (b * f - c * e) * inv;
+        r.m[1][0] = (f * g - d * i) * inv;
+        r.m[1][1] = (a * i - c * g) * inv;
+        r.m[1][2] = (c * d - a * f) * inv;
+        r.m[2][0] = (d * h - e * g) * inv;
+        r.m[2][1] = (b * g - a * h) * inv;
+        r.m[2][2] = (a * e - b * d) * inv;
         Vector3 t{m[0][3], m[1][3], m[2][3]};
         Vector3 it = r.MultiplyVector(t);
-        r.m[0][3] = -it.x; r.m[1][3] = -it.y; r.m[2][3] = -it.z;
+        r.m[0][3] = -it.x;
+        r.m[1][3] = -it.y;
+        r.m[2][3] = -it.z;
         return r;
     }
 };

@@ -31,26 +31,31 @@ PrefsState& S() {
     return state;
 }
 
-std::filesystem::path DefaultPath() { return Application::persistentDataPath() / "prefs.json"; }
+std::filesystem::path DefaultPath() {
+    return Application::persistentDataPath() / "prefs.json";
+}
 
 /// The file's bytes; none when it does not exist. Throws IOException when it exists but cannot be read.
 std::optional<std::string> ReadPrefsFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
+        if (errno == ENOENT)
+            return std::nullopt;
         throw IOException("Can't open '" + path.string() + "': " + std::strerror(errno));
     }
     std::string bytes;
     char buffer[16 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
             const int error = errno;
             ::close(fd);
             throw IOException("Can't read '" + path.string() + "': " + std::strerror(error));
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -60,9 +65,11 @@ std::optional<std::string> ReadPrefsFile(const std::filesystem::path& path) {
 // Reads the file once. A file that cannot be read stays as it is and is not written over in this run; a
 // damaged file is kept aside under a name of its own, so nothing is lost, and the store starts empty.
 nlohmann::ordered_json& Values(PrefsState& s) {
-    if (s.loaded) return s.values;
+    if (s.loaded)
+        return s.values;
     s.loaded = true;
-    if (s.path.empty()) s.path = DefaultPath();
+    if (s.path.empty())
+        s.path = DefaultPath();
     RemoveStaleTemporaryFiles(s.path);
     std::optional<std::string> text;
     try {
@@ -73,12 +80,15 @@ nlohmann::ordered_json& Values(PrefsState& s) {
                         "); they are left as they are and not saved in this run.");
         return s.values;
     }
-    if (!text) return s.values;
+    if (!text)
+        return s.values;
     try {
         JsonDepthLimit::Check(*text, s.path.filename().string());
         auto parsed = nlohmann::ordered_json::parse(*text);
-        if (parsed.is_object()) s.values = std::move(parsed);
-        else throw std::runtime_error("not an object");
+        if (parsed.is_object())
+            s.values = std::move(parsed);
+        else
+            throw std::runtime_error("not an object");
     } catch (const std::exception& e) {
         const auto aside = UnusedTimeStampedPath(s.path, ".corrupt-");
         std::error_code ec;
@@ -86,10 +96,11 @@ nlohmann::ordered_json& Values(PrefsState& s) {
         if (ec) {
             s.writable = false;
             Debug::LogError("Preferences file was unreadable (" + std::string(e.what()) +
-                            ") and could not be kept aside (" + ec.message() + "); it is not saved in this run.");
+                            ") and could not be kept aside (" + ec.message() +
+                            "); it is not saved in this run.");
         } else {
-            Debug::LogError("Preferences file was unreadable (" + std::string(e.what()) + ") and has been kept as " +
-                            aside.string());
+            Debug::LogError("Preferences file was unreadable (" + std::string(e.what()) +
+                            ") and has been kept as " + aside.string());
         }
     }
     return s.values;
@@ -168,7 +179,8 @@ void PlayerPrefs::Save() {
     auto text = values.dump();
     try {
         // A bare file name lives in the working folder, which exists already.
-        if (s.path.has_parent_path()) std::filesystem::create_directories(s.path.parent_path());
+        if (s.path.has_parent_path())
+            std::filesystem::create_directories(s.path.parent_path());
         WriteFileAtomically(s.path, text);
         s.changed = false;
     } catch (const std::exception& e) {
@@ -187,7 +199,8 @@ void PlayerPrefs::SetFilePath(std::filesystem::path path) {
 const std::filesystem::path& PlayerPrefs::FilePath() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    if (s.path.empty()) s.path = DefaultPath();
+    if (s.path.empty())
+        s.path = DefaultPath();
     return s.path;
 }
 }  // namespace Engine

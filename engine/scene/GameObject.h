@@ -86,16 +86,19 @@ namespace detail {
 template <class T>
 void CollectInChildren(const Transform* t, bool includeInactive, std::vector<T*>& out, bool firstOnly) {
     const GameObject* go = t->GetGameObject();
-    if (!includeInactive && !go->ActiveInHierarchy()) return;
+    if (!includeInactive && !go->ActiveInHierarchy())
+        return;
     for (const auto& c : go->Components()) {
         if (auto* typed = dynamic_cast<T*>(c.get())) {
             out.push_back(typed);
-            if (firstOnly) return;
+            if (firstOnly)
+                return;
         }
     }
     for (Transform* child : t->Children()) {
         CollectInChildren(child, includeInactive, out, firstOnly);
-        if (firstOnly && !out.empty()) return;
+        if (firstOnly && !out.empty())
+            return;
     }
 }
 }  // namespace detail
@@ -113,7 +116,8 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     go->transform = replacement.get();
     go->components.front() = std::move(replacement);
     (void)old;
-    if (parent) go->transform->SetParent(parent, false);
+    if (parent)
+        go->transform->SetParent(parent, false);
     return go;
 }
 
@@ -131,7 +135,8 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (auto* typed = dynamic_cast<T*>(c.get()))
+            return typed;
     }
     return nullptr;
 }
@@ -140,7 +145,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+        if (auto* typed = dynamic_cast<T*>(c.get()))
+            out.push_back(typed);
     }
     return out;
 }
@@ -162,7 +168,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = transform; t != nullptr; t = t->Parent()) {
-        if (auto* found = t->GetGameObject()->GetComponent<T>()) return found;
+        if (auto* found = t->GetGameObject()->GetComponent<T>())
+            return found;
     }
     return nullptr;
 }

@@ -49,20 +49,25 @@ Scene* NewScene(const std::string& name) {
     Scene* raw = scene.get();
     s.scenes.push_back(std::move(scene));
     s.loaded.push_back(raw);
-    if (s.active == nullptr) s.active = raw;
+    if (s.active == nullptr)
+        s.active = raw;
     return raw;
 }
 
-void Complete(AsyncOperation& op) { op.Completed().Invoke(&op); }
+void Complete(AsyncOperation& op) {
+    op.Completed().Invoke(&op);
+}
 
 void UnloadNow(Scene* scene) {
     auto& s = S();
     auto roots = scene->roots;
-    for (GameObject* go : roots) World::Get().DestroyNow(go);
+    for (GameObject* go : roots)
+        World::Get().DestroyNow(go);
     scene->roots.clear();
     scene->loaded = false;
     s.loaded.erase(std::remove(s.loaded.begin(), s.loaded.end(), scene), s.loaded.end());
-    if (s.active == scene) s.active = s.loaded.empty() ? nullptr : s.loaded.front();
+    if (s.active == scene)
+        s.active = s.loaded.empty() ? nullptr : s.loaded.front();
     s.sceneUnloaded.Invoke(scene);
 }
 
@@ -70,7 +75,8 @@ void Activate(PendingLoad& load) {
     auto& s = S();
     if (load.mode == LoadSceneMode::Single) {
         auto previous = s.loaded;
-        for (Scene* old : previous) UnloadNow(old);
+        for (Scene* old : previous)
+            UnloadNow(old);
     }
     Scene* scene = NewScene(load.name);
     s.building = scene;
@@ -87,7 +93,8 @@ void Activate(PendingLoad& load) {
     // The whole scene exists now: wake its objects in hierarchy order.
     auto roots = scene->roots;
     for (GameObject* go : roots) {
-        if (IsAlive(go) && go->ActiveInHierarchy()) World::Get().PropagateActivation(go, true);
+        if (IsAlive(go) && go->ActiveInHierarchy())
+            World::Get().PropagateActivation(go, true);
     }
     load.op->progress = 1.0f;
     load.op->done = true;
@@ -97,23 +104,31 @@ void Activate(PendingLoad& load) {
 
 }  // namespace
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
-bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    S().builders[name] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return S().builders.count(name) > 0;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
-        throw ArgumentException("Scene '" + name + "' couldn't be loaded because it has not been registered.");
+        throw ArgumentException("Scene '" + name +
+                                "' couldn't be loaded because it has not been registered.");
     }
     auto op = std::make_shared<AsyncOperation>();
     S().loads.push_back({name, mode, op, false});
     return op;
 }
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    LoadSceneAsync(name, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
     Scene* scene = GetSceneByName(name);
-    if (scene == nullptr) return nullptr;
+    if (scene == nullptr)
+        return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     S().unloads.push_back({scene, op});
     return op;
@@ -126,22 +141,28 @@ Scene* SceneManager::CreateScene(const std::string& name) {
     return NewScene(name);
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    if (scene == nullptr || !scene->loaded) return false;
+    if (scene == nullptr || !scene->loaded)
+        return false;
     S().active = scene;
     return true;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
     for (Scene* s : S().loaded) {
-        if (s->name == name) return s;
+        if (s->name == name)
+            return s;
     }
     return nullptr;
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() { return S().loaded; }
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    return S().loaded;
+}
 
 Scene* SceneManager::DontDestroyOnLoadScene() {
     auto& s = S();
@@ -154,10 +175,16 @@ Scene* SceneManager::DontDestroyOnLoadScene() {
     return s.keptAlive.get();
 }
 
-Scene* SceneManager::SceneBeingBuilt() { return S().building; }
+Scene* SceneManager::SceneBeingBuilt() {
+    return S().building;
+}
 
-Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
-Event<Scene*>& SceneManager::SceneUnloaded() { return S().sceneUnloaded; }
+Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() {
+    return S().sceneLoaded;
+}
+Event<Scene*>& SceneManager::SceneUnloaded() {
+    return S().sceneUnloaded;
+}
 
 void SceneManager::Process() {
     auto& s = S();
@@ -165,7 +192,8 @@ void SceneManager::Process() {
     auto unloads = std::move(s.unloads);
     s.unloads.clear();
     for (auto& u : unloads) {
-        if (u.scene->loaded) UnloadNow(u.scene);
+        if (u.scene->loaded)
+            UnloadNow(u.scene);
         u.op->progress = 1.0f;
         u.op->done = true;
         Complete(*u.op);
@@ -186,7 +214,8 @@ void SceneManager::Process() {
         }
     }
     // Loads asked while activating wait behind the older ones.
-    for (auto& load : s.loads) waiting.push_back(std::move(load));
+    for (auto& load : s.loads)
+        waiting.push_back(std::move(load));
     s.loads = std::move(waiting);
 }
 
@@ -198,7 +227,8 @@ void SceneManager::Reset() {
     s.building = nullptr;
     s.loads.clear();
     s.unloads.clear();
-    if (s.keptAlive) s.keptAlive->roots.clear();
+    if (s.keptAlive)
+        s.keptAlive->roots.clear();
     s.sceneLoaded.Clear();
     s.sceneUnloaded.Clear();
 }

@@ -47,15 +47,17 @@ public:
     /// Whether any entry, of any type, contains the text.
     bool Mentions(const std::string& text) const {
         std::lock_guard lock(mutex);
-        return std::any_of(entries.begin(), entries.end(),
-                           [&](const Engine::LogEntry& e) { return e.message.find(text) != std::string::npos; });
+        return std::any_of(entries.begin(), entries.end(), [&](const Engine::LogEntry& e) {
+            return e.message.find(text) != std::string::npos;
+        });
     }
     /// The messages of the type, oldest first.
     std::vector<std::string> Messages(Engine::LogType type) const {
         std::lock_guard lock(mutex);
         std::vector<std::string> messages;
         for (const auto& e : entries) {
-            if (e.type == type) messages.push_back(e.message);
+            if (e.type == type)
+                messages.push_back(e.message);
         }
         return messages;
     }
@@ -72,14 +74,16 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 }
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
 /// The names of the files directly in the folder, sorted.
 inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -2,7 +2,11 @@
 
 namespace Engine {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 /// Internet reachability. There is no network here, so it is a setting: reachable by default,
 /// turned off with --offline or by tests.

@@ -19,16 +19,16 @@ template <class Derived>
 class FormattableText {
 public:
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    std::string Format(const Args&... args) const {
-        return CompositeFormatter::Format(Text(), args...);
-    }
+    requires(sizeof...(Args) > 0) std::string Format(const Args&... args)
+    const { return CompositeFormatter::Format(Text(), args...); }
     /// As Format, with `provider` as the culture of the arguments.
     template <class... Args>
     std::string Format(const CultureInfo& provider, const Args&... args) const {
         return CompositeFormatter::Format(provider, Text(), args...);
     }
-    std::string Format(const std::vector<std::string>& args) const { return CompositeFormatter::Format(Text(), args); }
+    std::string Format(const std::vector<std::string>& args) const {
+        return CompositeFormatter::Format(Text(), args);
+    }
     std::string Format(const CultureInfo& provider, const std::vector<std::string>& args) const {
         return CompositeFormatter::Format(provider, Text(), args);
     }
@@ -49,7 +49,6 @@ public:
     const std::string& Value() const;
     std::string ToString() const { return Value(); }
     operator std::string() const { return Value(); }  // NOLINT(google-explicit-constructor)
-
 
 private:
     std::string term;

@@ -24,7 +24,6 @@ public:
     std::string ToString() const { return Value(); }
     operator std::string() const { return Value(); }  // NOLINT(google-explicit-constructor)
 
-
     /// Takes the term's translation in the new language; without one, the next read shows the term.
     void HandleLocalizationUpdate();
 

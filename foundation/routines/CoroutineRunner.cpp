@@ -6,11 +6,13 @@
 namespace {
 Engine::Routine DelayedCall(Engine::YieldInstruction wait, std::function<void()> action) {
     co_yield wait;
-    if (action) action();
+    if (action)
+        action();
 }
 Engine::Routine DelayedFrames(int frames, std::function<void()> action) {
     co_yield Yielder::WaitFrames(frames);
-    if (action) action();
+    if (action)
+        action();
 }
 }  // namespace
 
@@ -24,7 +26,8 @@ CoroutineRunner* CoroutineRunner::Instance() {
 }
 
 void CoroutineRunner::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 void CoroutineRunner::DelayCall(Engine::YieldInstruction wait, std::function<void()> action) {
@@ -33,7 +36,8 @@ void CoroutineRunner::DelayCall(Engine::YieldInstruction wait, std::function<voi
 
 void CoroutineRunner::DelayCallByFrames(int frameCount, std::function<void()> action) {
     if (frameCount <= 0) {
-        if (action) action();
+        if (action)
+            action();
         return;
     }
     Instance()->StartCoroutine(DelayedFrames(frameCount, std::move(action)));
@@ -44,10 +48,13 @@ Engine::Coroutine ManualCoroutineRunner::StartCoroutine(std::shared_ptr<Engine::
     return nullptr;
 }
 
-void ManualCoroutineRunner::StopCoroutine(const Engine::Coroutine&) { routine = nullptr; }
+void ManualCoroutineRunner::StopCoroutine(const Engine::Coroutine&) {
+    routine = nullptr;
+}
 
 bool ManualCoroutineRunner::MoveNext() {
-    if (!routine) return false;
+    if (!routine)
+        return false;
     auto keep = routine;
     return keep->MoveNext();
 }
@@ -58,22 +65,27 @@ const Engine::YieldInstruction& ManualCoroutineRunner::Current() const {
 }
 
 void ManualCoroutineRunner::Reset() {
-    if (routine) routine->Reset();
+    if (routine)
+        routine->Reset();
 }
 
 void ManualCoroutineRunner::MoveToEnd() {
     while (routine) {
         auto keep = routine;
-        if (!keep->MoveNext()) break;
+        if (!keep->MoveNext())
+            break;
         RunToEnd(keep->Current().AsEnumerator());
     }
 }
 
 void ManualCoroutineRunner::RunToEnd(const std::shared_ptr<Engine::IEnumerator>& nested) {
-    if (!nested) return;
+    if (!nested)
+        return;
     while (nested->MoveNext()) {
-        if (MoveToEndBreakFunc && MoveToEndBreakFunc()) return;
+        if (MoveToEndBreakFunc && MoveToEndBreakFunc())
+            return;
         auto inner = nested->Current().AsEnumerator();
-        if (inner && inner != nested) RunToEnd(inner);
+        if (inner && inner != nested)
+            RunToEnd(inner);
     }
 }

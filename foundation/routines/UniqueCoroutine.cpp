@@ -9,7 +9,8 @@ public:
         : routine(std::move(routine)), coroutineId(id), owner(std::move(owner)) {}
 
     bool MoveNext() override {
-        if (state != 0 && state != 1) return false;
+        if (state != 0 && state != 1)
+            return false;
         state = -1;
         if (routine->MoveNext()) {
             current = routine->Current();
@@ -17,7 +18,8 @@ public:
             return true;
         }
         auto core = owner.lock();
-        if (!core || coroutineId != core->activeRoutineId) return false;  // superseded: end silently
+        if (!core || coroutineId != core->activeRoutineId)
+            return false;  // superseded: end silently
         core->instance = nullptr;
         core->fullyExecuted.Invoke();
         return false;
@@ -33,10 +35,15 @@ private:
 };
 
 UniqueCoroutine::UniqueCoroutine() = default;
-UniqueCoroutine::UniqueCoroutine(ICoroutineRunner* runner) { SetRunner(runner); }
-UniqueCoroutine::~UniqueCoroutine() { Dispose(); }
+UniqueCoroutine::UniqueCoroutine(ICoroutineRunner* runner) {
+    SetRunner(runner);
+}
+UniqueCoroutine::~UniqueCoroutine() {
+    Dispose();
+}
 
-std::unique_ptr<UniqueCoroutine> UniqueCoroutine::StartNew(ICoroutineRunner* runner, Engine::Routine routine) {
+std::unique_ptr<UniqueCoroutine> UniqueCoroutine::StartNew(ICoroutineRunner* runner,
+                                                           Engine::Routine routine) {
     auto holder = std::make_unique<UniqueCoroutine>(runner);
     holder->Start(std::move(routine));
     return holder;
@@ -67,7 +74,8 @@ void UniqueCoroutine::Start(std::shared_ptr<Engine::IEnumerator> routine) {
 }
 
 void UniqueCoroutine::Stop() {
-    if (!RunnerAlive()) return;
+    if (!RunnerAlive())
+        return;
     if (core->instance) {
         auto handle = std::move(core->instance);
         core->instance = nullptr;

@@ -46,7 +46,8 @@ TEST_F(FrameLockedTaskRunnerTest, JobsWaitForTheSettleAndThenRunOneAtATimeInThei
         runner.Post([this, i, &runner] {
             Record("start " + std::to_string(i));
             // A job posted by a job runs in the same settle, after those queued before it.
-            if (i == 0) runner.Post([this] { Record("nested"); });
+            if (i == 0)
+                runner.Post([this] { Record("nested"); });
             Record("end " + std::to_string(i));
         });
     }

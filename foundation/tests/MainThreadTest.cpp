@@ -83,11 +83,13 @@ TEST_F(MainThreadTest, ManyWorkersPostingAtOnceLoseNothing) {
     std::atomic<bool> go{false};
     for (int t = 0; t < kThreads; ++t) {
         workers.emplace_back([&] {
-            while (!go) std::this_thread::yield();
-            for (int i = 0; i < kEach; ++i) MainThread::Schedule([&] {
-                EXPECT_TRUE(MainThread::IsOnMainThread());
-                ++ran;
-            });
+            while (!go)
+                std::this_thread::yield();
+            for (int i = 0; i < kEach; ++i)
+                MainThread::Schedule([&] {
+                    EXPECT_TRUE(MainThread::IsOnMainThread());
+                    ++ran;
+                });
         });
     }
     go = true;
@@ -96,7 +98,8 @@ TEST_F(MainThreadTest, ManyWorkersPostingAtOnceLoseNothing) {
         Engine::Runtime::Step();
         std::this_thread::yield();
     }
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
     Engine::Runtime::Step();
     EXPECT_EQ(ran.load(), kThreads * kEach);
 }
@@ -115,7 +118,8 @@ TEST_F(MainThreadTest, BeforeInitializeNothingIsTheMainThreadAndCallsWaitForTheD
 TEST_F(MainThreadTest, InitializingTwiceMakesOneDispatcher) {
     MainThread::Initialize();
     MainThread::Initialize();
-    EXPECT_EQ(Engine::World::Get().FindObjectOfType<MainThread>(true), Engine::World::Get().FindObjectOfType<MainThread>(true));
+    EXPECT_EQ(Engine::World::Get().FindObjectOfType<MainThread>(true),
+              Engine::World::Get().FindObjectOfType<MainThread>(true));
     int count = 0;
     for (auto* root : Engine::SceneManager::DontDestroyOnLoadScene()->GetRootGameObjects())
         count += root->GetComponent<MainThread>() != nullptr ? 1 : 0;

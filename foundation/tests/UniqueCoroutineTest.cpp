@@ -22,7 +22,8 @@ protected:
     }
     void TearDown() override { Engine::Runtime::Reset(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Runtime::Step();
+        for (int i = 0; i < n; ++i)
+            Engine::Runtime::Step();
     }
     Host* host = nullptr;
 };

@@ -11,7 +11,8 @@ namespace Quorvane::Threading {
 /// Waiters are admitted in the order they asked.
 class AsyncSemaphore {
 public:
-    explicit AsyncSemaphore(int initialCount = 1, int maxCount = 1) : count(initialCount), maxCount(maxCount) {}
+    explicit AsyncSemaphore(int initialCount = 1, int maxCount = 1)
+        : count(initialCount), maxCount(maxCount) {}
 
     /// Completes (at once when a permit is free) once the caller holds a permit.
     Engine::Task<> WaitAsync() {
@@ -30,7 +31,8 @@ public:
         {
             std::lock_guard lock(mutex);
             if (waiters.empty()) {
-                if (count >= maxCount) throw Engine::InvalidOperationException("The semaphore was released too often.");
+                if (count >= maxCount)
+                    throw Engine::InvalidOperationException("The semaphore was released too often.");
                 ++count;
                 return;
             }

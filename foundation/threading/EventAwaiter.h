@@ -19,7 +19,8 @@ public:
         core->unsubscribe = std::move(unsubscribe);  // kept first, so a raise during subscribe is safe
         std::weak_ptr<Core> weak = core;
         core->handler = [weak] {
-            if (auto c = weak.lock()) c->Subscription();
+            if (auto c = weak.lock())
+                c->Subscription();
         };
         subscribe(core->handler);
     }
@@ -42,7 +43,8 @@ private:
         Handler handler;
         void Subscription() {
             eventArrived.TrySetResult(true);
-            if (unsubscribe) unsubscribe(handler);
+            if (unsubscribe)
+                unsubscribe(handler);
         }
     };
     std::shared_ptr<Core> core;

@@ -8,7 +8,6 @@
 
 namespace Quorvane::Threading {
 
-
 /// Runs work on worker threads.
 class ITaskRunner {
 public:

@@ -13,7 +13,9 @@ namespace Quorvane::Threading {
 class SynchronizationContextAwaiter {
 public:
     explicit SynchronizationContextAwaiter(Engine::SynchronizationContext* context) : context(context) {}
-    bool await_ready() const { return context == nullptr || context == Engine::SynchronizationContext::Current(); }
+    bool await_ready() const {
+        return context == nullptr || context == Engine::SynchronizationContext::Current();
+    }
     void await_suspend(std::coroutine_handle<> h) const {
         auto resume = std::make_shared<Engine::detail::ResumeOnce>(h);
         context->Post([resume] { resume->Resume(); });

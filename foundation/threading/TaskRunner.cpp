@@ -7,7 +7,8 @@
 namespace Quorvane::Threading {
 
 TaskRunner::TaskRunner(int workers) {
-    for (int i = 0; i < workers; ++i) threads.emplace_back([this] { WorkerLoop(); });
+    for (int i = 0; i < workers; ++i)
+        threads.emplace_back([this] { WorkerLoop(); });
     timerThread = std::thread([this] { TimerLoop(); });
     settleToken = Engine::BackgroundWork::Register([this] { return Settle(); });
 }
@@ -19,7 +20,8 @@ TaskRunner::~TaskRunner() {
         stopping = true;
     }
     wake.notify_all();
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     {
         std::lock_guard lock(timerMutex);
         timers.clear();
@@ -58,7 +60,8 @@ void TaskRunner::WorkerLoop() {
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [&] { return stopping || MayRun(); });
-            if (stopping) return;
+            if (stopping)
+                return;
             job = std::move(jobs.front());
             jobs.pop_front();
             ++busy;
@@ -136,7 +139,8 @@ void TaskRunner::TimerLoop() {
     while (true) {
         {
             std::lock_guard stop(mutex);
-            if (stopping) return;
+            if (stopping)
+                return;
         }
         if (timers.empty()) {
             timerWake.wait_for(lock, std::chrono::milliseconds(100));

@@ -3,9 +3,11 @@
 #include "foundation/routines/UniqueCoroutine.h"
 #include "foundation/routines/Yielder.h"
 
-PersistenceManagerModel::PersistenceManagerModel(IPersistence& persistence, IStageFinishedSource& stageManager,
+PersistenceManagerModel::PersistenceManagerModel(IPersistence& persistence,
+                                                 IStageFinishedSource& stageManager,
                                                  Quorvane::IAP::IPurchaseCompleteSource& storeListener,
-                                                 Quorvane::IDateTimeProvider& timeProvider, ICoroutineRunner* runner,
+                                                 Quorvane::IDateTimeProvider& timeProvider,
+                                                 ICoroutineRunner* runner,
                                                  Quorvane::Threading::ITaskRunner& taskRunner)
     : persistence(persistence),
       stageManager(stageManager),
@@ -16,7 +18,9 @@ PersistenceManagerModel::PersistenceManagerModel(IPersistence& persistence, ISta
     AddListeners();
 }
 
-PersistenceManagerModel::~PersistenceManagerModel() { Dispose(); }
+PersistenceManagerModel::~PersistenceManagerModel() {
+    Dispose();
+}
 
 void PersistenceManagerModel::AddListeners() {
     stageManager.OnStageFinished().Add(this, &PersistenceManagerModel::HandleStageFinished);
@@ -44,18 +48,21 @@ void PersistenceManagerModel::UpdateNextSaveTime() {
 }
 
 void PersistenceManagerModel::StartSaveRoutine() {
-    if (saveRoutine->IsRunning()) return;
+    if (saveRoutine->IsRunning())
+        return;
     saveRoutine->Start(SaveRoutine());
 }
 
 Engine::Routine PersistenceManagerModel::SaveRoutine() {
-    while (timeProvider.Now() < nextSaveTime) co_yield Yielder::WaitOneSecond;
+    while (timeProvider.Now() < nextSaveTime)
+        co_yield Yielder::WaitOneSecond;
     IPersistence* target = &persistence;
     (void)taskRunner.Run([target] { return target->Flush(true); });
 }
 
 void PersistenceManagerModel::Dispose() {
-    if (disposed) return;
+    if (disposed)
+        return;
     disposed = true;
     RemoveListeners();
     saveRoutine->Dispose();

@@ -12,18 +12,36 @@ Preferences& Preferences::Instance() {
     static Preferences instance;
     return instance;
 }
-void Preferences::DeleteAll() { PlayerPrefs::DeleteAll(); }
-void Preferences::DeleteKey(const std::string& key) { PlayerPrefs::DeleteKey(key); }
-float Preferences::GetFloat(const std::string& key, float defaultValue) { return PlayerPrefs::GetFloat(key, defaultValue); }
-int Preferences::GetInt(const std::string& key, int defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
+void Preferences::DeleteAll() {
+    PlayerPrefs::DeleteAll();
+}
+void Preferences::DeleteKey(const std::string& key) {
+    PlayerPrefs::DeleteKey(key);
+}
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
+    return PlayerPrefs::GetFloat(key, defaultValue);
+}
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    return PlayerPrefs::GetInt(key, defaultValue);
+}
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
     return PlayerPrefs::GetString(key, defaultValue);
 }
-bool Preferences::HasKey(const std::string& key) { return PlayerPrefs::HasKey(key); }
-void Preferences::Save() { PlayerPrefs::Save(); }
-void Preferences::SetFloat(const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); }
-void Preferences::SetInt(const std::string& key, int value) { PlayerPrefs::SetInt(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); }
+bool Preferences::HasKey(const std::string& key) {
+    return PlayerPrefs::HasKey(key);
+}
+void Preferences::Save() {
+    PlayerPrefs::Save();
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    PlayerPrefs::SetFloat(key, value);
+}
+void Preferences::SetInt(const std::string& key, int value) {
+    PlayerPrefs::SetInt(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    PlayerPrefs::SetString(key, value);
+}
 
 AsyncPreferences& AsyncPreferences::Instance() {
     static AsyncPreferences instance;
@@ -55,26 +73,36 @@ Engine::Task<T> AsyncPreferences::DoSafeTask(std::function<T()> call) {
     co_return result;
 }
 
-Engine::Task<> AsyncPreferences::DeleteAll() { return DoSafeTask([] { PlayerPrefs::DeleteAll(); }); }
+Engine::Task<> AsyncPreferences::DeleteAll() {
+    return DoSafeTask([] { PlayerPrefs::DeleteAll(); });
+}
 Engine::Task<> AsyncPreferences::DeleteKey(std::string key) {
     return DoSafeTask([key] { PlayerPrefs::DeleteKey(key); });
 }
 Engine::Task<float> AsyncPreferences::GetFloat(std::string key, float defaultValue) {
     return DoSafeTask<float>([key, defaultValue] { return PlayerPrefs::GetFloat(key, defaultValue); });
 }
-Engine::Task<float> AsyncPreferences::GetFloat(std::string key) { return GetFloat(std::move(key), 0.0f); }
+Engine::Task<float> AsyncPreferences::GetFloat(std::string key) {
+    return GetFloat(std::move(key), 0.0f);
+}
 Engine::Task<int> AsyncPreferences::GetInt(std::string key, int defaultValue) {
     return DoSafeTask<int>([key, defaultValue] { return PlayerPrefs::GetInt(key, defaultValue); });
 }
-Engine::Task<int> AsyncPreferences::GetInt(std::string key) { return GetInt(std::move(key), 0); }
+Engine::Task<int> AsyncPreferences::GetInt(std::string key) {
+    return GetInt(std::move(key), 0);
+}
 Engine::Task<std::string> AsyncPreferences::GetString(std::string key, std::string defaultValue) {
     return DoSafeTask<std::string>([key, defaultValue] { return PlayerPrefs::GetString(key, defaultValue); });
 }
-Engine::Task<std::string> AsyncPreferences::GetString(std::string key) { return GetString(std::move(key), ""); }
+Engine::Task<std::string> AsyncPreferences::GetString(std::string key) {
+    return GetString(std::move(key), "");
+}
 Engine::Task<bool> AsyncPreferences::HasKey(std::string key) {
     return DoSafeTask<bool>([key] { return PlayerPrefs::HasKey(key); });
 }
-Engine::Task<> AsyncPreferences::Save() { return DoSafeTask([] { PlayerPrefs::Save(); }); }
+Engine::Task<> AsyncPreferences::Save() {
+    return DoSafeTask([] { PlayerPrefs::Save(); });
+}
 Engine::Task<> AsyncPreferences::SetFloat(std::string key, float value) {
     return DoSafeTask([key, value] { PlayerPrefs::SetFloat(key, value); });
 }

@@ -26,7 +26,8 @@ std::string NewGuid() {
     {
         std::lock_guard lock(seededIdsMutex);
         if (seededIds) {
-            for (auto& byte : bytes) byte = static_cast<unsigned char>((*seededIds)() & 0xFF);
+            for (auto& byte : bytes)
+                byte = static_cast<unsigned char>((*seededIds)() & 0xFF);
             seeded = true;
         }
     }
@@ -50,8 +51,7 @@ std::string NewGuid() {
 }  // namespace
 
 BaseSaveData::BaseSaveData()
-    : Id(NewGuid()),
-      CreatedAt(Serialization::SerializableDateTime::ToBinary(Engine::WallClock::Now())) {}
+    : Id(NewGuid()), CreatedAt(Serialization::SerializableDateTime::ToBinary(Engine::WallClock::Now())) {}
 
 BaseSaveData::~BaseSaveData() = default;
 

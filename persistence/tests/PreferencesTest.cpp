@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         Engine::Runtime::Reset();
         MainThread::ResetForTests();
-        file = std::filesystem::temp_directory_path() / ("velmora-prefs-" + std::to_string(::getpid()) + ".json");
+        file = std::filesystem::temp_directory_path() /
+               ("velmora-prefs-" + std::to_string(::getpid()) + ".json");
         std::filesystem::remove(file);
         Engine::PlayerPrefs::SetFilePath(file);
         MainThread::Initialize();
@@ -61,7 +62,8 @@ TEST_F(PreferencesTest, CallsFromTwoThreadsApplyInTheOrderTheyObtainedTheSemapho
     std::thread b([&] { second = AsyncPreferences::Instance().SetInt("key", 2); });
     b.join();
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("key"), 0);  // nothing touches the store off the main thread
-    for (int i = 0; i < 10 && !second.IsCompleted(); ++i) Engine::Runtime::Step();
+    for (int i = 0; i < 10 && !second.IsCompleted(); ++i)
+        Engine::Runtime::Step();
     ASSERT_TRUE(first.IsCompletedSuccessfully());
     ASSERT_TRUE(second.IsCompletedSuccessfully());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("key"), 2);

@@ -82,16 +82,36 @@ T RoundTrip(const T& value) {
 using Json = Quorvane::Json::Value;
 
 /// Applies X to every member of the values.
-#define VELMORA_REMOTE_SETTINGS_VALUES(X)                                                                   \
-    X(IAPSettings)                                                                                          \
-    X(CatalogSettings)                                                                                      \
-    X(DeveloperSettings) X(AchievementSettings) X(AppTrackingTransparencySettings) X(GameBalance)           \
-        X(WavesBalance) X(QuestSettings) X(StageSettings) X(GameSpeedSettings) X(RestaurantManagerSettings) \
-            X(EnergySettings) X(TutorialSettings) X(HelperIndicatorSettings) X(FastServiceSettings)         \
-                X(CompanionSettings) X(ComboSettings) X(DoubleRewardSettings) X(ClutchAdSettings)           \
-                    X(DailyDealsSettings) X(RandomRewardSettings) X(FeatureUnlockSettings)                  \
-                        X(LimitedTimeBundleSettings) X(WalletsManagerSettings) X(RateUsSettings)            \
-                            X(LocalNotificationPopupSettings) X(StageInterstitialAdSettings)
+// clang-format off
+#define VELMORA_REMOTE_SETTINGS_VALUES(X) \
+    X(IAPSettings) \
+    X(CatalogSettings) \
+    X(DeveloperSettings) \
+    X(AchievementSettings) \
+    X(AppTrackingTransparencySettings) \
+    X(GameBalance) \
+    X(WavesBalance) \
+    X(QuestSettings) \
+    X(StageSettings) \
+    X(GameSpeedSettings) \
+    X(RestaurantManagerSettings) \
+    X(EnergySettings) \
+    X(TutorialSettings) \
+    X(HelperIndicatorSettings) \
+    X(FastServiceSettings) \
+    X(CompanionSettings) \
+    X(ComboSettings) \
+    X(DoubleRewardSettings) \
+    X(ClutchAdSettings) \
+    X(DailyDealsSettings) \
+    X(RandomRewardSettings) \
+    X(FeatureUnlockSettings) \
+    X(LimitedTimeBundleSettings) \
+    X(WalletsManagerSettings) \
+    X(RateUsSettings) \
+    X(LocalNotificationPopupSettings) \
+    X(StageInterstitialAdSettings)
+// clang-format on
 
 /// Every record of the values as JSON, under the name of its member.
 Json ToJson(const Values& v) {

@@ -2,25 +2,29 @@
 
 #include <algorithm>
 
-#include "persistence/records/GameSettingsData.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/FontFallbacks.h"
 #include "foundation/threading/TaskRunner.h"
+#include "persistence/records/GameSettingsData.h"
 #include "platform/localization/LocalizationPackage.h"
 
 namespace {
-Platform::ILocalization* Package() { return Platform::LocalizationPackage::Current(); }
+Platform::ILocalization* Package() {
+    return Platform::LocalizationPackage::Current();
+}
 
 // Not a coroutine: the flush is started from a plain function (GCC 12 and lambdas in co_await).
 Engine::Task<> FlushOnWorker(IPersistence& persistence) {
-    return Quorvane::Threading::TaskRunner::Instance().Run([&persistence] { return persistence.Flush(false); });
+    return Quorvane::Threading::TaskRunner::Instance().Run(
+        [&persistence] { return persistence.Flush(false); });
 }
 }  // namespace
 
 LanguageSettings::LanguageSettings(GameSettingsData& data, IPersistence& persistence)
     : data(data), persistence(persistence) {
     auto* package = Package();
-    if (package == nullptr) return;
+    if (package == nullptr)
+        return;
     const auto known = package->KnownLanguages();
     if (std::find(known.begin(), known.end(), data.activeLanguage) == known.end()) {
         data.activeLanguage = package->DeviceLanguage();
@@ -32,14 +36,16 @@ LanguageSettings::LanguageSettings(GameSettingsData& data, IPersistence& persist
 }
 
 const std::string& LanguageSettings::ActiveLanguage() {
-    if (data.activeLanguage.empty() && Package() != nullptr) data.activeLanguage = Package()->CurrentLanguage();
+    if (data.activeLanguage.empty() && Package() != nullptr)
+        data.activeLanguage = Package()->CurrentLanguage();
     return data.activeLanguage;
 }
 
 Engine::Task<> LanguageSettings::ChangeLanguage(std::string languageCode) {
     data.activeLanguage = languageCode;
     ReorderFontFallbacks(languageCode);
-    if (auto* package = Package()) package->SetCurrentLanguage(languageCode);
+    if (auto* package = Package())
+        package->SetCurrentLanguage(languageCode);
     persistence.UpdateSettings(data);
     try {
         co_await FlushOnWorker(persistence);
@@ -53,7 +59,8 @@ Engine::Task<> LanguageSettings::ChangeLanguage(std::string languageCode) {
 void LanguageSettings::ReorderFontFallbacks(const std::string& activeLanguageCode) {
     auto& fonts = Engine::FontFallbacks::Default();
     auto it = std::find(fonts.begin(), fonts.end(), JAPANESE_FONT);
-    if (it == fonts.end()) return;
+    if (it == fonts.end())
+        return;
     if (activeLanguageCode == JAPANESE_CODE) {
         fonts.erase(it);
         fonts.insert(fonts.begin(), JAPANESE_FONT);

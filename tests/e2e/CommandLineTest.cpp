@@ -22,20 +22,20 @@ TEST_P(CommandLineTest, ExitsWithTheDocumentedCode) {
     E2e::GameRun run = E2e::RunHeadless(data.Path(), c.args);
     ASSERT_FALSE(run.timedOut) << run.All();
     EXPECT_EQ(run.exitCode, c.exitCode) << run.All();
-    EXPECT_NE(run.All().find(c.printed), std::string::npos) << "expected \"" << c.printed << "\" in:\n" << run.All();
+    EXPECT_NE(run.All().find(c.printed), std::string::npos) << "expected \"" << c.printed << "\" in:\n"
+                                                            << run.All();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, CommandLineTest,
-    ::testing::Values(FlagCase{"Version", {"--version"}, 0, "velmora "},
-                      FlagCase{"Help", {"--help"}, 0, "Usage: velmora"},
-                      FlagCase{"UnknownFlag", {"--fly"}, 2, "unknown option '--fly'"},
-                      FlagCase{"FramesNotANumber", {"--frames", "many"}, 2, "--frames needs a whole number"},
-                      FlagCase{"MissingValue", {"--seed"}, 2, "--seed needs a value"},
-                      FlagCase{"BadLogLevel", {"--log-level", "loud"}, 2, "unknown log level"},
-                      FlagCase{"MissingResources", {"--resources", "/nonexistent/velmora"}, 1,
-                               "resource folder not found"},
-                      FlagCase{"Frames", {"--frames", "30"}, 0, "quit after 30 frames"}),
+    ::testing::Values(
+        FlagCase{"Version", {"--version"}, 0, "velmora "}, FlagCase{"Help", {"--help"}, 0, "Usage: velmora"},
+        FlagCase{"UnknownFlag", {"--fly"}, 2, "unknown option '--fly'"},
+        FlagCase{"FramesNotANumber", {"--frames", "many"}, 2, "--frames needs a whole number"},
+        FlagCase{"MissingValue", {"--seed"}, 2, "--seed needs a value"},
+        FlagCase{"BadLogLevel", {"--log-level", "loud"}, 2, "unknown log level"},
+        FlagCase{"MissingResources", {"--resources", "/nonexistent/velmora"}, 1, "resource folder not found"},
+        FlagCase{"Frames", {"--frames", "30"}, 0, "quit after 30 frames"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CommandLineRunTest, ScreenshotWritesAPng) {

@@ -37,7 +37,8 @@ TEST(DeterminismTest, RunsWithTheSameSeedRepeatExactlyEvenSideBySide) {
                 outcomes[i].save = E2e::DecryptSave(data / "GameSaves" / "ActiveSave.json");
         });
     }
-    for (auto& t : runs) t.join();
+    for (auto& t : runs)
+        t.join();
 
     ASSERT_EQ(outcomes[0].run.exitCode, 0) << outcomes[0].run.All();
     ASSERT_FALSE(outcomes[0].save.empty());

@@ -34,10 +34,10 @@ protected:
 };
 
 TEST_F(TapTest, LeaveOnTheCloseGamePromptQuitsThroughTheQuitPathAndFlushesTheSave) {
-    E2e::GameRun run = Play(R"([{"type": "back", "frame": )" + At(kPlayable) +
-                                R"(}, {"type": "tap", "frame": )" + At(kPlayable + 40) +
-                                R"(, "target": "AcceptButton"}])",
-                            5000);
+    E2e::GameRun run =
+        Play(R"([{"type": "back", "frame": )" + At(kPlayable) + R"(}, {"type": "tap", "frame": )" +
+                 At(kPlayable + 40) + R"(, "target": "AcceptButton"}])",
+             5000);
     ASSERT_EQ(run.exitCode, 0) << run.All();
     const int quit = QuitFrame(run.out);
     EXPECT_GT(quit, kPlayable);
@@ -50,21 +50,23 @@ TEST_F(TapTest, LeaveOnTheCloseGamePromptQuitsThroughTheQuitPathAndFlushesTheSav
 
 TEST_F(TapTest, StayClosesThePromptAndTheGameGoesOn) {
     // After Stay, Leave is no longer on screen: tapping it is refused and the run lasts its frames.
-    E2e::GameRun run = Play(R"([{"type": "back", "frame": )" + At(kPlayable) +
-                                R"(}, {"type": "tap", "frame": )" + At(kPlayable + 40) +
-                                R"(, "target": "RejectButton"}, {"type": "tap", "frame": )" + At(kPlayable + 80) +
-                                R"(, "target": "AcceptButton"}])",
-                            kPlayable + 120);
+    E2e::GameRun run =
+        Play(R"([{"type": "back", "frame": )" + At(kPlayable) + R"(}, {"type": "tap", "frame": )" +
+                 At(kPlayable + 40) + R"(, "target": "RejectButton"}, {"type": "tap", "frame": )" +
+                 At(kPlayable + 80) + R"(, "target": "AcceptButton"}])",
+             kPlayable + 120);
     ASSERT_EQ(run.exitCode, 0) << run.All();
     EXPECT_EQ(QuitFrame(run.out), kPlayable + 120);
-    EXPECT_NE(run.err.find("event 2: no active scene object named 'AcceptButton'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("event 2: no active scene object named 'AcceptButton'"), std::string::npos)
+        << run.err;
 }
 
 TEST_F(TapTest, TheBackKeyTwiceOpensAndClosesThePrompt) {
-    E2e::GameRun run = Play(R"([{"type": "back", "frame": )" + At(kPlayable) + R"(}, {"type": "back", "frame": )" +
-                                At(kPlayable + 30) + R"(}, {"type": "tap", "frame": )" + At(kPlayable + 60) +
-                                R"(, "target": "AcceptButton"}])",
-                            kPlayable + 100);
+    E2e::GameRun run =
+        Play(R"([{"type": "back", "frame": )" + At(kPlayable) + R"(}, {"type": "back", "frame": )" +
+                 At(kPlayable + 30) + R"(}, {"type": "tap", "frame": )" + At(kPlayable + 60) +
+                 R"(, "target": "AcceptButton"}])",
+             kPlayable + 100);
     ASSERT_EQ(run.exitCode, 0) << run.All();
     EXPECT_EQ(QuitFrame(run.out), kPlayable + 100);
     EXPECT_NE(run.err.find("no active scene object named 'AcceptButton'"), std::string::npos) << run.err;
@@ -72,7 +74,8 @@ TEST_F(TapTest, TheBackKeyTwiceOpensAndClosesThePrompt) {
 
 TEST_F(TapTest, TheSettingsButtonOfTheTopBarReachesItsController) {
     E2e::GameRun run =
-        Play(R"([{"type": "tap", "frame": )" + At(kPlayable) + R"(, "target": "SettingsButton"}])", kPlayable + 30);
+        Play(R"([{"type": "tap", "frame": )" + At(kPlayable) + R"(, "target": "SettingsButton"}])",
+             kPlayable + 30);
     ASSERT_EQ(run.exitCode, 0) << run.All();
     EXPECT_NE(run.err.find("SettingsUIController.Enable"), std::string::npos) << run.err;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/json/JsonRecord.h"
 #include "foundation/json/JsonConverter.h"
+#include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
 
 /// One item of the item catalog.
