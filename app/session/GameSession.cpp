@@ -9,8 +9,7 @@
 #include "app/map/MapManager.h"
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IDateTimeProvider.h"
-#include "app/startup/ApplicationSession.h"
-#include "app/startup/SceneNames.h"
+#include "app/shell/SceneNames.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -24,6 +23,7 @@
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 #include "monetization/IAPPurchaseErrorUILocalization.h"
+#include "monetization/IAdManager.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
@@ -46,22 +46,22 @@
 
 using namespace StandIns;
 
-GameSession::GameSession(std::unique_ptr<IGameContextModelFactory> gameContextModelFactory,
-                         std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory,
-                         IPersistence* persistence, IAnalyticsManager* analyticsManager,
-                         FirebaseManager* firebase, GameSettingsModel* gameSettings,
-                         IApplicationPauseNotifier* pauseNotifier, ::User* user, SemanticVersion version,
-                         AppTrackingTransparencyManager* appTrackingTransparencyManager)
-    : gameContextModelFactory(std::move(gameContextModelFactory)),
-      sessionTimeModelFactory(std::move(sessionTimeModelFactory)),
-      persistence(persistence),
-      analyticsManager(analyticsManager),
-      firebase(firebase),
-      gameSettings(gameSettings),
-      pauseNotifier(pauseNotifier),
-      user(user),
-      version(std::move(version)),
-      attManager(appTrackingTransparencyManager) {
+GameSession::GameSession(GameSessionDependencies dependencies)
+    : gameContextModelFactory(std::move(dependencies.gameContextModelFactory)),
+      sessionTimeModelFactory(std::move(dependencies.sessionTimeModelFactory)),
+      persistence(dependencies.persistence),
+      analyticsManager(dependencies.analyticsManager),
+      firebase(dependencies.firebase),
+      gameSettings(dependencies.gameSettings),
+      pauseNotifier(dependencies.pauseNotifier),
+      user(dependencies.user),
+      version(std::move(dependencies.version)),
+      attManager(dependencies.appTrackingTransparencyManager),
+      connectionVerifier(dependencies.connectionVerifier),
+      audioListener(dependencies.audioListener),
+      singular(dependencies.singular),
+      adManager(dependencies.adManager),
+      applicationState(dependencies.applicationState) {
     auto* go = Engine::GameObject::Create("GameSession");
     Engine::GameObject::DontDestroyOnLoad(go);
     sessionObject = go;
@@ -74,10 +74,6 @@ GameSession::~GameSession() {
         Terminate();
     if (UISessionServices::Current() == &uiServices)
         UISessionServices::SetCurrent(nullptr);
-}
-
-GameSession* GameSession::Current() {
-    return ApplicationSession::GetGameSession();
 }
 
 void GameSession::LogFailure(const std::string& step, const std::exception& error) {
@@ -218,10 +214,9 @@ void GameSession::InitializeModels() {
     stageManager->Initialize();
     auto dailyReset = std::make_unique<DailyResetProvider>(DateTimeProvider::Instance(), runner);
     StartupJournal::Record("DailyResetProvider");
-    shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager,
-                                         ApplicationSession::GetConnectionVerifier(), *rewardManager, wallets,
-                                         *uiManager->ItemEarnedFeedback(), std::move(dailyReset),
-                                         *stageManager, player->Shop(), *popupManager);
+    shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
+                                         *rewardManager, wallets, *uiManager->ItemEarnedFeedback(),
+                                         std::move(dailyReset), *stageManager, player->Shop(), *popupManager);
     upgradableEntityManager = UpgradableEntityManagerModelFactory::Create(
         sessionData->RecipesUnlockedProgressData.get(), save.GameContextsData,
         RemoteGameBalanceSettings::Instance(), RemoteRestaurantManagerSettings::Instance(), defaultWallet,
@@ -232,8 +227,7 @@ void GameSession::InitializeModels() {
 }
 
 void GameSession::InstantiateSceneObjects() {
-    cameraManager =
-        std::make_unique<::CameraManager>(sessionObject->GetTransform(), ApplicationSession::AudioListener());
+    cameraManager = std::make_unique<::CameraManager>(sessionObject->GetTransform(), audioListener);
     StartupJournal::Record("CameraManager");
     cameraManager->Initialize();
     StartupJournal::Record("CameraManager.Initialize");
@@ -305,10 +299,10 @@ void GameSession::CompleteInitialization() {
     iapManager->Initialize();
     closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
     StartupJournal::Record("CloseGamePopupManager");
-    if (auto* singular = ApplicationSession::Singular())
+    if (singular != nullptr)
         singular->Initialize();
-    if (auto* ads = ApplicationSession::AdManager())
-        ads->UpdateLocalAnalyticsInstance(analytics.get());
+    if (adManager != nullptr)
+        adManager->UpdateLocalAnalyticsInstance(analytics.get());
     tutorialController->Initialize(*companionModel);
     tutorialView->Initialize();
     tutorialModel->Initialize();
