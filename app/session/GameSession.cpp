@@ -155,6 +155,23 @@ Engine::Task<> GameSession::Initialize() {
     }
 }
 
+namespace {
+template <class Record>
+void RestoreIfMissing(std::unique_ptr<Record>& record, const char* key) {
+    if (record)
+        return;
+    record = std::make_unique<Record>();
+    Engine::Debug::LogWarning(std::string("[GameSession] The save has no \"") + key +
+                              "\" record; it starts afresh, and the rest of the save is kept.");
+}
+}  // namespace
+
+void GameSession::RestoreMissingRecords(GameSaveData& save) {
+    RestoreIfMissing(save.PlayerModel, "playerModel");
+    RestoreIfMissing(save.AnalyticsModel, "analyticsModel");
+    RestoreIfMissing(save.GameSessionData, "gameSessionData");
+}
+
 void GameSession::InitializeModels() {
     saveFile = persistence->GameSaveFile();
     if (!saveFile || saveFile->Model() == nullptr) {
@@ -162,6 +179,7 @@ void GameSession::InitializeModels() {
     }
     GameSaveData& save = *saveFile->Model();
     ICoroutineRunner* runner = coroutineRunner.Get();
+    RestoreMissingRecords(save);
 
     sessionData = save.GameSessionData.get();
     StartupJournal::Record("GameSessionData");

@@ -149,6 +149,9 @@ private:
     static Engine::Task<std::unique_ptr<::GameBalance>> LoadBalanceAndSaveOnWorker(IPersistence* persistence,
                                                                                    SemanticVersion version);
     void RequireServices() const;
+    /// Gives the save fresh records where it has none for the player, the analytics or the session, so
+    /// that a save missing one still starts with everything else it holds.
+    static void RestoreMissingRecords(GameSaveData& save);
     void InitializeModels();
     void InstantiateSceneObjects();
     void CompleteInitialization();
