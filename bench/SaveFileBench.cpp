@@ -15,6 +15,7 @@
 #include "engine/resources/PlayerPrefs.h"
 #include "foundation/json/SerializableDateTime.h"
 #include "foundation/threading/IMainThread.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/Persistence.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/crypto/StringCryptographer.h"
@@ -155,7 +156,8 @@ void LoadARealisticSave(benchmark::State& state) {
 }
 BENCHMARK(LoadARealisticSave)->Unit(benchmark::kMillisecond);
 
-/// The part of a flush that is not the disk: the version stamp, the JSON text and the encryption.
+/// The part of a flush that is not the disk: the version stamp, the JSON text and the encryption, as a
+/// flush makes them.
 void SerializeAndEncryptARealisticSave(benchmark::State& state) {
     BenchFolder folder;
     auto persistence = FilledPersistence();
@@ -163,7 +165,7 @@ void SerializeAndEncryptARealisticSave(benchmark::State& state) {
     Quorvane::Persistence::StringCryptographer cryptographer;
     for (auto _ : state) {
         file->Model()->UpdateVersion(AppVersion);
-        std::string text = cryptographer.Encrypt(file->ToJson(Quorvane::Persistence::JsonFormatting::None));
+        std::string text = cryptographer.Encrypt(Quorvane::Persistence::JsonTextWriter::Write(*file));
         benchmark::DoNotOptimize(text.data());
     }
 }
