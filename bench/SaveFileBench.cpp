@@ -110,7 +110,9 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
     for (int achievement = 0; achievement < 80; ++achievement)
         session.AchievementData->CompletedAchievements.insert(achievement * 3);
     for (int stage = 0; stage < 360; ++stage)
-        session.StageManagerData->Stages.push_back({stage, stage < 330 ? 3 : 1});
+        session.StageManagerData->Stages.push_back(
+            StageData(stage, stage < 330 ? StageProgress::Completed : StageProgress::Unlocked, 1 + stage % 4,
+                      stage < 330 ? 3 : 0));
     session.StageManagerData->HighestStage = 329;
     session.RestaurantManagerData->HighestUnlockedRestaurant = 5;
     for (int restaurant = 0; restaurant < 6; ++restaurant) {
