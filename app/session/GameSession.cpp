@@ -49,7 +49,7 @@ using namespace StandIns;
 GameSession::GameSession(std::unique_ptr<IGameContextModelFactory> gameContextModelFactory,
                          std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory,
                          IPersistence* persistence, IAnalyticsManager* analyticsManager,
-                         FirebaseManager* firebase, GameSettingsModel* gameSettings,
+                         IFirebaseManager* firebase, GameSettingsModel* gameSettings,
                          IApplicationPauseNotifier* pauseNotifier, ::User* user, SemanticVersion version,
                          AppTrackingTransparencyManager* appTrackingTransparencyManager)
     : gameContextModelFactory(std::move(gameContextModelFactory)),
@@ -170,7 +170,8 @@ void GameSession::InitializeModels() {
     sessionData = save.GameSessionData.get();
     StartupJournal::Record("GameSessionData");
     itemCatalog = std::make_unique<CatalogModel>(RemoteCatalogSettings::Instance());
-    analytics = std::make_unique<StandIns::Analytics>(save.AnalyticsModel.get());
+    analytics = std::make_unique<::Analytics>(save.AnalyticsModel.get());
+    StartupJournal::Record("Analytics");
     player = std::make_unique<::Player>(*save.PlayerModel, *analyticsManager,
                                         RemoteWalletsManagerSettings::Instance());
     StartupJournal::Record("Player");

@@ -1,6 +1,7 @@
 #include "app/startup/ApplicationSession.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "app/context/GameContextModelFactory.h"
 #include "app/startup/ApplicationPauseNotifier.h"
@@ -12,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "foundation/extensions/DeviceInformationUtils.h"
 #include "foundation/json/JsonSerializationInitializer.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
@@ -72,7 +74,7 @@ Engine::Task<> ApplicationSession::Initialize() {
     try {
         version = SemanticVersion(Engine::Application::version());
         StartupJournal::Record("Version " + version.ToString());
-        analyticsManager = std::make_unique<AnalyticsManager>(persistence.get());
+        CreateAnalyticsManager();
         buildNumber = VersionInfo::LoadVersionInfo().buildNumber;
         StartupJournal::Record("BuildNumber '" + buildNumber + "'");
         Engine::Application::Quitting().Add([] { HandleQuit(); });
@@ -88,6 +90,40 @@ Engine::Task<> ApplicationSession::Initialize() {
         Engine::Debug::LogException(e);
         Engine::Application::QuitWithError(std::string("Start-up stopped: ") + e.what());
     }
+}
+
+void ApplicationSession::CreateAnalyticsManager() {
+    const auto& folder = Engine::Application::persistentDataPath();
+    auto recorder = [&](const char* service) {
+        auto made = std::make_shared<Platform::Analytics::AnalyticsRecorder>(service, folder);
+        made->SetMainThread(std::this_thread::get_id());
+        return made;
+    };
+    analyticsRecorders.Firebase = recorder("firebase");
+    analyticsRecorders.EngineAnalytics = recorder("engine");
+    analyticsRecorders.Facebook = recorder("facebook");
+    analyticsRecorders.Singular = recorder("singular");
+    analyticsRecorders.GameAnalytics = recorder("gameanalytics");
+    AnalyticsManager::Services services;
+    services.sinks = {analyticsRecorders.Firebase, analyticsRecorders.EngineAnalytics,
+                      analyticsRecorders.Facebook, analyticsRecorders.Singular,
+                      analyticsRecorders.GameAnalytics};
+    services.version = version;
+    services.currentUserId = [] { return user ? user->UserId() : std::string(); };
+    services.counters = []() -> IAnalytics* { return gameSession ? gameSession->Analytics() : nullptr; };
+    services.activeMap = []() -> std::optional<MapId> {
+        auto* context = gameSession ? gameSession->ActiveContext() : nullptr;
+        if (context == nullptr || !context->Initialized())
+            return std::nullopt;
+        return context->Id();
+    };
+    services.facebookInitialized = [] { return false; };
+    services.isTablet = [] { return Quorvane::Utils::DeviceInformationUtils::IsTablet(); };
+    services.schedule = [](std::function<void()> action) {
+        Quorvane::Threading::MainThread::Schedule(std::move(action));
+    };
+    analyticsManager = std::make_unique<AnalyticsManager>(persistence.get(), std::move(services));
+    StartupJournal::Record("AnalyticsManager");
 }
 
 Engine::Task<> ApplicationSession::InitializeRemoteSettingsOnWorker() {
@@ -277,6 +313,7 @@ void ApplicationSession::Release() {
     firebase.reset();
     settings.reset();
     analyticsManager.reset();
+    analyticsRecorders = {};
     quitFlush = {};
     persistence.reset();
     crashlytics.reset();
