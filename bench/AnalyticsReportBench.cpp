@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "online/AnalyticsManager.h"
 
@@ -14,21 +14,31 @@ using Platform::Analytics::AnalyticsRecorder;
 /// Reports of the floor (each with parameters) through the facade to the recorders' capture and their
 /// journal files, 10,000 per iteration, on the calling (main) thread.
 void TenThousandFloorReports(benchmark::State& state) {
-    auto folder = std::filesystem::temp_directory_path() / ("velmora-bench-analytics-" + std::to_string(::getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("velmora-bench-analytics-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     auto sink = [&](const char* name) { return std::make_shared<AnalyticsRecorder>(name, folder); };
     AnalyticsManager::Services services;
-    services.sinks = {sink("firebase"), sink("engine"), sink("facebook"), sink("singular"), sink("gameanalytics")};
+    services.sinks = {sink("firebase"), sink("engine"), sink("facebook"), sink("singular"),
+                      sink("gameanalytics")};
     services.version = SemanticVersion("1.0.0");
     services.currentUserId = [] { return std::string("0123456789abcdef0123456789abcdef"); };
     AnalyticsManager manager(nullptr, services);
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
             switch (i % 4) {
-                case 0: manager.CustomerPlaced(i % 3 == 0, i); break;
-                case 1: manager.TakeOrder(i); break;
-                case 2: manager.DishDelivered(i); break;
-                default: manager.OpenScreen("upgrades", "map"); break;
+                case 0:
+                    manager.CustomerPlaced(i % 3 == 0, i);
+                    break;
+                case 1:
+                    manager.TakeOrder(i);
+                    break;
+                case 2:
+                    manager.DishDelivered(i);
+                    break;
+                default:
+                    manager.OpenScreen("upgrades", "map");
+                    break;
             }
         }
         state.PauseTiming();

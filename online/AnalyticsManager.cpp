@@ -22,58 +22,86 @@ bool Contains(AnalyticsManager::Analytics source, AnalyticsManager::Analytics fl
 
 std::string MapName(MapId id) {
     switch (id) {
-        case MapId::Invalid: return "Invalid";
-        case MapId::Restaurant1: return "Restaurant1";
-        case MapId::Restaurant2: return "Restaurant2";
-        case MapId::Restaurant3: return "Restaurant3";
-        case MapId::Restaurant4: return "Restaurant4";
-        case MapId::Restaurant5: return "Restaurant5";
-        case MapId::Restaurant6: return "Restaurant6";
-        case MapId::Generic: return "Generic";
-        case MapId::Map0: return "Map0";
-        case MapId::Map1: return "Map1";
-        case MapId::Map2: return "Map2";
-        case MapId::Map3: return "Map3";
+        case MapId::Invalid:
+            return "Invalid";
+        case MapId::Restaurant1:
+            return "Restaurant1";
+        case MapId::Restaurant2:
+            return "Restaurant2";
+        case MapId::Restaurant3:
+            return "Restaurant3";
+        case MapId::Restaurant4:
+            return "Restaurant4";
+        case MapId::Restaurant5:
+            return "Restaurant5";
+        case MapId::Restaurant6:
+            return "Restaurant6";
+        case MapId::Generic:
+            return "Generic";
+        case MapId::Map0:
+            return "Map0";
+        case MapId::Map1:
+            return "Map1";
+        case MapId::Map2:
+            return "Map2";
+        case MapId::Map3:
+            return "Map3";
     }
     return std::to_string(static_cast<int>(id));
 }
 
 std::string TypeName(UpgradableEntityType type) {
     switch (type) {
-        case UpgradableEntityType::OrderProduct: return "OrderProduct";
-        case UpgradableEntityType::Worker: return "Worker";
+        case UpgradableEntityType::OrderProduct:
+            return "OrderProduct";
+        case UpgradableEntityType::Worker:
+            return "Worker";
     }
     return std::to_string(static_cast<int>(type));
 }
 
 std::string RewardName(RewardType type) {
     switch (type) {
-        case RewardType::Invalid: return "Invalid";
-        case RewardType::SoftCurrency: return "SoftCurrency";
-        case RewardType::HardCurrency: return "HardCurrency";
-        case RewardType::Energy: return "Energy";
+        case RewardType::Invalid:
+            return "Invalid";
+        case RewardType::SoftCurrency:
+            return "SoftCurrency";
+        case RewardType::HardCurrency:
+            return "HardCurrency";
+        case RewardType::Energy:
+            return "Energy";
     }
     return std::to_string(static_cast<int>(type));
 }
 
 std::string StatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavilableMissing: return "UnavilableMissing";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavilableMissing:
+            return "UnavilableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return std::to_string(static_cast<int>(status));
 }
 
 std::string NotificationName(LocalNotificationType type) {
     switch (type) {
-        case LocalNotificationType::Invalid: return "Invalid";
-        case LocalNotificationType::EnergyFull: return "EnergyFull";
+        case LocalNotificationType::Invalid:
+            return "Invalid";
+        case LocalNotificationType::EnergyFull:
+            return "EnergyFull";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -81,11 +109,16 @@ std::string NotificationName(LocalNotificationType type) {
 /// The type of a walked-out group as reported; none for states that are not reported.
 const char* LeftType(CustomerGroupState state) {
     switch (state) {
-        case CustomerGroupState::Queue: return "line";
-        case CustomerGroupState::OrderAvailable: return "order";
-        case CustomerGroupState::WaitingOrder: return "dish";
-        case CustomerGroupState::Eating: return "eating";
-        default: return nullptr;
+        case CustomerGroupState::Queue:
+            return "line";
+        case CustomerGroupState::OrderAvailable:
+            return "order";
+        case CustomerGroupState::WaitingOrder:
+            return "dish";
+        case CustomerGroupState::Eating:
+            return "eating";
+        default:
+            return nullptr;
     }
 }
 
@@ -152,7 +185,8 @@ void AnalyticsManager::SendEvent(const std::string& eventName, Params customPara
     Dispatch(eventName, std::move(customParams), listeners);
 }
 
-void AnalyticsManager::SendUniqueEvent(const std::string& eventName, Params customParams, Analytics listeners) {
+void AnalyticsManager::SendUniqueEvent(const std::string& eventName, Params customParams,
+                                       Analytics listeners) {
     auto file = persistence != nullptr ? persistence->GameSaveFile() : nullptr;
     if (!file || file->Model() == nullptr || !file->Model()->AnalyticsModel)
         throw Engine::InvalidOperationException("No save is loaded to mark " + eventName + " as sent.");
@@ -230,7 +264,9 @@ void AnalyticsManager::LogException(const std::string& message, const std::strin
 }
 
 void AnalyticsManager::FirebaseModuleFail(DependencyStatus dependencyStatus) {
-    SendSafeEvent([&] { SendEvent("FirebaseModuleFail", {{"dependency_status", StatusName(dependencyStatus)}}, F); });
+    SendSafeEvent([&] {
+        SendEvent("FirebaseModuleFail", {{"dependency_status", StatusName(dependencyStatus)}}, F);
+    });
 }
 
 void AnalyticsManager::CloudSaveConflict(const Quorvane::Persistence::GameSaveMetadata& local,
@@ -258,9 +294,10 @@ void AnalyticsManager::OpenLocalNotification(LocalNotificationType type) {
 
 void AnalyticsManager::OpenPushNotification(const std::string& notificationId) {
     SendSafeEvent([&] {
-        SendEvent("open_push_notification",
-                  {{"notification_id", notificationId}, {"local_timestamp", LocalTimestamp(services.localNow())}},
-                  F);
+        SendEvent(
+            "open_push_notification",
+            {{"notification_id", notificationId}, {"local_timestamp", LocalTimestamp(services.localNow())}},
+            F);
     });
 }
 
@@ -310,9 +347,9 @@ void AnalyticsManager::PlayTime() {
         IAnalytics* counters = services.counters ? services.counters() : nullptr;
         if (counters == nullptr || !services.activeMap || !services.activeMap())
             return;
-        auto firstOpen = std::chrono::duration_cast<std::chrono::seconds>(
-                             counters->FirstPlayTimeUtc().time_since_epoch())
-                             .count();
+        auto firstOpen =
+            std::chrono::duration_cast<std::chrono::seconds>(counters->FirstPlayTimeUtc().time_since_epoch())
+                .count();
         SendEvent("playtime",
                   {{"time_of_first_open", static_cast<std::int64_t>(firstOpen)},
                    {"total_in_app_time", counters->TotalTimePlayed()},
@@ -403,7 +440,8 @@ void AnalyticsManager::CustomerLeft(CustomerGroupState state, int groupSize) {
         const char* type = LeftType(state);
         if (type == nullptr)
             throw Engine::NotImplementedException("A group leaving in the state " +
-                                                  std::to_string(static_cast<int>(state)) + " is not reported.");
+                                                  std::to_string(static_cast<int>(state)) +
+                                                  " is not reported.");
         SendEvent("customer_left",
                   {{"map_id", map},
                    {"type", std::string(type)},
@@ -475,7 +513,8 @@ void AnalyticsManager::ClickSagaMapRestaurantUpgrade() {
 }
 
 void AnalyticsManager::RestaurantUpgraded(int restaurantId, int level) {
-    Simple("restaurant_upgrade_" + std::to_string(restaurantId) + "_" + std::to_string(level), FS, false, true);
+    Simple("restaurant_upgrade_" + std::to_string(restaurantId) + "_" + std::to_string(level), FS, false,
+           true);
 }
 
 void AnalyticsManager::NoEnergyPopup() {
@@ -495,11 +534,15 @@ void AnalyticsManager::StageCompleteNextStage(int stageId) {
 }
 
 void AnalyticsManager::UnlockRestaurantButton() {
-    SendSafeEvent([&] { SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_button")}}, FS); });
+    SendSafeEvent([&] {
+        SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_button")}}, FS);
+    });
 }
 
 void AnalyticsManager::UnlockRestaurantProgressBar() {
-    SendSafeEvent([&] { SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_bar")}}, FS); });
+    SendSafeEvent([&] {
+        SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_bar")}}, FS);
+    });
 }
 
 void AnalyticsManager::RushMode(int stageId) {
@@ -519,8 +562,9 @@ void AnalyticsManager::ConfirmNotEnoughHC() {
 }
 
 void AnalyticsManager::DoubleCoins(int stageId, int originalCoins) {
-    SendSafeEvent(
-        [&] { SendUniqueEvent("coins_doubled", {{"stage_id", stageId}, {"coins_gained", originalCoins}}, FS); });
+    SendSafeEvent([&] {
+        SendUniqueEvent("coins_doubled", {{"stage_id", stageId}, {"coins_gained", originalCoins}}, FS);
+    });
 }
 
 void AnalyticsManager::DoubleCoinsRefused(int stageId, int originalCoins) {
@@ -579,7 +623,8 @@ void AnalyticsManager::SendHardCurrencyTransaction(const std::string& source) {
 
 void AnalyticsManager::DailyDealBuy(RewardType reward, DealType cost) {
     SendSafeEvent([&] {
-        SendEvent("daily_deal_buy_" + RewardName(reward), {{"cost_type", static_cast<std::int32_t>(cost)}}, F);
+        SendEvent("daily_deal_buy_" + RewardName(reward), {{"cost_type", static_cast<std::int32_t>(cost)}},
+                  F);
     });
 }
 
@@ -613,8 +658,8 @@ void AnalyticsManager::AdsWatched(int count) {
 
 void AnalyticsManager::AdStarted(const std::string&, const std::string& source) {
     SendSafeEvent([&] {
-        SendUniqueEvent("ad_started", {{"ad_source", source}, {"total_ads_watched", Counters().TotalAdsWatched()}},
-                        FS);
+        SendUniqueEvent("ad_started",
+                        {{"ad_source", source}, {"total_ads_watched", Counters().TotalAdsWatched()}}, FS);
         SendUniqueEvent("ad_started_" + source, {}, FS);
         DesignEvent("ad_started_" + source);
     });

@@ -97,8 +97,8 @@ public:
     void PlayTime() override;
     void PlayTimeMilestone(std::int64_t timePlayed, int interval) override;
     void OpenScreen(const std::string& current, const std::string& source) override;
-    void QuestCompleted(MapId mapId, const std::string& questId, QuestCategoryId categoryId, double questDuration,
-                        int totalMapQuestsCompleted) override;
+    void QuestCompleted(MapId mapId, const std::string& questId, QuestCategoryId categoryId,
+                        double questDuration, int totalMapQuestsCompleted) override;
     void QuestClaimed(MapId mapId, const std::string& questId, QuestCategoryId categoryId,
                       double questClaimDuration, int totalMapQuestsCompleted) override;
     void TutorialUpgradeStepComplete(int step) override;

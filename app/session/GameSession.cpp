@@ -308,8 +308,10 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("CloseGamePopupManager");
     if (auto* singular = ApplicationSession::Singular())
         singular->Initialize();
-    if (auto* ads = ApplicationSession::AdManager())
+    if (auto* ads = ApplicationSession::AdManager()) {
         ads->UpdateLocalAnalyticsInstance(analytics.get());
+        StartupJournal::Record("AdManager.UpdateLocalAnalyticsInstance");
+    }
     tutorialController->Initialize(*companionModel);
     tutorialView->Initialize();
     tutorialModel->Initialize();

@@ -6,18 +6,25 @@
 #include <memory>
 
 #include "monetization/IAppTrackingTransparencyAnalytics.h"
+#include "monetization/IAppTrackingTransparencyModel.h"
 
 namespace Quorvane::ATT {
 class IPopupSoundEffect;
 }
 
 /// The tracking-consent model; consent is always defined in this build.
-class AppTrackingTransparencyModel {
+class AppTrackingTransparencyModel final : public IAppTrackingTransparencyModel {
 public:
+    Engine::Event<bool>& OnPermissionStatusChanged() override { return permissionStatusChanged; }
     /// Does nothing in this build.
-    void Initialize() {}
+    void Initialize() override {}
     /// Always true in this build.
-    bool IsConsentDefined() const { return true; }
+    bool IsConsentDefined() const override { return true; }
+    /// Always true in this build.
+    bool HasPermission() const override { return true; }
+
+private:
+    Engine::Event<bool> permissionStatusChanged;
 };
 
 class AppTrackingTransparencyManager {

@@ -9,7 +9,9 @@
 #include "app/startup/SplashScreen.h"
 #include "app/startup/VersionInfo.h"
 #include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +20,8 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "monetization/AdManagerFactory.h"
+#include "monetization/AdMobProviderFactory.h"
 #include "monetization/AdsAnalyticsSettings.h"
 #include "online/AuthState.h"
 #include "persistence/PersistenceFileManager.h"
@@ -151,10 +155,24 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
     gaManager = std::make_unique<GAManager>();
     gaManager->Initialize();
-    auto adProvider =
-        AdMobProviderFactory::Create(*CoroutineRunner::Instance(), *connectionVerifier, attManager->Model());
+    adNetwork = std::make_unique<Platform::Ads::AdNetworkSim>(Engine::Application::persistentDataPath());
+    adNetwork->SetPost(
+        [](std::function<void()> action) { Quorvane::Threading::MainThread::Schedule(std::move(action)); });
+    // Headless runs repeat exactly, so there the network answers at frame boundaries unless told otherwise.
+    if (Engine::Runtime::Headless() && !adNetwork->DeliveryScripted())
+        adNetwork->SetDelivery(Platform::Ads::AdNetworkSim::Delivery::Inline,
+                               [](std::function<void()> action) {
+                                   Quorvane::Threading::MainThread::Schedule(std::move(action));
+                               });
+    // The network's clock follows the engine's real time, frame by frame.
+    adNetworkClock = Engine::Runtime::InputPhase().Add(
+        [] { adNetwork->SetNow(Engine::Time::realtimeSinceStartupAsDouble()); });
+    adNetwork->SetNow(Engine::Time::realtimeSinceStartupAsDouble());
+    auto adProvider = AdMobProviderFactory::Create(*CoroutineRunner::Instance(), *connectionVerifier,
+                                                   attManager->Model(), *adNetwork);
     adManager = AdManagerFactory::Create(nullptr, *analyticsManager, AdsAnalyticsSettings(),
                                          attManager->Model(), std::move(adProvider));
+    StartupJournal::Record("AdManager");
     singularManager = std::make_unique<::SingularManager>(attManager->Model(), *analyticsManager, *adManager);
     (void)adManager->Initialize();
     firebase->InitializeFirebase();
@@ -306,6 +324,10 @@ void ApplicationSession::Release() {
     facebookManager.reset();
     singularManager.reset();
     adManager.reset();
+    if (adNetworkClock != 0)
+        Engine::Runtime::InputPhase().Remove(adNetworkClock);
+    adNetworkClock = 0;
+    adNetwork.reset();
     gaManager.reset();
     user.reset();
     attManager.reset();

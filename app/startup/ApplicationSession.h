@@ -7,7 +7,6 @@
 #include "app/options/GameSettingsModel.h"
 #include "app/session/ConnectionVerifier.h"
 #include "app/session/GameSession.h"
-#include "app/standins/AdsStandIns.h"
 #include "app/standins/AnalyticsStandIns.h"
 #include "app/standins/CloudHubStandIns.h"
 #include "app/standins/ConsentStandIns.h"
@@ -19,6 +18,7 @@
 #include "online/AnalyticsManager.h"
 #include "online/AuthState.h"
 #include "persistence/Persistence.h"
+#include "platform/ads/AdNetworkSim.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
 namespace Engine {
@@ -69,6 +69,8 @@ public:
     static ::User* GetUser() { return user.get(); }
     static GAManager* GameAnalyticsManager() { return gaManager.get(); }
     static IAdManager* AdManager() { return adManager.get(); }
+    /// The local ad network the ads come from.
+    static Platform::Ads::AdNetworkSim* AdNetwork() { return adNetwork.get(); }
     static ::SingularManager* Singular() { return singularManager.get(); }
     static ::FacebookManager* Facebook() { return facebookManager.get(); }
     /// Never set: readers test for it.
@@ -118,6 +120,8 @@ private:
     static inline std::unique_ptr<AppTrackingTransparencyManager> attManager;
     static inline std::unique_ptr<::User> user;
     static inline std::unique_ptr<GAManager> gaManager;
+    static inline std::unique_ptr<Platform::Ads::AdNetworkSim> adNetwork;
+    static inline Engine::EventToken adNetworkClock = 0;
     static inline std::unique_ptr<IAdManager> adManager;
     static inline std::unique_ptr<::SingularManager> singularManager;
     static inline std::unique_ptr<::FacebookManager> facebookManager;

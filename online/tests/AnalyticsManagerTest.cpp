@@ -11,6 +11,7 @@
 #include "foundation/json/Json.h"
 #include "online/Analytics.h"
 #include "online/AnalyticsManager.h"
+#include "online/tests/FakePersistence.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
 #include "persistence/remote_config/records/QuestManagerSettings.h"
 
@@ -20,57 +21,6 @@ using Platform::Analytics::AnalyticsRecorder;
 using Platform::Analytics::Parameters;
 using Platform::Analytics::RecordedEvent;
 using Platform::Analytics::ToText;
-
-class FakeMigration final : public Quorvane::Persistence::IGameSaveMigration<GameSaveData> {
-public:
-    bool IsMigrationInProgress() const override { return inProgress; }
-    Quorvane::Persistence::MigrationResult<GameSaveData> Migrate(const std::string&, std::unique_ptr<GameSaveData>,
-                                                                 const SemanticVersion&) override {
-        throw Engine::NotSupportedException();
-    }
-    bool inProgress = false;
-};
-
-/// The persistence as the facade reads it: a loaded save, the migration flag and the stored user id.
-class FakePersistence final : public IPersistence {
-public:
-    Engine::Event<bool>& OnFlush() override { return flush; }
-    std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> GameSaveFile() const override {
-        return file;
-    }
-    SemanticVersion LoadedVersion() const override { return {}; }
-    Quorvane::Persistence::IGameSaveMigration<GameSaveData>& GameSaveMigration() const override {
-        return migration;
-    }
-    const std::string& SaveFileName() const override { return name; }
-    Engine::Task<> Delete() override { co_return; }
-    Engine::Task<> Flush(bool) override { co_return; }
-    std::string GetLastKnownUserId() const override { return userId; }
-    Engine::Task<> Load(SemanticVersion, bool) override { co_return; }
-    Engine::Task<Quorvane::Persistence::GameSaveLoadResult<GameSaveData>> LoadSaveFile(std::string, bool,
-                                                                                       SemanticVersion) override {
-        throw Engine::NotSupportedException();
-    }
-    Engine::Task<> Overwrite(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>>) override {
-        co_return;
-    }
-    void UpdateLastUsedUserId(const std::string& id) override { userId = id; }
-    Quorvane::Persistence::JsonFormatting JsonFormatting() const override { return {}; }
-
-    std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file =
-        std::make_shared<Quorvane::Persistence::GameSaveFile<GameSaveData>>();
-    mutable FakeMigration migration;
-    std::string userId = "user-1";
-
-protected:
-    std::optional<std::string> SettingsText() const override { return std::nullopt; }
-    void SetSettingsText(const std::string&) override {}
-    void KeepUnreadableSettingsAside(const std::string&, const std::string&) const override {}
-
-private:
-    Engine::Event<bool> flush;
-    std::string name = "ActiveSave";
-};
 
 class AnalyticsManagerTest : public ::testing::Test {
 protected:
@@ -103,8 +53,9 @@ protected:
     std::shared_ptr<AnalyticsRecorder> engine = std::make_shared<AnalyticsRecorder>("engine", "");
     std::shared_ptr<AnalyticsRecorder> facebook = std::make_shared<AnalyticsRecorder>("facebook", "");
     std::shared_ptr<AnalyticsRecorder> singular = std::make_shared<AnalyticsRecorder>("singular", "");
-    std::shared_ptr<AnalyticsRecorder> gameAnalytics = std::make_shared<AnalyticsRecorder>("gameanalytics", "");
-    FakePersistence persistence;
+    std::shared_ptr<AnalyticsRecorder> gameAnalytics =
+        std::make_shared<AnalyticsRecorder>("gameanalytics", "");
+    Testing::FakePersistence persistence;
     AnalyticsData countersData;
     std::unique_ptr<::Analytics> counters = std::make_unique<::Analytics>(&countersData);
     std::optional<MapId> activeMap = MapId::Restaurant2;
@@ -126,105 +77,302 @@ std::vector<CatalogueCase> Catalogue() {
     using M = AnalyticsManager;
     return {
         {"Login", [](M& m) { m.Login(); }, {"Login"}, {}, {}, {}, false},
-        {"FirebaseModuleFail", [](M& m) { m.FirebaseModuleFail(DependencyStatus::UnavilableMissing); },
-         {"FirebaseModuleFail"}, {}, {{"dependency_status", std::string("UnavilableMissing")}}, {}, false},
-        {"OpenPushNotification", [](M& m) { m.OpenPushNotification("promo"); }, {"open_push_notification"}, {},
-         {{"notification_id", std::string("promo")}}, {}, false},
-        {"OpenLocalNotification", [](M& m) { m.OpenLocalNotification(LocalNotificationType::EnergyFull); },
-         {"open_local_notification"}, {}, {{"notification_id", std::string("EnergyFull")}}, {}, false},
-        {"Tutorial_1_Table", [](M& m) { m.Tutorial_1_Table(); }, {"tuto_1_table"}, {"tuto_1_table"}, {},
-         {"tuto_1_table"}, true},
-        {"Tutorial_6_First_Dialog", [](M& m) { m.Tutorial_6_First_Dialog(); }, {"tuto_6_first_dialogue"},
-         {"tuto_6_first_dialogue"}, {}, {"tuto_6_first_dialogue"}, true},
-        {"TutorialCompleted", [](M& m) { m.TutorialCompleted(); }, {"tutorial_complete"}, {"tutorial_complete"},
-         {}, {"tutorial_complete"}, true},
-        {"TutorialLineInteractionComplete", [](M& m) { m.TutorialLineInteractionComplete(); }, {"tuto_line"},
-         {"tuto_line"}, {}, {"tuto_line"}, true},
-        {"TutorialUpgradeStepComplete", [](M& m) { m.TutorialUpgradeStepComplete(2); }, {"tuto_upgrade_2"},
-         {"tuto_upgrade_2"}, {}, {"tuto_upgrade_2"}, true},
-        {"NotificationsEnabledIOS", [](M& m) { m.NotificationsEnabledIOS(); }, {"notifications_enabled"}, {}, {},
-         {}, false},
-        {"PlayTimeMilestone", [](M& m) { m.PlayTimeMilestone(330, 30); }, {"playtime_330s"}, {},
-         {{"total_ads_watched", 0}, {"total_iap_purchases", 0}, {"quest_complete", 0}}, {"playtime:330"}, false},
-        {"OpenScreen", [](M& m) { m.OpenScreen("shop", "map"); }, {"screen_shop"}, {"screen_shop"},
-         {{"source", std::string("map")}}, {}, false},
+        {"FirebaseModuleFail",
+         [](M& m) { m.FirebaseModuleFail(DependencyStatus::UnavilableMissing); },
+         {"FirebaseModuleFail"},
+         {},
+         {{"dependency_status", std::string("UnavilableMissing")}},
+         {},
+         false},
+        {"OpenPushNotification",
+         [](M& m) { m.OpenPushNotification("promo"); },
+         {"open_push_notification"},
+         {},
+         {{"notification_id", std::string("promo")}},
+         {},
+         false},
+        {"OpenLocalNotification",
+         [](M& m) { m.OpenLocalNotification(LocalNotificationType::EnergyFull); },
+         {"open_local_notification"},
+         {},
+         {{"notification_id", std::string("EnergyFull")}},
+         {},
+         false},
+        {"Tutorial_1_Table",
+         [](M& m) { m.Tutorial_1_Table(); },
+         {"tuto_1_table"},
+         {"tuto_1_table"},
+         {},
+         {"tuto_1_table"},
+         true},
+        {"Tutorial_6_First_Dialog",
+         [](M& m) { m.Tutorial_6_First_Dialog(); },
+         {"tuto_6_first_dialogue"},
+         {"tuto_6_first_dialogue"},
+         {},
+         {"tuto_6_first_dialogue"},
+         true},
+        {"TutorialCompleted",
+         [](M& m) { m.TutorialCompleted(); },
+         {"tutorial_complete"},
+         {"tutorial_complete"},
+         {},
+         {"tutorial_complete"},
+         true},
+        {"TutorialLineInteractionComplete",
+         [](M& m) { m.TutorialLineInteractionComplete(); },
+         {"tuto_line"},
+         {"tuto_line"},
+         {},
+         {"tuto_line"},
+         true},
+        {"TutorialUpgradeStepComplete",
+         [](M& m) { m.TutorialUpgradeStepComplete(2); },
+         {"tuto_upgrade_2"},
+         {"tuto_upgrade_2"},
+         {},
+         {"tuto_upgrade_2"},
+         true},
+        {"NotificationsEnabledIOS",
+         [](M& m) { m.NotificationsEnabledIOS(); },
+         {"notifications_enabled"},
+         {},
+         {},
+         {},
+         false},
+        {"PlayTimeMilestone",
+         [](M& m) { m.PlayTimeMilestone(330, 30); },
+         {"playtime_330s"},
+         {},
+         {{"total_ads_watched", 0}, {"total_iap_purchases", 0}, {"quest_complete", 0}},
+         {"playtime:330"},
+         false},
+        {"OpenScreen",
+         [](M& m) { m.OpenScreen("shop", "map"); },
+         {"screen_shop"},
+         {"screen_shop"},
+         {{"source", std::string("map")}},
+         {},
+         false},
         {"QuestCompleted",
          [](M& m) { m.QuestCompleted(MapId::Restaurant1, "q1", QuestCategoryId::ServeCustomers, 12.5, 3); },
-         {"quest_completed"}, {},
-         {{"map_id", std::string("Restaurant1")}, {"quest_id", std::string("q1")}, {"category_id", 5},
-          {"quest_time", 12.5}, {"total_map_quests_completed", 3}, {"total_in_app_time", std::int64_t{0}}},
-         {}, false},
+         {"quest_completed"},
+         {},
+         {{"map_id", std::string("Restaurant1")},
+          {"quest_id", std::string("q1")},
+          {"category_id", 5},
+          {"quest_time", 12.5},
+          {"total_map_quests_completed", 3},
+          {"total_in_app_time", std::int64_t{0}}},
+         {},
+         false},
         {"QuestClaimed",
          [](M& m) { m.QuestClaimed(MapId::Restaurant1, "q1", QuestCategoryId::ServeCustomers, 2.0, 4); },
-         {"quest_claimed"}, {"quest_claimed"},
-         {{"map_id", std::string("Restaurant1")}, {"quest_id", std::string("q1")}, {"category_id", 5},
-          {"quest_time", 2.0}, {"total_map_quests_claimed", 4}, {"total_in_app_time", std::int64_t{0}}},
-         {}, false},
-        {"UpgradeComplete", [](M& m) { m.UpgradeComplete(UpgradableEntityType::Worker, 4); },
-         {"upgrade_complete", "upgrade_complete_Worker"}, {"upgrade_complete"},
-         {{"map_id", std::string("Restaurant2")}, {"type", std::string("Worker")}, {"level", 4}},
-         {"upgrade_complete:Worker"}, false},
-        {"UpgradeAllRestaurants", [](M& m) { m.UpgradeAllRestaurants(2); }, {"all_restaurant_upgrades_2"},
-         {"all_restaurant_upgrades_2"}, {{"total_in_app_time", std::int64_t{0}}}, {"all_restaurant_upgrades:2"},
-         false},
-        {"CustomerPlaced", [](M& m) { m.CustomerPlaced(true, 7); }, {"customer_placed"}, {"customer_placed"},
-         {{"matched", true}, {"group_id", 7}}, {}, false},
-        {"CustomerLeft", [](M& m) { m.CustomerLeft(CustomerGroupState::WaitingOrder, 3); }, {"customer_left"},
-         {"customer_left"},
-         {{"map_id", std::string("Restaurant2")}, {"type", std::string("dish")}, {"group_size", 3},
+         {"quest_claimed"},
+         {"quest_claimed"},
+         {{"map_id", std::string("Restaurant1")},
+          {"quest_id", std::string("q1")},
+          {"category_id", 5},
+          {"quest_time", 2.0},
+          {"total_map_quests_claimed", 4},
           {"total_in_app_time", std::int64_t{0}}},
-         {}, false},
-        {"CustomerLeftDeciding", [](M& m) { m.CustomerLeft(CustomerGroupState::Deciding, 3); }, {}, {}, {}, {},
+         {},
          false},
-        {"DishExpired", [](M& m) { m.DishExpired(); }, {"dish_expired"}, {"dish_expired"},
-         {{"map_id", std::string("Restaurant2")}}, {}, false},
-        {"DishDelivered", [](M& m) { m.DishDelivered(5); }, {"dish_delivered"}, {"dish_delivered"},
-         {{"group_id", 5}}, {}, false},
-        {"TakeOrder", [](M& m) { m.TakeOrder(5); }, {"order_taken"}, {"order_taken"}, {{"group_id", 5}}, {},
+        {"UpgradeComplete",
+         [](M& m) { m.UpgradeComplete(UpgradableEntityType::Worker, 4); },
+         {"upgrade_complete", "upgrade_complete_Worker"},
+         {"upgrade_complete"},
+         {{"map_id", std::string("Restaurant2")}, {"type", std::string("Worker")}, {"level", 4}},
+         {"upgrade_complete:Worker"},
          false},
-        {"StageStart", [](M& m) { m.StageStart(4); }, {"stage_start_4", "stage_start"}, {"stage_start_4"}, {},
-         {"stage_start_4"}, true},
-        {"StageWin", [](M& m) { m.StageWin(3, 1, 2); }, {"stage_win_3", "stage_win"}, {"stage_win_3"},
-         {{"tries", 1}, {"stars", 2}}, {"stage_win_3:1:2"}, true},
-        {"StageWinAllStars", [](M& m) { m.StageWinAllStars(3); }, {"stage_win_all_stars_3", "stage_win_all_stars"},
-         {"stage_win_all_stars_3"}, {}, {"stage_win_all_stars_3"}, true},
-        {"StageLose", [](M& m) { m.StageLose(3, 2); }, {"stage_lose_3", "stage_lose"}, {"stage_lose_3"},
-         {{"tries", 2}}, {"stage_lose_3:2"}, true},
-        {"StageReplay", [](M& m) { m.StageReplay(3, 1); }, {"stage_replay_3", "stage_replay"}, {"stage_replay_3"},
-         {{"stars", 1}}, {"stage_replay_3:1"}, true},
-        {"ClickSagaMapRestaurantUpgrade", [](M& m) { m.ClickSagaMapRestaurantUpgrade(); }, {"click_map_upgrade"},
-         {"click_map_upgrade"}, {}, {}, false},
-        {"RestaurantUpgraded", [](M& m) { m.RestaurantUpgraded(1, 3); }, {"restaurant_upgrade_1_3"},
-         {"restaurant_upgrade_1_3"}, {}, {"restaurant_upgrade_1_3"}, false},
-        {"StageCompleteNextStage", [](M& m) { m.StageCompleteNextStage(9); },
-         {"popup_stage_complete_next_stage_click"}, {"popup_stage_complete_next_stage_click"}, {{"stage_id", 9}},
-         {}, false},
-        {"UnlockRestaurantProgressBar", [](M& m) { m.UnlockRestaurantProgressBar(); },
-         {"popup_unlock_restaurant"}, {"popup_unlock_restaurant"}, {{"input_name", std::string("level_bar")}}, {},
+        {"UpgradeAllRestaurants",
+         [](M& m) { m.UpgradeAllRestaurants(2); },
+         {"all_restaurant_upgrades_2"},
+         {"all_restaurant_upgrades_2"},
+         {{"total_in_app_time", std::int64_t{0}}},
+         {"all_restaurant_upgrades:2"},
+         false},
+        {"CustomerPlaced",
+         [](M& m) { m.CustomerPlaced(true, 7); },
+         {"customer_placed"},
+         {"customer_placed"},
+         {{"matched", true}, {"group_id", 7}},
+         {},
+         false},
+        {"CustomerLeft",
+         [](M& m) { m.CustomerLeft(CustomerGroupState::WaitingOrder, 3); },
+         {"customer_left"},
+         {"customer_left"},
+         {{"map_id", std::string("Restaurant2")},
+          {"type", std::string("dish")},
+          {"group_size", 3},
+          {"total_in_app_time", std::int64_t{0}}},
+         {},
+         false},
+        {"CustomerLeftDeciding",
+         [](M& m) { m.CustomerLeft(CustomerGroupState::Deciding, 3); },
+         {},
+         {},
+         {},
+         {},
+         false},
+        {"DishExpired",
+         [](M& m) { m.DishExpired(); },
+         {"dish_expired"},
+         {"dish_expired"},
+         {{"map_id", std::string("Restaurant2")}},
+         {},
+         false},
+        {"DishDelivered",
+         [](M& m) { m.DishDelivered(5); },
+         {"dish_delivered"},
+         {"dish_delivered"},
+         {{"group_id", 5}},
+         {},
+         false},
+        {"TakeOrder",
+         [](M& m) { m.TakeOrder(5); },
+         {"order_taken"},
+         {"order_taken"},
+         {{"group_id", 5}},
+         {},
+         false},
+        {"StageStart",
+         [](M& m) { m.StageStart(4); },
+         {"stage_start_4", "stage_start"},
+         {"stage_start_4"},
+         {},
+         {"stage_start_4"},
+         true},
+        {"StageWin",
+         [](M& m) { m.StageWin(3, 1, 2); },
+         {"stage_win_3", "stage_win"},
+         {"stage_win_3"},
+         {{"tries", 1}, {"stars", 2}},
+         {"stage_win_3:1:2"},
+         true},
+        {"StageWinAllStars",
+         [](M& m) { m.StageWinAllStars(3); },
+         {"stage_win_all_stars_3", "stage_win_all_stars"},
+         {"stage_win_all_stars_3"},
+         {},
+         {"stage_win_all_stars_3"},
+         true},
+        {"StageLose",
+         [](M& m) { m.StageLose(3, 2); },
+         {"stage_lose_3", "stage_lose"},
+         {"stage_lose_3"},
+         {{"tries", 2}},
+         {"stage_lose_3:2"},
+         true},
+        {"StageReplay",
+         [](M& m) { m.StageReplay(3, 1); },
+         {"stage_replay_3", "stage_replay"},
+         {"stage_replay_3"},
+         {{"stars", 1}},
+         {"stage_replay_3:1"},
+         true},
+        {"ClickSagaMapRestaurantUpgrade",
+         [](M& m) { m.ClickSagaMapRestaurantUpgrade(); },
+         {"click_map_upgrade"},
+         {"click_map_upgrade"},
+         {},
+         {},
+         false},
+        {"RestaurantUpgraded",
+         [](M& m) { m.RestaurantUpgraded(1, 3); },
+         {"restaurant_upgrade_1_3"},
+         {"restaurant_upgrade_1_3"},
+         {},
+         {"restaurant_upgrade_1_3"},
+         false},
+        {"StageCompleteNextStage",
+         [](M& m) { m.StageCompleteNextStage(9); },
+         {"popup_stage_complete_next_stage_click"},
+         {"popup_stage_complete_next_stage_click"},
+         {{"stage_id", 9}},
+         {},
+         false},
+        {"UnlockRestaurantProgressBar",
+         [](M& m) { m.UnlockRestaurantProgressBar(); },
+         {"popup_unlock_restaurant"},
+         {"popup_unlock_restaurant"},
+         {{"input_name", std::string("level_bar")}},
+         {},
          false},
         {"RushMode", [](M& m) { m.RushMode(6); }, {"rush_mode"}, {"rush_mode"}, {{"stage_id", 6}}, {}, false},
         {"IAPShopOpen", [](M& m) { m.IAPShopOpen(); }, {"iap_shop_open"}, {}, {}, {}, false},
-        {"DoubleCoinsRefused", [](M& m) { m.DoubleCoinsRefused(4, 120); }, {"refuse_double_coins"},
-         {"refuse_double_coins"}, {{"stage_id", 4}, {"coins_gained", 120}}, {}, true},
-        {"SecondChance", [](M& m) { m.SecondChance(4); }, {"second_chance"}, {"second_chance"},
-         {{"stage_id", 4}}, {}, true},
+        {"DoubleCoinsRefused",
+         [](M& m) { m.DoubleCoinsRefused(4, 120); },
+         {"refuse_double_coins"},
+         {"refuse_double_coins"},
+         {{"stage_id", 4}, {"coins_gained", 120}},
+         {},
+         true},
+        {"SecondChance",
+         [](M& m) { m.SecondChance(4); },
+         {"second_chance"},
+         {"second_chance"},
+         {{"stage_id", 4}},
+         {},
+         true},
         {"KeepLocalSave", [](M& m) { m.KeepLocalSave(); }, {"popup_cloud_save_keep"}, {}, {}, {}, false},
-        {"RandomReward", [](M& m) { m.RandomReward("gems"); }, {"random_reward"}, {"random_reward"},
-         {{"reward_offer", std::string("gems")}}, {}, true},
-        {"RandomRewardClose", [](M& m) { m.RandomRewardClose("gems"); }, {"random_reward_close"}, {},
-         {{"reward_offer", std::string("gems")}}, {}, true},
-        {"SendSoftCurrencyTransaction", [](M& m) { m.SendSoftCurrencyTransaction("upgrade"); },
-         {"transaction_sc_upgrade"}, {}, {}, {"transaction_sc_upgrade"}, false},
-        {"DailyDealBuy", [](M& m) { m.DailyDealBuy(RewardType::Energy, DealType::HardCurrency); },
-         {"daily_deal_buy_Energy"}, {}, {{"cost_type", 1}}, {}, false},
-        {"LocalNotificationsPopupDeny", [](M& m) { m.LocalNotificationsPopupDeny(); },
-         {"local_notifications_popup_refuse"}, {}, {}, {}, false},
-        {"AdsWatched", [](M& m) { m.AdsWatched(10); }, {"ads_watched_10"}, {"ads_watched_10"}, {},
-         {"ads_watched_10"}, true},
-        {"AdFail", [](M& m) { m.AdFail("Adapter", "no fill"); }, {"ad_fail"}, {"ad_fail"},
-         {{"ad_description", std::string("no fill")}}, {"ad_fail"}, true},
-        {"AppTrackingTransparencyDisabled", [](M& m) { m.AppTrackingTransparencyDisabled(); },
-         {"app_tracking_transparency_disabled"}, {}, {}, {}, false},
+        {"RandomReward",
+         [](M& m) { m.RandomReward("gems"); },
+         {"random_reward"},
+         {"random_reward"},
+         {{"reward_offer", std::string("gems")}},
+         {},
+         true},
+        {"RandomRewardClose",
+         [](M& m) { m.RandomRewardClose("gems"); },
+         {"random_reward_close"},
+         {},
+         {{"reward_offer", std::string("gems")}},
+         {},
+         true},
+        {"SendSoftCurrencyTransaction",
+         [](M& m) { m.SendSoftCurrencyTransaction("upgrade"); },
+         {"transaction_sc_upgrade"},
+         {},
+         {},
+         {"transaction_sc_upgrade"},
+         false},
+        {"DailyDealBuy",
+         [](M& m) { m.DailyDealBuy(RewardType::Energy, DealType::HardCurrency); },
+         {"daily_deal_buy_Energy"},
+         {},
+         {{"cost_type", 1}},
+         {},
+         false},
+        {"LocalNotificationsPopupDeny",
+         [](M& m) { m.LocalNotificationsPopupDeny(); },
+         {"local_notifications_popup_refuse"},
+         {},
+         {},
+         {},
+         false},
+        {"AdsWatched",
+         [](M& m) { m.AdsWatched(10); },
+         {"ads_watched_10"},
+         {"ads_watched_10"},
+         {},
+         {"ads_watched_10"},
+         true},
+        {"AdFail",
+         [](M& m) { m.AdFail("Adapter", "no fill"); },
+         {"ad_fail"},
+         {"ad_fail"},
+         {{"ad_description", std::string("no fill")}},
+         {"ad_fail"},
+         true},
+        {"AppTrackingTransparencyDisabled",
+         [](M& m) { m.AppTrackingTransparencyDisabled(); },
+         {"app_tracking_transparency_disabled"},
+         {},
+         {},
+         {},
+         false},
     };
 }
 
@@ -282,7 +430,8 @@ TEST_F(AnalyticsManagerTest, AdEventsOfASourceAreSentOnceAndTheirDesignEventsEve
     manager->AdStarted("Adapter", "EnergyReward");
     manager->AdStarted("Adapter", "EnergyReward");
     manager->AdStarted("Adapter", "DoubleCoins");
-    EXPECT_EQ(Firebase(), (std::vector<std::string>{"ad_started", "ad_started_EnergyReward", "ad_started_DoubleCoins"}));
+    EXPECT_EQ(Firebase(),
+              (std::vector<std::string>{"ad_started", "ad_started_EnergyReward", "ad_started_DoubleCoins"}));
     EXPECT_EQ(Design(), (std::vector<std::string>{"ad_started_EnergyReward", "ad_started_EnergyReward",
                                                   "ad_started_DoubleCoins"}));
     auto first = firebase->Captured().front().Params;
@@ -417,7 +566,8 @@ TEST(AnalyticsDataTest, TheCountersChangeTheRecordInPlace) {
     EXPECT_EQ(data.TotalTimePlayed, 3);
     EXPECT_EQ(data.SessionTimePlayed, 0);
     EXPECT_NE(data.LastTimePlayedUtc, std::chrono::system_clock::time_point{});
-    auto back = Quorvane::Serialization::Json::Deserialize<AnalyticsData>(Quorvane::Serialization::Json::Serialize(data));
+    auto back = Quorvane::Serialization::Json::Deserialize<AnalyticsData>(
+        Quorvane::Serialization::Json::Serialize(data));
     EXPECT_EQ(back.TotalOrdersDelivered, 2);
     EXPECT_EQ(back.TotalTimePlayed, 3);
 }

@@ -20,8 +20,8 @@ std::string IsoTime(std::chrono::system_clock::time_point time) {
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(millis));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(millis));
     return buffer;
 }
 
@@ -116,7 +116,8 @@ void AnalyticsRecorder::WriteLoop() {
     std::unique_lock lock(mutex);
     bool reported = false;
     while (true) {
-        wake.wait_for(lock, std::chrono::milliseconds(200), [&] { return stopping || flushRequested || pending.size() >= 256; });
+        wake.wait_for(lock, std::chrono::milliseconds(200),
+                      [&] { return stopping || flushRequested || pending.size() >= 256; });
         flushRequested = false;
         if (!pending.empty()) {
             std::vector<std::string> batch;
