@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "online/AnalyticsManager.h"
 
 namespace {
@@ -14,6 +15,9 @@ using Platform::Analytics::AnalyticsRecorder;
 /// Reports of the floor (each with parameters) through the facade to the recorders' capture and their
 /// journal files, 10,000 per iteration, on the calling (main) thread.
 void TenThousandFloorReports(benchmark::State& state) {
+    // Each report writes its "Sending event" line to the log; a terminal behind stderr would be measured
+    // instead of the game, so the console is off (the log keeps its listeners and ring buffer).
+    Engine::Debug::SetConsoleOutput(false);
     auto folder =
         std::filesystem::temp_directory_path() / ("velmora-bench-analytics-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);

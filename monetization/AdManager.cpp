@@ -32,15 +32,17 @@ Engine::Task<> AdManager::Initialize() {
 
 void AdManager::SubscribeProvider() {
     if (!att.IsConsentDefined())
-        consentToken = att.OnPermissionStatusChanged().Add([this](bool p) { HandleATTPermissionStatusChanged(p); });
+        consentToken =
+            att.OnPermissionStatusChanged().Add([this](bool p) { HandleATTPermissionStatusChanged(p); });
     provider->OnAdLoaded().Add([this](IRewardedAd* ad) { Announce(ad); });
     provider->OnAdFailedToLoad().Add([this](IRewardedAd* ad, std::string message) {
         Engine::Debug::LogError("[AdProvider:" + ProviderName + "] Failed to load ad. " +
                                 ad->MediationAdapterClassName() + ": " + message);
         Announce(ad);
     });
-    provider->OnAdOpening().Add(
-        [this](IRewardedAd* ad) { remoteAnalytics.AdStarted(ad->MediationAdapterClassName(), ad->Source()); });
+    provider->OnAdOpening().Add([this](IRewardedAd* ad) {
+        remoteAnalytics.AdStarted(ad->MediationAdapterClassName(), ad->Source());
+    });
     provider->OnAdFailedToShow().Add([this](IRewardedAd* ad, std::string message) {
         remoteAnalytics.AdFail(ad->MediationAdapterClassName(), message);
         Engine::Debug::LogError("[AdProvider:" + ProviderName + "] Failed to show ad. " +
@@ -81,14 +83,15 @@ void AdManager::ShowAd(AdType type, const std::string& source) {
     ShowRewardedAd(type, source, nullptr);
 }
 
-void AdManager::ShowRewardedAd(AdType type, const std::string& source, std::function<void()> rewardedCallback) {
+void AdManager::ShowRewardedAd(AdType type, const std::string& source,
+                               std::function<void()> rewardedCallback) {
     if (IsShowing()) {
         Engine::Debug::Log("[AdProvider:" + ProviderName + "] " + AdTypeName(type) +
                            " Ad show fail. Ad is already showing.");
         return;
     }
-    Engine::Debug::Log("[AdProvider:" + ProviderName + "] Show " + AdTypeName(type) + " Ad Requested. IsReady? " +
-                       (IsReady(type) ? "True" : "False"));
+    Engine::Debug::Log("[AdProvider:" + ProviderName + "] Show " + AdTypeName(type) +
+                       " Ad Requested. IsReady? " + (IsReady(type) ? "True" : "False"));
     provider->ShowAd(source, std::move(rewardedCallback), type);
 }
 

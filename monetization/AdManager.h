@@ -24,7 +24,8 @@ public:
     Engine::Event<std::shared_ptr<const IPaidAdDetails>>& OnAdPaid() override { return paid; }
     Engine::Task<> Initialize() override;
     void ShowAd(AdType type, const std::string& source) override;
-    void ShowRewardedAd(AdType type, const std::string& source, std::function<void()> rewardedCallback) override;
+    void ShowRewardedAd(AdType type, const std::string& source,
+                        std::function<void()> rewardedCallback) override;
     void UpdateLocalAnalyticsInstance(ILocalAdsAnalytics* localAnalytics) override;
     bool IsReady(AdType type) override;
     bool IsShowing() const { return provider->IsShowing(); }

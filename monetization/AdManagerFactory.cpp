@@ -5,8 +5,9 @@
 
 std::unique_ptr<IAdManager> AdManagerFactory::Create(ILocalAdsAnalytics* localAnalytics,
                                                      IRemoteAdsAnalytics& remoteAnalytics,
-                                                     AdsAnalyticsSettings settings, IAppTrackingTransparencyModel& att,
+                                                     AdsAnalyticsSettings settings,
+                                                     IAppTrackingTransparencyModel& att,
                                                      std::unique_ptr<IAdProvider> adProvider) {
-    return std::make_unique<AdManager>(std::make_unique<PausableSession>(), std::move(adProvider), localAnalytics,
-                                       remoteAnalytics, std::move(settings), att);
+    return std::make_unique<AdManager>(std::make_unique<PausableSession>(), std::move(adProvider),
+                                       localAnalytics, remoteAnalytics, std::move(settings), att);
 }

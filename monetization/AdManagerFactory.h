@@ -12,7 +12,9 @@
 class AdManagerFactory {
 public:
     /// The ad manager over the provider, relaying the application's pause; localAnalytics may be null.
-    static std::unique_ptr<IAdManager> Create(ILocalAdsAnalytics* localAnalytics, IRemoteAdsAnalytics& remoteAnalytics,
-                                              AdsAnalyticsSettings settings, IAppTrackingTransparencyModel& att,
+    static std::unique_ptr<IAdManager> Create(ILocalAdsAnalytics* localAnalytics,
+                                              IRemoteAdsAnalytics& remoteAnalytics,
+                                              AdsAnalyticsSettings settings,
+                                              IAppTrackingTransparencyModel& att,
                                               std::unique_ptr<IAdProvider> adProvider);
 };

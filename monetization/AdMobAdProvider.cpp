@@ -48,18 +48,19 @@ void AdMobAdProvider::Initialize(std::function<void(InitializationStatus)> callb
         return;
     mainThread.Initialize(true);
     std::weak_ptr<bool> live = alive;
-    mobileAds.Initialize([this, &thread = mainThread, live, callback = std::move(callback)](InitializationStatus status) {
-        thread.Schedule([this, live, callback, status] {
-            if (!live.lock())
-                return;
-            mobileAds.SetiOSAppPauseOnBackground(true);
-            initialized = true;
-            if (callback)
-                callback(status);
-            connectionToken = connectionVerifier.OnConnectionStatusChanged().Add(
-                [this](bool hasConnection) { HandleConnection(hasConnection); });
+    mobileAds.Initialize(
+        [this, &thread = mainThread, live, callback = std::move(callback)](InitializationStatus status) {
+            thread.Schedule([this, live, callback, status] {
+                if (!live.lock())
+                    return;
+                mobileAds.SetiOSAppPauseOnBackground(true);
+                initialized = true;
+                if (callback)
+                    callback(status);
+                connectionToken = connectionVerifier.OnConnectionStatusChanged().Add(
+                    [this](bool hasConnection) { HandleConnection(hasConnection); });
+            });
         });
-    });
 }
 
 RewardedAdProvider& AdMobAdProvider::SlotSet(AdType type) {
@@ -71,7 +72,8 @@ RewardedAdProvider& AdMobAdProvider::SlotSet(AdType type) {
 
 void AdMobAdProvider::LoadAd(AdType type) {
     if (!initialized) {
-        Engine::Debug::LogError("[AdMobProvider] Attempting to load " + AdTypeName(type) + " Ad before initialization");
+        Engine::Debug::LogError("[AdMobProvider] Attempting to load " + AdTypeName(type) +
+                                " Ad before initialization");
         return;
     }
     if (connectionVerifier.HasConnection() && providers.contains(type))
@@ -95,7 +97,8 @@ bool AdMobAdProvider::IsReady(AdType type) {
         return false;
     if (!providers.contains(type)) {
         // A format without an ad unit is never ready; asking is not an error.
-        Engine::Debug::LogWarning("[AdMobProvider] " + AdTypeName(type) + " Ads have no ad unit id; not ready.");
+        Engine::Debug::LogWarning("[AdMobProvider] " + AdTypeName(type) +
+                                  " Ads have no ad unit id; not ready.");
         return false;
     }
     PruneExpiredAds(false, type);
@@ -123,14 +126,16 @@ void AdMobAdProvider::PruneAllExpiredAds(bool loadAds) {
 
 void AdMobAdProvider::ShowAd(const std::string& source, std::function<void()> rewardedCallback, AdType type) {
     if (!providers.contains(type)) {
-        Engine::Debug::LogWarning("[AdMobProvider] " + AdTypeName(type) + " Ads have no ad unit id; not ready.");
+        Engine::Debug::LogWarning("[AdMobProvider] " + AdTypeName(type) +
+                                  " Ads have no ad unit id; not ready.");
         return;
     }
     PruneExpiredAds(true, type);
     auto& slots = SlotSet(type);
     std::shared_ptr<IAdMobRewardedAd> ad = slots.IsAdAvailable() ? slots.GetAvailableAd() : nullptr;
     if (!ad) {
-        Engine::Debug::LogError("[AdMobProvider] Failed to show " + AdTypeName(type) + " Ad. No ads available");
+        Engine::Debug::LogError("[AdMobProvider] Failed to show " + AdTypeName(type) +
+                                " Ad. No ads available");
         return;
     }
     auto info = ad->GetResponseInfo();
@@ -173,23 +178,26 @@ void AdMobAdProvider::Subscribe(const std::shared_ptr<IAdMobRewardedAd>& ad) {
             LoadAd(ad->Type());
         });
     }));
-    entry.remove.push_back(Listen(ad->OnAdFailedToShow(), [this, post, ad](IAdMobRewardedAd*, std::string message) {
-        Engine::Debug::Log("[AdMobProvider] ad failed to show. " + ad->MediationAdapterClassName() + ": " + message);
-        post([this, ad, message] {
-            showing = false;
-            Unsubscribe(*ad);
-            failedToShow.Invoke(ad.get(), message);
-            LoadAd(ad->Type());
-        });
-    }));
+    entry.remove.push_back(
+        Listen(ad->OnAdFailedToShow(), [this, post, ad](IAdMobRewardedAd*, std::string message) {
+            Engine::Debug::Log("[AdMobProvider] ad failed to show. " + ad->MediationAdapterClassName() +
+                               ": " + message);
+            post([this, ad, message] {
+                showing = false;
+                Unsubscribe(*ad);
+                failedToShow.Invoke(ad.get(), message);
+                LoadAd(ad->Type());
+            });
+        }));
     entry.remove.push_back(Listen(ad->OnUserEarnedReward(), [this, post, ad](IAdMobRewardedAd*) {
         Engine::Debug::Log("[AdMobProvider] ad rewarded");
         post([this, ad] { earned.Invoke(ad.get()); });
     }));
-    entry.remove.push_back(Listen(ad->OnAdPaid(), [this, raw](IAdMobRewardedAd*, std::shared_ptr<const IPaidAdDetails> details) {
-        // Stays on the network's thread.
-        paid.Invoke(raw, details);
-    }));
+    entry.remove.push_back(
+        Listen(ad->OnAdPaid(), [this, raw](IAdMobRewardedAd*, std::shared_ptr<const IPaidAdDetails> details) {
+            // Stays on the network's thread.
+            paid.Invoke(raw, details);
+        }));
     entry.remove.push_back(Listen(ad->OnCooldownEnd(), [this, post, ad](IAdMobRewardedAd*) {
         post([this, ad] { loaded.Invoke(ad.get()); });
     }));
@@ -252,7 +260,8 @@ void AdMobAdProvider::EvaluateIsPredictedBuyer() {
     if (smartSegmentationSettings.Enabled) {
         if (!smartSegmentationLoadResult)
             return;
-        bool value = smartSegmentationResultOverride ? *smartSegmentationResultOverride : !*smartSegmentationLoadResult;
+        bool value = smartSegmentationResultOverride ? *smartSegmentationResultOverride
+                                                     : !*smartSegmentationLoadResult;
         if (smartSegmentationSettings.UseIDFA)
             value = value && att.HasPermission();
         predictedBuyer = value;

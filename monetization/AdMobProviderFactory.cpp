@@ -13,18 +13,21 @@ std::unique_ptr<IAdProvider> AdMobProviderFactory::Create(ICoroutineRunner& runn
                                                           Platform::Ads::AdNetworkSim& network) {
     static Quorvane::Threading::MainThreadWrapper mainThread;
     const auto& settings = AdMobProviderSettings::Instance();
-    auto cooldown = std::make_unique<AdCooldown>(&runner, settings.AdLoadMaxRetries(), settings.AdLoadRetryCooldown());
+    auto cooldown =
+        std::make_unique<AdCooldown>(&runner, settings.AdLoadMaxRetries(), settings.AdLoadRetryCooldown());
     std::map<AdType, std::unique_ptr<RewardedAdProvider>> providers;
     for (AdType type : {AdType::Rewarded, AdType::Interstitial}) {
         std::string id;
         if (!settings.TryGetAdMainId(type, id))
             continue;
         // Both formats use the network's rewarded ads.
-        auto factory = [&runner, &settings, &network, type](const std::string& adUnitId) -> std::shared_ptr<IAdMobRewardedAd> {
-            return AdMobRewardedAd::Create(network.CreateRewardedAd(adUnitId), type, adUnitId, &runner, settings,
-                                           Quorvane::DateTimeProvider::Instance());
+        auto factory = [&runner, &settings, &network,
+                        type](const std::string& adUnitId) -> std::shared_ptr<IAdMobRewardedAd> {
+            return AdMobRewardedAd::Create(network.CreateRewardedAd(adUnitId), type, adUnitId, &runner,
+                                           settings, Quorvane::DateTimeProvider::Instance());
         };
-        providers[type] = std::make_unique<RewardedAdProvider>(type, factory, settings, mainThread, *cooldown);
+        providers[type] =
+            std::make_unique<RewardedAdProvider>(type, factory, settings, mainThread, *cooldown);
     }
     return std::make_unique<AdMobAdProvider>(connectionVerifier, std::move(providers), mainThread,
                                              network.MobileAds(), att, settings, std::move(cooldown));

@@ -10,8 +10,10 @@ namespace {
 
 const AdUnitIdSettings* IdsOf(const AdUnitPlatformSettings& set, AdType type) {
     switch (type) {
-        case AdType::Rewarded: return &set.Rewarded;
-        case AdType::Interstitial: return &set.Interstitial;
+        case AdType::Rewarded:
+            return &set.Rewarded;
+        case AdType::Interstitial:
+            return &set.Interstitial;
     }
     return nullptr;
 }
@@ -45,9 +47,11 @@ void AdMobProviderSettings::Select(bool developmentBuild) {
 
 AdUnitSettings AdMobProviderSettings::DefaultDebugSettings() {
     AdUnitSettings settings;
-    settings.Android.Rewarded = {"ca-app-pub-3940256099942544/5224354917", "ca-app-pub-3940256099942544/5224354917"};
+    settings.Android.Rewarded = {"ca-app-pub-3940256099942544/5224354917",
+                                 "ca-app-pub-3940256099942544/5224354917"};
     settings.Android.Interstitial = {"ca-app-pub-3940256099942544/1033173712", ""};
-    settings.IOS.Rewarded = {"ca-app-pub-3940256099942544/1712485313", "ca-app-pub-3940256099942544/1712485313"};
+    settings.IOS.Rewarded = {"ca-app-pub-3940256099942544/1712485313",
+                             "ca-app-pub-3940256099942544/1712485313"};
     settings.IOS.Interstitial = {"ca-app-pub-3940256099942544/4411468910", ""};
     return settings;
 }

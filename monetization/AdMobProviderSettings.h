@@ -24,7 +24,8 @@ struct AdUnitPlatformSettings {
 struct AdUnitSettings {
     AdUnitPlatformSettings Android;
     AdUnitPlatformSettings IOS;
-    VELMORA_JSON_RECORD_FIELDS(AdUnitSettings, VELMORA_JSON_FIELD(Android), VELMORA_JSON_FIELD_NAMED(IOS, "iOS"))
+    VELMORA_JSON_RECORD_FIELDS(AdUnitSettings, VELMORA_JSON_FIELD(Android),
+                               VELMORA_JSON_FIELD_NAMED(IOS, "iOS"))
 };
 
 struct SmartSegmentationSettings {
@@ -65,6 +66,6 @@ public:
     static AdUnitSettings DefaultDebugSettings();
 
     VELMORA_JSON_RECORD(AdMobProviderSettings, adsRenewTime, initialBackfillDelay, backfillDelay,
-                        adLoadRetryCooldown, adLoadMaxRetries, smartSegmentationSettings, productionAdSettings,
-                        debugAdSettings)
+                        adLoadRetryCooldown, adLoadMaxRetries, smartSegmentationSettings,
+                        productionAdSettings, debugAdSettings)
 };

@@ -8,7 +8,8 @@
 namespace {
 
 template <class Self, class... Args, class Handler>
-std::function<void()> Subscribe(const std::shared_ptr<Self>& self, Engine::Event<Args...>& event, Handler handler) {
+std::function<void()> Subscribe(const std::shared_ptr<Self>& self, Engine::Event<Args...>& event,
+                                Handler handler) {
     std::weak_ptr<Self> weak = self;
     auto token = event.Add([weak, handler](Args... args) {
         if (auto ad = weak.lock())
@@ -45,17 +46,20 @@ std::shared_ptr<AdMobRewardedAd> AdMobRewardedAd::Create(std::shared_ptr<IAdMobA
         if (self.failedToLoad.HasListeners())
             self.failedToLoad.Invoke(&self, error.Message);
     }));
-    u.push_back(Subscribe(made, ad->OnAdOpening(), [](AdMobRewardedAd& self) { self.opening.Invoke(&self); }));
+    u.push_back(
+        Subscribe(made, ad->OnAdOpening(), [](AdMobRewardedAd& self) { self.opening.Invoke(&self); }));
     u.push_back(Subscribe(made, ad->OnAdClosed(), [](AdMobRewardedAd& self) { self.closed.Invoke(&self); }));
     u.push_back(Subscribe(made, ad->OnAdFailedToShow(), [](AdMobRewardedAd& self, AdError error) {
         self.failedToShow.Invoke(&self, error.Message);
     }));
-    u.push_back(Subscribe(made, ad->OnUserEarnedReward(), [](AdMobRewardedAd& self, Reward) { self.earned.Invoke(&self); }));
+    u.push_back(Subscribe(made, ad->OnUserEarnedReward(),
+                          [](AdMobRewardedAd& self, Reward) { self.earned.Invoke(&self); }));
     u.push_back(Subscribe(made, ad->OnPaidEvent(), [](AdMobRewardedAd& self, AdValue value) {
         if (!self.paid.HasListeners())
             return;
-        auto details = std::make_shared<PaidAdDetails>(self.adUnitId, value.CurrencyCode, value.Value,
-                                                       self.MediationAdapterClassName(), self.source, "Rewarded");
+        auto details =
+            std::make_shared<PaidAdDetails>(self.adUnitId, value.CurrencyCode, value.Value,
+                                            self.MediationAdapterClassName(), self.source, "Rewarded");
         self.paid.Invoke(&self, details);
     }));
     return made;

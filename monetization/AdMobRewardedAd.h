@@ -36,7 +36,9 @@ public:
     Engine::Event<IAdMobRewardedAd*>& OnAdClosed() override { return closed; }
     Engine::Event<IAdMobRewardedAd*, std::string>& OnAdFailedToShow() override { return failedToShow; }
     Engine::Event<IAdMobRewardedAd*>& OnUserEarnedReward() override { return earned; }
-    Engine::Event<IAdMobRewardedAd*, std::shared_ptr<const IPaidAdDetails>>& OnAdPaid() override { return paid; }
+    Engine::Event<IAdMobRewardedAd*, std::shared_ptr<const IPaidAdDetails>>& OnAdPaid() override {
+        return paid;
+    }
     Engine::Event<IAdMobRewardedAd*>& OnCooldownEnd() override { return cooldownEnd; }
 
     const std::string& AdUnitId() const { return adUnitId; }

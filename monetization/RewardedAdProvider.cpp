@@ -2,9 +2,14 @@
 
 #include "engine/core/Debug.h"
 
-RewardedAdProvider::RewardedAdProvider(AdType type, AdFactory adFactory, const AdMobProviderSettings& settings,
+RewardedAdProvider::RewardedAdProvider(AdType type, AdFactory adFactory,
+                                       const AdMobProviderSettings& settings,
                                        Quorvane::Threading::IMainThread& mainThread, IAdCooldown& cooldown)
-    : type(type), adFactory(std::move(adFactory)), settings(settings), mainThread(mainThread), cooldown(cooldown) {
+    : type(type),
+      adFactory(std::move(adFactory)),
+      settings(settings),
+      mainThread(mainThread),
+      cooldown(cooldown) {
     cooldownToken = cooldown.OnCooldownExpired().Add([this] { LoadAds(); });
 }
 
@@ -94,7 +99,8 @@ void RewardedAdProvider::HandleLoaded(const std::shared_ptr<IAdMobRewardedAd>& a
     loaded.Invoke(ad.get());
 }
 
-void RewardedAdProvider::HandleFailedToLoad(const std::shared_ptr<IAdMobRewardedAd>& ad, const std::string& message) {
+void RewardedAdProvider::HandleFailedToLoad(const std::shared_ptr<IAdMobRewardedAd>& ad,
+                                            const std::string& message) {
     try {
         AdUnit role = RoleOf(*ad);
         if (role == AdUnit::Main && backfillAd && backfillAd != ad)

@@ -51,7 +51,8 @@ public:
     TimePoint Now() const override { return now; }
     TimePoint Today() const override { return now; }
     void Advance(double seconds) {
-        now += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+        now += std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(seconds));
     }
     TimePoint now = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
 };
@@ -87,20 +88,22 @@ protected:
             if (!settings.TryGetAdMainId(type, id))
                 continue;
             auto factory = [this, type](const std::string& unit) -> std::shared_ptr<IAdMobRewardedAd> {
-                auto ad = AdMobRewardedAd::Create(sim.CreateRewardedAd(unit), type, unit, CoroutineRunner::Instance(),
-                                                  settings, clock);
+                auto ad = AdMobRewardedAd::Create(sim.CreateRewardedAd(unit), type, unit,
+                                                  CoroutineRunner::Instance(), settings, clock);
                 made.push_back(ad);
                 return ad;
             };
-            providers[type] = std::make_unique<RewardedAdProvider>(type, factory, settings, mainThread, *cooldown);
+            providers[type] =
+                std::make_unique<RewardedAdProvider>(type, factory, settings, mainThread, *cooldown);
         }
-        auto adProvider = std::make_unique<AdMobAdProvider>(connection, std::move(providers), mainThread,
-                                                            sim.MobileAds(), consent, settings, std::move(cooldown));
+        auto adProvider =
+            std::make_unique<AdMobAdProvider>(connection, std::move(providers), mainThread, sim.MobileAds(),
+                                              consent, settings, std::move(cooldown));
         provider = adProvider.get();
         auto pauseRelay = std::make_unique<FakePause>();
         pause = pauseRelay.get();
-        manager = std::make_unique<AdManager>(std::move(pauseRelay), std::move(adProvider), &counters, analytics,
-                                              AdsAnalyticsSettings(), consent);
+        manager = std::make_unique<AdManager>(std::move(pauseRelay), std::move(adProvider), &counters,
+                                              analytics, AdsAnalyticsSettings(), consent);
         initialized = manager->Initialize();
     }
 
@@ -194,8 +197,9 @@ TEST_F(AdsTest, ARewardedAdRewardsOffTheMainThreadAndRunsTheCallbackOnceAFrameLa
         EXPECT_EQ(paidThreads, (std::vector<std::string>{"network"}));
     }
     EXPECT_EQ(counters.TotalAdsWatched(), 1);
-    EXPECT_EQ(firebase->CapturedNames(), (std::vector<std::string>{"ad_started", "ad_started_EnergyReward",
-                                                                   "ad_rewarded", "ad_rewarded_EnergyReward"}));
+    EXPECT_EQ(firebase->CapturedNames(),
+              (std::vector<std::string>{"ad_started", "ad_started_EnergyReward", "ad_rewarded",
+                                        "ad_rewarded_EnergyReward"}));
     auto started = firebase->Captured().front().Params;
     EXPECT_EQ(Platform::Analytics::ToText(started.at("ad_source")), "EnergyReward");
     EXPECT_EQ(Platform::Analytics::ToText(started.at("total_ads_watched")), "0");
@@ -235,7 +239,8 @@ TEST_F(AdsTest, ACloseWithoutRewardNeverRunsTheCallbackAndMakesTheBackfillWait) 
     EXPECT_GT(availability, 0);
     // The new main ad fills at once; the backfill stays on its cooldown for 5 s.
     ASSERT_TRUE(provider);
-    auto backfill = std::find_if(made.begin(), made.end(), [](const auto& ad) { return ad->AdUnitId() == "rewarded-backfill"; });
+    auto backfill = std::find_if(made.begin(), made.end(),
+                                 [](const auto& ad) { return ad->AdUnitId() == "rewarded-backfill"; });
     ASSERT_NE(backfill, made.end());
     EXPECT_TRUE((*backfill)->OnCooldown());
     Seconds(5.1);

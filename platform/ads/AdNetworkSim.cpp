@@ -172,14 +172,16 @@ AdNetworkSim::UnitScript ReadUnit(const nlohmann::json& json) {
         if (paid.is_null())
             script.paid.reset();
         else
-            script.paid = AdValue{paid.value("currency", std::string("USD")), paid.value("micros", std::int64_t{0})};
+            script.paid =
+                AdValue{paid.value("currency", std::string("USD")), paid.value("micros", std::int64_t{0})};
     }
     return script;
 }
 
 }  // namespace
 
-AdNetworkSim::AdNetworkSim(std::filesystem::path dataFolder) : mobileAds(std::make_unique<SimMobileAds>(*this)) {
+AdNetworkSim::AdNetworkSim(std::filesystem::path dataFolder)
+    : mobileAds(std::make_unique<SimMobileAds>(*this)) {
     if (!dataFolder.empty()) {
         journalFile = dataFolder / "ads" / "ad-network.jsonl";
         ReadScript(dataFolder / "ad-network-script.json");
@@ -213,7 +215,9 @@ void AdNetworkSim::ReadScript(const std::filesystem::path& file) {
         }
         if (json.contains("delivery")) {
             auto mode = json.at("delivery").get<std::string>();
-            delivery = mode == "inline" ? Delivery::Inline : mode == "main" ? Delivery::MainQueue : Delivery::OwnThread;
+            delivery = mode == "inline" ? Delivery::Inline
+                       : mode == "main" ? Delivery::MainQueue
+                                        : Delivery::OwnThread;
             deliveryScripted = true;
         }
         if (json.contains("default"))

@@ -59,15 +59,15 @@ AnalyticsRecorder::~AnalyticsRecorder() {
 
 void AnalyticsRecorder::Record(const std::string& name, const Parameters& params) {
     RecordedEvent event{clock(), ThreadName(), name, params};
-    std::string line = file.empty() ? std::string() : JournalLine(event);
     std::lock_guard lock(mutex);
+    if (!file.empty()) {
+        // The line is formatted by the writer thread, off the caller's frame.
+        pending.push_back(event);
+        ++queuedCount;
+    }
     if (capture.size() == CaptureLimit)
         capture.pop_front();
     capture.push_back(std::move(event));
-    if (!file.empty()) {
-        pending.push_back(std::move(line));
-        ++queuedCount;
-    }
 }
 
 void AnalyticsRecorder::Flush() {
@@ -120,15 +120,15 @@ void AnalyticsRecorder::WriteLoop() {
                       [&] { return stopping || flushRequested || pending.size() >= 256; });
         flushRequested = false;
         if (!pending.empty()) {
-            std::vector<std::string> batch;
+            std::vector<RecordedEvent> batch;
             batch.swap(pending);
             std::size_t upTo = queuedCount;
             lock.unlock();
             std::error_code error;
             std::filesystem::create_directories(file.parent_path(), error);
             std::ofstream out(file, std::ios::app | std::ios::binary);
-            for (const auto& line : batch)
-                out << line << '\n';
+            for (const auto& event : batch)
+                out << JournalLine(event) << '\n';
             out.flush();
             if (!out && !reported) {
                 reported = true;

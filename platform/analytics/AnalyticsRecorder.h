@@ -69,7 +69,7 @@ private:
     std::condition_variable wake;
     std::condition_variable written;
     std::deque<RecordedEvent> capture;
-    std::vector<std::string> pending;
+    std::vector<RecordedEvent> pending;
     std::size_t queuedCount = 0;
     std::size_t writtenCount = 0;
     std::thread::id mainThread;
