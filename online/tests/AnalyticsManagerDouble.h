@@ -15,7 +15,8 @@ public:
     void SendSafeEvent(const std::function<void()>& evt) override { evt(); }
     void LogException(const std::string&, const std::string&, const std::string*) override {}
     void FirebaseModuleFail(DependencyStatus) override {}
-    void CloudSaveConflict(const Quorvane::Persistence::GameSaveMetadata&, const Quorvane::Persistence::GameSaveMetadata&) override {}
+    void CloudSaveConflict(const Quorvane::Persistence::GameSaveMetadata&,
+                           const Quorvane::Persistence::GameSaveMetadata&) override {}
     void Login() override {}
     void OpenLocalNotification(LocalNotificationType) override {}
     void OpenPushNotification(const std::string&) override {}
