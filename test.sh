@@ -14,7 +14,7 @@ ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 
 # The threaded suites also run under ThreadSanitizer, which cannot share a build with ASan.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DVELMORA_BENCHMARKS=OFF >/dev/null
-tsan_suites=(foundation persistence app)
+tsan_suites=(foundation persistence app online monetization)
 cmake --build build/tsan --target $(printf 'velmora_%s_tests ' "${tsan_suites[@]}")
 for suite in "${tsan_suites[@]}"; do
   TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" "build/tsan/$suite/velmora_${suite}_tests" --gtest_brief=1

@@ -100,8 +100,8 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
         player.IAPData()->LimitedTimeOffers.push_back("limited_offer_" + Padded(offer, 2));
 
     for (int event = 0; event < 700; ++event)
-        save.AnalyticsModel->UniqueEvents.insert("stage_complete_r" + std::to_string(event % 6) + "_s" +
-                                                 Padded(event, 3) + "_first");
+        save.AnalyticsModel->UniqueAnalyticsSent.insert("stage_complete_r" + std::to_string(event % 6) +
+                                                        "_s" + Padded(event, 3) + "_first");
 
     auto& session = *save.GameSessionData;
     session.ActiveMapId = MapId::Restaurant5;

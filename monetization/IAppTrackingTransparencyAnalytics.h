@@ -4,4 +4,8 @@
 class IAppTrackingTransparencyAnalytics {
 public:
     virtual ~IAppTrackingTransparencyAnalytics() = default;
+    /// The player allowed tracking.
+    virtual void AppTrackingTransparencyEnabled() = 0;
+    /// The player refused tracking, or the platform restricts it.
+    virtual void AppTrackingTransparencyDisabled() = 0;
 };

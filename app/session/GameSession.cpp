@@ -184,7 +184,8 @@ void GameSession::InitializeModels() {
     sessionData = save.GameSessionData.get();
     StartupJournal::Record("GameSessionData");
     itemCatalog = std::make_unique<CatalogModel>(RemoteCatalogSettings::Instance());
-    analytics = std::make_unique<StandIns::Analytics>(save.AnalyticsModel.get());
+    analytics = std::make_unique<::Analytics>(save.AnalyticsModel.get());
+    StartupJournal::Record("Analytics");
     player = std::make_unique<::Player>(*save.PlayerModel, *analyticsManager,
                                         RemoteWalletsManagerSettings::Instance());
     StartupJournal::Record("Player");
@@ -319,8 +320,10 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("CloseGamePopupManager");
     if (singular != nullptr)
         singular->Initialize();
-    if (adManager != nullptr)
+    if (adManager != nullptr) {
         adManager->UpdateLocalAnalyticsInstance(analytics.get());
+        StartupJournal::Record("AdManager.UpdateLocalAnalyticsInstance");
+    }
     tutorialController->Initialize(*companionModel);
     tutorialView->Initialize();
     tutorialModel->Initialize();

@@ -18,9 +18,10 @@
 #include "app/session/MapSessionServices.h"
 #include "app/session/SessionUIServices.h"
 #include "app/shell/PauseHandlerModel.h"
+#include "app/standins/CloudHubStandIns.h"
+#include "app/standins/ConsentStandIns.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
-#include "app/standins/ProcessServices.h"
 #include "app/standins/SettingsStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
@@ -38,6 +39,7 @@
 #include "foundation/json/SemanticVersion.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
+#include "online/Analytics.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "online/ILocalNotificationPopupModel.h"
@@ -102,7 +104,7 @@ public:
     ::CoroutineRunner* CoroutineRunner() const { return coroutineRunner.Get(); }
     IGameBalance* GameBalance() const { return gameBalance.get(); }
     ICatalogModel* ItemCatalog() const { return itemCatalog.get(); }
-    StandIns::Analytics* Analytics() const { return analytics.get(); }
+    ::Analytics* Analytics() const { return analytics.get(); }
     ::Player* Player() const { return player.get(); }
     /// The save's record of every map context; null before the model step.
     const std::map<MapId, GameContextData>* AllGameData() const { return allGameData; }
@@ -167,7 +169,7 @@ private:
     std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory;
     IPersistence* persistence;
     IAnalyticsManager* analyticsManager;
-    FirebaseManager* firebase;
+    IFirebaseManager* firebase;
     GameSettingsModel* gameSettings;
     IApplicationPauseNotifier* pauseNotifier;
     ::User* user;
@@ -186,7 +188,7 @@ private:
     std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> saveFile;
     GameSessionData* sessionData = nullptr;
     std::unique_ptr<ICatalogModel> itemCatalog;
-    std::unique_ptr<StandIns::Analytics> analytics;
+    std::unique_ptr<::Analytics> analytics;
     std::unique_ptr<::Player> player;
     const std::map<MapId, GameContextData>* allGameData = nullptr;
     std::unique_ptr<::UIManager> uiManager;

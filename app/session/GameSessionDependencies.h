@@ -7,6 +7,7 @@
 #include "app/shell/IApplicationPauseNotifier.h"
 #include "foundation/json/SemanticVersion.h"
 #include "online/IAnalyticsManager.h"
+#include "online/IFirebaseManager.h"
 #include "online/ISessionTimeModelFactory.h"
 #include "persistence/IPersistence.h"
 
@@ -14,7 +15,6 @@ namespace Engine {
 class Component;
 }
 class AppTrackingTransparencyManager;
-class FirebaseManager;
 class IAdManager;
 class IApplicationState;
 class IConnectionVerifier;
@@ -28,7 +28,7 @@ struct GameSessionDependencies {
     std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory;
     IPersistence* persistence = nullptr;
     IAnalyticsManager* analyticsManager = nullptr;
-    FirebaseManager* firebase = nullptr;
+    IFirebaseManager* firebase = nullptr;
     GameSettingsModel* gameSettings = nullptr;
     IApplicationPauseNotifier* pauseNotifier = nullptr;
     ::User* user = nullptr;

@@ -10,7 +10,6 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/session/IDateTimeProvider.h"
-#include "app/standins/ProcessServices.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/ICatalogModel.h"

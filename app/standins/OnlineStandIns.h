@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the online services the session builds (the session's analytics counters, the
+// Stand-ins for the online services the session builds (the
 // play-time clock, reminders and their opt-in popup, the notification permission, cloud save and
 // backup). Each keeps only what the session and the map context call, and
 // records its making and disposal in the start-up journal.
@@ -11,8 +11,9 @@
 #include "app/journal/StartupJournal.h"
 #include "app/options/IGameSettingsModel.h"
 #include "app/shell/IApplicationPauseNotifier.h"
+#include "app/standins/CloudHubStandIns.h"
+#include "app/standins/ConsentStandIns.h"
 #include "app/standins/EconomyStandIns.h"
-#include "app/standins/ProcessServices.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/StageStandIns.h"
@@ -40,11 +41,6 @@
 class ICoroutineRunner;
 
 namespace StandIns {
-
-class Analytics final : public IAnalytics, public ILocalAdsAnalytics {
-public:
-    explicit Analytics(AnalyticsData* /*analytics*/) { StartupJournal::Record("Analytics"); }
-};
 
 class SessionTimeModelFactory final : public ISessionTimeModelFactory {
 public:

@@ -5,7 +5,6 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/options/IGameSettingsModel.h"
-#include "app/standins/ProcessServices.h"
 #include "app/standins/ShellStandIns.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/PlayerData.h"

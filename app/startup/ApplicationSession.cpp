@@ -1,6 +1,7 @@
 #include "app/startup/ApplicationSession.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "app/context/GameContextModelFactory.h"
 #include "app/shell/SceneNames.h"
@@ -8,14 +9,19 @@
 #include "app/startup/SplashScreen.h"
 #include "app/startup/VersionInfo.h"
 #include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "foundation/extensions/DeviceInformationUtils.h"
 #include "foundation/json/JsonSerializationInitializer.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "monetization/AdManagerFactory.h"
+#include "monetization/AdMobProviderFactory.h"
 #include "monetization/AdsAnalyticsSettings.h"
 #include "online/AuthState.h"
 #include "persistence/PersistenceFileManager.h"
@@ -72,7 +78,7 @@ Engine::Task<> ApplicationSession::Initialize() {
     try {
         version = SemanticVersion(Engine::Application::version());
         StartupJournal::Record("Version " + version.ToString());
-        analyticsManager = std::make_unique<AnalyticsManager>(persistence.get());
+        CreateAnalyticsManager();
         buildNumber = VersionInfo::LoadVersionInfo().buildNumber;
         StartupJournal::Record("BuildNumber '" + buildNumber + "'");
         Engine::Application::Quitting().Add([] { HandleQuit(); });
@@ -88,6 +94,40 @@ Engine::Task<> ApplicationSession::Initialize() {
         Engine::Debug::LogException(e);
         Engine::Application::QuitWithError(std::string("Start-up stopped: ") + e.what());
     }
+}
+
+void ApplicationSession::CreateAnalyticsManager() {
+    const auto& folder = Engine::Application::persistentDataPath();
+    auto recorder = [&](const char* service) {
+        auto made = std::make_shared<Platform::Analytics::AnalyticsRecorder>(service, folder);
+        made->SetMainThread(std::this_thread::get_id());
+        return made;
+    };
+    analyticsRecorders.Firebase = recorder("firebase");
+    analyticsRecorders.EngineAnalytics = recorder("engine");
+    analyticsRecorders.Facebook = recorder("facebook");
+    analyticsRecorders.Singular = recorder("singular");
+    analyticsRecorders.GameAnalytics = recorder("gameanalytics");
+    AnalyticsManager::Services services;
+    services.sinks = {analyticsRecorders.Firebase, analyticsRecorders.EngineAnalytics,
+                      analyticsRecorders.Facebook, analyticsRecorders.Singular,
+                      analyticsRecorders.GameAnalytics};
+    services.version = version;
+    services.currentUserId = [] { return user ? user->UserId() : std::string(); };
+    services.counters = []() -> IAnalytics* { return gameSession ? gameSession->Analytics() : nullptr; };
+    services.activeMap = []() -> std::optional<MapId> {
+        auto* context = gameSession ? gameSession->ActiveContext() : nullptr;
+        if (context == nullptr || !context->Initialized())
+            return std::nullopt;
+        return context->Id();
+    };
+    services.facebookInitialized = [] { return false; };
+    services.isTablet = [] { return Quorvane::Utils::DeviceInformationUtils::IsTablet(); };
+    services.schedule = [](std::function<void()> action) {
+        Quorvane::Threading::MainThread::Schedule(std::move(action));
+    };
+    analyticsManager = std::make_unique<AnalyticsManager>(persistence.get(), std::move(services));
+    StartupJournal::Record("AnalyticsManager");
 }
 
 Engine::Task<> ApplicationSession::InitializeRemoteSettingsOnWorker() {
@@ -116,10 +156,24 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
     gaManager = std::make_unique<GAManager>();
     gaManager->Initialize();
-    auto adProvider =
-        AdMobProviderFactory::Create(*CoroutineRunner::Instance(), *connectionVerifier, attManager->Model());
+    adNetwork = std::make_unique<Platform::Ads::AdNetworkSim>(Engine::Application::persistentDataPath());
+    adNetwork->SetPost(
+        [](std::function<void()> action) { Quorvane::Threading::MainThread::Schedule(std::move(action)); });
+    // Headless runs repeat exactly, so there the network answers at frame boundaries unless told otherwise.
+    if (Engine::Runtime::Headless() && !adNetwork->DeliveryScripted())
+        adNetwork->SetDelivery(Platform::Ads::AdNetworkSim::Delivery::Inline,
+                               [](std::function<void()> action) {
+                                   Quorvane::Threading::MainThread::Schedule(std::move(action));
+                               });
+    // The network's clock follows the engine's real time, frame by frame.
+    adNetworkClock = Engine::Runtime::InputPhase().Add(
+        [] { adNetwork->SetNow(Engine::Time::realtimeSinceStartupAsDouble()); });
+    adNetwork->SetNow(Engine::Time::realtimeSinceStartupAsDouble());
+    auto adProvider = AdMobProviderFactory::Create(*CoroutineRunner::Instance(), *connectionVerifier,
+                                                   attManager->Model(), *adNetwork);
     adManager = AdManagerFactory::Create(nullptr, *analyticsManager, AdsAnalyticsSettings(),
                                          attManager->Model(), std::move(adProvider));
+    StartupJournal::Record("AdManager");
     singularManager = std::make_unique<::SingularManager>(attManager->Model(), *analyticsManager, *adManager);
     (void)adManager->Initialize();
     firebase->InitializeFirebase();
@@ -290,6 +344,10 @@ void ApplicationSession::Release() {
     facebookManager.reset();
     singularManager.reset();
     adManager.reset();
+    if (adNetworkClock != 0)
+        Engine::Runtime::InputPhase().Remove(adNetworkClock);
+    adNetworkClock = 0;
+    adNetwork.reset();
     gaManager.reset();
     user.reset();
     attManager.reset();
@@ -297,6 +355,7 @@ void ApplicationSession::Release() {
     firebase.reset();
     settings.reset();
     analyticsManager.reset();
+    analyticsRecorders = {};
     quitFlush = {};
     persistence.reset();
     crashlytics.reset();

@@ -8,13 +8,19 @@
 #include "app/session/ConnectionVerifier.h"
 #include "app/session/GameSession.h"
 #include "app/shell/IApplicationPauseNotifier.h"
-#include "app/standins/ProcessServices.h"
+#include "app/standins/AnalyticsStandIns.h"
+#include "app/standins/CloudHubStandIns.h"
+#include "app/standins/ConsentStandIns.h"
+#include "app/standins/CrashReportingStandIns.h"
 #include "app/startup/ApplicationState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "monetization/IAdManager.h"
+#include "online/AnalyticsManager.h"
 #include "online/AuthState.h"
 #include "persistence/Persistence.h"
+#include "platform/ads/AdNetworkSim.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 namespace Engine {
 class Component;
@@ -46,15 +52,26 @@ public:
     static IPersistence* Persistence() { return persistence.get(); }
     static const SemanticVersion& Version() { return version; }
     static AnalyticsManager* Analytics() { return analyticsManager.get(); }
+    /// The local recorders the analytics facade reports to, one per analytics service.
+    struct AnalyticsRecorders {
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Firebase;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> EngineAnalytics;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Facebook;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Singular;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> GameAnalytics;
+    };
+    static const AnalyticsRecorders& AnalyticsSinks() { return analyticsRecorders; }
     static const std::string& BuildNumber() { return buildNumber; }
     static IApplicationPauseNotifier* PauseNotifier();
     static GameSettingsModel* Settings() { return settings.get(); }
-    static FirebaseManager* Firebase() { return firebase.get(); }
+    static IFirebaseManager* Firebase() { return firebase.get(); }
     static IConnectionVerifier* GetConnectionVerifier() { return connectionVerifier.get(); }
     static AppTrackingTransparencyManager* AppTrackingTransparency() { return attManager.get(); }
     static ::User* GetUser() { return user.get(); }
     static GAManager* GameAnalyticsManager() { return gaManager.get(); }
     static IAdManager* AdManager() { return adManager.get(); }
+    /// The local ad network the ads come from.
+    static Platform::Ads::AdNetworkSim* AdNetwork() { return adNetwork.get(); }
     static ::SingularManager* Singular() { return singularManager.get(); }
     static ::FacebookManager* Facebook() { return facebookManager.get(); }
     /// Never set: readers test for it.
@@ -80,6 +97,7 @@ private:
     static Engine::Task<> InitializeComponents();
     static void InitializeAudioListener();
     static void SetCrashlyticsBaseMetadata();
+    static void CreateAnalyticsManager();
     static void HandlePause(bool paused);
     static void HandleQuit();
     static void HandleAuthStateChange(AuthState state);
@@ -95,15 +113,18 @@ private:
     static inline Engine::Component* audioListener = nullptr;
     static inline std::unique_ptr<::Persistence> persistence;
     static inline SemanticVersion version;
+    static inline AnalyticsRecorders analyticsRecorders;
     static inline std::unique_ptr<AnalyticsManager> analyticsManager;
     static inline std::string buildNumber;
     static inline ApplicationPauseNotifier* pauseNotifier = nullptr;
     static inline std::unique_ptr<GameSettingsModel> settings;
-    static inline std::unique_ptr<FirebaseManager> firebase;
+    static inline std::unique_ptr<IFirebaseManager> firebase;
     static inline std::unique_ptr<IConnectionVerifier> connectionVerifier;
     static inline std::unique_ptr<AppTrackingTransparencyManager> attManager;
     static inline std::unique_ptr<::User> user;
     static inline std::unique_ptr<GAManager> gaManager;
+    static inline std::unique_ptr<Platform::Ads::AdNetworkSim> adNetwork;
+    static inline Engine::EventToken adNetworkClock = 0;
     static inline std::unique_ptr<IAdManager> adManager;
     static inline std::unique_ptr<::SingularManager> singularManager;
     static inline std::unique_ptr<::FacebookManager> facebookManager;

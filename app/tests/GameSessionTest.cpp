@@ -232,7 +232,10 @@ TEST_F(GameSessionTest, TheBackKeyInTheGameOpensTheCloseGamePromptAndClosesItAga
     pressBack();
     EXPECT_EQ(stack->OpenCloseableCount(), 0);
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
-    const auto& sent = ApplicationSession::Analytics()->ScreenEvents();
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (const auto& event : ApplicationSession::AnalyticsSinks().Firebase->Captured())
+        if (event.Name.starts_with("screen_"))
+            sent.emplace_back(event.Name, Platform::Analytics::ToText(event.Params.at("source")));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::pair<std::string, std::string>{"screen_close_game", ""}));
 }

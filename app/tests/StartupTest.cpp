@@ -150,7 +150,8 @@ TEST_F(StartupTest, PauseAndResumeFlushAndRaiseOnPause) {
     Engine::Application::SetPaused(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_EQ(flushes, 2);
-    EXPECT_EQ(ApplicationSession::Analytics()->PlayTimeReports(), 1);
+    auto sent = ApplicationSession::AnalyticsSinks().Firebase->CapturedNames();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "playtime"), 1);
 }
 
 TEST_F(StartupTest, QuitTerminatesTheSessionAndFlushes) {

@@ -10,7 +10,7 @@
 
 #include "app/audio/IMusicModel.h"
 #include "app/audio/ISoundEffectsModel.h"
-#include "online/IAnalyticsManager.h"
+#include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/interfaces/IComboSettings.h"
 
 namespace ComboTest {
@@ -92,7 +92,7 @@ private:
     CallLog& log;
 };
 
-class Analytics final : public IAnalyticsManager {
+class Analytics final : public Testing::AnalyticsManagerDouble {
 public:
     explicit Analytics(CallLog& log) : log(log) {}
     void RushMode(int stageId) override { log.push_back("RushMode " + std::to_string(stageId)); }

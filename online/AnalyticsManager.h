@@ -1,0 +1,179 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "foundation/json/SemanticVersion.h"
+#include "online/IAnalytics.h"
+#include "online/IAnalyticsManager.h"
+#include "persistence/IPersistence.h"
+#include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/analytics/AnalyticsValue.h"
+
+/// The one analytics facade of the process. Each operation builds its events (a name and its own
+/// parameters, plus "user_id" and "version_number"), marks the once-per-save ones in the loaded save,
+/// sends the design events at once and dispatches every event to its services on the main thread.
+class AnalyticsManager final : public IAnalyticsManager {
+public:
+    /// The services an event goes to (a set of flags).
+    enum class Analytics : int {
+        None = 0,
+        Firebase = 2,
+        Facebook = 4,
+        EngineAnalytics = 8,
+        Singular = 16,
+        Default = 2,
+        All = -1,
+    };
+    using Params = Platform::Analytics::Parameters;
+
+    /// The receivers of the events; any may be null (its events are dropped). Shared, so that a dispatch
+    /// still queued for the main thread keeps its receivers.
+    struct Sinks {
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Firebase;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> EngineAnalytics;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Facebook;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Singular;
+        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> GameAnalytics;
+    };
+
+    /// What the facade reads from the process and the session.
+    struct Services {
+        Sinks sinks;
+        SemanticVersion version;
+        /// The current user's id, used when no user id was ever stored.
+        std::function<std::string()> currentUserId;
+        /// The session's play counters; null while there is no session.
+        std::function<IAnalytics*()> counters;
+        /// The active game context's map once it is initialised; none before.
+        std::function<std::optional<MapId>()> activeMap;
+        /// Whether the Facebook SDK is initialised (its events are skipped until then).
+        std::function<bool()> facebookInitialized;
+        /// Whether the device is a tablet.
+        std::function<bool()> isTablet;
+        /// Runs an action on the main thread (at once when called there).
+        std::function<void(std::function<void()>)> schedule;
+        /// The device's local wall-clock time.
+        std::function<std::chrono::system_clock::time_point()> localNow;
+    };
+
+    AnalyticsManager(IPersistence* persistence, Services services);
+
+    static constexpr const char* SUCCESS = "success";
+    static constexpr const char* UNKNOWN = "unknown";
+
+    /// Writes the common parameters into `params` and sends the event to `listeners` on the main thread.
+    void SendEvent(const std::string& eventName, Params customParams, Analytics listeners);
+    /// As SendEvent, unless the event was already sent for the loaded save; marks it sent first.
+    void SendUniqueEvent(const std::string& eventName, Params customParams, Analytics listeners);
+    /// A new parameter map.
+    static Params CreateEmptyParams() { return {}; }
+    static Analytics GetDefaultListeners() { return FS; }
+    static Analytics GetListeners() { return FS; }
+    /// False while a save migration is in progress.
+    bool CanSendEvents() const;
+
+    void SendSafeEvent(const std::function<void()>& evt) override;
+    void LogException(const std::string& message, const std::string& stackTrace,
+                      const std::string* description) override;
+    void FirebaseModuleFail(DependencyStatus dependencyStatus) override;
+    void CloudSaveConflict(const Quorvane::Persistence::GameSaveMetadata& local,
+                           const Quorvane::Persistence::GameSaveMetadata& cloud) override;
+    void Login() override;
+    void OpenLocalNotification(LocalNotificationType type) override;
+    void OpenPushNotification(const std::string& notificationId) override;
+    void TestGroup(const std::string& group) override;
+    void TutorialBegin() override;
+#define VELMORA_TUTORIAL_STEP(Operation, name) void Operation() override;
+#include "online/AnalyticsTutorialSteps.inc"
+#undef VELMORA_TUTORIAL_STEP
+    void TutorialEndCore() override;
+    void TutorialCompletedPhone() override;
+    void NotificationsEnabledIOS() override;
+    void PlayTime() override;
+    void PlayTimeMilestone(std::int64_t timePlayed, int interval) override;
+    void OpenScreen(const std::string& current, const std::string& source) override;
+    void QuestCompleted(MapId mapId, const std::string& questId, QuestCategoryId categoryId,
+                        double questDuration, int totalMapQuestsCompleted) override;
+    void QuestClaimed(MapId mapId, const std::string& questId, QuestCategoryId categoryId,
+                      double questClaimDuration, int totalMapQuestsCompleted) override;
+    void TutorialUpgradeStepComplete(int step) override;
+    void TutorialRestaurantObjectiveStepComplete(int step) override;
+    void UpgradeComplete(UpgradableEntityType type, int newLevel) override;
+    void UpgradeAllRestaurants(int restaurantId) override;
+    void CustomerPlaced(bool matched, int groupId) override;
+    void CustomerLeft(CustomerGroupState state, int groupSize) override;
+    void DishExpired() override;
+    void DishDelivered(int groupId) override;
+    void TakeOrder(int groupId) override;
+    void StageStart(int stageNumber) override;
+    void StageWin(int stageNumber, int tries, int stars) override;
+    void StageWinAllStars(int stageNumber) override;
+    void StageLose(int stageNumber, int tries) override;
+    void StageReplay(int stageNumber, int stars) override;
+    void ClickPreLevelUpgrade() override;
+    void ClickBottomBarQuests() override;
+    void ClickBottomBarUpgrade() override;
+    void ClickSagaMapRestaurantUpgrade() override;
+    void RestaurantUpgraded(int restaurantId, int level) override;
+    void NoEnergyPopup() override;
+    void GetEnergyPopup() override;
+    void StageCompleteBlock(int stageId) override;
+    void StageCompleteNextStage(int stageId) override;
+    void UnlockRestaurantButton() override;
+    void UnlockRestaurantProgressBar() override;
+    void RushMode(int stageId) override;
+    void IAPShopOpen() override;
+    void IAPShopClose() override;
+    void ConfirmNotEnoughHC() override;
+    void DoubleCoins(int stageId, int originalCoins) override;
+    void DoubleCoinsRefused(int stageId, int originalCoins) override;
+    void LastPush(int stageId) override;
+    void LastPushRefused(int stageId) override;
+    void SecondChance(int stageId) override;
+    void SecondChanceRefused(int stageId) override;
+    void OpenCloudSave() override;
+    void LoadCloudSave() override;
+    void KeepLocalSave() override;
+    void RandomReward(const std::string& offer) override;
+    void RandomRewardOpen(const std::string& offer) override;
+    void RandomRewardClose(const std::string& offer) override;
+    void SendSoftCurrencyTransaction(const std::string& source) override;
+    void SendHardCurrencyTransaction(const std::string& source) override;
+    void DailyDealBuy(RewardType reward, DealType cost) override;
+    void EnjoyGameConfirm() override;
+    void EnjoyGameDeny() override;
+    void ReviewConfirm() override;
+    void FeedbackConfirm() override;
+    void LocalNotificationsPopupConfirm() override;
+    void LocalNotificationsPopupDeny() override;
+    void AdsWatched(int count) override;
+    void AdStarted(const std::string& adNetwork, const std::string& source) override;
+    void AdRewarded(const std::string& adNetwork, const std::string& source) override;
+    void AdFail(const std::string& adNetwork, const std::string& description) override;
+    void AppTrackingTransparencyEnabled() override;
+    void AppTrackingTransparencyDisabled() override;
+
+private:
+    static constexpr Analytics F = Analytics::Firebase;
+    static constexpr Analytics FS = static_cast<Analytics>(18);
+
+    std::string UserId() const;
+    void Dispatch(std::string name, Params params, Analytics listeners);
+    void DesignEvent(const std::string& id);
+    /// One event without own parameters, optionally once per save, with its design event of the same id.
+    void Simple(const std::string& name, Analytics listeners, bool once, bool design);
+    void Stage(const std::string& prefix, int stageNumber, Params params, const std::string& designId);
+    IAnalytics& Counters() const;
+    MapId ActiveMap() const;
+
+    IPersistence* persistence;
+    Services services;
+    Params defaultParams;
+    /// Guards the once-per-save set, which the crash reporter's thread reaches as well.
+    std::mutex uniqueLock;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The value of one paid impression: the currency and the amount in millionths of its unit.
+struct AdValue {
+    std::string CurrencyCode;
+    std::int64_t Value = 0;
+};
+
+/// Why a load or a show failed.
+struct AdError {
+    std::string Message;
+};
+
+/// What the network tells about the ad it served.
+struct ResponseInfo {
+    std::string MediationAdapterClassName;
+    std::string ResponseId;
+};
+
+/// A load request; the game sends empty ones.
+struct AdRequest {};
+
+/// The reward item of a rewarded ad.
+struct Reward {
+    std::string Type;
+    double Amount = 0;
+};
+
+/// The network's answer to its initialisation.
+struct InitializationStatus {
+    bool Ready = false;
+};
