@@ -1,4 +1,5 @@
 #include "app/session/GameSession.h"
+#include "app/standins/AnalyticsStandIns.h"
 
 #include <exception>
 
