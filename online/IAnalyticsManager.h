@@ -12,4 +12,12 @@ public:
     virtual void PlayTime() = 0;
     /// Sends "screen_<current>" with the parameter "source" set to the previous screen (empty: none).
     virtual void OpenScreen(const std::string& current, const std::string& source) = 0;
+    /// Sends "transaction_sc_<source>" for a coin spend; `source` is the spend source's name.
+    virtual void SendSoftCurrencyTransaction(const std::string& source) = 0;
+    /// Sends "transaction_hc_<source>" for a gem spend; `source` is the spend source's name.
+    virtual void SendHardCurrencyTransaction(const std::string& source) = 0;
+    /// Sends "popup_no_energy": the energy popup opened because a stage lacked energy.
+    virtual void NoEnergyPopup() = 0;
+    /// Sends "popup_get_energy": the energy popup opened from the top bar.
+    virtual void GetEnergyPopup() = 0;
 };

@@ -35,6 +35,22 @@ void AnalyticsManager::OpenScreen(const std::string& current, const std::string&
     screenEvents.emplace_back("screen_" + current, source);
 }
 
+void AnalyticsManager::SendSoftCurrencyTransaction(const std::string& source) {
+    sentEvents.push_back("transaction_sc_" + source);
+}
+
+void AnalyticsManager::SendHardCurrencyTransaction(const std::string& source) {
+    sentEvents.push_back("transaction_hc_" + source);
+}
+
+void AnalyticsManager::NoEnergyPopup() {
+    sentEvents.emplace_back("popup_no_energy");
+}
+
+void AnalyticsManager::GetEnergyPopup() {
+    sentEvents.emplace_back("popup_get_energy");
+}
+
 namespace {
 Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager) {
     while (true) {

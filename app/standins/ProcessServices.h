@@ -52,13 +52,20 @@ public:
     void PlayTime() override;
     void Login() override;
     void OpenScreen(const std::string& current, const std::string& source) override;
+    void SendSoftCurrencyTransaction(const std::string& source) override;
+    void SendHardCurrencyTransaction(const std::string& source) override;
+    void NoEnergyPopup() override;
+    void GetEnergyPopup() override;
     int PlayTimeReports() const { return playTimeReports; }
     /// The screen events sent, oldest first: the event name and its source.
     const std::vector<std::pair<std::string, std::string>>& ScreenEvents() const { return screenEvents; }
+    /// The names of the economy events sent (transactions, energy popups), oldest first.
+    const std::vector<std::string>& SentEvents() const { return sentEvents; }
 
 private:
     int playTimeReports = 0;
     std::vector<std::pair<std::string, std::string>> screenEvents;
+    std::vector<std::string> sentEvents;
 };
 
 /// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local
