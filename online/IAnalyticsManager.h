@@ -20,4 +20,6 @@ public:
     virtual void NoEnergyPopup() = 0;
     /// Sends "popup_get_energy": the energy popup opened from the top bar.
     virtual void GetEnergyPopup() = 0;
+    /// Sends "rush_mode" with "stage_id", the zero-based index of the stage in which a rush started.
+    virtual void RushMode(int stageId) = 0;
 };

@@ -51,6 +51,10 @@ void AnalyticsManager::GetEnergyPopup() {
     sentEvents.emplace_back("popup_get_energy");
 }
 
+void AnalyticsManager::RushMode(int stageId) {
+    rushModeStages.push_back(stageId);
+}
+
 namespace {
 Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager) {
     while (true) {

@@ -56,9 +56,12 @@ public:
     void SendHardCurrencyTransaction(const std::string& source) override;
     void NoEnergyPopup() override;
     void GetEnergyPopup() override;
+    void RushMode(int stageId) override;
     int PlayTimeReports() const { return playTimeReports; }
     /// The screen events sent, oldest first: the event name and its source.
     const std::vector<std::pair<std::string, std::string>>& ScreenEvents() const { return screenEvents; }
+    /// The stage ids of the "rush_mode" events sent, oldest first.
+    const std::vector<int>& RushModeStages() const { return rushModeStages; }
     /// The names of the economy events sent (transactions, energy popups), oldest first.
     const std::vector<std::string>& SentEvents() const { return sentEvents; }
 
@@ -66,6 +69,7 @@ private:
     int playTimeReports = 0;
     std::vector<std::pair<std::string, std::string>> screenEvents;
     std::vector<std::string> sentEvents;
+    std::vector<int> rushModeStages;
 };
 
 /// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local

@@ -19,6 +19,7 @@ public:
     }
     void NoEnergyPopup() override { sent.emplace_back("popup_no_energy"); }
     void GetEnergyPopup() override { sent.emplace_back("popup_get_energy"); }
+    void RushMode(int) override {}
 
     std::vector<std::string> sent;
 };
