@@ -13,7 +13,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/PlayerPrefs.h"
-#include "foundation/json/SerializableDateTime.h"
 #include "foundation/threading/IMainThread.h"
 #include "persistence/JsonTextWriter.h"
 #include "persistence/Persistence.h"
@@ -74,18 +73,22 @@ std::string Padded(int value, int width) {
 /// Fills the save as a player some weeks into the game would have it: six restaurants opened, a few
 /// hundred stages played, a long purchase log and the analytics events already sent.
 void FillLikeAnActivePlayer(GameSaveData& save) {
-    using Quorvane::Serialization::SerializableDateTime;
     const auto now = std::chrono::system_clock::now();
 
     auto& player = *save.PlayerModel;
     player.SetKarma(37);
-    player.HardCurrency()->Amount = 1250;
+    player.HardCurrency()->TotalEarned = 1800;
+    player.HardCurrency()->Current = 1250;
     player.Energy()->Energy = 23;
-    player.Energy()->LastRechargeTime = SerializableDateTime::ToBinary(now - std::chrono::minutes(7));
+    player.Energy()->LastRechargeTime = now - std::chrono::minutes(7);
+    player.Energy()->LastDailyRestartTime = now - std::chrono::hours(3);
     player.Energy()->DailyWatchedRewardedVideos = 2;
     player.Energy()->HardCurrencyCost = 15;
-    for (int map = 0; map < 6; ++map)
-        player.SoftCurrencyWallets()[static_cast<MapId>(map)].Amount = 1500 + map * 48211;
+    for (int map = 0; map < 6; ++map) {
+        auto& wallet = player.SoftCurrencyWallets()[static_cast<MapId>(map)];
+        wallet.Current = 1500 + map * 48211;
+        wallet.TotalEarned = wallet.Current * 3;
+    }
     for (int item = 0; item < 120; ++item)
         player.Inventory()->Items["booster_" + Padded(item, 3)] = item % 7 + 1;
     for (int purchase = 0; purchase < 110; ++purchase) {

@@ -6,6 +6,7 @@ packages=(
   nlohmann-json3-dev libssl-dev zlib1g-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-noto-color-emoji libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  tzdata
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/web/Reachability.h"
+#include "foundation/json/IsoDateTimeConverter.h"
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/records/BaseSaveData.h"
 #include "platform/localization/Localization.h"
@@ -50,6 +51,8 @@ constexpr const char* kUsage =
     "  --data-dir DIR       the data folder (saves, preferences, logs); default $XDG_DATA_HOME/velmora\n"
     "  --resources DIR      the resource folder; default: resources/ beside the executable's project\n"
     "  --seed N             seed of the random generator\n"
+    "  --start-time TIME    where a headless run's clock starts, a UTC ISO 8601 time such as\n"
+    "                       2026-03-29T01:30:00Z; default 2026-01-01T00:00:00Z\n"
     "  --offline            start with the internet unreachable\n"
     "  --input FILE         play the scripted input events of a JSON file (see docs/INPUT.md)\n"
     "  --screenshot FILE    write the last frame as a PNG (also headless)\n"
@@ -67,6 +70,8 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path resources;
     std::uint32_t seed = 12345;
+    std::chrono::system_clock::time_point startTime = kHeadlessClockStart;
+    bool startTimeGiven = false;
     Engine::LogType logLevel = Engine::LogType::Log;
 };
 
@@ -148,6 +153,15 @@ Options Parse(int argc, char** argv) {
             o.resources = path();
         } else if (a == "--seed") {
             o.seed = ParseNumber<std::uint32_t>(a, value());
+        } else if (a == "--start-time") {
+            auto text = value();
+            try {
+                o.startTime = Quorvane::Serialization::Json::Converters::IsoDateTimeConverter::FromText(text);
+            } catch (const std::exception&) {
+                BadUsage("--start-time needs a UTC ISO 8601 time such as 2026-01-01T00:00:00Z, got '" +
+                         std::string(text) + "'");
+            }
+            o.startTimeGiven = true;
         } else if (a == "--log-level") {
             auto text = value();
             if (!Engine::Debug::ParseLevel(text, o.logLevel))
@@ -234,13 +248,16 @@ int main(int argc, char** argv) {
                 window.reset();
             }
         }
+        if (window && options.startTimeGiven)
+            std::fprintf(stderr,
+                         "velmora: --start-time applies to headless runs only; the system clock is used.\n");
         // After the window, whose library would otherwise take these signals for itself.
         InstallQuitSignals();
         Engine::Runtime::SetHeadless(window == nullptr);
         if (!window) {
             // Headless runs repeat exactly: the wall clock follows the simulated time from a fixed instant,
             // background work finishes between frames, and save ids come from the seed.
-            Engine::WallClock::Simulate(kHeadlessClockStart);
+            Engine::WallClock::Simulate(options.startTime);
             Engine::BackgroundWork::SetFrameLocked(true);
             Quorvane::Persistence::BaseSaveData::SeedIds(options.seed);
         }

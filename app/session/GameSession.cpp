@@ -11,6 +11,7 @@
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/shell/SceneNames.h"
+#include "economy/energy/EnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -208,9 +209,13 @@ void GameSession::InitializeModels() {
     StartupJournal::Record("PopupManagerModel");
     pauseHandler = std::make_unique<PauseHandlerModel>(Quorvane::TimeProvider::Instance());
     StartupJournal::Record("PauseHandlerModel");
-    energyModel = std::make_unique<StandIns::EnergyModel>(
-        player->Energy(), RemoteEnergySettings::Instance(), runner, DateTimeProvider::Instance(),
-        *analyticsManager, sessionData->StageManagerData->HighestStage);
+    energyModel = std::make_unique<::EnergyModel>(player->Energy(), RemoteEnergySettings::Instance(), runner,
+                                                  DateTimeProvider::Instance(), *analyticsManager,
+                                                  sessionData->StageManagerData->HighestStage);
+    // Initialised as soon as it exists, so every model built after it sees the saved energy and the
+    // regeneration of the time the game was closed.
+    energyModel->Initialize();
+    StartupJournal::Record("EnergyModel");
     IWalletsProvider& wallets = player->WalletsManager();
     rewardManager = RewardManagerModelFactory::Create(wallets, *energyModel);
 

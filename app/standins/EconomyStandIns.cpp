@@ -10,28 +10,6 @@ InventoryModel::InventoryModel(InventoryData* data) : data(data) {
     StartupJournal::Record("InventoryModel");
 }
 
-WalletsManager::WalletsManager(IPlayerData&, IAnalyticsManager&, IWalletsManagerSettings&) {
-    StartupJournal::Record("WalletsManager");
-}
-
-ISoftCurrencyWalletModel& WalletsManager::GetSoftCurrencyWallet(MapId key) {
-    auto& wallet = softCurrency[key];
-    if (!wallet)
-        wallet = std::make_unique<SoftCurrencyWallet>(key);
-    return *wallet;
-}
-
-void WalletsManager::OnGameContextChange(MapId id) {
-    activeMap = id;
-    activeWalletChange.Invoke();
-}
-
-EnergyModel::EnergyModel(EnergyData*, IEnergySettings&, ICoroutineRunner*, IDateTimeProvider&,
-                         IAnalyticsManager&, int initialHighestStage)
-    : initialHighestStage(initialHighestStage) {
-    StartupJournal::Record("EnergyModel");
-}
-
 namespace {
 class RewardManagerModel final : public IRewardManagerModel {
 public:

@@ -1,9 +1,8 @@
 #pragma once
 
-// Stand-ins for the economy and progression models: the catalogue, the
-// wallets, the inventory, energy, rewards, the upgradables, the energy refill by gems and the
-// item-earned queue. Each keeps only what the session and the player call, and records its making and
-// disposal in the start-up journal.
+// Stand-ins for the economy and progression models: the catalogue, the inventory, rewards, the
+// upgradables, the energy refill by gems and the item-earned queue. Each keeps only what the session and the
+// player call, and records its making and disposal in the start-up journal.
 
 #include <map>
 #include <memory>
@@ -27,7 +26,6 @@
 #include "persistence/remote_config/interfaces/IEnergySettings.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
-#include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
 #include "service/IStageManagerModel.h"
 
 class ICoroutineRunner;
@@ -46,48 +44,6 @@ public:
 
 private:
     InventoryData* data;
-};
-
-/// The player's wallets over the saved currency records.
-class WalletsManager final : public IWalletsProvider {
-public:
-    WalletsManager(IPlayerData& data, IAnalyticsManager& analyticsManager, IWalletsManagerSettings& settings);
-    ISoftCurrencyWalletModel& GetActiveSoftCurrencyWallet() override {
-        return GetSoftCurrencyWallet(activeMap);
-    }
-    ISoftCurrencyWalletModel& GetSoftCurrencyWallet(MapId key) override;
-    IHardCurrencyWalletModel& HardCurrencyWallet() override { return hardCurrency; }
-    void OnGameContextChange(MapId id) override;
-    Engine::Event<>& OnActiveSoftCurrencyWalletChange() override { return activeWalletChange; }
-    MapId ActiveMap() const { return activeMap; }
-
-private:
-    class SoftCurrencyWallet final : public ISoftCurrencyWalletModel {
-    public:
-        explicit SoftCurrencyWallet(MapId id) : id(id) {}
-        MapId Id() const override { return id; }
-
-    private:
-        MapId id;
-    };
-    class HardCurrency final : public IHardCurrencyWalletModel {};
-
-    std::map<MapId, std::unique_ptr<SoftCurrencyWallet>> softCurrency;
-    HardCurrency hardCurrency;
-    MapId activeMap = MapId::Restaurant1;
-    Engine::Event<> activeWalletChange;
-};
-
-class EnergyModel final : public IEnergyModel {
-public:
-    EnergyModel(EnergyData* data, IEnergySettings& settings, ICoroutineRunner* coroutineRunner,
-                IDateTimeProvider& dateTimeProvider, IAnalyticsManager& analyticsManager,
-                int initialHighestStage);
-    /// The highest stage the model was made with.
-    int InitialHighestStage() const { return initialHighestStage; }
-
-private:
-    int initialHighestStage;
 };
 
 struct RewardManagerModelFactory {

@@ -21,6 +21,7 @@
 #include "app/startup/LoadingScene.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
+#include "economy/wallets/WalletsManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioJournal.h"
@@ -250,14 +251,16 @@ TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayTho
     ASSERT_NE(session->ActiveContext(), nullptr);
     EXPECT_EQ(session->ActiveContext()->Id(), MapId::Restaurant3);
     EXPECT_EQ(session->AllGameData()->count(MapId::Restaurant3), 1u);
-    EXPECT_EQ(dynamic_cast<StandIns::WalletsManager&>(session->Player()->WalletsManager()).ActiveMap(),
-              MapId::Restaurant1);
+    auto& wallets = dynamic_cast<WalletsManager&>(session->Player()->WalletsManager());
+    EXPECT_EQ(wallets.ActiveId(), MapId::Restaurant1);
+    ISoftCurrencyWalletModel& firstMapWallet = wallets.GetSoftCurrencyWallet(MapId::Restaurant1);
     auto* stages = dynamic_cast<StandIns::StageManagerModel*>(session->StageManager());
     auto* upgradables =
         dynamic_cast<StandIns::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());
     ASSERT_TRUE(stages && upgradables);
-    EXPECT_EQ(stages->SoftCurrencyWallet().Id(), MapId::Restaurant1);
-    EXPECT_EQ(upgradables->SoftCurrencyWallet().Id(), MapId::Restaurant1);
+    EXPECT_EQ(&stages->SoftCurrencyWallet(), &firstMapWallet);
+    EXPECT_EQ(&upgradables->SoftCurrencyWallet(), &firstMapWallet);
+    EXPECT_EQ(&wallets.GetActiveSoftCurrencyWallet(), &firstMapWallet);
     auto* map = dynamic_cast<MapManager*>(session->ActiveContext()->MapManager());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->MapSettingsRef()->Id(), MapId::Restaurant3);

@@ -12,6 +12,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/ZoneGuard.h"
 #include "engine/web/Reachability.h"
 #include "foundation/routines/ICoroutineRunner.h"
 
@@ -46,26 +47,7 @@ public:
     Engine::Event<> ready;
 };
 
-// Runs the test in a fixed time zone that has daylight saving, restoring the old one afterwards.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (previous.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", previous.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string previous;
-};
+using Testing::ZoneGuard;
 
 // A UTC instant from calendar fields.
 system_clock::time_point Utc(int y, int mo, int d, int h, int mi = 0) {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "persistence/remote_config/records/SettingsEnums.h"
+#include "economy/wallets/ICurrencyWallet.h"
+#include "economy/wallets/ICurrencyWalletEvents.h"
 
-/// One map's coin wallet.
-class ISoftCurrencyWalletModel {
-public:
-    virtual ~ISoftCurrencyWalletModel() = default;
-    /// The map whose coins these are.
-    virtual MapId Id() const = 0;
-};
+/// One map's coin wallet, in whole coins.
+class ISoftCurrencyWalletModel : public virtual ICurrencyWallet<int>,
+                                 public virtual ICurrencyWalletEvents<int> {};

@@ -115,7 +115,8 @@ TEST_F(PersistenceTest, AFirstLoadStartsANewSaveInMemoryThatTheFirstFlushWritesA
     EXPECT_FALSE(std::filesystem::exists(env.SavePath())) << "loading never writes";
 
     file->Model()->PlayerModel->SetKarma(12);
-    file->Model()->PlayerModel->SoftCurrencyWallets()[MapId::Restaurant2].Amount = 40;
+    file->Model()->PlayerModel->SoftCurrencyWallets()[MapId::Restaurant2] = {.TotalEarned = 75,
+                                                                             .Current = 40};
     file->Model()->CreateGameContextModel(MapId::Restaurant2);
     auto flushing = persistence->Flush(false);
     ASSERT_TRUE(flushing.IsCompletedSuccessfully()) << FaultMessage(flushing);
@@ -126,7 +127,8 @@ TEST_F(PersistenceTest, AFirstLoadStartsANewSaveInMemoryThatTheFirstFlushWritesA
     EXPECT_EQ(loaded->Model()->Id, file->Model()->Id);
     EXPECT_EQ(loaded->Model()->CreatedAt, file->Model()->CreatedAt);
     EXPECT_EQ(loaded->Model()->PlayerModel->Karma(), 12);
-    EXPECT_EQ(loaded->Model()->PlayerModel->SoftCurrencyWallets().at(MapId::Restaurant2).Amount, 40);
+    EXPECT_EQ(loaded->Model()->PlayerModel->SoftCurrencyWallets().at(MapId::Restaurant2).Current, 40);
+    EXPECT_EQ(loaded->Model()->PlayerModel->SoftCurrencyWallets().at(MapId::Restaurant2).TotalEarned, 75);
     EXPECT_NE(loaded->Model()->GetGameContextModel(MapId::Restaurant2), nullptr);
     EXPECT_EQ(nextRun->LoadedVersion(), AppVersion);
 }

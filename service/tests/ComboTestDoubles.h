@@ -99,6 +99,10 @@ public:
     void Login() override {}
     void PlayTime() override {}
     void OpenScreen(const std::string&, const std::string&) override {}
+    void SendSoftCurrencyTransaction(const std::string&) override {}
+    void SendHardCurrencyTransaction(const std::string&) override {}
+    void NoEnergyPopup() override {}
+    void GetEnergyPopup() override {}
 
 private:
     CallLog& log;

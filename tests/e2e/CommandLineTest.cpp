@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"FramesNotANumber", {"--frames", "many"}, 2, "--frames needs a whole number"},
         FlagCase{"MissingValue", {"--seed"}, 2, "--seed needs a value"},
         FlagCase{"BadLogLevel", {"--log-level", "loud"}, 2, "unknown log level"},
+        FlagCase{
+            "StartTimeNotATime", {"--start-time", "tomorrow"}, 2, "--start-time needs a UTC ISO 8601 time"},
+        FlagCase{
+            "StartTimeOutOfRange", {"--start-time", "2026-13-01T00:00:00Z"}, 2, "got '2026-13-01T00:00:00Z'"},
         FlagCase{"MissingResources", {"--resources", "/nonexistent/velmora"}, 1, "resource folder not found"},
         FlagCase{"Frames", {"--frames", "30"}, 0, "quit after 30 frames"}),
     [](const auto& info) { return info.param.name; });

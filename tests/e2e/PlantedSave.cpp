@@ -15,9 +15,9 @@ std::string PlantedSave::Json(const std::string& version, const std::string& ext
            R"(","createdAt":5251026181100198703,"version":")" + version + R"(","versionHistory":["0.1.0")" +
            (version == "0.1.0" ? "" : ",\"" + version + "\"") +
            R"(],"playerModel":{"iapData":{"pendingPurchases":[],"completedPurchases":[],)"
-           R"("limitedTimeOffers":[]},"inventory":{"items":[]},"hardCurrency":{"amount":)" +
-           std::to_string(Gems) +
-           R"(},"softCurrencyWallets":[],"energy":{"energy":-1},"rewardedAds":{"doubleReward":{},)"
+           R"("limitedTimeOffers":[]},"inventory":{"items":[]},"hardCurrency":{"totalEarned":)" +
+           std::to_string(Gems) + R"(,"current":)" + std::to_string(Gems) +
+           R"(},"softCurrencyWallets":[{"key":0,"value":{"totalEarned":1,"current":1}}],"energy":{"energy":-1},"rewardedAds":{"doubleReward":{},)"
            R"("secondChance":{},"lastPush":{},"randomReward":{},"interstitialAd":{}},"shop":{)"
            R"("dailyDealsData":{},"limitedTimeBundleData":{}}},"analyticsModel":{"creationTime":)"
            R"(5251026181100198703,"uniqueEvents":[]},"gameSessionData":{"tutorial":{"steps":[]},)"
@@ -46,7 +46,7 @@ bool PlantedSave::HoldsThePlayer(const std::string& fileText, std::string& why) 
         }
         const auto save = nlohmann::json::parse(json);
         const auto& model = save.at("model");
-        if (model.at("id") == Id && model.at("playerModel").at("hardCurrency").at("amount") == Gems)
+        if (model.at("id") == Id && model.at("playerModel").at("hardCurrency").at("current") == Gems)
             return true;
         why = "the save holds another player: " + json.substr(0, 300);
     } catch (const std::exception& e) {

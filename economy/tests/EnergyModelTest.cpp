@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/session/IDateTimeProvider.h"
+#include "economy/energy/EnergyModel.h"
+#include "economy/tests/FakeAnalyticsManager.h"
+#include "engine/app/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/ZoneGuard.h"
+#include "foundation/routines/ICoroutineRunner.h"
+
+namespace {
+
+using namespace std::chrono;
+using TimePoint = system_clock::time_point;
+
+TimePoint Utc(int y, int mo, int d, int h, int mi = 0) {
+    return sys_days{year{y} / mo / d} + hours{h} + minutes{mi};
+}
+
+class FakeClock final : public Quorvane::IDateTimeProvider {
+public:
+    TimePoint UtcNow() const override { return now; }
+    TimePoint Now() const override { return now; }
+    TimePoint Today() const override { return LocalMidnightOf(now); }
+    TimePoint now = Utc(2026, 6, 10, 12);
+};
+
+class FakeSettings final : public IEnergySettings {
+public:
+    int TimePerEnergy() const override { return timePerEnergy; }
+    int EnergyPerGain() const override { return energyPerGain; }
+    ::EnergyCostType EnergyCostType() const override { return ::EnergyCostType::QuitingOrLosingStage; }
+    EnergyRechargeCostType RechargeCostType() const override {
+        return EnergyRechargeCostType::HardCurrencyOrAd;
+    }
+    int MaxEnergy() const override { return maxEnergy; }
+    int StagePlayCost() const override { return stagePlayCost; }
+    int FtueStage() const override { return ftueStage; }
+    int RewardedVideoRecharge() const override { return 4; }
+    int RewardedVideoLimit() const override { return rewardedVideoLimit; }
+    int EnergyHCCost() const override { return 20; }
+    int EnergyHCAmount() const override { return energyHCAmount; }
+    float HCCostMultiplier() const override { return 1.5f; }
+
+    int timePerEnergy = 300;
+    int energyPerGain = 1;
+    int maxEnergy = 10;
+    int stagePlayCost = 5;
+    int ftueStage = 0;
+    int rewardedVideoLimit = 3;
+    int energyHCAmount = 10;
+};
+
+using Testing::ZoneGuard;
+
+class EnergyModelTest : public ::testing::Test {
+protected:
+    class Host : public CoroutineRunnerBehaviour {};
+
+    void SetUp() override {
+        Engine::Runtime::Reset();
+        host = Engine::GameObject::Create("Host")->AddComponent<Host>();
+    }
+    void TearDown() override {
+        model.reset();
+        Engine::Runtime::Reset();
+    }
+
+    /// A model over the record, initialised, with every event it raises written down from then on.
+    EnergyModel& Make(int highestStage = 10) {
+        model = std::make_unique<EnergyModel>(&data, settings, host, clock, analytics, highestStage);
+        model->Initialize();
+        Listen();
+        return *model;
+    }
+    void Listen() {
+        model->OnEnergyRestored().Add([this] { events.push_back("Restored"); });
+        model->OnEnergyConsumed().Add([this] { events.push_back("Consumed"); });
+        model->OnEnergyNotAvailable().Add([this] { events.push_back("NotAvailable"); });
+        model->OnEnergyChanged().Add(
+            [this](int value) { events.push_back("Changed(" + std::to_string(value) + ")"); });
+        model->OnRestoreRoutine().Add([this](IEnergyModel::TimeSpan) { ++routinePasses; });
+        model->OnOpenPopup().Add([this](EnergyPopupStatus status) { popups.push_back(status); });
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) + 1; ++i)
+            Engine::Runtime::Step();
+    }
+
+    Host* host = nullptr;
+    FakeClock clock;
+    FakeSettings settings;
+    FakeAnalyticsManager analytics;
+    EnergyData data;
+    std::unique_ptr<EnergyModel> model;
+    std::vector<std::string> events;
+    std::vector<EnergyPopupStatus> popups;
+    int routinePasses = 0;
+};
+
+TEST_F(EnergyModelTest, RegenerationCreditsEveryWholePeriodSinceTheLastRechargeAndKeepsTheRest) {
+    data.Energy = 2;
+    const TimePoint lastRecharge = clock.now - seconds(1000);
+    data.LastRechargeTime = lastRecharge;
+    EnergyModel& energy = Make();
+    EXPECT_EQ(energy.CurrentEnergy(), 5) << "three periods of the time the game was closed";
+    EXPECT_EQ(data.LastRechargeTime, lastRecharge + seconds(900)) << "100 s into the next period";
+
+    clock.now += seconds(199);
+    Seconds(1);
+    EXPECT_EQ(energy.CurrentEnergy(), 5);
+    clock.now += seconds(1);
+    Seconds(1);
+    EXPECT_EQ(energy.CurrentEnergy(), 6);
+    EXPECT_EQ(data.LastRechargeTime, lastRecharge + seconds(1200));
+}
+
+TEST_F(EnergyModelTest, RegenerationStopsAtTheMaximumAndRestartsTheClockThere) {
+    data.Energy = 8;
+    data.LastRechargeTime = clock.now - seconds(1000);
+    EnergyModel& energy = Make();
+    EXPECT_EQ(energy.CurrentEnergy(), 10);
+    EXPECT_EQ(data.LastRechargeTime, clock.now);
+    const int passes = routinePasses;
+    clock.now += hours(5);
+    Seconds(2);
+    EXPECT_EQ(routinePasses, passes) << "the routine ended at the maximum";
+}
+
+TEST_F(EnergyModelTest, ConsumingRaisesTheChangeThenTheConsumptionAndStartsRegeneration) {
+    settings.maxEnergy = 5;
+    data.Energy = 5;
+    data.LastRechargeTime = clock.now - hours(3);
+    EnergyModel& energy = Make();
+    EXPECT_FALSE(energy.Consume(6));
+    EXPECT_EQ(events, (std::vector<std::string>{"NotAvailable"}));
+    events.clear();
+    EXPECT_FALSE(energy.Consume(0));
+    EXPECT_TRUE(events.empty());
+
+    EXPECT_TRUE(energy.Consume(5));
+    EXPECT_EQ(events, (std::vector<std::string>{"Changed(0)", "Consumed"}));
+    EXPECT_EQ(data.LastRechargeTime, clock.now) << "the first period starts when energy leaves the maximum";
+    EXPECT_GT(routinePasses, 0);
+    clock.now += seconds(300);
+    Seconds(1);
+    EXPECT_EQ(energy.CurrentEnergy(), 1);
+}
+
+TEST_F(EnergyModelTest, AGemRefillGoesPastTheMaximumAndStopsRegeneration) {
+    settings.maxEnergy = 5;
+    data.Energy = 3;
+    data.LastRechargeTime = clock.now;
+    EnergyModel& energy = Make();
+    energy.RestoreUsingHardCurrency();
+    EXPECT_EQ(energy.CurrentEnergy(), 13);
+    const int passes = routinePasses;
+    clock.now += hours(1);
+    Seconds(2);
+    EXPECT_EQ(routinePasses, passes);
+    EXPECT_EQ(energy.CurrentEnergy(), 13);
+
+    energy.RestoreUsingStageCost();
+    EXPECT_EQ(energy.CurrentEnergy(), 13) << "no stage cost back at or above the maximum";
+    EXPECT_TRUE(energy.Consume(5));
+    EXPECT_EQ(data.LastRechargeTime, clock.now);
+}
+
+TEST_F(EnergyModelTest, RestoringInfiniteEnergyStaysInfinite) {
+    data.Energy = INT_MAX;
+    data.LastRechargeTime = clock.now;
+    EnergyModel& energy = Make(0);
+    energy.Restore(10);
+    EXPECT_TRUE(energy.HasInfiniteEnergy());
+    energy.Restore(INT_MAX);
+    EXPECT_EQ(energy.CurrentEnergy(), INT_MAX);
+}
+
+TEST_F(EnergyModelTest, TimeToFullCountsWholePeriodsFromTheHeldEnergy) {
+    settings.maxEnergy = 5;
+    settings.energyPerGain = 2;
+    data.Energy = 2;
+    data.LastRechargeTime = clock.now - seconds(250);
+    EnergyModel& energy = Make();
+    EXPECT_EQ(energy.GetTimeToFullEnergy(), seconds(600));
+    energy.Restore(INT_MAX);
+    EXPECT_LT(energy.GetTimeToFullEnergy(), IEnergyModel::TimeSpan::zero());
+}
+
+TEST_F(EnergyModelTest, ANewSaveStartsFullAndTurnsInfiniteAtTheFirstMapOpeningOfTheFirstStages) {
+    EnergyModel& energy = Make(0);
+    EXPECT_EQ(energy.CurrentEnergy(), 10);
+    EXPECT_EQ(data.LastRechargeTime, clock.now);
+    EXPECT_FALSE(energy.IsFTUECompleted());
+    energy.CheckForInfiniteEnergy(0);
+    EXPECT_TRUE(energy.HasInfiniteEnergy());
+    energy.TryOpenPopup(EnergyPopupTrigger::TopBarButton);
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(analytics.sent.empty());
+
+    // Past the first stages: a full bar, once and for the rest of the session.
+    energy.CheckForInfiniteEnergy(1);
+    EXPECT_TRUE(energy.IsFTUECompleted());
+    EXPECT_EQ(energy.CurrentEnergy(), 10);
+    energy.Initialize();  // the HUD's call refreshes only
+    EXPECT_TRUE(energy.IsFTUECompleted());
+    EXPECT_EQ(events.back(), "Changed(10)");
+    energy.CheckForInfiniteEnergy(0);
+    EXPECT_EQ(energy.CurrentEnergy(), 10);
+}
+
+TEST_F(EnergyModelTest, SavedEnergyNoRefillCanReachBecomesAFullBarOnceTheFirstStagesAreOver) {
+    settings.ftueStage = 2;
+    struct Case {
+        int highestStage;
+        int saved;
+        int expected;
+    };
+    for (const Case& c : {Case{3, INT_MAX - 5, 10}, Case{3, INT_MAX, 10}, Case{3, 40, 40},
+                          Case{2, INT_MAX, INT_MAX}, Case{2, INT_MAX - 5, INT_MAX - 5}}) {
+        data = EnergyData{};
+        data.Energy = c.saved;
+        data.LastRechargeTime = clock.now;
+        EXPECT_EQ(Make(c.highestStage).CurrentEnergy(), c.expected)
+            << "highest stage " << c.highestStage << ", saved " << c.saved;
+    }
+}
+
+TEST_F(EnergyModelTest, ThePopupFollowsTheEnergyAndTheVideosLeftToday) {
+    settings.timePerEnergy = 100000;
+    settings.maxEnergy = 100;
+    data.Energy = 2;
+    data.LastRechargeTime = clock.now - hours(24);  // last recharge yesterday
+    data.DailyWatchedRewardedVideos = 3;
+    EnergyModel& energy = Make();
+    energy.TryOpenPopup(EnergyPopupTrigger::TopBarButton);
+    EXPECT_EQ(popups, (std::vector<EnergyPopupStatus>{EnergyPopupStatus::SuccessGetEnergy}));
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{"popup_get_energy"}));
+    EXPECT_EQ(energy.DailyWatchedRewardedVideos(), 0);
+
+    for (int i = 0; i < 4; ++i)
+        energy.RestoreUsingRewardedVideo();
+    EXPECT_EQ(energy.DailyWatchedRewardedVideos(), 3);
+    EXPECT_EQ(energy.CurrentEnergy(), 14) << "the fourth video of the day pays nothing";
+    EXPECT_EQ(data.LastRechargeTime, clock.now);
+    popups.clear();
+    energy.TryOpenPopup(EnergyPopupTrigger::StageNotEnoughEnergy);
+    EXPECT_EQ(popups, (std::vector<EnergyPopupStatus>{EnergyPopupStatus::FailMaxDailyAds}));
+
+    settings.rewardedVideoLimit = 0;
+    energy.TryOpenPopup(EnergyPopupTrigger::StageNotEnoughEnergy);
+    EXPECT_EQ(popups.back(), EnergyPopupStatus::SuccessNoEnergy);
+    EXPECT_EQ(analytics.sent.back(), "popup_no_energy");
+
+    energy.Restore(200);
+    energy.TryOpenPopup(EnergyPopupTrigger::TopBarButton);
+    EXPECT_EQ(popups.back(), EnergyPopupStatus::FailMaxEnergy);
+    EXPECT_EQ(analytics.sent.size(), 2u) << "a full bar is not reported";
+}
+
+TEST_F(EnergyModelTest, TheDailyCountRestartsAfterLocalMidnightEvenWhenRegenerationMovedTheClockPastIt) {
+    ZoneGuard zone("Europe/Berlin");
+    clock.now = Utc(2026, 6, 10, 20);  // 22:00 local
+    settings.maxEnergy = 100;
+    data.Energy = 2;
+    data.LastRechargeTime = clock.now;
+    EnergyModel& energy = Make();
+    for (int i = 0; i < 3; ++i)
+        energy.RestoreUsingRewardedVideo();
+    ASSERT_EQ(energy.DailyWatchedRewardedVideos(), 3);
+
+    clock.now = Utc(2026, 6, 10, 22, 10);  // 00:10 local, the next day
+    Seconds(1);
+    ASSERT_GT(data.LastRechargeTime, LocalMidnightOf(clock.now)) << "the step moved the clock into today";
+    energy.TryOpenPopup(EnergyPopupTrigger::TopBarButton);
+    EXPECT_EQ(popups, (std::vector<EnergyPopupStatus>{EnergyPopupStatus::SuccessGetEnergy}));
+    EXPECT_EQ(energy.DailyWatchedRewardedVideos(), 0);
+}
+
+struct DayCase {
+    const char* name;
+    TimePoint watched;
+    TimePoint asked;
+    EnergyPopupStatus expected;
+};
+
+class EnergyDayTest : public EnergyModelTest, public ::testing::WithParamInterface<DayCase> {};
+
+TEST_P(EnergyDayTest, LocalCalendarDaysDecideTheRestartAcrossDaylightSavingChanges) {
+    ZoneGuard zone("Europe/Berlin");
+    const DayCase& c = GetParam();
+    clock.now = c.watched;
+    settings.maxEnergy = 100;
+    data.Energy = 2;
+    data.LastRechargeTime = clock.now;
+    EnergyModel& energy = Make();
+    for (int i = 0; i < 3; ++i)
+        energy.RestoreUsingRewardedVideo();
+    clock.now = c.asked;
+    energy.TryOpenPopup(EnergyPopupTrigger::TopBarButton);
+    EXPECT_EQ(popups, (std::vector<EnergyPopupStatus>{c.expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Berlin, EnergyDayTest,
+    ::testing::Values(
+        // 23:30 on the 29th, then 00:10 on the 30th, the day clocks go forward.
+        DayCase{"NextDayBeforeSpringChange", Utc(2025, 3, 29, 22, 30), Utc(2025, 3, 29, 23, 10),
+                EnergyPopupStatus::SuccessGetEnergy},
+        // 00:05 and 23:55 of the 23-hour day: another UTC date, the same local one.
+        DayCase{"SameShortDay", Utc(2025, 3, 29, 23, 5), Utc(2025, 3, 30, 21, 55),
+                EnergyPopupStatus::FailMaxDailyAds},
+        // 00:05 and 23:55 of the 25-hour day: more than 24 hours apart, the same local day.
+        DayCase{"SameLongDay", Utc(2025, 10, 25, 22, 5), Utc(2025, 10, 26, 22, 55),
+                EnergyPopupStatus::FailMaxDailyAds},
+        // 23:50 on the 25th, then 00:20 on the 26th: the same UTC date, the next local one.
+        DayCase{"NextDayBeforeAutumnChange", Utc(2025, 10, 25, 21, 50), Utc(2025, 10, 25, 22, 20),
+                EnergyPopupStatus::SuccessGetEnergy}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

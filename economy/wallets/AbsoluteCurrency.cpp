@@ -1,0 +1,31 @@
+#include "economy/wallets/AbsoluteCurrency.h"
+
+ICurrencyWallet<int>* AbsoluteCurrency::Wallet() const {
+    switch (Type) {
+        case CurrencyType::Hard:
+            return &wallets->HardCurrencyWallet();
+        case CurrencyType::Soft:
+            return &wallets->GetSoftCurrencyWallet(MapId);
+    }
+    return nullptr;
+}
+
+bool AbsoluteCurrency::CanSpend() const {
+    ICurrencyWallet<int>* wallet = Wallet();
+    return wallet != nullptr && wallet->CanSpend(Value);
+}
+
+bool AbsoluteCurrency::Spend(CurrencySpendSource source, SourcePosition sourcePosition) const {
+    ICurrencyWallet<int>* wallet = Wallet();
+    return wallet != nullptr && wallet->Spend(Value, source, sourcePosition);
+}
+
+void AbsoluteCurrency::Earn(CurrencyEarnSource source, SourcePosition sourcePosition) const {
+    if (ICurrencyWallet<int>* wallet = Wallet())
+        wallet->Earn(Value, source, sourcePosition);
+}
+
+void AbsoluteCurrency::EarnSilent(CurrencyEarnSource source, SourcePosition sourcePosition) const {
+    if (ICurrencyWallet<int>* wallet = Wallet())
+        wallet->EarnSilent(Value, source, sourcePosition);
+}
