@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 namespace Engine {
@@ -95,29 +94,25 @@ public:
         return true;
     }
 
-    // Every free corner of the walkable rectangles and the obstacles, and the free points where an
-    // obstacle's sides cross the walkable rectangles' sides: the places a shortest path bends at and
-    // the candidates for a nearest point.
+    // Every free point where a side of one rectangle (walkable or obstacle) meets a side of another
+    // or of itself: the corners, the inner corners of a floor made of several rectangles and the
+    // places where an obstacle reaches over the floor's edge. A shortest path bends only at these; they
+    // are also the candidates for a nearest point.
     std::vector<Vector2> Vertices() const {
+        std::vector<const Rect*> rects;
+        for (const Rect& r : data.walkable)
+            rects.push_back(&r);
+        for (const Rect& r : data.obstacles)
+            rects.push_back(&r);
         std::vector<Vector2> points;
-        auto addCorners = [&](const Rect& r) {
-            for (float x : {r.XMin(), r.XMax()})
-                for (float y : {r.YMin(), r.YMax()})
-                    points.push_back({x, y});
-        };
-        for (const Rect& w : data.walkable)
-            addCorners(w);
-        for (const Rect& o : data.obstacles) {
-            addCorners(o);
-            for (const Rect& w : data.walkable) {
-                for (float x : {o.XMin(), o.XMax()})
-                    for (float y : {w.YMin(), w.YMax()})
+        for (const Rect* a : rects)
+            for (const Rect* b : rects)
+                for (float x : {a->XMin(), a->XMax()})
+                    for (float y : {b->YMin(), b->YMax()})
                         points.push_back({x, y});
-                for (float x : {w.XMin(), w.XMax()})
-                    for (float y : {o.YMin(), o.YMax()})
-                        points.push_back({x, y});
-            }
-        }
+        std::sort(points.begin(), points.end(),
+                  [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
+        points.erase(std::unique(points.begin(), points.end()), points.end());
         std::erase_if(points, [&](Vector2 p) { return !IsFree(p); });
         return points;
     }
