@@ -12,4 +12,6 @@ public:
     virtual void PlayTime() = 0;
     /// Sends "screen_<current>" with the parameter "source" set to the previous screen (empty: none).
     virtual void OpenScreen(const std::string& current, const std::string& source) = 0;
+    /// Sends "rush_mode" with "stage_id", the zero-based index of the stage in which a rush started.
+    virtual void RushMode(int stageId) = 0;
 };

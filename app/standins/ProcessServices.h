@@ -52,13 +52,17 @@ public:
     void PlayTime() override;
     void Login() override;
     void OpenScreen(const std::string& current, const std::string& source) override;
+    void RushMode(int stageId) override;
     int PlayTimeReports() const { return playTimeReports; }
     /// The screen events sent, oldest first: the event name and its source.
     const std::vector<std::pair<std::string, std::string>>& ScreenEvents() const { return screenEvents; }
+    /// The stage ids of the "rush_mode" events sent, oldest first.
+    const std::vector<int>& RushModeStages() const { return rushModeStages; }
 
 private:
     int playTimeReports = 0;
     std::vector<std::pair<std::string, std::string>> screenEvents;
+    std::vector<int> rushModeStages;
 };
 
 /// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local
