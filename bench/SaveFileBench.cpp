@@ -109,7 +109,9 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
     for (int achievement = 0; achievement < 80; ++achievement)
         session.AchievementData->CompletedAchievements.insert(achievement * 3);
     for (int stage = 0; stage < 360; ++stage)
-        session.StageManagerData->Stages.push_back({stage, stage < 330 ? 3 : 1});
+        session.StageManagerData->Stages.emplace_back(
+            stage, stage < 330 ? StageProgress::Completed : StageProgress::Unlocked, stage < 330 ? 2 : 0,
+            stage < 330 ? 3 : 0);
     session.StageManagerData->HighestStage = 329;
     session.RestaurantManagerData->HighestUnlockedRestaurant = 5;
     for (int restaurant = 0; restaurant < 6; ++restaurant) {
