@@ -297,11 +297,6 @@ std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, cons
     return std::make_unique<WorkshopModel>();
 }
 
-AgentMoverUpdater::AgentMoverUpdater(ICoroutineRunner& runner) {
-    Record("AgentMoverUpdater");
-    StartIdle(runner);
-}
-
 CustomerModelFactory::CustomerModelFactory(ICoroutineRunner&, IAgentMoverUpdater&, IGameSpeedSettings&) {
     Record("CustomerModelFactory");
 }
@@ -341,22 +336,6 @@ std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustom
 
 TrashModel::TrashModel() {
     Record("TrashModel");
-}
-
-AgentMover::AgentMover(float baseMoveSpeed, float, IAgentMoverUpdater&, Quorvane::ITimeProvider&,
-                       ICoroutineRunner& runner)
-    : baseMoveSpeed(baseMoveSpeed) {
-    Record("AgentMover");
-    StartIdle(runner);
-}
-
-QuorNavMesh& QuorNavMesh::Instance() {
-    static QuorNavMesh instance;
-    return instance;
-}
-
-QuorNavMeshPath::QuorNavMeshPath() {
-    Record("QuorNavMeshPath");
 }
 
 WaiterModel::WaiterModel(IToastModel&, IAgentMover&, INavMesh&, INavMeshPath&, IWorkshopModel&,

@@ -201,12 +201,6 @@ struct WorkshopModelFactory {
                                                   IWorkerManagerModel& workerManager);
 };
 
-class AgentMoverUpdater final : public IAgentMoverUpdater {
-public:
-    /// Starts the update routine on the host at once.
-    explicit AgentMoverUpdater(ICoroutineRunner& runner);
-};
-
 class CustomerModelFactory final : public ICustomerModelFactory {
 public:
     CustomerModelFactory(ICoroutineRunner& runner, IAgentMoverUpdater& agentMoverUpdater,
@@ -256,28 +250,6 @@ public:
 
 private:
     Engine::Vector3 position;
-};
-
-class AgentMover final : public IAgentMover {
-public:
-    /// Starts the smooth-rotation routine on the host.
-    AgentMover(float baseMoveSpeed, float baseRotationSpeed, IAgentMoverUpdater& agentMoverUpdater,
-               Quorvane::ITimeProvider& timeProvider, ICoroutineRunner& runner);
-    float BaseMoveSpeed() const { return baseMoveSpeed; }
-
-private:
-    float baseMoveSpeed;
-};
-
-class QuorNavMesh final : public INavMesh {
-public:
-    /// The shared query object.
-    static QuorNavMesh& Instance();
-};
-
-class QuorNavMeshPath final : public INavMeshPath {
-public:
-    QuorNavMeshPath();
 };
 
 class WaiterModel final : public IWaiterModel {

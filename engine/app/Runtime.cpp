@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
@@ -65,6 +66,7 @@ void Runtime::Shutdown() {
 
 void Runtime::Reset() {
     World::Get().Clear();
+    NavMesh::Reset();
     CoroutineScheduler::Clear();
     SceneManager::Reset();
     Application::Reset();
