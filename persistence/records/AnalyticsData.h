@@ -36,7 +36,9 @@ struct AnalyticsData {
 
     /// Moves what a save of an earlier build kept under its old keys into the current fields.
     void AdoptEarlierKeys() {
-        if (CreationTime != 0 && FirstPlayTimeUtcBinary == 0)
+        // A new record stamps its creation at construction, so the earlier key must win whenever a save
+        // holds it: only saves of earlier builds write a non-zero "creationTime".
+        if (CreationTime != 0)
             FirstPlayTimeUtcBinary = CreationTime;
         CreationTime = 0;
         if (!UniqueEvents.empty()) {

@@ -55,7 +55,6 @@ TEST(JsonTextWriterTest, WritesJsonValuesAsTheLibraryDoesByteForByte) {
 
 TEST(JsonTextWriterTest, WritesASaveFileAsTheLibraryWritesItsJson) {
     RegisterSaveRecordTypes();
-    using Quorvane::Serialization::SerializableDateTime;
     Quorvane::Persistence::GameSaveFile<GameSaveData> file;
     EXPECT_EQ(JsonTextWriter::Write(file), Json::Dump(Json::ToJson(file))) << "a new save";
 
@@ -63,9 +62,11 @@ TEST(JsonTextWriterTest, WritesASaveFileAsTheLibraryWritesItsJson) {
     save.UpdateVersion(SemanticVersion{0, 20, 0});
     auto& player = *save.PlayerModel;
     player.SetKarma(-3);
-    player.HardCurrency()->Amount = 1250;
-    player.Energy()->LastRechargeTime = SerializableDateTime::ToBinary(std::chrono::system_clock::now());
-    player.SoftCurrencyWallets()[MapId::Restaurant5].Amount = 48211;
+    player.HardCurrency()->TotalEarned = 1300;
+    player.HardCurrency()->Current = 1250;
+    player.Energy()->LastRechargeTime = std::chrono::system_clock::now();
+    player.Energy()->LastDailyRestartTime = player.Energy()->LastRechargeTime - std::chrono::hours(5);
+    player.SoftCurrencyWallets()[MapId::Restaurant5].Current = 48211;
     player.Inventory()->Items["booster \"gold\""] = 3;
     player.Inventory()->Items["caf\xC3\xA9"] = 1;
     player.IAPData()->CompletedPurchases.push_back({"com.quorvane.velmora.gems_pack_1", "GPA.3345-0001"});

@@ -61,10 +61,11 @@ TEST_P(MissingSaveRecordTest, StartsTheRecordAfreshWithAWarningAndKeepsTheRestOf
     EXPECT_TRUE(model.at(c.key).is_object()) << model.at(c.key).dump();
     // The records the save did hold come back with what the planted file held.
     if (std::string(c.key) != "playerModel") {
-        EXPECT_EQ(model.at("playerModel").at("hardCurrency").at("amount"), E2e::PlantedSave::Gems);
+        EXPECT_EQ(model.at("playerModel").at("hardCurrency").at("current"), E2e::PlantedSave::Gems);
     }
     if (std::string(c.key) != "analyticsModel") {
-        EXPECT_EQ(model.at("analyticsModel").at("creationTime"),
+        // The planted file is of an earlier build: its creation time moves to the current key.
+        EXPECT_EQ(model.at("analyticsModel").at("firstPlayTimeUtcBinary"),
                   planted.at("model").at("analyticsModel").at("creationTime"));
     }
     if (std::string(c.key) != "gameSessionData") {
