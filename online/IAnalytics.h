@@ -4,4 +4,6 @@
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
+    /// Adds 1 to the saved count of dishes handed to customer groups.
+    virtual void OnOrderDelivered() = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "floor/CustomerGroupState.h"
+
 /// The analytics facade of the process.
 class IAnalyticsManager {
 public:
@@ -12,4 +14,14 @@ public:
     virtual void PlayTime() = 0;
     /// Sends "screen_<current>" with the parameter "source" set to the previous screen (empty: none).
     virtual void OpenScreen(const std::string& current, const std::string& source) = 0;
+    /// Sends "customer_placed" with "matched" and "group_id".
+    virtual void CustomerPlaced(bool matched, int groupId) = 0;
+    /// Sends "order_taken" with "group_id".
+    virtual void TakeOrder(int groupId) = 0;
+    /// Sends "dish_delivered" with "group_id".
+    virtual void DishDelivered(int groupId) = 0;
+    /// Sends "customer_left" with "map_id", "type", "group_size" and "total_in_app_time"; "type" is "line",
+    /// "order", "dish" or "eating" for Queue, OrderAvailable, WaitingOrder and Eating. Any other state is
+    /// logged as an error and sends nothing.
+    virtual void CustomerLeft(CustomerGroupState state, int groupSize) = 0;
 };

@@ -1,6 +1,10 @@
 #include "app/standins/FloorStandIns.h"
 
+#include "app/Settings.h"
 #include "app/journal/StartupJournal.h"
+#include "floor/CustomerAnimationModel.h"
+#include "floor/CustomerModel.h"
+#include "foundation/providers/TimeProvider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -57,20 +61,6 @@ private:
 class OrderQueueModel final : public IOrderQueueModel {
 public:
     OrderQueueModel() { Record("OrderQueueModel"); }
-};
-
-class OrderProductManagerModel final : public IOrderProductManagerModel {
-public:
-    OrderProductManagerModel() { Record("OrderProductManagerModel"); }
-    void Initialize(MapId) override { Record("OrderProductManagerModel.Initialize"); }
-};
-
-class OrderManagerModel final : public IOrderManagerModel {
-public:
-    OrderManagerModel() { Record("OrderManagerModel"); }
-    void NewStageSetup(int, int) override { Record("OrderManagerModel.NewStageSetup"); }
-    void Clear() override { Record("OrderManagerModel.Clear"); }
-    void Dispose() override { Record("OrderManagerModel.Dispose"); }
 };
 
 class WorkerManagerModel final : public IWorkerManagerModel {
@@ -264,30 +254,6 @@ std::unique_ptr<IOrderQueueModel> OrderQueueModelFactory::Create(IOrderTicketMod
     return std::make_unique<OrderQueueModel>();
 }
 
-std::unique_ptr<IOrderProductManagerModel> OrderProductManagerModelFactory::Create(
-    IUpgradableEntityManagerModel&) {
-    return std::make_unique<OrderProductManagerModel>();
-}
-
-OrderModelFactory::OrderModelFactory(IOrderProductManagerModel&, ICoroutineRunner&, IAnalyticsManager&,
-                                     Quorvane::IRandomProvider&) {
-    Record("OrderModelFactory");
-}
-
-ApplianceModelFactory::ApplianceModelFactory(IOrderProductManagerModel&, ICoroutineRunner&,
-                                             IAnalyticsManager&) {
-    Record("ApplianceModelFactory");
-}
-
-std::unique_ptr<IOrderManagerModel> OrderManagerModelFactory::Create(IOrderModelFactory&,
-                                                                     IApplianceModelFactory&) {
-    return std::make_unique<OrderManagerModel>();
-}
-
-OrderSlotFactory::OrderSlotFactory() {
-    Record("OrderSlotFactory");
-}
-
 ApplianceCounterModel::ApplianceCounterModel(IOrderSlotFactory&, IOrderManagerModel&) {
     Record("ApplianceCounterModel");
 }
@@ -325,16 +291,18 @@ AgentMoverUpdater::AgentMoverUpdater(ICoroutineRunner& runner) {
     StartIdle(runner);
 }
 
-CustomerModelFactory::CustomerModelFactory(ICoroutineRunner&, IAgentMoverUpdater&, IGameSpeedSettings&) {
+CustomerModelFactory::CustomerModelFactory(ICoroutineRunner& runner, IAgentMoverUpdater& agentMoverUpdater,
+                                           IGameSpeedSettings& gameSpeedSettings)
+    : runner(runner), agentMoverUpdater(agentMoverUpdater), moveSpeed(gameSpeedSettings.CustomerMoveSpeed()) {
     Record("CustomerModelFactory");
 }
 
-CustomerGroupModelFactory::CustomerGroupModelFactory(const CustomerGroupSettings&,
-                                                     const GeneralBalanceSettings&, IFastServiceSettings&,
-                                                     ICoroutineRunner&, IOrderManagerModel&,
-                                                     ICustomerModelFactory&, IAnalyticsManager&,
-                                                     IAnalytics&) {
-    Record("CustomerGroupModelFactory");
+std::unique_ptr<ICustomerModel> CustomerModelFactory::Create(int index) {
+    return std::make_unique<::CustomerModel>(
+        std::make_unique<AgentMover>(moveSpeed, Settings::CustomerSettings::ROTATION_SPEED, agentMoverUpdater,
+                                     Quorvane::TimeProvider::Instance(), runner),
+        QuorNavMesh::Instance(), std::make_unique<QuorNavMeshPath>(),
+        std::make_unique<::CustomerAnimationModel>(index));
 }
 
 std::unique_ptr<ICustomerSpawnerModel> CustomerSpawnerModelFactory::Create(const MapWaveSettings&,

@@ -43,7 +43,14 @@ namespace StandIns {
 
 class Analytics final : public IAnalytics, public ILocalAdsAnalytics {
 public:
-    explicit Analytics(AnalyticsData* /*analytics*/) { StartupJournal::Record("Analytics"); }
+    explicit Analytics(AnalyticsData* analytics) : data(analytics) { StartupJournal::Record("Analytics"); }
+    void OnOrderDelivered() override {
+        if (data != nullptr)
+            ++data->TotalOrdersDelivered;
+    }
+
+private:
+    AnalyticsData* data;
 };
 
 class SessionTimeModelFactory final : public ISessionTimeModelFactory {

@@ -3,6 +3,7 @@
 #include "app/startup/ApplicationSession.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "persistence/records/GameSaveData.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
 
@@ -23,8 +24,51 @@ void CrashlyticsManager::SetUserId(const std::string& id) {
     metadata["firebase_id"] = id;
 }
 
-AnalyticsManager::AnalyticsManager(IPersistence*) {
+AnalyticsManager::AnalyticsManager(IPersistence* persistence) : persistence(persistence) {
     Made("AnalyticsManager");
+}
+
+void AnalyticsManager::Send(std::string name, std::map<std::string, std::string> parameters) {
+    events.push_back({std::move(name), std::move(parameters)});
+}
+
+void AnalyticsManager::CustomerPlaced(bool matched, int groupId) {
+    Send("customer_placed", {{"matched", matched ? "true" : "false"}, {"group_id", std::to_string(groupId)}});
+}
+
+void AnalyticsManager::TakeOrder(int groupId) {
+    Send("order_taken", {{"group_id", std::to_string(groupId)}});
+}
+
+void AnalyticsManager::DishDelivered(int groupId) {
+    Send("dish_delivered", {{"group_id", std::to_string(groupId)}});
+}
+
+void AnalyticsManager::CustomerLeft(CustomerGroupState state, int groupSize) {
+    const char* type = nullptr;
+    switch (state) {
+        case CustomerGroupState::Queue:
+            type = "line";
+            break;
+        case CustomerGroupState::OrderAvailable:
+            type = "order";
+            break;
+        case CustomerGroupState::WaitingOrder:
+            type = "dish";
+            break;
+        case CustomerGroupState::Eating:
+            type = "eating";
+            break;
+        default:
+            Engine::Debug::LogError("[AnalyticsManager] customer_left has no type for the state " +
+                                    ToString(state));
+            return;
+    }
+    std::map<std::string, std::string> parameters{{"type", type}, {"group_size", std::to_string(groupSize)}};
+    auto save = persistence ? persistence->GameSaveFile() : nullptr;
+    if (save && save->Model() && save->Model()->GameSessionData)
+        parameters["map_id"] = std::to_string(static_cast<int>(save->Model()->GameSessionData->ActiveMapId));
+    Send("customer_left", std::move(parameters));
 }
 void AnalyticsManager::PlayTime() {
     ++playTimeReports;

@@ -52,13 +52,30 @@ public:
     void PlayTime() override;
     void Login() override;
     void OpenScreen(const std::string& current, const std::string& source) override;
+    void CustomerPlaced(bool matched, int groupId) override;
+    void TakeOrder(int groupId) override;
+    void DishDelivered(int groupId) override;
+    /// The stand-in keeps no play clock, so "total_in_app_time" is left out.
+    void CustomerLeft(CustomerGroupState state, int groupSize) override;
     int PlayTimeReports() const { return playTimeReports; }
     /// The screen events sent, oldest first: the event name and its source.
     const std::vector<std::pair<std::string, std::string>>& ScreenEvents() const { return screenEvents; }
+    /// One event as it would be sent: its name and its parameters as texts.
+    struct SentEvent {
+        std::string name;
+        std::map<std::string, std::string> parameters;
+        bool operator==(const SentEvent&) const = default;
+    };
+    /// The floor's events sent, oldest first.
+    const std::vector<SentEvent>& Events() const { return events; }
 
 private:
+    void Send(std::string name, std::map<std::string, std::string> parameters);
+
+    IPersistence* persistence;
     int playTimeReports = 0;
     std::vector<std::pair<std::string, std::string>> screenEvents;
+    std::vector<SentEvent> events;
 };
 
 /// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local

@@ -16,6 +16,8 @@
 #include "app/tests/MapSteps.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/GameObject.h"
+#include "floor/IOrderProductManagerModel.h"
+#include "foundation/json/Json.h"
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "persistence/remote_config/holders/RemoteComboSettings.h"
@@ -140,6 +142,16 @@ TEST_F(MapAssemblyTest, ASavedContextWithoutItsMapRecordGetsAFreshOneAndStillLoa
     ASSERT_TRUE(StepUntil([&] { return session->ActiveContext()->Initialized(); }, 100));
     EXPECT_NE(data->MapData(), nullptr);
     EXPECT_NE(session->ActiveContext()->MapManager()->Model(), nullptr);
+}
+
+TEST_F(MapAssemblyTest, AFreshSavesMapRecordHoldsOneLevelOneEntryPerConfiguredDishAndCounterProduct) {
+    Launch();
+    GameContextData* data =
+        ApplicationSession::Persistence()->GameSaveFile()->Model()->GetGameContextModel(MapId::Restaurant1);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(Quorvane::Json::Serialize(*data->MapData()->OrderProductManager),
+              R"({"products":[{"level":1},{"level":1},{"level":1},{"level":1}],"appliances":[{"level":1},{"level":1}]})");
+    EXPECT_EQ(map->Model()->OrderProductManagerModel().Products().size(), 4u);
 }
 
 struct StageOperation {

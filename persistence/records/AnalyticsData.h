@@ -17,6 +17,8 @@ struct AnalyticsData {
         Quorvane::Serialization::SerializableDateTime::ToBinary(Engine::WallClock::Now());
     /// Names of the once-per-player events already sent.
     std::set<std::string> UniqueEvents;
+    /// Dishes and counter items handed to customer groups, over every session.
+    int TotalOrdersDelivered = 0;
 
-    VELMORA_JSON_RECORD(AnalyticsData, CreationTime, UniqueEvents)
+    VELMORA_JSON_RECORD(AnalyticsData, CreationTime, UniqueEvents, TotalOrdersDelivered)
 };
