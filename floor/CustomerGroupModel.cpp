@@ -26,8 +26,9 @@ std::string Text(float value) {
 CustomerGroupModel::CustomerGroupModel(int id, MatchColor color, const ICustomerGroupSettings& settings,
                                        const IGeneralBalanceSettings& generalBalanceSettings,
                                        IFastServiceSettings& fastServiceSettings,
-                                       Quorvane::ITimeProvider& timeProvider, IOrderManagerModel& orderManager,
-                                       ICoroutineRunner& runner, ICustomerModelFactory& customerFactory,
+                                       Quorvane::ITimeProvider& timeProvider,
+                                       IOrderManagerModel& orderManager, ICoroutineRunner& runner,
+                                       ICustomerModelFactory& customerFactory,
                                        IAnalyticsManager& analyticsManager, IAnalytics& analytics,
                                        int spawnedOrder)
     : id(id),
@@ -95,7 +96,8 @@ bool CustomerGroupModel::Locked() const {
     return false;
 }
 
-void CustomerGroupModel::StartCooldown(float duration, Phase callback, bool impactTolerance, bool raiseEvent) {
+void CustomerGroupModel::StartCooldown(float duration, Phase callback, bool impactTolerance,
+                                       bool raiseEvent) {
     // A disposed group has let go of its host; what its last operation would start is dropped.
     if (disposed)
         return;
@@ -132,8 +134,8 @@ void CustomerGroupModel::StartPatience() {
 
 void CustomerGroupModel::RequireSlots(const Slots& slots) const {
     if (static_cast<int>(slots.size()) < groupSize) {
-        throw Quorvane::ArgumentException("The group of " + std::to_string(groupSize) + " needs as many slots, not " +
-                                          std::to_string(slots.size()));
+        throw Quorvane::ArgumentException("The group of " + std::to_string(groupSize) +
+                                          " needs as many slots, not " + std::to_string(slots.size()));
     }
 }
 
@@ -166,14 +168,18 @@ void CustomerGroupModel::Initialize(const Slots& startingPosition) {
     initialized.Invoke();
 }
 
-void CustomerGroupModel::MoveToQueuePosition(const Slots& slots) {
+void CustomerGroupModel::WalkTo(const Slots& slots, Phase arrival) {
     RequireSlots(slots);
     customersArrived = 0;
     moving.Invoke(true);
     for (int i = 0; i < groupSize; ++i) {
         customers[static_cast<size_t>(i)]->Move(*slots[static_cast<size_t>(i)], false,
-                                                [this](ICustomerModel&) { HandleQueueArrival(); });
+                                                [this, arrival](ICustomerModel&) { (this->*arrival)(); });
     }
+}
+
+void CustomerGroupModel::MoveToQueuePosition(const Slots& slots) {
+    WalkTo(slots, &CustomerGroupModel::HandleQueueArrival);
 }
 
 void CustomerGroupModel::HandleQueueArrival() {
@@ -195,13 +201,7 @@ void CustomerGroupModel::HandleLineTimeOver() {
 }
 
 void CustomerGroupModel::MoveOutsideRestaurant(const Slots& slots) {
-    RequireSlots(slots);
-    customersArrived = 0;
-    moving.Invoke(true);
-    for (int i = 0; i < groupSize; ++i) {
-        customers[static_cast<size_t>(i)]->Move(*slots[static_cast<size_t>(i)], false,
-                                                [this](ICustomerModel&) { HandleExitArrival(); });
-    }
+    WalkTo(slots, &CustomerGroupModel::HandleExitArrival);
 }
 
 void CustomerGroupModel::HandleExitArrival() {
@@ -230,8 +230,8 @@ void CustomerGroupModel::AssignTable(const Slots& slots, MatchColor tableColor) 
     analyticsManager.CustomerPlaced(tableColor == color, spawnedOrder);
     customersArrived = 0;
     for (int i = 0; i < groupSize; ++i) {
-        customers[static_cast<size_t>(i)]->Teleport(*slots[static_cast<size_t>(i)],
-                                                    [this](ICustomerModel& customer) { HandleSeated(customer); });
+        customers[static_cast<size_t>(i)]->Teleport(
+            *slots[static_cast<size_t>(i)], [this](ICustomerModel& customer) { HandleSeated(customer); });
     }
     moving.Invoke(true);
     moving.Invoke(false);
@@ -243,7 +243,8 @@ void CustomerGroupModel::HandleSeated(ICustomerModel& customer) {
         return;
     moving.Invoke(false);
     ChangeState(CustomerGroupState::Deciding);
-    StartCooldown(generalBalanceSettings.DecisionTime(), &CustomerGroupModel::HandleDecidingOver, false, false);
+    StartCooldown(generalBalanceSettings.DecisionTime(), &CustomerGroupModel::HandleDecidingOver, false,
+                  false);
     startDecidingState.Invoke();
 }
 
@@ -295,17 +296,20 @@ bool CustomerGroupModel::CanReceiveOrder(const IOrderModel& order) const {
 }
 
 bool CustomerGroupModel::CanReceiveOrders(const std::vector<IOrderModel*>& orders) const {
-    return std::any_of(orders.begin(), orders.end(),
-                       [this](const IOrderModel* order) { return order != nullptr && CanReceiveOrder(*order); });
+    return std::any_of(orders.begin(), orders.end(), [this](const IOrderModel* order) {
+        return order != nullptr && CanReceiveOrder(*order);
+    });
 }
 
-ThresholdSettings CustomerGroupModel::GradeFor(const std::vector<ThresholdSettings>& thresholds, float ratio) {
+ThresholdSettings CustomerGroupModel::GradeFor(const std::vector<ThresholdSettings>& thresholds,
+                                               float ratio) {
     for (const ThresholdSettings& threshold : thresholds) {
         if (threshold.Value() <= ratio)
             return threshold;
     }
     if (thresholds.empty()) {
-        Engine::Debug::LogError("[CustomerGroupModel] No service grade is configured; the group pays its reward.");
+        Engine::Debug::LogError(
+            "[CustomerGroupModel] No service grade is configured; the group pays its reward.");
         return ThresholdSettings(ServiceQuality::Ok, 0, 1);
     }
     // Below every configured grade: the lowest one.
@@ -378,7 +382,8 @@ void CustomerGroupModel::HandleOrderArrived(IOrderModel& order) {
 
 void CustomerGroupModel::CompleteServeSequence() {
     cooldownRoutine.Stop();
-    const int reward = static_cast<int>(std::ceil(currentThreshold.BonusMultiplier() * static_cast<float>(cumulativeReward)));
+    const int reward = static_cast<int>(
+        std::ceil(currentThreshold.BonusMultiplier() * static_cast<float>(cumulativeReward)));
     rewardGranted.Invoke(reward);
     reaction.Invoke(*this, CustomerReaction::Positive);
     ChangeState(CustomerGroupState::Leaving);
@@ -396,8 +401,8 @@ void CustomerGroupModel::HandleAngryReaction() {
     SetInteractable(false);
     selectedOrders.clear();
     reaction.Invoke(*this, CustomerReaction::Angry);
-    StartCooldown(Settings::CustomerGroupSettings::ANGRY_REACTION_DELAY, &CustomerGroupModel::HandleAngryDelayOver,
-                  false, true);
+    StartCooldown(Settings::CustomerGroupSettings::ANGRY_REACTION_DELAY,
+                  &CustomerGroupModel::HandleAngryDelayOver, false, true);
 }
 
 void CustomerGroupModel::HandleAngryDelayOver() {

@@ -68,7 +68,9 @@ public:
     Engine::Event<>& OnCollectOrderSkipped() override { return collectOrderSkipped; }
     Engine::Event<bool>& OnMoving() override { return moving; }
     Engine::Event<bool>& OnTimerActiveChange() override { return timerActiveChange; }
-    Engine::Event<ServiceQuality, float>& OnServeSequenceCompleted() override { return serveSequenceCompleted; }
+    Engine::Event<ServiceQuality, float>& OnServeSequenceCompleted() override {
+        return serveSequenceCompleted;
+    }
     Engine::Event<>& OnStartQueueState() override { return startQueueState; }
     Engine::Event<>& OnStartDecidingState() override { return startDecidingState; }
     Engine::Event<>& OnStartOrderAvailableState() override { return startOrderAvailableState; }
@@ -118,6 +120,8 @@ private:
     bool Locked() const;
     void StartPatience();
     void RequireSlots(const Slots& slots) const;
+    /// Walks customer i to slot i; `arrival` runs at each customer's arrival.
+    void WalkTo(const Slots& slots, Phase arrival);
 
     void HandleLineTimeOver();
     void HandleDecidingOver();

@@ -12,9 +12,10 @@ std::unique_ptr<ICustomerGroupModel> CustomerGroupModelFactory::Create(MatchColo
     return Create(color, spawnedOrder, generalBalanceSettings);
 }
 
-std::unique_ptr<ICustomerGroupModel> CustomerGroupModelFactory::Create(MatchColor color, int spawnedOrder,
-                                                                       const IGeneralBalanceSettings& customSettings) {
-    return std::make_unique<CustomerGroupModel>(nextGroupId++, color, settings, customSettings, fastServiceSettings,
-                                                Quorvane::TimeProvider::Instance(), orderManager, runner,
-                                                customerFactory, analyticsManager, analytics, spawnedOrder);
+std::unique_ptr<ICustomerGroupModel> CustomerGroupModelFactory::Create(
+    MatchColor color, int spawnedOrder, const IGeneralBalanceSettings& customSettings) {
+    return std::make_unique<CustomerGroupModel>(nextGroupId++, color, settings, customSettings,
+                                                fastServiceSettings, Quorvane::TimeProvider::Instance(),
+                                                orderManager, runner, customerFactory, analyticsManager,
+                                                analytics, spawnedOrder);
 }

@@ -1,6 +1,7 @@
 #include "floor/CustomerModel.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -31,7 +32,8 @@ const char* Text(NavPathStatus status) {
 }  // namespace
 
 CustomerModel::CustomerModel(std::unique_ptr<IAgentMover> mover, INavMesh& navMesh,
-                             std::unique_ptr<INavMeshPath> path, std::unique_ptr<ICustomerAnimationModel> animation)
+                             std::unique_ptr<INavMeshPath> path,
+                             std::unique_ptr<ICustomerAnimationModel> animation)
     : animation(std::move(animation)), mover(std::move(mover)), navMesh(navMesh), path(std::move(path)) {
     if (!this->animation || !this->mover || !this->path)
         throw Quorvane::ArgumentNullException("mover, path and animation");
@@ -64,10 +66,11 @@ void CustomerModel::SetRotation(Engine::Quaternion rotation) {
 }
 
 Engine::Vector3 CustomerModel::Sample(Engine::Vector3 point) {
-    Engine::Vector3 hit;
+    Engine::NavMeshHit hit;
     if (navMesh.SamplePosition(point, hit, SampleDistance, navMesh.AllAreas()))
-        return hit;
-    Engine::Debug::LogError("Failed to sample position " + Text(point) + ", maxDistance" + std::to_string(10));
+        return hit.position;
+    Engine::Debug::LogError("Failed to sample position " + Text(point) + ", maxDistance" +
+                            std::to_string(10));
     return point;
 }
 
@@ -75,21 +78,23 @@ AgentPath CustomerModel::PathTo(Engine::Vector3 target, bool targetOutOfNavmesh)
     const Engine::Vector3 start = Sample(mover->Position());
     const Engine::Vector3 end = Sample(target);
     if (!navMesh.CalculatePath(start, end, navMesh.AllAreas(), *path)) {
-        Engine::Debug::LogError(std::string("Nav mesh path ") + Text(path->Status()) + ". From=" + Text(start) +
-                                ", To=" + Text(end));
+        Engine::Debug::LogError(std::string("Nav mesh path ") + Text(path->Status()) +
+                                ". From=" + Text(start) + ", To=" + Text(end));
     }
-    int length = path->GetCornersNonAlloc(pathBuffer.data(), PathBufferSize);
+    std::vector<Engine::Vector3>& buffer = *pathBuffer;
+    int length = path->GetCornersNonAlloc(std::span<Engine::Vector3>(buffer.data(), buffer.size()));
     NavPathStatus status = path->Status();
     if (targetOutOfNavmesh) {
         if (length < PathBufferSize - 1)
-            pathBuffer[static_cast<size_t>(length++)] = target;
+            buffer[static_cast<size_t>(length++)] = target;
         else
             status = NavPathStatus::Partial;
     }
-    return AgentPath(pathBuffer.data(), length, status);
+    return AgentPath(pathBuffer, length, status);
 }
 
-void CustomerModel::Move(const ICustomerSlot& slot, bool targetOutOfNavmesh, ArrivalCallback destinationReached) {
+void CustomerModel::Move(const ICustomerSlot& slot, bool targetOutOfNavmesh,
+                         ArrivalCallback destinationReached) {
     SetState(CustomerState::Moving);
     const AgentPath walk = PathTo(slot.Position(), targetOutOfNavmesh);
     const Engine::Quaternion turn = slot.Rotation();

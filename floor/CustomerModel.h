@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "floor/AgentPath.h"
 #include "floor/IAgentMover.h"
@@ -37,7 +37,8 @@ public:
     CustomerState State() const override { return state; }
     void SetPosition(Engine::Vector3 position) override;
     void SetRotation(Engine::Quaternion rotation) override;
-    void Move(const ICustomerSlot& slot, bool targetOutOfNavmesh, ArrivalCallback destinationReached) override;
+    void Move(const ICustomerSlot& slot, bool targetOutOfNavmesh,
+              ArrivalCallback destinationReached) override;
     void Teleport(const ICustomerSlot& slot, ArrivalCallback destinationReached) override;
     void Interact() override { interacted.Invoke(); }
     void Sit() override;
@@ -61,7 +62,9 @@ private:
     std::unique_ptr<IAgentMover> mover;
     INavMesh& navMesh;
     std::unique_ptr<INavMeshPath> path;
-    std::array<Engine::Vector3, PathBufferSize> pathBuffer{};
+    // Shared with the path handed to the mover, which keeps it while it walks.
+    std::shared_ptr<std::vector<Engine::Vector3>> pathBuffer =
+        std::make_shared<std::vector<Engine::Vector3>>(PathBufferSize);
     bool interactable = false;
     CustomerState state = CustomerState::Idle;
     // Read by the mover's callbacks, which may outlive the customer.

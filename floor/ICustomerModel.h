@@ -35,7 +35,8 @@ public:
     virtual void SetRotation(Engine::Quaternion rotation) = 0;
     /// Walks to the slot over the navigation mesh, turns to its rotation, then calls back; with
     /// `targetOutOfNavmesh` the raw slot position ends the path.
-    virtual void Move(const ICustomerSlot& slot, bool targetOutOfNavmesh, ArrivalCallback destinationReached) = 0;
+    virtual void Move(const ICustomerSlot& slot, bool targetOutOfNavmesh,
+                      ArrivalCallback destinationReached) = 0;
     /// Jumps to the slot and calls back before returning.
     virtual void Teleport(const ICustomerSlot& slot, ArrivalCallback destinationReached) = 0;
     virtual void Interact() = 0;

@@ -41,7 +41,8 @@ std::vector<IOrderModel*> OrderManagerModel::AddInitialAppliances() {
 
 void OrderManagerModel::RemoveOrder(IOrderModel& order) {
     order.OnInvalidInteraction().Remove(this, &OrderManagerModel::HandleInvalidInteraction);
-    auto it = std::find_if(orders.begin(), orders.end(), [&](const auto& held) { return held.get() == &order; });
+    auto it =
+        std::find_if(orders.begin(), orders.end(), [&](const auto& held) { return held.get() == &order; });
     if (it == orders.end())
         throw Quorvane::InvalidOperationException("Can only remove an existing OrderModel");
     removed.push_back(std::move(*it));

@@ -123,8 +123,7 @@ Engine::Routine OrderModel::Move(Engine::Vector3 to, Engine::Quaternion startRot
     while (t < 1) {
         // A move without length arrives at its next step instead of dividing by zero.
         t += duration > 0 ? timeProvider.DeltaTime() / duration : 1.0f;
-        const float eased =
-            std::clamp(1.0f - std::cos(t * std::numbers::pi_v<float> / 2.0f), 0.0f, 1.0f);
+        const float eased = std::clamp(1.0f - std::cos(t * std::numbers::pi_v<float> / 2.0f), 0.0f, 1.0f);
         SetPosition(from + (to - from) * eased);
         co_yield Yielder::Instant;
     }

@@ -20,9 +20,9 @@ OrderProductModel::~OrderProductModel() {
 int OrderProductModel::RewardAt(int level) const {
     const auto& levels = settings.LevelSettings();
     if (level < 0 || level >= static_cast<int>(levels.size())) {
-        throw Quorvane::ArgumentOutOfRangeException(
-            "The product " + std::to_string(static_cast<int>(settings.Id())) + " has no level " +
-            std::to_string(level));
+        throw Quorvane::ArgumentOutOfRangeException("The product " +
+                                                    std::to_string(static_cast<int>(settings.Id())) +
+                                                    " has no level " + std::to_string(level));
     }
     return levels[static_cast<size_t>(level)].Reward();
 }

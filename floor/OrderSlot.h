@@ -8,7 +8,8 @@
 /// One place on the appliance counter.
 class OrderSlot final : public IOrderSlot {
 public:
-    OrderSlot(Engine::Vector3 position, Engine::Quaternion rotation) : position(position), rotation(rotation) {}
+    OrderSlot(Engine::Vector3 position, Engine::Quaternion rotation)
+        : position(position), rotation(rotation) {}
     Engine::Vector3 Position() const override { return position; }
     Engine::Quaternion Rotation() const override { return rotation; }
     IOrderModel* Order() const override { return order; }

@@ -90,4 +90,9 @@ void MapModel::Dispose() {
     parts.waiter->Dispose();
     parts.waiterInteractionHandler->Dispose();
     parts.chainedActionsManager->Dispose();
+    // The walking agents' routines run on the map's host; they stop with the models they move.
+    if (parts.customerMoverUpdater)
+        parts.customerMoverUpdater->Dispose();
+    if (parts.waiterMoverUpdater)
+        parts.waiterMoverUpdater->Dispose();
 }

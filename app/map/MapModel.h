@@ -95,6 +95,8 @@ public:
     IQuestManagerModel* QuestsManager() const override { return nullptr; }
     /// The kitchen's ticket queue.
     IOrderQueueModel& OrderQueue() const { return *parts.orderQueue; }
+    /// The factory of the map's customer groups.
+    ICustomerGroupModelFactory& GroupFactory() const { return *parts.groupFactory; }
     IOrderManagerModel& OrderManager() const override { return *parts.orderManager; }
     IUpgradeManagerModel& UpgradeManager() const override { return *parts.upgradeManager; }
     ITrackerManagerModel& TrackerManager() const override { return *parts.trackerManager; }
@@ -118,8 +120,9 @@ public:
     void SoftClearStage() override;
     void ContinueStage() override;
     /// Disposes the combo, bottom bar, upgrade menu, counter, orders, customers, tables, kitchen,
-    /// trackers, customer taps, waiter, waiter taps and tags, in that order; once only. The dishes,
-    /// the ticket queue, the hints and the trash have nothing to dispose.
+    /// trackers, customer taps, waiter, waiter taps and tags, then the customers' and the waiter's mover
+    /// updaters, in that order; once only. The dishes, the ticket queue, the hints and the trash have
+    /// nothing to dispose.
     void Dispose() override;
 
 private:

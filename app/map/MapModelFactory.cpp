@@ -6,12 +6,17 @@
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletProvider.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "floor/AgentMover.h"
+#include "floor/AgentMoverUpdater.h"
 #include "floor/CustomerGroupModelFactory.h"
+#include "floor/CustomerModelFactory.h"
 #include "floor/INavMesh.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/OrderProductManagerModel.h"
 #include "floor/OrderSlot.h"
+#include "floor/QuorNavMesh.h"
+#include "floor/QuorNavMeshPath.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/providers/RandomProvider.h"
 #include "foundation/providers/TimeProvider.h"
@@ -63,8 +68,10 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
                                               *p.orderQueue, *p.workerManager);
 
     p.customerMoverUpdater = std::make_unique<AgentMoverUpdater>(deps.runner);
-    p.customerFactory =
-        std::make_unique<CustomerModelFactory>(deps.runner, *p.customerMoverUpdater, deps.gameSpeedSettings);
+    StartupJournal::Record("AgentMoverUpdater");
+    p.customerFactory = std::make_unique<::CustomerModelFactory>(deps.runner, *p.customerMoverUpdater,
+                                                                 deps.gameSpeedSettings);
+    StartupJournal::Record("CustomerModelFactory");
 
     p.groupFactory = std::make_unique<::CustomerGroupModelFactory>(
         deps.settings.CustomerManager().Customers().front(), deps.generalBalanceSettings,
@@ -98,10 +105,13 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     p.trash = std::make_unique<TrashModel>();
 
     p.waiterMoverUpdater = std::make_unique<AgentMoverUpdater>(deps.runner);
+    StartupJournal::Record("AgentMoverUpdater");
     p.waiterMover = std::make_unique<AgentMover>(deps.gameSpeedSettings.WaiterMoveSpeed(), 0.0f,
                                                  *p.waiterMoverUpdater, timeProvider, deps.runner);
+    StartupJournal::Record("AgentMover");
     INavMesh& navMesh = QuorNavMesh::Instance();
     p.waiterPath = std::make_unique<QuorNavMeshPath>();
+    StartupJournal::Record("QuorNavMeshPath");
 
     p.waiter = std::make_unique<WaiterModel>(deps.toast, *p.waiterMover, navMesh, *p.waiterPath, *p.workshop,
                                              *p.orderManager, *p.customerCentral, *p.applianceCounter, combo,

@@ -8,6 +8,7 @@
 #include "app/map/MapView.h"
 #include "app/map/StaticMapView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,17 @@ namespace {
 // counter beside it, three tables across the middle and the waiting line at the bottom.
 constexpr float kFloorWidth = 10;
 constexpr float kFloorHeight = 18;
+
+// Where the waiter and the customers walk, in the roots' plane: the floor, and the strip outside the
+// door below the waiting line where groups arrive and leave; the kitchen block, the counter and the
+// trash stand in the way.
+void AddWalkableArea(Engine::Transform* root) {
+    auto* go = Engine::GameObject::Create("NavMesh", root);
+    go->AddComponent<Engine::NavMeshSurface>()->SetAreas(
+        {{-kFloorWidth / 2, -kFloorHeight / 2, kFloorWidth, kFloorHeight},
+         {-4.5f, -kFloorHeight / 2 - 3, 3, 3}},
+        {{-3, 4.5f, 6, 3}, {2.5f, 2.5f, 2, 1}, {-4.5f, 4.5f, 1, 1}});
+}
 
 template <class T>
 T* WorldPart(const char* name, Engine::Transform* parent, Engine::Vector3 position,
@@ -93,6 +105,7 @@ void BuildMapScene(Engine::Scene&) {
     refs.chainedActionsManager->SetTagTemplate(tag);
     refs.waiter = WorldPart<WaiterView>("Waiter", t, {0, 2}, "MapWaiter", {1, 1, 1});
     refs.trash = WorldPart<TrashView>("Trash", t, {-4, 5}, "MapTrash", {1, 1, 1});
+    AddWalkableArea(t);
     root->AddComponent<MapView>()->SetReferences(refs);
 }
 

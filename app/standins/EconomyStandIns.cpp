@@ -173,9 +173,10 @@ void UpgradableEntityManagerModel::Dispose() {
 }
 
 std::unique_ptr<IUpgradableEntityManagerModel> UpgradableEntityManagerModelFactory::Create(
-    RecipesUnlockedProgressData* recipesUnlockedProgressData, std::map<MapId, GameContextData>& allContextsData,
-    IGameBalanceSettings& allSettings, IRestaurantManagerSettings&, ISoftCurrencyWalletModel& softCurrencyWallet,
-    IHardCurrencyWalletModel&, IAnalyticsManager&, ICoroutineRunner*, IStageManagerModel&, IShopModel&) {
+    RecipesUnlockedProgressData* recipesUnlockedProgressData,
+    std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
+    IRestaurantManagerSettings&, ISoftCurrencyWalletModel& softCurrencyWallet, IHardCurrencyWalletModel&,
+    IAnalyticsManager&, ICoroutineRunner*, IStageManagerModel&, IShopModel&) {
     return std::make_unique<UpgradableEntityManagerModel>(recipesUnlockedProgressData, allContextsData,
                                                           allSettings, softCurrencyWallet);
 }

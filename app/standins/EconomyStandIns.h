@@ -20,10 +20,10 @@
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/upgrades/IEntityUpgradeHandlerFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
-#include "floor/IOrderProductModel.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "floor/IOrderProductModel.h"
 #include "monetization/IShopModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/GameSaveData.h"
@@ -102,7 +102,8 @@ struct RewardManagerModelFactory {
 /// settings' levels (not written back), and upgrades that cost nothing.
 class EntityUpgradeHandler final : public IEntityUpgradeHandler {
 public:
-    EntityUpgradeHandler(UpgradableEntityType type, OrderProductData& data, const IOrderProductSettings& settings)
+    EntityUpgradeHandler(UpgradableEntityType type, OrderProductData& data,
+                         const IOrderProductSettings& settings)
         : type(type), data(data), settings(settings) {}
     void Initialize() override;
     int Level() const override { return level; }
@@ -141,7 +142,8 @@ class UpgradableEntityManagerModel final : public IUpgradableEntityManagerModel 
 public:
     UpgradableEntityManagerModel(RecipesUnlockedProgressData* recipesUnlocked,
                                  std::map<MapId, GameContextData>& allContextsData,
-                                 IGameBalanceSettings& allSettings, ISoftCurrencyWalletModel& softCurrencyWallet);
+                                 IGameBalanceSettings& allSettings,
+                                 ISoftCurrencyWalletModel& softCurrencyWallet);
     ~UpgradableEntityManagerModel() override;
     /// An InvalidOperationException for a map without balance settings or saved record.
     const std::vector<IOrderProductModel*>& GetProducts(MapId mapId) override;

@@ -1,10 +1,6 @@
 #include "app/standins/FloorStandIns.h"
 
-#include "app/Settings.h"
 #include "app/journal/StartupJournal.h"
-#include "floor/CustomerAnimationModel.h"
-#include "floor/CustomerModel.h"
-#include "foundation/providers/TimeProvider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -286,25 +282,6 @@ std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, cons
     return std::make_unique<WorkshopModel>();
 }
 
-AgentMoverUpdater::AgentMoverUpdater(ICoroutineRunner& runner) {
-    Record("AgentMoverUpdater");
-    StartIdle(runner);
-}
-
-CustomerModelFactory::CustomerModelFactory(ICoroutineRunner& runner, IAgentMoverUpdater& agentMoverUpdater,
-                                           IGameSpeedSettings& gameSpeedSettings)
-    : runner(runner), agentMoverUpdater(agentMoverUpdater), moveSpeed(gameSpeedSettings.CustomerMoveSpeed()) {
-    Record("CustomerModelFactory");
-}
-
-std::unique_ptr<ICustomerModel> CustomerModelFactory::Create(int index) {
-    return std::make_unique<::CustomerModel>(
-        std::make_unique<AgentMover>(moveSpeed, Settings::CustomerSettings::ROTATION_SPEED, agentMoverUpdater,
-                                     Quorvane::TimeProvider::Instance(), runner),
-        QuorNavMesh::Instance(), std::make_unique<QuorNavMeshPath>(),
-        std::make_unique<::CustomerAnimationModel>(index));
-}
-
 std::unique_ptr<ICustomerSpawnerModel> CustomerSpawnerModelFactory::Create(const MapWaveSettings&,
                                                                            ICustomerGroupModelFactory&,
                                                                            ICustomerCentralModel&,
@@ -332,22 +309,6 @@ std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustom
 
 TrashModel::TrashModel() {
     Record("TrashModel");
-}
-
-AgentMover::AgentMover(float baseMoveSpeed, float, IAgentMoverUpdater&, Quorvane::ITimeProvider&,
-                       ICoroutineRunner& runner)
-    : baseMoveSpeed(baseMoveSpeed) {
-    Record("AgentMover");
-    StartIdle(runner);
-}
-
-QuorNavMesh& QuorNavMesh::Instance() {
-    static QuorNavMesh instance;
-    return instance;
-}
-
-QuorNavMeshPath::QuorNavMeshPath() {
-    Record("QuorNavMeshPath");
 }
 
 WaiterModel::WaiterModel(IToastModel&, IAgentMover&, INavMesh&, INavMeshPath&, IWorkshopModel&,

@@ -189,28 +189,6 @@ struct WorkshopModelFactory {
                                                   IWorkerManagerModel& workerManager);
 };
 
-class AgentMoverUpdater final : public IAgentMoverUpdater {
-public:
-    /// Starts the update routine on the host at once.
-    explicit AgentMoverUpdater(ICoroutineRunner& runner);
-    void Add(IAgentMover&) override {}
-    void Remove(IAgentMover&) override {}
-    void Dispose() override {}
-};
-
-/// Customers on the standing mover and the obstacle-free floor.
-class CustomerModelFactory final : public ICustomerModelFactory {
-public:
-    CustomerModelFactory(ICoroutineRunner& runner, IAgentMoverUpdater& agentMoverUpdater,
-                         IGameSpeedSettings& gameSpeedSettings);
-    std::unique_ptr<ICustomerModel> Create(int index) override;
-
-private:
-    ICoroutineRunner& runner;
-    IAgentMoverUpdater& agentMoverUpdater;
-    float moveSpeed;
-};
-
 struct CustomerSpawnerModelFactory {
     /// The spawner starts its routine on the host.
     static std::unique_ptr<ICustomerSpawnerModel> Create(const MapWaveSettings& settings,
@@ -245,74 +223,6 @@ public:
 
 private:
     Engine::Vector3 position;
-};
-
-/// Stands where it is put; it never walks.
-class AgentMover final : public IAgentMover {
-public:
-    /// Starts the smooth-rotation routine on the host.
-    AgentMover(float baseMoveSpeed, float baseRotationSpeed, IAgentMoverUpdater& agentMoverUpdater,
-               Quorvane::ITimeProvider& timeProvider, ICoroutineRunner& runner);
-    float BaseMoveSpeed() const { return baseMoveSpeed; }
-    Engine::Event<Engine::Vector3>& OnPositionChange() override { return positionChange; }
-    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return rotationChange; }
-    Engine::Event<>& OnPauseEnd() override { return pauseEnd; }
-    Engine::Event<float>& OnMoveSpeedMultiplierChange() override { return multiplierChange; }
-    NavPathStatus PathStatus() const override { return NavPathStatus::Complete; }
-    Engine::Vector3 Position() const override { return position; }
-    void SetPosition(Engine::Vector3 value) override { position = value; }
-    Engine::Quaternion Rotation() const override { return rotation; }
-    void SetRotation(Engine::Quaternion value) override { rotation = value; }
-    float MoveSpeed() const override { return baseMoveSpeed; }
-    float RotationSpeed() const override { return 0; }
-    float MoveSpeedMultiplier() const override { return 1; }
-    void SetMoveSpeedMultiplier(float) override {}
-    bool Paused() const override { return false; }
-    bool Enabled() const override { return false; }
-    void Disable() override {}
-    void Enable() override {}
-    void Pause(float) override {}
-    void SetPositionAndClearPath(Engine::Vector3 value) override { position = value; }
-    void SetPath(const std::vector<Engine::Vector3>&, std::function<void()>) override {}
-    void SetPath(AgentPath, std::function<void()>) override {}
-    void Unpause() override {}
-    void Move() override {}
-    void SmoothRotate(Engine::Quaternion target, std::function<void()> callback) override {
-        rotation = target;
-        if (callback)
-            callback();
-    }
-    void Dispose() override {}
-
-private:
-    float baseMoveSpeed;
-    Engine::Vector3 position;
-    Engine::Quaternion rotation = Engine::Quaternion::Identity();
-    Engine::Event<Engine::Vector3> positionChange;
-    Engine::Event<Engine::Quaternion> rotationChange;
-    Engine::Event<> pauseEnd;
-    Engine::Event<float> multiplierChange;
-};
-
-/// A floor without obstacles: every path is the straight line.
-class QuorNavMesh final : public INavMesh {
-public:
-    /// The shared query object.
-    static QuorNavMesh& Instance();
-    bool CalculatePath(Engine::Vector3, Engine::Vector3, int, INavMeshPath&) override { return false; }
-    bool SamplePosition(Engine::Vector3 source, Engine::Vector3& hit, float, int) override {
-        hit = source;
-        return true;
-    }
-};
-
-class QuorNavMeshPath final : public INavMeshPath {
-public:
-    QuorNavMeshPath();
-    std::vector<Engine::Vector3> Corners() const override { return {}; }
-    NavPathStatus Status() const override { return NavPathStatus::Invalid; }
-    void ClearCorners() override {}
-    int GetCornersNonAlloc(Engine::Vector3*, int) const override { return 0; }
 };
 
 class WaiterModel final : public IWaiterModel {

@@ -3,9 +3,9 @@
 #include "app/startup/ApplicationSession.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
-#include "persistence/records/GameSaveData.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
+#include "persistence/records/GameSaveData.h"
 
 namespace {
 void Made(const std::string& name) {

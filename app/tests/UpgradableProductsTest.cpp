@@ -15,7 +15,8 @@ namespace {
 
 class Balance final : public IGameBalanceSettings {
 public:
-    explicit Balance(std::vector<MapSettings> maps) : maps(std::make_shared<std::vector<MapSettings>>(std::move(maps))) {}
+    explicit Balance(std::vector<MapSettings> maps)
+        : maps(std::make_shared<std::vector<MapSettings>>(std::move(maps))) {}
     Engine::Event<>& OnUpdate() override { return update; }
     SettingsRef<std::vector<MapSettings>> Maps() const override { return maps; }
     SettingsRef<::GeneralBalanceSettings> GeneralBalanceSettings() const override {
@@ -46,7 +47,8 @@ MapSettings Map(int dishes, int appliances) {
                               Levels({0, 4, 6, 8}));
     std::vector<ApplianceProductSettings> counter;
     for (int i = 0; i < appliances; ++i)
-        counter.emplace_back(static_cast<OrderProductId>(dishes + i), OrderProductVisualId::Coffee, Levels({0, 2}));
+        counter.emplace_back(static_cast<OrderProductId>(dishes + i), OrderProductVisualId::Coffee,
+                             Levels({0, 2}));
     return MapSettings(MapId::Restaurant1, MapVisualId::RestaurantCamp, {}, {},
                        OrderProductManagerSettings(std::move(products), std::move(counter)), {});
 }
@@ -77,11 +79,12 @@ TEST_F(UpgradableProductsTest, SavedEntriesArePaddedPairedInOrderAndTheirLevelsK
     const std::vector<int> levels{products[0]->Level(), products[1]->Level(), products[2]->Level(),
                                   products[3]->Level()};
     EXPECT_EQ(levels, (std::vector<int>{3, 3, 1, 1}));  // 9 is above the highest level 3
-    EXPECT_EQ(saved.Products[1].Level, 9);               // and is not written back
+    EXPECT_EQ(saved.Products[1].Level, 9);              // and is not written back
     EXPECT_EQ(products[0]->Id(), OrderProductId::Product0);
     EXPECT_EQ(appliances[1]->Id(), OrderProductId::Product5);
     EXPECT_EQ(products[2]->Reward(), 4);
-    const std::vector<bool> shown{products[0]->Visibility(), products[1]->Visibility(), products[2]->Visibility()};
+    const std::vector<bool> shown{products[0]->Visibility(), products[1]->Visibility(),
+                                  products[2]->Visibility()};
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
 
     EXPECT_EQ(products[2]->UpgradeSCCost(), 60);

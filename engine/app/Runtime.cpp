@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +60,7 @@ void Runtime::StepWithDelta(double delta) {
 void Runtime::Shutdown() {
     Phase([] { Application::Quitting().Invoke(); });
     World::Get().Clear();
+    NavMesh::Reset();
     CoroutineScheduler::Clear();
     PlayerPrefs::Save();
 }

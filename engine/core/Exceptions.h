@@ -23,6 +23,7 @@ public:
 ENGINE_DECLARE_EXCEPTION(InvalidOperationException, Exception)
 ENGINE_DECLARE_EXCEPTION(ArgumentException, Exception)
 ENGINE_DECLARE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException)
+ENGINE_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
 ENGINE_DECLARE_EXCEPTION(FormatException, Exception)
 ENGINE_DECLARE_EXCEPTION(KeyNotFoundException, Exception)
 ENGINE_DECLARE_EXCEPTION(NotImplementedException, Exception)

@@ -46,6 +46,60 @@ struct Quaternion {
     }
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
     constexpr bool operator==(const Quaternion& o) const = default;
+
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    /// The same rotation, as a unit quaternion; the identity for a zero or non-finite one.
+    Quaternion Normalized() const {
+        float m = std::sqrt(Dot(*this, *this));
+        if (!(m > 1e-12f) || !std::isfinite(m))
+            return Identity();
+        return {x / m, y / m, z / m, w / m};
+    }
+    /// Whether the two stand for the same rotation: q and -q do, so the sign of the dot product does
+    /// not count.
+    static bool SameRotation(const Quaternion& a, const Quaternion& b) {
+        return std::fabs(Dot(a, b)) > 0.999999f;
+    }
+    /// Normalised linear interpolation from `a` toward `b`, the short way round (from `b` or `-b`,
+    /// whichever is nearer `a`), so it never passes through a zero quaternion. `t` is clamped to
+    /// [0, 1]; a non-number counts as 0.
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
+        t = t > 0 ? (t < 1 ? t : 1) : 0;
+        const float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
+        return Quaternion{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
+                          a.z + (sign * b.z - a.z) * t, a.w + (sign * b.w - a.w) * t}
+            .Normalized();
+    }
+    /// The rotation that turns the forward axis (z) to `forward`, with its up axis toward `up`; the
+    /// identity for a zero direction.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::Up()) {
+        Vector3 f = forward.Normalized();
+        if (f == Vector3::Zero())
+            return Identity();
+        Vector3 r = Vector3::Cross(up, f).Normalized();
+        if (r == Vector3::Zero())
+            r = Vector3::Cross(Vector3::Right(), f).Normalized();
+        Vector3 u = Vector3::Cross(f, r);
+        // The rotation matrix has the columns r, u, f.
+        float trace = r.x + u.y + f.z;
+        Quaternion q;
+        if (trace > 0) {
+            float s = std::sqrt(trace + 1) * 2;
+            q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, s / 4};
+        } else if (r.x > u.y && r.x > f.z) {
+            float s = std::sqrt(1 + r.x - u.y - f.z) * 2;
+            q = {s / 4, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+        } else if (u.y > f.z) {
+            float s = std::sqrt(1 + u.y - r.x - f.z) * 2;
+            q = {(u.x + r.y) / s, s / 4, (f.y + u.z) / s, (f.x - r.z) / s};
+        } else {
+            float s = std::sqrt(1 + f.z - r.x - u.y) * 2;
+            q = {(f.x + r.z) / s, (f.y + u.z) / s, s / 4, (r.y - u.x) / s};
+        }
+        return q.Normalized();
+    }
 };
 
 /// A 4x4 affine transform matrix, column vectors, row-major storage m[row][col].

@@ -49,7 +49,10 @@ protected:
         return list;
     }
     /// A group of `size` walked into the line.
-    ICustomerGroupModel& Queued(int size = 2, int menu = 1, int counter = 0, MatchColor color = MatchColor::Neutral) {
+    ICustomerGroupModel& Queued(int size = 2, int menu = 1, int counter = 0,
+                                MatchColor color = MatchColor::Neutral) {
+        group.reset();
+        customers.movers.clear();
         group = Factory().Create(color, 4);
         group->SetGroupSize(size);
         group->SetNumberOfDishes(menu, counter);
@@ -57,6 +60,15 @@ protected:
         group->MoveToQueuePosition(Slots(line));
         customers.ArriveAll();
         return *group;
+    }
+    /// Seats the group, takes its order and hands over its first dish, which sets off to the table.
+    IOrderModel* DishOnItsWay(ICustomerGroupModel& g) {
+        g.AssignTable(Slots(chairs), MatchColor::Neutral);
+        g.CollectOrder();
+        IOrderModel* dish = g.SelectedOrders().front();
+        EXPECT_TRUE(g.ReceiveOrder(*dish));
+        dish->MoveTo({0, 1, 5}, 0.1f);
+        return dish;
     }
     /// Seated and served its one dish at once, then paid.
     int ServeAndPay(ICustomerGroupModel& g) {
@@ -191,6 +203,7 @@ TEST_F(CustomerGroupTest, AnAngryGroupReportsItsStateAndLeavesOneSecondLater) {
 }
 
 TEST_F(CustomerGroupTest, AGroupOrderingOnlyCounterItemsSkipsTheWaiter) {
+    balance = GeneralBalanceSettings(5, 0.5f);
     ICustomerGroupModel& g = Queued(2, 0, 2);
     std::vector<std::string> events;
     g.OnStateChange().Add([&](CustomerGroupState s) { events.push_back(ToString(s)); });
@@ -203,11 +216,14 @@ TEST_F(CustomerGroupTest, AGroupOrderingOnlyCounterItemsSkipsTheWaiter) {
     g.OnCollectOrderSkipped().Add([&] { events.push_back("skipped"); });
     g.OnStartOrderAvailableState().Add([&] { events.push_back("available"); });
     g.AssignTable(Slots(chairs), MatchColor::Neutral);
+    Seconds(0.6f);
     auto from = std::find(events.begin(), events.end(), "OrderAvailable");
     ASSERT_NE(from, events.end());
-    EXPECT_EQ(std::vector<std::string>(from, events.end()),
-              (std::vector<std::string>{"OrderAvailable", "WaitingOrder", "update", "start", "waiting", "skipped",
-                                        "available"}));
+    auto to = std::find(from, events.end(), "available");
+    ASSERT_NE(to, events.end());
+    EXPECT_EQ(std::vector<std::string>(from, to + 1),
+              (std::vector<std::string>{"OrderAvailable", "WaitingOrder", "update", "start", "waiting",
+                                        "skipped", "available"}));
     EXPECT_EQ(g.RemainingOrders(), 2);
     EXPECT_EQ(analyticsManager.Names().back(), "order_taken");
 }
@@ -251,17 +267,14 @@ TEST_F(CustomerGroupTest, StateErrorsNameTheOperationAndTheExpectedStates) {
         g.ReceiveOrder(dish);
         FAIL();
     } catch (const Quorvane::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Can only Receive Order when state is one of WaitingOrder, Eating, OrderIncoming");
+        EXPECT_STREQ(e.what(),
+                     "Can only Receive Order when state is one of WaitingOrder, Eating, OrderIncoming");
     }
 }
 
 TEST_F(CustomerGroupTest, AGroupDisposedInsideItsOwnReactionFinishesLeaving) {
     ICustomerGroupModel& g = Queued();
-    g.AssignTable(Slots(chairs), MatchColor::Neutral);
-    g.CollectOrder();
-    IOrderModel* dish = g.SelectedOrders().front();
-    g.ReceiveOrder(*dish);
-    dish->MoveTo({0, 1, 5}, 0.1f);
+    DishOnItsWay(g);
     Frames(10);
     std::vector<CustomerGroupState> states;
     g.OnReaction().Add([&](ICustomerGroupModel& self, CustomerReaction) { self.Dispose(); });
@@ -286,11 +299,7 @@ TEST_F(CustomerGroupTest, AGroupDisposedInsideItsAngerStartsNoAngryDelay) {
 
 TEST_F(CustomerGroupTest, ADishLandingAfterItsGroupWasDisposedStaysWithTheOrderManager) {
     ICustomerGroupModel& g = Queued();
-    g.AssignTable(Slots(chairs), MatchColor::Neutral);
-    g.CollectOrder();
-    IOrderModel* dish = g.SelectedOrders().front();
-    g.ReceiveOrder(*dish);
-    dish->MoveTo({0, 1, 5}, 0.1f);
+    IOrderModel* dish = DishOnItsWay(g);
     g.Dispose();
     Frames(10);
     EXPECT_EQ(g.State(), CustomerGroupState::OrderIncoming);
@@ -299,11 +308,12 @@ TEST_F(CustomerGroupTest, ADishLandingAfterItsGroupWasDisposedStaysWithTheOrderM
 
 TEST_F(CustomerGroupTest, TheDumpListsTheGroupsValuesOnePerLine) {
     ICustomerGroupModel& g = Queued(2);
-    EXPECT_EQ(g.GetDump(), "Id: " + std::to_string(g.Id()) +
-                               "\nGroupSize: 2\nState: Queue\nRemainingOrders: 0\nInteractable: True\n"
-                               "DecidingStateLocked: False\nIsCooldownRoutineRunning: True\nCooldownLockedTime: 0\n"
-                               "RemainingCooldown: 10\nCooldownRoutine.IsRunning: True\n"
-                               "CooldownRoutine.IsRunnerSet: True\n");
+    EXPECT_EQ(g.GetDump(),
+              "Id: " + std::to_string(g.Id()) +
+                  "\nGroupSize: 2\nState: Queue\nRemainingOrders: 0\nInteractable: True\n"
+                  "DecidingStateLocked: False\nIsCooldownRoutineRunning: True\nCooldownLockedTime: 0\n"
+                  "RemainingCooldown: 10\nCooldownRoutine.IsRunning: True\n"
+                  "CooldownRoutine.IsRunnerSet: True\n");
 }
 
 // The id counter belongs to the process, so this case runs in a fresh one of its own.

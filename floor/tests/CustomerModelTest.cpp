@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "floor/CustomerGuestPivot.h"
 #include "floor/CustomerSlot.h"
 #include "floor/tests/FloorTestSupport.h"
 
@@ -28,7 +30,7 @@ TEST_F(CustomerModelTest, ATargetOffTheMeshEndsAPathOnlyWhileTheBufferHasRoom) {
                                      {14, 15, NavPathStatus::Complete, true},
                                      {15, 15, NavPathStatus::Partial, false},
                                      {16, 16, NavPathStatus::Partial, false}};
-    const Engine::Vector3 target{30, 0, 40};
+    const Engine::Vector3 target{30, 1, 40};  // above the mesh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.corners);
         factory.navMesh.cornerCount = c.corners;
@@ -38,7 +40,7 @@ TEST_F(CustomerModelTest, ATargetOffTheMeshEndsAPathOnlyWhileTheBufferHasRoom) {
         EXPECT_EQ(path.Length, c.length);
         EXPECT_EQ(path.Status, c.status);
         EXPECT_EQ(path[path.Length - 1] == target, c.lastIsTarget);
-        EXPECT_THROW(path[path.Length], Quorvane::ArgumentOutOfRangeException);
+        EXPECT_THROW(path[path.Length], Quorvane::IndexOutOfRangeException);
     }
 }
 
@@ -128,6 +130,28 @@ TEST_F(CustomerModelTest, ASlotKeepsThePlaceItsPivotHadWhenItWasMade) {
     slot->SetPivot(pivot->GetTransform());
     pivot->GetTransform()->SetPosition({9, 0, 9});
     EXPECT_EQ(slot->Position(), (Engine::Vector3{3, 0, 4}));
+}
+
+class TestCustomerView final : public ICustomerView {
+public:
+    explicit TestCustomerView(Engine::Transform* transform) : transform(transform) {}
+    Engine::Transform* ViewTransform() const override { return transform; }
+    Engine::Animator* AnimationView() const override { return nullptr; }
+    Engine::Transform* transform;
+};
+
+TEST_F(CustomerModelTest, AGuestPivotAdoptsItsViewAndGreysOutEveryRendererBelowIt) {
+    auto* pivot = Engine::GameObject::Create("Guest")->AddComponent<CustomerGuestPivot>();
+    auto* body = Engine::GameObject::Create("Body");
+    body->GetTransform()->SetPosition({1, 2, 3});
+    auto* renderer = body->AddComponent<Engine::SpriteRenderer>();
+    TestCustomerView view(body->GetTransform());
+    pivot->SetCustomerView(view);
+    EXPECT_EQ(body->GetTransform()->Parent(), pivot->GetTransform());
+    EXPECT_EQ(pivot->Position(), (Engine::Vector3{1, 2, 3}));
+    pivot->Desaturate();
+    EXPECT_FLOAT_EQ(renderer->SharedMaterial().GetFloat("_Saturation"), 0.5f);
+    EXPECT_FLOAT_EQ(renderer->SharedMaterial().GetFloat("_Contrast"), 0.5f);
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/TestSupport.h"
 #include "floor/CustomerAnimationModel.h"
 #include "floor/CustomerModel.h"
 #include "floor/ICustomerModelFactory.h"
@@ -19,7 +22,6 @@
 #include "floor/OrderProductModel.h"
 #include "foundation/providers/IRandomProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "engine/testing/TestSupport.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
@@ -69,7 +71,8 @@ private:
 };
 
 /// Dish settings whose level i pays `rewards[i]`.
-inline OrderProductSettings Dish(OrderProductId id, float prepare, std::vector<int> rewards, float burn = 10) {
+inline OrderProductSettings Dish(OrderProductId id, float prepare, std::vector<int> rewards,
+                                 float burn = 10) {
     std::vector<OrderProductLevelSettings> levels;
     for (int reward : rewards)
         levels.emplace_back(reward, 0, 0, false);
@@ -94,11 +97,11 @@ public:
     void Initialize(MapId) override {}
 
 private:
-    IOrderProductModel& Add(std::vector<IOrderProductModel*>& list, std::unique_ptr<IOrderProductSettings> settings,
-                            int level) {
+    IOrderProductModel& Add(std::vector<IOrderProductModel*>& list,
+                            std::unique_ptr<IOrderProductSettings> settings, int level) {
         const int maxLevel = settings->MaxLevel();
-        auto model =
-            std::make_unique<OrderProductModel>(*settings, std::make_unique<TestUpgradeHandler>(level, maxLevel));
+        auto model = std::make_unique<OrderProductModel>(
+            *settings, std::make_unique<TestUpgradeHandler>(level, maxLevel));
         list.push_back(model.get());
         owned.push_back(std::move(model));
         keptSettings.push_back(std::move(settings));
@@ -122,21 +125,26 @@ public:
     void PlayTime() override {}
     void OpenScreen(const std::string&, const std::string&) override {}
     void CustomerPlaced(bool matched, int groupId) override {
-        events.push_back({"customer_placed", {{"matched", matched ? "true" : "false"}, {"group_id", std::to_string(groupId)}}});
+        events.push_back({"customer_placed",
+                          {{"matched", matched ? "true" : "false"}, {"group_id", std::to_string(groupId)}}});
     }
-    void TakeOrder(int groupId) override { events.push_back({"order_taken", {{"group_id", std::to_string(groupId)}}}); }
+    void TakeOrder(int groupId) override {
+        events.push_back({"order_taken", {{"group_id", std::to_string(groupId)}}});
+    }
     void DishDelivered(int groupId) override {
         events.push_back({"dish_delivered", {{"group_id", std::to_string(groupId)}}});
     }
     void CustomerLeft(CustomerGroupState state, int groupSize) override {
-        static const std::map<CustomerGroupState, std::string> types{{CustomerGroupState::Queue, "line"},
-                                                                      {CustomerGroupState::OrderAvailable, "order"},
-                                                                      {CustomerGroupState::WaitingOrder, "dish"},
-                                                                      {CustomerGroupState::Eating, "eating"}};
+        static const std::map<CustomerGroupState, std::string> types{
+            {CustomerGroupState::Queue, "line"},
+            {CustomerGroupState::OrderAvailable, "order"},
+            {CustomerGroupState::WaitingOrder, "dish"},
+            {CustomerGroupState::Eating, "eating"}};
         auto type = types.find(state);
         if (type == types.end())
             return;
-        events.push_back({"customer_left", {{"type", type->second}, {"group_size", std::to_string(groupSize)}}});
+        events.push_back(
+            {"customer_left", {{"type", type->second}, {"group_size", std::to_string(groupSize)}}});
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -210,7 +218,7 @@ public:
     void SetPath(const std::vector<Engine::Vector3>&, std::function<void()> callback) override {
         arrival = std::move(callback);
     }
-    void SetPath(AgentPath path, std::function<void()> callback) override {
+    void SetPath(const AgentPath& path, std::function<void()> callback) override {
         lastPath = path;
         corners.assign(path.begin(), path.end());
         arrival = std::move(callback);
@@ -250,15 +258,18 @@ private:
 /// A path object that holds whatever corners the mesh gives it.
 class TestPath final : public INavMeshPath {
 public:
+    Engine::NavMeshPath& Path() override { return engine; }
     std::vector<Engine::Vector3> Corners() const override { return corners; }
+    void SetCorners(const std::vector<Engine::Vector3>&) override {}
     NavPathStatus Status() const override { return status; }
+    void SetStatus(NavPathStatus) override {}
     void ClearCorners() override { corners.clear(); }
-    int GetCornersNonAlloc(Engine::Vector3* results, int size) const override {
-        int n = std::min(size, static_cast<int>(corners.size()));
-        for (int i = 0; i < n; ++i)
-            results[i] = corners[static_cast<size_t>(i)];
-        return n;
+    int GetCornersNonAlloc(std::span<Engine::Vector3> results) const override {
+        const size_t n = std::min(results.size(), corners.size());
+        std::copy_n(corners.begin(), n, results.begin());
+        return static_cast<int>(n);
     }
+    Engine::NavMeshPath engine;
     std::vector<Engine::Vector3> corners;
     NavPathStatus status = NavPathStatus::Complete;
 };
@@ -266,17 +277,21 @@ public:
 /// An open floor: the path is the straight line, or `cornerCount` corners spread along it.
 class TestNavMesh final : public INavMesh {
 public:
+    int AllAreas() const override { return -1; }
     bool CalculatePath(Engine::Vector3 from, Engine::Vector3 to, int, INavMeshPath& path) override {
         auto& test = static_cast<TestPath&>(path);
         test.corners.clear();
         const int count = std::max(cornerCount, 2);
         for (int i = 0; i < count; ++i)
-            test.corners.push_back(Engine::Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
+            test.corners.push_back(
+                Engine::Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
         test.status = NavPathStatus::Complete;
         return true;
     }
-    bool SamplePosition(Engine::Vector3 source, Engine::Vector3& hit, float, int) override {
-        hit = source;
+    /// The mesh lies at height 0.
+    bool SamplePosition(Engine::Vector3 source, Engine::NavMeshHit& hit, float, int) override {
+        hit.position = {source.x, 0, source.z};
+        hit.hit = true;
         return true;
     }
     int cornerCount = 2;

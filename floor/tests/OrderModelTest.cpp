@@ -53,18 +53,21 @@ TEST_F(OrderModelTest, OperationsInTheWrongStateFailWithTheirWordAndChangeNothin
         OrderState stays;
     };
     const std::vector<Case> cases = {
-        {"second collect", [](OrderModel& o) { o.StartProcessing(), o.Process(3), o.EndProcessing(), o.Collect(); },
+        {"second collect",
+         [](OrderModel& o) { o.StartProcessing(), o.Process(3), o.EndProcessing(), o.Collect(); },
          [](OrderModel& o) { o.Collect(); }, "Can only Collected when state is Ready", OrderState::Collected},
         {"serve before collecting", [](OrderModel&) {}, [](OrderModel& o) { o.Serve(); },
          "Can only Serve when state is Collected", OrderState::NotProcessing},
-        {"start twice", [](OrderModel& o) { o.StartProcessing(); }, [](OrderModel& o) { o.StartProcessing(); },
-         "Can only Processing when state is NotProcessing", OrderState::Processing},
+        {"start twice", [](OrderModel& o) { o.StartProcessing(); },
+         [](OrderModel& o) { o.StartProcessing(); }, "Can only Processing when state is NotProcessing",
+         OrderState::Processing},
         {"finish without cooking", [](OrderModel&) {}, [](OrderModel& o) { o.Process(5); },
          "Can only Processed when state is Processing", OrderState::NotProcessing},
-        {"end before finishing", [](OrderModel& o) { o.StartProcessing(); }, [](OrderModel& o) { o.EndProcessing(); },
-         "Can only Ready when state is Processed", OrderState::Processing},
-        {"destroy while cooking", [](OrderModel& o) { o.StartProcessing(); }, [](OrderModel& o) { o.Destroy(); },
-         "Can only Destroy when state is Ready", OrderState::Processing},
+        {"end before finishing", [](OrderModel& o) { o.StartProcessing(); },
+         [](OrderModel& o) { o.EndProcessing(); }, "Can only Ready when state is Processed",
+         OrderState::Processing},
+        {"destroy while cooking", [](OrderModel& o) { o.StartProcessing(); },
+         [](OrderModel& o) { o.Destroy(); }, "Can only Destroy when state is Ready", OrderState::Processing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,7 +339,8 @@ TEST_F(OrderManagerTest, TheApplianceFactoryNeverPicksBeyondTheFirstProducts) {
     for (int i = 0; i < 60; ++i)
         seen.insert(applianceFactory->CreateRandom(2)->Product().Id());
     EXPECT_EQ(seen, (std::set<OrderProductId>{OrderProductId::Product5, OrderProductId::Product6}));
-    EXPECT_EQ(applianceFactory->CreateAppliance(OrderProductId::Product7)->Product().Id(), OrderProductId::Product7);
+    EXPECT_EQ(applianceFactory->CreateAppliance(OrderProductId::Product7)->Product().Id(),
+              OrderProductId::Product7);
     EXPECT_THROW(applianceFactory->CreateAppliance(OrderProductId::Product1), Quorvane::ArgumentException);
     EXPECT_THROW(applianceFactory->CreateAllAppliancesAvailable(4), Quorvane::ArgumentOutOfRangeException);
 }

@@ -8,6 +8,7 @@ using Engine::ArgumentNullException;
 using Engine::ArgumentOutOfRangeException;
 using Engine::Exception;
 using Engine::FormatException;
+using Engine::IndexOutOfRangeException;
 using Engine::InvalidCastException;
 using Engine::InvalidOperationException;
 using Engine::IOException;
