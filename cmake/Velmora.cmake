@@ -11,6 +11,13 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmora_memory=${velmora_memory_jo
 set(CMAKE_JOB_POOL_COMPILE velmora_memory)
 set(CMAKE_JOB_POOL_LINK velmora_memory)
 
+option(VELMORA_PRECOMPILE "Precompile the headers nearly every unit includes (cmake/Precompiled*.h)" ON)
+function(velmora_precompile target header)
+  if(VELMORA_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/${header}>)
+  endif()
+endfunction()
+
 # One static library per subsystem folder: every .cpp below the folder except those under tests/.
 function(velmora_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
@@ -34,6 +41,7 @@ function(velmora_library name)
   add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  velmora_precompile(${name} Precompiled.h)
 endfunction()
 
 # One GoogleTest executable per subsystem: every .cpp under the folder's tests/.
@@ -47,6 +55,7 @@ function(velmora_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE VELMORA_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
                                              VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  velmora_precompile(${name} PrecompiledTests.h)
   velmora_add_gtest(${name})
 endfunction()
 

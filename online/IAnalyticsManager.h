@@ -24,4 +24,6 @@ public:
     /// "order", "dish" or "eating" for Queue, OrderAvailable, WaitingOrder and Eating. Any other state is
     /// logged as an error and sends nothing.
     virtual void CustomerLeft(CustomerGroupState state, int groupSize) = 0;
+    /// Sends "rush_mode" with "stage_id", the zero-based index of the stage in which a rush started.
+    virtual void RushMode(int stageId) = 0;
 };

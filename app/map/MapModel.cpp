@@ -76,6 +76,7 @@ void MapModel::Dispose() {
         return;
     disposed = true;
     parts.comboManager->Dispose();
+    StartupJournal::Record("ComboManagerModel.Dispose");
     parts.bottomBar->Dispose();
     StartupJournal::Record("BottomBarModel.Dispose");
     parts.upgradeManager->Dispose();

@@ -23,7 +23,7 @@
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
 #include "service/ApplianceModelFactory.h"
-#include "service/IComboManagerModel.h"
+#include "service/ComboManagerModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 
 using namespace StandIns;
@@ -36,8 +36,9 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     Quorvane::ITimeProvider& timeProvider = Quorvane::TimeProvider::Instance();
     MapModel::Parts p;
 
-    p.comboManager = std::make_unique<ComboManagerModel>(deps.comboSettings, deps.runner, timeProvider,
-                                                         deps.sfx, deps.music, deps.analyticsManager);
+    p.comboManager = std::make_unique<::ComboManagerModel>(deps.comboSettings, deps.runner, timeProvider,
+                                                           deps.sfx, deps.music, deps.analyticsManager);
+    StartupJournal::Record("ComboManagerModel");
     IComboManagerModel& combo = *p.comboManager;
 
     p.customerCentral = CustomerCentralModelFactory::Create(deps.gameSpeedSettings, combo);

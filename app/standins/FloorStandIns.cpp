@@ -23,17 +23,6 @@ Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
     return runner.StartCoroutine(Idle());
 }
 
-// Stops the routine unless its host is already gone (the scene went first); `life` is the host's,
-// taken while it was alive.
-void StopOn(ICoroutineRunner& runner, const std::shared_ptr<Engine::ObjectLife>& life,
-            Engine::Coroutine& handle) {
-    if (!handle)
-        return;
-    if (!life || !life->destroyed.load())
-        runner.StopCoroutine(handle);
-    handle.reset();
-}
-
 class CustomerCentralModel final : public ICustomerCentralModel {
 public:
     CustomerCentralModel() { Record("CustomerCentralModel"); }
@@ -223,18 +212,6 @@ private:
 }  // namespace
 
 // Models
-
-ComboManagerModel::ComboManagerModel(IComboSettings&, ICoroutineRunner& runner, Quorvane::ITimeProvider&,
-                                     ISoundEffectsModel&, IMusicModel&, IAnalyticsManager&)
-    : runner(runner), runnerLife(runner.RunnerLife()) {
-    Record("ComboManagerModel");
-    scoreRoutine = StartIdle(runner);
-}
-
-void ComboManagerModel::Dispose() {
-    StopOn(runner, runnerLife, scoreRoutine);
-    Record("ComboManagerModel.Dispose");
-}
 
 std::unique_ptr<ICustomerCentralModel> CustomerCentralModelFactory::Create(IGameSpeedSettings&,
                                                                            IComboListener&) {
@@ -574,13 +551,28 @@ ComboParticlesFactory::ComboParticlesFactory(ComboParticle*, ComboBurst*) {
     Record("ComboParticlesFactory");
 }
 
-ComboScoreUIController::ComboScoreUIController(IComboManagerModel&, ComboScoreUIView&,
-                                               IComboParticlesFactory&) {
+ComboScoreUIController::ComboScoreUIController(IComboManagerModel& model, ComboScoreUIView&,
+                                               IComboParticlesFactory&)
+    : model(model) {
+    model.OnScoreEarned().Add(this, &ComboScoreUIController::HandleScoreEarned);
     Record("ComboScoreUIController");
 }
 
+ComboScoreUIController::~ComboScoreUIController() {
+    if (!disposed)
+        model.OnScoreEarned().Remove(this, &ComboScoreUIController::HandleScoreEarned);
+}
+
 void ComboScoreUIController::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    model.OnScoreEarned().Remove(this, &ComboScoreUIController::HandleScoreEarned);
     Record("ComboScoreUIController.Dispose");
+}
+
+void ComboScoreUIController::HandleScoreEarned(Engine::Vector3) {
+    model.HandleParticleReached();
 }
 
 }  // namespace StandIns

@@ -135,20 +135,6 @@ namespace StandIns {
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
 
-class ComboManagerModel final : public IComboManagerModel {
-public:
-    /// Starts the score routine on the host.
-    ComboManagerModel(IComboSettings& settings, ICoroutineRunner& runner,
-                      Quorvane::ITimeProvider& timeProvider, ISoundEffectsModel& sfx, IMusicModel& music,
-                      IAnalyticsManager& analyticsManager);
-    void Dispose() override;
-
-private:
-    ICoroutineRunner& runner;
-    std::shared_ptr<Engine::ObjectLife> runnerLife;
-    Engine::Coroutine scoreRoutine;
-};
-
 struct CustomerCentralModelFactory {
     static std::unique_ptr<ICustomerCentralModel> Create(IGameSpeedSettings& gameSpeedSettings,
                                                          IComboListener& comboListener);
@@ -492,11 +478,19 @@ public:
     ComboParticlesFactory(ComboParticle* comboStream, ComboBurst* comboBurst);
 };
 
+/// Until the combo display flies its particles, every earned score reaches the meter at once.
 class ComboScoreUIController final : public IComboScoreUIController {
 public:
     ComboScoreUIController(IComboManagerModel& model, ComboScoreUIView& view,
                            IComboParticlesFactory& factory);
+    ~ComboScoreUIController() override;
     void Dispose() override;
+
+private:
+    void HandleScoreEarned(Engine::Vector3 position);
+
+    IComboManagerModel& model;
+    bool disposed = false;
 };
 
 }  // namespace StandIns

@@ -79,6 +79,10 @@ void AnalyticsManager::OpenScreen(const std::string& current, const std::string&
     screenEvents.emplace_back("screen_" + current, source);
 }
 
+void AnalyticsManager::RushMode(int stageId) {
+    rushModeStages.push_back(stageId);
+}
+
 namespace {
 Engine::Routine HourlyFetch(Quorvane::RemoteConfig::RemoteConfigManager* manager) {
     while (true) {

@@ -57,9 +57,12 @@ public:
     void DishDelivered(int groupId) override;
     /// The stand-in keeps no play clock, so "total_in_app_time" is left out.
     void CustomerLeft(CustomerGroupState state, int groupSize) override;
+    void RushMode(int stageId) override;
     int PlayTimeReports() const { return playTimeReports; }
     /// The screen events sent, oldest first: the event name and its source.
     const std::vector<std::pair<std::string, std::string>>& ScreenEvents() const { return screenEvents; }
+    /// The stage ids of the "rush_mode" events sent, oldest first.
+    const std::vector<int>& RushModeStages() const { return rushModeStages; }
     /// One event as it would be sent: its name and its parameters as texts.
     struct SentEvent {
         std::string name;
@@ -76,6 +79,7 @@ private:
     int playTimeReports = 0;
     std::vector<std::pair<std::string, std::string>> screenEvents;
     std::vector<SentEvent> events;
+    std::vector<int> rushModeStages;
 };
 
 /// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local

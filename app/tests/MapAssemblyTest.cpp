@@ -17,6 +17,7 @@
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
 #include "engine/core/Exceptions.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "floor/CustomerSlot.h"
 #include "floor/IOrderProductManagerModel.h"
@@ -113,13 +114,41 @@ TEST_F(MapAssemblyTest, AHeadlessStartAssemblesTheMapInOrderAndPresentsItBeforeT
 TEST_F(MapAssemblyTest, TerminatingTheSessionDisposesInOrderAndUnloadsTheSceneWithItsViews) {
     Launch();
     StartupJournal::Clear();
+    const int routines = map->View()->RunningCoroutineCount();
     GameSession::Current()->Terminate();
     EXPECT_EQ(JournalBetween("MapManager.Dispose", "ChainedActionsTagManagerModel.Dispose"), kDisposeOrder);
+    // The combo's routine and the routines of the customers' and the waiter's mover updaters at least.
+    EXPECT_GE(routines - map->View()->RunningCoroutineCount(), 3);
 
     StepFrames(3);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Map0"), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("MapUIView"), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("MapView"), nullptr);
+    Engine::NavMeshHit hit;
+    EXPECT_FALSE(Engine::NavMesh::SamplePosition({0, 0, 0}, hit, 10, Engine::NavMesh::AllAreas));
+}
+
+TEST_F(MapAssemblyTest, TheMapSceneLaysItsFloorAndTheStripAtTheDoorOnTheNavigationMesh) {
+    Launch();
+    const int all = Engine::NavMesh::AllAreas;
+    Engine::NavMeshHit hit;
+    const Engine::Vector3 door{-3, 0, -11};
+    EXPECT_TRUE(Engine::NavMesh::SamplePosition(door, hit, 0.01f, all));
+    EXPECT_FALSE(Engine::NavMesh::SamplePosition({3, 0, -11}, hit, 0.5f, all));  // beside the strip
+    // The counter stands in the way between the floor in front of it and the place behind it.
+    EXPECT_TRUE(Engine::NavMesh::SamplePosition({3.5f, 0, 3}, hit, 10, all));
+    EXPECT_GE(hit.distance, 0.5f - 1e-4f);
+
+    Engine::NavMeshPath path;
+    ASSERT_TRUE(Engine::NavMesh::CalculatePath(door, {4, 0, 4}, all, path));
+    EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete);
+    const std::vector<Engine::Vector3> corners = path.Corners();
+    ASSERT_GE(corners.size(), 3u);
+    EXPECT_EQ(corners.front(), door);
+    EXPECT_EQ(corners.back(), Engine::Vector3(4, 0, 4));
+    EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [](const Engine::Vector3& c) {
+        return std::fabs(c.x - 2.5f) < 1e-3f && std::fabs(c.z - 3.5f) < 1e-3f;
+    }));  // round the counter's far left corner
 }
 
 TEST_F(MapAssemblyTest, DisposingAfterTheSceneIsGoneStillDisposesTheControllersAndTheModel) {

@@ -60,13 +60,13 @@ void Runtime::StepWithDelta(double delta) {
 void Runtime::Shutdown() {
     Phase([] { Application::Quitting().Invoke(); });
     World::Get().Clear();
-    NavMesh::Reset();
     CoroutineScheduler::Clear();
     PlayerPrefs::Save();
 }
 
 void Runtime::Reset() {
     World::Get().Clear();
+    NavMesh::Reset();
     CoroutineScheduler::Clear();
     SceneManager::Reset();
     Application::Reset();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 namespace Engine {
@@ -17,16 +16,6 @@ constexpr float kEpsilon = 1e-4f;
 // side lands clearly on the other side of it.
 constexpr float kSideProbe = 1e-3f;
 constexpr int kWalkableArea = 1;
-
-struct Surface {
-    int handle;
-    NavMeshData data;
-};
-
-std::vector<Surface>& Surfaces() {
-    static std::vector<Surface> surfaces;
-    return surfaces;
-}
 
 int& NextHandle() {
     static int next = 1;
@@ -43,11 +32,27 @@ bool InOpen(const Rect& r, Vector2 p) {
            p.y < r.YMax() - kEpsilon;
 }
 
-// One surface seen from a query: its free space is the walkable rectangles without the obstacles'
-// interiors.
+// One surface: its free space is the walkable rectangles without the obstacles' interiors. The places
+// a path can bend at and which of them see each other are worked out once, when it is added.
 class Area {
 public:
-    explicit Area(const NavMeshData& data) : data(data) {}
+    explicit Area(NavMeshData surfaceData) : data(std::move(surfaceData)) {
+        candidates = Vertices();
+        // A shortest path bends only round a corner that juts into the free space: free on three
+        // sides of it (an obstacle's outer corner, an inner corner of the floor).
+        for (Vector2 v : candidates) {
+            int free = 0;
+            for (Vector2 d : {Vector2{1, 1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{-1, -1}})
+                free += IsFree(v + d * kSideProbe) ? 1 : 0;
+            if (free == 3)
+                vertices.push_back(v);
+        }
+        const std::size_t n = vertices.size();
+        visible.assign(n * n, false);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                visible[i * n + j] = visible[j * n + i] = IsClear(vertices[i], vertices[j]);
+    }
 
     float Height() const { return data.height; }
 
@@ -67,7 +72,8 @@ public:
         const float length = d.Magnitude();
         if (length <= kEpsilon)
             return IsFree(a);
-        std::vector<float> cuts{0, 1};
+        std::vector<float>& cuts = scratchCuts;
+        cuts.assign({0, 1});
         auto cutAt = [&](float from, float delta, float side) {
             if (delta != 0) {
                 const float t = (side - from) / delta;
@@ -95,30 +101,43 @@ public:
         return true;
     }
 
-    // Every free corner of the walkable rectangles and the obstacles, and the free points where an
-    // obstacle's sides cross the walkable rectangles' sides: the places a shortest path bends at and
-    // the candidates for a nearest point.
+    // Every free point where a side of one rectangle (walkable or obstacle) meets a side of another
+    // or of itself: the corners, the inner corners of a floor made of several rectangles and the
+    // places where an obstacle reaches over the floor's edge. A shortest path bends only at these; they
+    // are also the candidates for a nearest point.
     std::vector<Vector2> Vertices() const {
+        std::vector<const Rect*> rects;
+        for (const Rect& r : data.walkable)
+            rects.push_back(&r);
+        for (const Rect& r : data.obstacles)
+            rects.push_back(&r);
         std::vector<Vector2> points;
-        auto addCorners = [&](const Rect& r) {
-            for (float x : {r.XMin(), r.XMax()})
-                for (float y : {r.YMin(), r.YMax()})
-                    points.push_back({x, y});
-        };
-        for (const Rect& w : data.walkable)
-            addCorners(w);
-        for (const Rect& o : data.obstacles) {
-            addCorners(o);
-            for (const Rect& w : data.walkable) {
-                for (float x : {o.XMin(), o.XMax()})
-                    for (float y : {w.YMin(), w.YMax()})
+        for (const Rect* a : rects)
+            for (const Rect* b : rects)
+                for (float x : {a->XMin(), a->XMax()})
+                    for (float y : {b->YMin(), b->YMax()})
                         points.push_back({x, y});
-                for (float x : {w.XMin(), w.XMax()})
-                    for (float y : {o.YMin(), o.YMax()})
-                        points.push_back({x, y});
-            }
-        }
+        std::sort(points.begin(), points.end(),
+                  [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
+        points.erase(std::unique(points.begin(), points.end()), points.end());
         std::erase_if(points, [&](Vector2 p) { return !IsFree(p); });
+        return points;
+    }
+
+    // The candidates for the free point nearest to `p`: the crossings of sides, and `p` moved onto each
+    // rectangle and each of its sides.
+    std::vector<Vector2> NearPoints(Vector2 p) const {
+        std::vector<Vector2> points = candidates;
+        auto addProjections = [&](const Rect& r) {
+            const Vector2 clamped{std::clamp(p.x, r.XMin(), r.XMax()), std::clamp(p.y, r.YMin(), r.YMax())};
+            points.push_back(clamped);
+            points.push_back({r.XMin(), clamped.y});
+            points.push_back({r.XMax(), clamped.y});
+            points.push_back({clamped.x, r.YMin()});
+            points.push_back({clamped.x, r.YMax()});
+        };
+        std::for_each(data.walkable.begin(), data.walkable.end(), addProjections);
+        std::for_each(data.obstacles.begin(), data.obstacles.end(), addProjections);
         return points;
     }
 
@@ -128,21 +147,9 @@ public:
             nearest = p;
             return true;
         }
-        std::vector<Vector2> candidates = Vertices();
-        auto addProjections = [&](const Rect& r) {
-            const Vector2 clamped{std::clamp(p.x, r.XMin(), r.XMax()), std::clamp(p.y, r.YMin(), r.YMax())};
-            candidates.push_back(clamped);
-            candidates.push_back({r.XMin(), clamped.y});
-            candidates.push_back({r.XMax(), clamped.y});
-            candidates.push_back({clamped.x, r.YMin()});
-            candidates.push_back({clamped.x, r.YMax()});
-        };
-        for (const Rect& w : data.walkable)
-            addProjections(w);
-        for (const Rect& o : data.obstacles)
-            addProjections(o);
+        const std::vector<Vector2> points = NearPoints(p);
         float best = std::numeric_limits<float>::infinity();
-        for (Vector2 c : candidates) {
+        for (Vector2 c : points) {
             const float d = (c - p).SqrMagnitude();
             if (d < best && IsFree(c)) {
                 best = d;
@@ -152,60 +159,113 @@ public:
         return best < std::numeric_limits<float>::infinity();
     }
 
-    // The shortest way from `from` to `to` (both free) over the visibility graph of the vertices;
-    // when `to` cannot be reached, the way to the reachable node nearest to it. True when it reaches
-    // `to`.
+    // The shortest way from `from` to `to` (both free): straight when nothing is in the way, else over
+    // the visibility graph of the vertices. When `to` cannot be reached, the way to the reachable
+    // place nearest to it. True when it reaches `to`.
     bool ShortestWay(Vector2 from, Vector2 to, std::vector<Vector2>& way) const {
-        std::vector<Vector2> nodes{from, to};
-        for (Vector2 v : Vertices())
-            nodes.push_back(v);
-        const std::size_t n = nodes.size();
-        std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-        std::vector<int> previous(n, -1);
-        std::vector<bool> done(n, false);
-        cost[0] = 0;
-        for (std::size_t round = 0; round < n; ++round) {
+        way.clear();
+        if (IsClear(from, to)) {
+            way = {from, to};
+            return true;
+        }
+        // Nodes 0 … n-1 are the vertices, n the start; the target is looked for from each vertex.
+        const std::size_t n = vertices.size();
+        constexpr float kNone = std::numeric_limits<float>::infinity();
+        std::vector<float> cost(n + 1, kNone);
+        std::vector<int> previous(n + 1, -1);
+        std::vector<bool> done(n + 1, false);
+        std::vector<bool> seesTarget(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            seesTarget[i] = IsClear(vertices[i], to);
+            if (IsClear(from, vertices[i])) {
+                cost[i] = Vector2::Distance(from, vertices[i]);
+                previous[i] = static_cast<int>(n);
+            }
+        }
+        cost[n] = 0;
+        done[n] = true;
+        float best = kNone;  // the cost of the way that ends at the target
+        int last = -1;       // the vertex that way leaves for the target
+        while (true) {
             int current = -1;
             for (std::size_t i = 0; i < n; ++i) {
-                if (!done[i] && cost[i] < std::numeric_limits<float>::infinity() &&
-                    (current < 0 || cost[i] < cost[current]))
+                if (!done[i] && cost[i] < kNone && (current < 0 || cost[i] < cost[current]))
                     current = static_cast<int>(i);
             }
-            if (current < 0 || current == 1)
+            if (current < 0 || cost[current] >= best)
                 break;
             done[current] = true;
+            if (seesTarget[current] && cost[current] + Vector2::Distance(vertices[current], to) < best) {
+                best = cost[current] + Vector2::Distance(vertices[current], to);
+                last = current;
+            }
             for (std::size_t next = 0; next < n; ++next) {
-                if (done[next])
-                    continue;
-                const float step = Vector2::Distance(nodes[current], nodes[next]);
-                if (cost[current] + step < cost[next] && IsClear(nodes[current], nodes[next])) {
+                const float step = Vector2::Distance(vertices[current], vertices[next]);
+                if (!done[next] && visible[current * n + next] && cost[current] + step < cost[next]) {
                     cost[next] = cost[current] + step;
                     previous[next] = current;
                 }
             }
         }
-        int end = 1;
-        const bool reached = cost[1] < std::numeric_limits<float>::infinity();
+        const bool reached = last >= 0;
+        Vector2 end = to;
         if (!reached) {
-            float best = std::numeric_limits<float>::infinity();
-            for (std::size_t i = 0; i < n; ++i) {
-                const float d = Vector2::Distance(nodes[i], to);
-                if (cost[i] < std::numeric_limits<float>::infinity() && d < best) {
-                    best = d;
-                    end = static_cast<int>(i);
+            // The target lies in another part of the floor: end at the free place nearest to it that
+            // the start or a reached vertex sees.
+            std::vector<Vector2> places = NearPoints(to);
+            std::sort(places.begin(), places.end(), [&](Vector2 l, Vector2 r) {
+                return (l - to).SqrMagnitude() < (r - to).SqrMagnitude();
+            });
+            end = from;
+            for (Vector2 place : places) {
+                if ((place - to).SqrMagnitude() >= (from - to).SqrMagnitude())
+                    break;
+                if (!IsFree(place))
+                    continue;
+                if (IsClear(from, place)) {
+                    end = place;
+                    break;
+                }
+                for (std::size_t i = 0; i < n && last < 0; ++i) {
+                    if (cost[i] < kNone && IsClear(vertices[i], place))
+                        last = static_cast<int>(i);
+                }
+                if (last >= 0) {
+                    end = place;
+                    break;
                 }
             }
         }
-        way.clear();
-        for (int i = end; i >= 0; i = previous[i])
-            way.push_back(nodes[i]);
+        if (end != from || reached)
+            way.push_back(end);
+        for (int i = last; i >= 0 && i < static_cast<int>(n); i = previous[i])
+            way.push_back(vertices[i]);
+        way.push_back(from);
         std::reverse(way.begin(), way.end());
         return reached;
     }
 
 private:
-    const NavMeshData& data;
+    NavMeshData data;
+    // Every free crossing of two sides (the candidates for a nearest point) and, of those, the corners
+    // a path bends at.
+    std::vector<Vector2> candidates;
+    std::vector<Vector2> vertices;
+    // Whether vertex i sees vertex j, at [i * count + j].
+    std::vector<bool> visible;
+    // Reused by every segment test (main thread only), so a query allocates little.
+    mutable std::vector<float> scratchCuts;
 };
+
+struct Surface {
+    int handle;
+    Area area;
+};
+
+std::vector<Surface>& Surfaces() {
+    static std::vector<Surface> surfaces;
+    return surfaces;
+}
 
 Vector2 Flat(Vector3 p) {
     return {p.x, p.z};
@@ -214,7 +274,7 @@ Vector2 Flat(Vector3 p) {
 // The surface `p` stands on: free under it and within the height tolerance.
 const Surface* SurfaceUnder(Vector3 p) {
     for (const Surface& s : Surfaces()) {
-        if (std::fabs(p.y - s.data.height) <= NavMesh::MaxHeightOffset && Area(s.data).IsFree(Flat(p)))
+        if (std::fabs(p.y - s.area.Height()) <= NavMesh::MaxHeightOffset && s.area.IsFree(Flat(p)))
             return &s;
     }
     return nullptr;
@@ -228,11 +288,11 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
         path.Assign({}, NavMeshPathStatus::PathInvalid);
         return false;
     }
-    const Area area(surface->data);
+    const Area& area = surface->area;
     Vector2 end = Flat(target);
     bool complete = std::fabs(target.y - area.Height()) <= MaxHeightOffset && area.IsFree(end);
-    if (!complete)
-        area.Nearest(Flat(target), end);
+    if (!complete && !area.Nearest(Flat(target), end))
+        end = Flat(source);  // no nearest point (a target that is not a number): stay where it starts
     std::vector<Vector2> way;
     if (!area.ShortestWay(Flat(source), end, way))
         complete = false;
@@ -251,9 +311,9 @@ bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
     float best = std::numeric_limits<float>::infinity();
     for (const Surface& s : Surfaces()) {
         Vector2 nearest;
-        if (!Area(s.data).Nearest(Flat(source), nearest))
+        if (!s.area.Nearest(Flat(source), nearest))
             continue;
-        const Vector3 point{nearest.x, s.data.height, nearest.y};
+        const Vector3 point{nearest.x, s.area.Height(), nearest.y};
         const float distance = Vector3::Distance(point, source);
         if (distance <= maxDistance && distance < best) {
             best = distance;
@@ -265,7 +325,7 @@ bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
 
 int NavMesh::AddNavMeshData(NavMeshData data) {
     const int handle = NextHandle()++;
-    Surfaces().push_back({handle, std::move(data)});
+    Surfaces().push_back({handle, Area(std::move(data))});
     return handle;
 }
 

@@ -57,6 +57,12 @@ TEST_F(NavMeshTest, ATargetOffTheMeshGivesAPartialPathToItsNearestPoint) {
     EXPECT_TRUE(NavMesh::CalculatePath({2, 0, 5}, {5.5f, 0, 5}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.Status(), NavMeshPathStatus::PathPartial);
     ExpectCorners(path, {{2, 0, 5}, {4, 0, 3}, {6, 0, 3}, {6, 0, 5}});
+
+    // A target that is not a number has no nearest point: the path stays at its start.
+    EXPECT_TRUE(NavMesh::CalculatePath({2, 0, 5}, {std::nanf(""), 0, 5}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathPartial);
+    for (const Vector3& corner : path.Corners())
+        EXPECT_EQ(corner, Vector3(2, 0, 5));
 }
 
 TEST_F(NavMeshTest, AStartOffTheMeshOrNoAreaGivesAnInvalidPathWithoutCorners) {
@@ -78,7 +84,7 @@ TEST_F(NavMeshTest, AnUnreachableTargetGivesAPartialPathToTheNearestReachablePla
     NavMesh::AddNavMeshData({0, {{0, 0, 10, 10}}, {{0, 4, 10, 2}}});  // a wall across the room
     EXPECT_TRUE(NavMesh::CalculatePath({5, 0, 1}, {9, 0, 9}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.Status(), NavMeshPathStatus::PathPartial);
-    ExpectCorners(path, {{5, 0, 1}, {10, 0, 4}});
+    ExpectCorners(path, {{5, 0, 1}, {9, 0, 4}});  // the near side of the wall, facing the target
 }
 
 TEST_F(NavMeshTest, AnLShapedFloorIsWalkedRoundItsInnerCorner) {

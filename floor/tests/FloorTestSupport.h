@@ -124,6 +124,7 @@ public:
     void Login() override {}
     void PlayTime() override {}
     void OpenScreen(const std::string&, const std::string&) override {}
+    void RushMode(int) override {}
     void CustomerPlaced(bool matched, int groupId) override {
         events.push_back({"customer_placed",
                           {{"matched", matched ? "true" : "false"}, {"group_id", std::to_string(groupId)}}});

@@ -4,15 +4,26 @@
 #include <vector>
 
 #include "foundation/json/JsonRecord.h"
+#include "persistence/records/StageProgress.h"
 
-/// One saved stage of the stage path. The stage play feature owns its state beyond what is here.
+/// One saved stage of the stage path, changed in place by its stage model.
 struct StageData {
     /// The stage's index on the path.
     int Id = 0;
-    /// How far the stage has come (a new first stage starts at 1).
-    int Progress = 0;
+    StageProgress Progress = StageProgress::Locked;
+    /// How many times the stage was started.
+    int Tries = 0;
+    /// The best number of goals reached; may exceed the goals configured now, and is kept as saved.
+    int Stars = 0;
 
-    VELMORA_JSON_RECORD(StageData, Id, Progress)
+    StageData() = default;
+    /// A new entry: the first stage starts unlocked, the others locked.
+    explicit StageData(int id)
+        : Id(id), Progress(id == 0 ? StageProgress::Unlocked : StageProgress::Locked) {}
+    StageData(int id, StageProgress progress, int tries, int stars)
+        : Id(id), Progress(progress), Tries(tries), Stars(stars) {}
+
+    VELMORA_JSON_RECORD(StageData, Id, Progress, Tries, Stars)
     bool operator==(const StageData&) const = default;
 };
 

@@ -126,7 +126,8 @@ TEST_F(VelmoraSaveMigrationTest, TheStagesOfTheFirstMapMoveToTheSession) {
     const std::string save = Era010Save();
     auto result = migration.Migrate(save, ModelOf(save), {0, 16, 0});
     const auto& stages = *result.GameSave->GameSessionData->StageManagerData;
-    EXPECT_EQ(stages.Stages, (std::vector<StageData>{{0, 3}, {1, 1}}));
+    EXPECT_EQ(stages.Stages, (std::vector<StageData>{{0, static_cast<StageProgress>(3), 0, 0},
+                                                     {1, StageProgress::Unlocked, 0, 0}}));
     EXPECT_EQ(stages.HighestStage, 1);
 }
 

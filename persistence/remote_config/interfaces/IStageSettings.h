@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "foundation/core/IDumpable.h"
+
 class StageConstraintSettings;
 class StageGoalSettings;
 class TableStageSettings;
 
 /// One stage of the path; its index in the list is its id.
-class IStageSettings {
+class IStageSettings : public IDumpable {
 public:
-    virtual ~IStageSettings() = default;
     /// Goal.
     virtual const StageGoalSettings& Goal() const = 0;
     /// Constraint.

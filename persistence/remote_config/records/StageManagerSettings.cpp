@@ -5,3 +5,7 @@
 // The JSON readers and writers of the record, generated once here for every unit that names it.
 VELMORA_JSON_INSTANTIATE(StageManagerSettings);
 VELMORA_JSON_INSTANTIATE(std::optional<StageManagerSettings>);
+
+std::string StageSettings::GetDump() const {
+    return Quorvane::Json::ToJson(*this).dump(2);
+}

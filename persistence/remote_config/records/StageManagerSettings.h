@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -114,6 +115,7 @@ public:
     /// How many of the map's counter products are on the counter.
     int Appliances() const override { return appliances; }
     const std::vector<TableStageSettings>& Tables() const override { return tables; }
+    std::string GetDump() const override;
 
     VELMORA_JSON_RECORD_FIELDS(StageSettings, VELMORA_JSON_FIELD_NAMED(stageId, "stageId"),
                                VELMORA_JSON_FIELD_NAMED(goal, "goal"),

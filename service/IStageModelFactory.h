@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "persistence/records/StageManagerData.h"
+#include "persistence/remote_config/interfaces/IStageSettings.h"
+#include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "service/IStageModel.h"
+
+/// Makes the model of one stage.
+class IStageModelFactory {
+public:
+    virtual ~IStageModelFactory() = default;
+    /// A model over the saved entry (changed in place; it must outlive the model) and the configured
+    /// stage, which the model keeps.
+    virtual std::unique_ptr<IStageModel> Create(StageData& data, SettingsRef<IStageSettings> settings) = 0;
+};
