@@ -8,7 +8,7 @@
 #include "floor/ICooldown.h"
 #include "floor/ICustomerModel.h"
 #include "floor/ICustomerSlot.h"
-#include "floor/IDumpable.h"
+#include "foundation/core/IDumpable.h"
 #include "floor/IOrderModel.h"
 #include "foundation/core/IDisposable.h"
 #include "persistence/remote_config/records/FastServiceSettings.h"

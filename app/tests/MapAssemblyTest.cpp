@@ -117,8 +117,9 @@ TEST_F(MapAssemblyTest, TerminatingTheSessionDisposesInOrderAndUnloadsTheSceneWi
     const int routines = map->View()->RunningCoroutineCount();
     GameSession::Current()->Terminate();
     EXPECT_EQ(JournalBetween("MapManager.Dispose", "ChainedActionsTagManagerModel.Dispose"), kDisposeOrder);
-    // The combo's routine and the routines of the customers' and the waiter's mover updaters at least.
-    EXPECT_GE(routines - map->View()->RunningCoroutineCount(), 3);
+    // The routines of the customers' and the waiter's mover updaters at least (the combo starts its own
+    // only while a stage runs).
+    EXPECT_GE(routines - map->View()->RunningCoroutineCount(), 2);
 
     StepFrames(3);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Map0"), nullptr);
