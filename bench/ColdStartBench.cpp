@@ -12,10 +12,10 @@
 #include <string>
 
 #include "app/session/GameSession.h"
+#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
-#include "app/startup/SceneNames.h"
 #include "bench/GameBenchSupport.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"

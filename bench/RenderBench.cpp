@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/app/Screen.h"
+#include "engine/render/SdlLibrary.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +23,7 @@
 namespace {
 
 struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface* surface) const { Engine::Render::Sdl().SDL_FreeSurface(surface); }
 };
 
 // Every sprite name of the style table, plus one it lacks (drawn as a labelled grey rectangle).
@@ -42,7 +42,7 @@ std::vector<std::string> SpriteNames(const std::filesystem::path& resources) {
 // sprite style and 50 rich-text labels.
 void BM_SoftwareFrameOf200Objects(benchmark::State& state) {
     // Off-screen drawing needs no display; the dummy driver keeps SDL from looking for one.
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     Engine::Runtime::Reset();
     Engine::Runtime::SetHeadless(true);
     Engine::Screen::Reset();
@@ -69,7 +69,7 @@ void BM_SoftwareFrameOf200Objects(benchmark::State& state) {
     Engine::Runtime::Step();
     Engine::Render::SoftwareRenderer renderer(resources);
     const std::unique_ptr<SDL_Surface, SurfaceFree> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+        Engine::Render::Sdl().SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
     for (auto _ : state) {
         renderer.Draw(surface.get());
         benchmark::DoNotOptimize(surface->pixels);

@@ -15,6 +15,7 @@
 #include "engine/resources/PlayerPrefs.h"
 #include "foundation/json/SerializableDateTime.h"
 #include "foundation/threading/IMainThread.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/Persistence.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/crypto/StringCryptographer.h"
@@ -109,7 +110,9 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
     for (int achievement = 0; achievement < 80; ++achievement)
         session.AchievementData->CompletedAchievements.insert(achievement * 3);
     for (int stage = 0; stage < 360; ++stage)
-        session.StageManagerData->Stages.push_back({stage, stage < 330 ? 3 : 1});
+        session.StageManagerData->Stages.push_back(
+            StageData(stage, stage < 330 ? StageProgress::Completed : StageProgress::Unlocked, 1 + stage % 4,
+                      stage < 330 ? 3 : 0));
     session.StageManagerData->HighestStage = 329;
     session.RestaurantManagerData->HighestUnlockedRestaurant = 5;
     for (int restaurant = 0; restaurant < 6; ++restaurant) {
@@ -155,7 +158,8 @@ void LoadARealisticSave(benchmark::State& state) {
 }
 BENCHMARK(LoadARealisticSave)->Unit(benchmark::kMillisecond);
 
-/// The part of a flush that is not the disk: the version stamp, the JSON text and the encryption.
+/// The part of a flush that is not the disk: the version stamp, the JSON text and the encryption, as a
+/// flush makes them.
 void SerializeAndEncryptARealisticSave(benchmark::State& state) {
     BenchFolder folder;
     auto persistence = FilledPersistence();
@@ -163,7 +167,7 @@ void SerializeAndEncryptARealisticSave(benchmark::State& state) {
     Quorvane::Persistence::StringCryptographer cryptographer;
     for (auto _ : state) {
         file->Model()->UpdateVersion(AppVersion);
-        std::string text = cryptographer.Encrypt(file->ToJson(Quorvane::Persistence::JsonFormatting::None));
+        std::string text = cryptographer.Encrypt(Quorvane::Persistence::JsonTextWriter::Write(*file));
         benchmark::DoNotOptimize(text.data());
     }
 }

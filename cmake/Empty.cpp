@@ -1,1 +1,1 @@
-// Keeps a subsystem library valid while its folder has no sources yet.
+// Keeps a subsystem library valid when its folder holds headers only.

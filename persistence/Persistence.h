@@ -24,6 +24,7 @@
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/IPersistence.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/SaveTextLoader.h"
 #include "persistence/crypto/IStringCryptographer.h"
@@ -37,9 +38,10 @@ namespace Quorvane::Persistence {
 /// than lost), migrates it on the main thread, and writes it encrypted through PersistenceFileManager,
 /// whose one lock serialises every operation on the save folder.
 ///
-/// The model is changed only on the main thread. A flush started elsewhere takes its snapshot (version
-/// stamp and JSON text) on the main thread and encrypts and writes it on a worker; a snapshot that was
-/// overtaken by a newer write, an Overwrite or a Delete is not written over it.
+/// The model is changed only on the main thread. A flush takes its snapshot (version stamp and JSON
+/// text, written straight from the records by JsonTextWriter) on the main thread; one started elsewhere
+/// encrypts and writes it on a worker. A snapshot that was overtaken by a newer write, an Overwrite or a
+/// Delete is not written over it.
 template <class T>
 class Persistence : public IPersistence<T> {
 public:
@@ -215,7 +217,7 @@ public:
         SetGameSaveFile(nullptr);
         Engine::Task<> write;
         try {
-            write = WriteSaveToDisk(Snapshot{++snapshotCounter, Json::ToJson(*file)});
+            write = WriteSaveToDisk(Snapshot{++snapshotCounter, JsonTextWriter::Write(*file)});
         } catch (...) {
             return Engine::Task<>::FromException(std::current_exception());
         }
@@ -262,11 +264,10 @@ protected:
     }
 
 private:
-    /// The JSON of the save at one moment, numbered in the order the moments were taken. Its text is
-    /// made where it is written, so a flush from a worker leaves only this copy to the main thread.
+    /// The compact JSON text of the save at one moment, numbered in the order the moments were taken.
     struct Snapshot {
         std::uint64_t sequence = 0;
-        Json::Value json;
+        std::string text;
     };
 
     struct MigrationCall {
@@ -312,13 +313,13 @@ private:
         return mainThread->ScheduleTask([] { Engine::PlayerPrefs::Save(); });
     }
 
-    /// On the main thread: stamps the loaded model and takes its JSON; none without a loaded save.
+    /// On the main thread: stamps the loaded model and takes its JSON text; none without a loaded save.
     std::optional<Snapshot> TakeSnapshot() {
         auto file = GameSaveFile();
         if (!file)
             return std::nullopt;
         file->Model()->UpdateVersion(applicationVersion);
-        return Snapshot{++snapshotCounter, Json::ToJson(*file)};
+        return Snapshot{++snapshotCounter, JsonTextWriter::Write(*file)};
     }
 
     Engine::Task<std::optional<Snapshot>> TakeSnapshotOnMainThread() {
@@ -352,12 +353,12 @@ private:
         co_return std::move(*call->result);
     }
 
-    /// Serialises and encrypts the snapshot and writes it, unless a newer snapshot, an Overwrite or a
+    /// Encrypts the snapshot and writes it, unless a newer snapshot, an Overwrite or a
     /// Delete already reached the file. A failed write (a full disk, any I/O error) faults the task and
     /// leaves the previous file.
     Engine::Task<> WriteSaveToDisk(Snapshot snapshot) {
         try {
-            const std::string text = cryptographer->Encrypt(Json::Dump(snapshot.json));
+            const std::string text = cryptographer->Encrypt(snapshot.text);
             std::lock_guard lock(writeMutex);
             if (snapshot.sequence < lastWrittenSnapshot)
                 return Engine::Task<>::CompletedTask();

@@ -33,20 +33,6 @@ STANDIN_USERS = {
     "app/context/GameContextModel.cpp", "app/map/MapModelFactory.cpp", "app/map/MapController.cpp",
     "app/map/MapUIController.cpp", "app/shell/PersistentUIController.cpp", "app/shell/UIManager.cpp",
 }
-# Includes that still read the composition root back (ApplicationSession, GameSession) or reach the
-# start-up folder's small interfaces from below; each is listed so that no new one can join them.
-KNOWN = {
-    ("app/options/GameSettingsModel.cpp", "app/startup/ApplicationSession.h"),
-    ("app/shell/PersistentUIController.cpp", "app/session/PauseHandlerView.h"),
-    ("app/shell/PersistentUIView.cpp", "app/session/PauseHandlerView.h"),
-    ("app/shell/ShellViewTemplates.cpp", "app/session/PauseHandlerView.h"),
-    ("app/session/GameSession.cpp", "app/startup/ApplicationSession.h"),
-    ("app/session/GameSession.cpp", "app/startup/SceneNames.h"),
-    ("app/session/GameSession.h", "app/startup/IApplicationPauseNotifier.h"),
-    ("app/session/SessionUIServices.cpp", "app/startup/ApplicationSession.h"),
-    ("app/context/GameContextModel.cpp", "app/startup/LoadingScene.h"),
-    ("app/context/GameContextModelDependencies.h", "app/startup/IApplicationPauseNotifier.h"),
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -60,8 +46,6 @@ def app_folder(path):
 
 
 def problem(source, target):
-    if (source, target) in KNOWN:
-        return None
     src_top, dst_top = top(source), top(target)
     if src_top not in ALLOWED or dst_top == src_top and src_top != "app":
         return None

@@ -1,7 +1,6 @@
 #include "app/context/GameContextModel.h"
 
 #include "app/standins/OnlineStandIns.h"
-#include "app/startup/LoadingScene.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
@@ -52,7 +51,7 @@ void GameContextModel::HandleMapLoaded() {
     listeningForMap = false;
     mapManager->Initialize();
     // During start-up and after a reload the loading scene lifts the fade itself.
-    if (!LoadingScene::IsLoading())
+    if (!sessionServices.IsLoading())
         fade.FadeOut(0.5f, nullptr);
     initialized = true;
     initializedEvent.Invoke();

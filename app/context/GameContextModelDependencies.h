@@ -3,7 +3,7 @@
 #include "app/context/IContextSessionServices.h"
 #include "app/map/MapManagerDependencies.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/startup/IApplicationPauseNotifier.h"
+#include "app/shell/IApplicationPauseNotifier.h"
 #include "economy/energy/IEnergyModel.h"
 #include "online/ILocalNotificationManager.h"
 #include "persistence/records/GameSaveData.h"

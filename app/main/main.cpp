@@ -13,9 +13,9 @@
 #include <string_view>
 #include <thread>
 
+#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
-#include "app/startup/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/BackgroundWork.h"

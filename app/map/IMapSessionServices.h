@@ -17,8 +17,8 @@ public:
     virtual UIParticles* SoftCurrencyParticles() const = 0;
     /// The session's stage play.
     virtual IStageManagerModel* StageManager() const = 0;
-    /// The world map's model.
+    /// The world map, whose opening and closing the map's screen follows.
     virtual ISagaMapModel* SagaMapModel() const = 0;
-    /// The world map's screen.
+    /// The world map's screen, whose content container and bottom bar the map's screen uses.
     virtual ISagaMapUIView* SagaMapUIView() const = 0;
 };

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "app/Settings.h"
-#include "app/startup/ApplicationSession.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "settings/feedback/Email.h"
@@ -88,15 +87,11 @@ void GameSettingsModel::ChangeLanguage(const std::string& lang) {
 }
 
 std::string GameSettingsModel::FeedbackBody() const {
-    std::string id;
-    if (auto* user = ApplicationSession::GetUser())
-        id = user->FirebaseId();
-    auto* options = ApplicationSession::Settings();
+    std::string id = playerId ? playerId() : std::string();
     return "\n\nVersion: " + Engine::Application::version() +
            "\nDevice: " + Engine::Application::deviceModel() +
-           "\nOS: " + Engine::Application::operatingSystem() +
-           "\nLanguage: " + (options ? options->ActiveLanguage() : ActiveLanguage()) + "\nGameId: " + id +
-           "\n";
+           "\nOS: " + Engine::Application::operatingSystem() + "\nLanguage: " + ActiveLanguage() +
+           "\nGameId: " + id + "\n";
 }
 
 void GameSettingsModel::SendFeedback() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/options/IGameSettingsModel.h"
 #include "persistence/IPersistence.h"
@@ -52,6 +54,8 @@ public:
 
     /// The feedback mail's body.
     std::string FeedbackBody() const;
+    /// Where the feedback mail reads the player's cloud id from; without one the mail names none.
+    void SetPlayerIdSource(std::function<std::string()> source) { playerId = std::move(source); }
 
 private:
     void ApplyFrameRate();
@@ -61,6 +65,7 @@ private:
     GameSettingsData data;
     IPersistence& persistence;
     std::unique_ptr<LanguageSettings> language;
+    std::function<std::string()> playerId;
     Engine::EventToken languageToken = 0;
     Engine::Event<bool> soundChange, musicChange, notificationChange, highPerformanceChange, autoLoginChange;
     Engine::Event<> languageChange;

@@ -1,6 +1,7 @@
 #include "app/session/ContextSessionServices.h"
 
 #include "app/session/GameSession.h"
+#include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
 
 namespace {
@@ -20,6 +21,10 @@ void ContextSessionServices::RequestTrackingConsentIfDue() {
         attManager != nullptr && !attManager->Model().IsConsentDefined()) {
         session.StartCoroutine(InitializeConsentLater(&attManager->Model()));
     }
+}
+
+bool ContextSessionServices::IsLoading() const {
+    return applicationState != nullptr && applicationState->IsLoading();
 }
 
 Quorvane::IDateTimeProvider& ContextSessionServices::Clock() {

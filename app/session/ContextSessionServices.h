@@ -4,18 +4,22 @@
 
 class GameSession;
 class AppTrackingTransparencyManager;
+class IApplicationState;
 
-/// The context's services over the session that owns it and the process's tracking consent.
+/// The context's services over the session that owns it and the process's tracking consent and state.
 class ContextSessionServices final : public IContextSessionServices {
 public:
-    ContextSessionServices(GameSession& session, AppTrackingTransparencyManager* attManager)
-        : session(session), attManager(attManager) {}
+    ContextSessionServices(GameSession& session, AppTrackingTransparencyManager* attManager,
+                           const IApplicationState* applicationState)
+        : session(session), attManager(attManager), applicationState(applicationState) {}
 
     void AskForNotificationPermission() override;
     void RequestTrackingConsentIfDue() override;
+    bool IsLoading() const override;
     Quorvane::IDateTimeProvider& Clock() override;
 
 private:
     GameSession& session;
     AppTrackingTransparencyManager* attManager;
+    const IApplicationState* applicationState;
 };

@@ -9,8 +9,7 @@
 #include "app/map/MapManager.h"
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IDateTimeProvider.h"
-#include "app/startup/ApplicationSession.h"
-#include "app/startup/SceneNames.h"
+#include "app/shell/SceneNames.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -24,6 +23,7 @@
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 #include "monetization/IAPPurchaseErrorUILocalization.h"
+#include "monetization/IAdManager.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
@@ -46,22 +46,22 @@
 
 using namespace StandIns;
 
-GameSession::GameSession(std::unique_ptr<IGameContextModelFactory> gameContextModelFactory,
-                         std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory,
-                         IPersistence* persistence, IAnalyticsManager* analyticsManager,
-                         FirebaseManager* firebase, GameSettingsModel* gameSettings,
-                         IApplicationPauseNotifier* pauseNotifier, ::User* user, SemanticVersion version,
-                         AppTrackingTransparencyManager* appTrackingTransparencyManager)
-    : gameContextModelFactory(std::move(gameContextModelFactory)),
-      sessionTimeModelFactory(std::move(sessionTimeModelFactory)),
-      persistence(persistence),
-      analyticsManager(analyticsManager),
-      firebase(firebase),
-      gameSettings(gameSettings),
-      pauseNotifier(pauseNotifier),
-      user(user),
-      version(std::move(version)),
-      attManager(appTrackingTransparencyManager) {
+GameSession::GameSession(GameSessionDependencies dependencies)
+    : gameContextModelFactory(std::move(dependencies.gameContextModelFactory)),
+      sessionTimeModelFactory(std::move(dependencies.sessionTimeModelFactory)),
+      persistence(dependencies.persistence),
+      analyticsManager(dependencies.analyticsManager),
+      firebase(dependencies.firebase),
+      gameSettings(dependencies.gameSettings),
+      pauseNotifier(dependencies.pauseNotifier),
+      user(dependencies.user),
+      version(std::move(dependencies.version)),
+      attManager(dependencies.appTrackingTransparencyManager),
+      connectionVerifier(dependencies.connectionVerifier),
+      audioListener(dependencies.audioListener),
+      singular(dependencies.singular),
+      adManager(dependencies.adManager),
+      applicationState(dependencies.applicationState) {
     auto* go = Engine::GameObject::Create("GameSession");
     Engine::GameObject::DontDestroyOnLoad(go);
     sessionObject = go;
@@ -74,10 +74,6 @@ GameSession::~GameSession() {
         Terminate();
     if (UISessionServices::Current() == &uiServices)
         UISessionServices::SetCurrent(nullptr);
-}
-
-GameSession* GameSession::Current() {
-    return ApplicationSession::GetGameSession();
 }
 
 void GameSession::LogFailure(const std::string& step, const std::exception& error) {
@@ -159,6 +155,23 @@ Engine::Task<> GameSession::Initialize() {
     }
 }
 
+namespace {
+template <class Record>
+void RestoreIfMissing(std::unique_ptr<Record>& record, const char* key) {
+    if (record)
+        return;
+    record = std::make_unique<Record>();
+    Engine::Debug::LogWarning(std::string("[GameSession] The save has no \"") + key +
+                              "\" record; it starts afresh, and the rest of the save is kept.");
+}
+}  // namespace
+
+void GameSession::RestoreMissingRecords(GameSaveData& save) {
+    RestoreIfMissing(save.PlayerModel, "playerModel");
+    RestoreIfMissing(save.AnalyticsModel, "analyticsModel");
+    RestoreIfMissing(save.GameSessionData, "gameSessionData");
+}
+
 void GameSession::InitializeModels() {
     saveFile = persistence->GameSaveFile();
     if (!saveFile || saveFile->Model() == nullptr) {
@@ -166,6 +179,7 @@ void GameSession::InitializeModels() {
     }
     GameSaveData& save = *saveFile->Model();
     ICoroutineRunner* runner = coroutineRunner.Get();
+    RestoreMissingRecords(save);
 
     sessionData = save.GameSessionData.get();
     StartupJournal::Record("GameSessionData");
@@ -218,10 +232,9 @@ void GameSession::InitializeModels() {
     stageManager->Initialize();
     auto dailyReset = std::make_unique<DailyResetProvider>(DateTimeProvider::Instance(), runner);
     StartupJournal::Record("DailyResetProvider");
-    shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager,
-                                         ApplicationSession::GetConnectionVerifier(), *rewardManager, wallets,
-                                         *uiManager->ItemEarnedFeedback(), std::move(dailyReset),
-                                         *stageManager, player->Shop(), *popupManager);
+    shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
+                                         *rewardManager, wallets, *uiManager->ItemEarnedFeedback(),
+                                         std::move(dailyReset), *stageManager, player->Shop(), *popupManager);
     upgradableEntityManager = UpgradableEntityManagerModelFactory::Create(
         sessionData->RecipesUnlockedProgressData.get(), save.GameContextsData,
         RemoteGameBalanceSettings::Instance(), RemoteRestaurantManagerSettings::Instance(), defaultWallet,
@@ -232,8 +245,7 @@ void GameSession::InitializeModels() {
 }
 
 void GameSession::InstantiateSceneObjects() {
-    cameraManager =
-        std::make_unique<::CameraManager>(sessionObject->GetTransform(), ApplicationSession::AudioListener());
+    cameraManager = std::make_unique<::CameraManager>(sessionObject->GetTransform(), audioListener);
     StartupJournal::Record("CameraManager");
     cameraManager->Initialize();
     StartupJournal::Record("CameraManager.Initialize");
@@ -305,10 +317,10 @@ void GameSession::CompleteInitialization() {
     iapManager->Initialize();
     closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
     StartupJournal::Record("CloseGamePopupManager");
-    if (auto* singular = ApplicationSession::Singular())
+    if (singular != nullptr)
         singular->Initialize();
-    if (auto* ads = ApplicationSession::AdManager())
-        ads->UpdateLocalAnalyticsInstance(analytics.get());
+    if (adManager != nullptr)
+        adManager->UpdateLocalAnalyticsInstance(analytics.get());
     tutorialController->Initialize(*companionModel);
     tutorialView->Initialize();
     tutorialModel->Initialize();

@@ -14,9 +14,10 @@
 #include "app/context/Player.h"
 #include "app/options/GameSettingsModel.h"
 #include "app/session/ContextSessionServices.h"
+#include "app/session/GameSessionDependencies.h"
 #include "app/session/MapSessionServices.h"
-#include "app/session/PauseHandlerModel.h"
 #include "app/session/SessionUIServices.h"
+#include "app/shell/PauseHandlerModel.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ProcessServices.h"
@@ -25,7 +26,6 @@
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/StageStandIns.h"
 #include "app/standins/WorldStandIns.h"
-#include "app/startup/IApplicationPauseNotifier.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
@@ -64,19 +64,17 @@ class CoroutineRunner;
 /// null until its step has run.
 class GameSession final : public IGameContextProvider {
 public:
-    /// Keeps the inputs for the session's life (each pointer must outlive the session) and makes the
-    /// kept-alive scene object "GameSession" whose routine host the session's models use.
-    GameSession(std::unique_ptr<IGameContextModelFactory> gameContextModelFactory,
-                std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory, IPersistence* persistence,
-                IAnalyticsManager* analyticsManager, FirebaseManager* firebase,
-                GameSettingsModel* gameSettings, IApplicationPauseNotifier* pauseNotifier, ::User* user,
-                SemanticVersion version, AppTrackingTransparencyManager* appTrackingTransparencyManager);
+    /// Keeps the process's services for the session's life and makes the kept-alive scene object
+    /// "GameSession" whose routine host the session's models use.
+    explicit GameSession(GameSessionDependencies dependencies);
     ~GameSession() override;
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     /// The application's session, or null between a reload's termination and the next session.
-    static GameSession* Current();
+    static GameSession* Current() { return current; }
+    /// Names the application's session; the process that owns it sets it and clears it before release.
+    static void SetCurrent(GameSession* session) { current = session; }
     /// Raised once per session, right after the saved map context has been requested.
     static Engine::Event<>& OnGameSessionInitialized() { return gameSessionInitialized; }
 
@@ -138,6 +136,10 @@ public:
     IRewardedAdManagerModel* RewardedAdManager() const { return rewardedAdManager.get(); }
     IEnergyHardCurrencyModel* EnergyHCModel() const { return energyHCModel.get(); }
     IGameSettingsModel* GameSettings() const { return gameSettings; }
+    /// The process's analytics the session reports to; null when the session was built without it.
+    IAnalyticsManager* AnalyticsManager() const { return analyticsManager; }
+    /// What the session reads of the running process; null when it was built without it.
+    const IApplicationState* ApplicationState() const { return applicationState; }
     /// The saved active map id; Restaurant1 before the save is loaded.
     MapId ActiveMapId() const { return sessionData != nullptr ? sessionData->ActiveMapId : DefaultId(); }
     /// The map whose wallet pays for every restaurant: always Restaurant1.
@@ -147,6 +149,9 @@ private:
     static Engine::Task<std::unique_ptr<::GameBalance>> LoadBalanceAndSaveOnWorker(IPersistence* persistence,
                                                                                    SemanticVersion version);
     void RequireServices() const;
+    /// Gives the save fresh records where it has none for the player, the analytics or the session, so
+    /// that a save missing one still starts with everything else it holds.
+    static void RestoreMissingRecords(GameSaveData& save);
     void InitializeModels();
     void InstantiateSceneObjects();
     void CompleteInitialization();
@@ -156,6 +161,7 @@ private:
     static void LogFailure(const std::string& step, const std::exception& error);
 
     static inline Engine::Event<> gameSessionInitialized;
+    static inline GameSession* current = nullptr;
 
     std::unique_ptr<IGameContextModelFactory> gameContextModelFactory;
     std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory;
@@ -167,6 +173,11 @@ private:
     ::User* user;
     SemanticVersion version;
     AppTrackingTransparencyManager* attManager;
+    IConnectionVerifier* connectionVerifier;
+    Engine::Component* audioListener;
+    ::SingularManager* singular;
+    IAdManager* adManager;
+    const IApplicationState* applicationState;
     Engine::Weak<Engine::GameObject> sessionObject;
     Engine::Weak<::CoroutineRunner> coroutineRunner;
 
@@ -218,7 +229,7 @@ private:
     bool terminated = false;
     SessionUIServices uiServices{*this};
     MapSessionServices mapSessionServices;
-    ContextSessionServices contextSessionServices{*this, attManager};
+    ContextSessionServices contextSessionServices{*this, attManager, applicationState};
     /// Lets the initialization that waits on the worker tell that the session has gone meanwhile.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };

@@ -25,11 +25,11 @@ IStageManagerModel* MapSessionServices::StageManager() const {
 }
 
 ISagaMapModel* MapSessionServices::SagaMapModel() const {
-    // The session's saga map does not offer its model yet.
+    // The session's saga map hands out no model: the map's screen does not follow its opening.
     return nullptr;
 }
 
 ISagaMapUIView* MapSessionServices::SagaMapUIView() const {
-    // The session's saga map does not offer its screen yet.
+    // The session's saga map hands out no screen: the map makes no bottom bar for it.
     return nullptr;
 }

@@ -1,8 +1,8 @@
 #include "app/session/SessionUIServices.h"
 
 #include "app/session/GameSession.h"
+#include "app/session/IApplicationState.h"
 #include "app/shell/UIManager.h"
-#include "app/startup/ApplicationSession.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "ui/shell/BlackOverlayManager.h"
@@ -50,10 +50,11 @@ Engine::Transform* SessionUIServices::SessionRoot() {
 }
 
 bool SessionUIServices::IsQuitting() {
-    return ApplicationSession::IsQuitting();
+    const IApplicationState* state = session.ApplicationState();
+    return state != nullptr && state->IsQuitting();
 }
 
 void SessionUIServices::OpenScreen(const std::string& screenId, const std::optional<std::string>& previous) {
-    if (auto* analytics = ApplicationSession::Analytics())
+    if (auto* analytics = session.AnalyticsManager())
         analytics->OpenScreen(screenId, previous ? *previous : std::string());
 }

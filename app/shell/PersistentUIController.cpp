@@ -1,6 +1,6 @@
 #include "app/shell/PersistentUIController.h"
 
-#include "app/session/PauseHandlerView.h"
+#include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/standins/HudStandIns.h"
 #include "engine/core/Object.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/session/PauseHandlerView.h"
 #include "app/shell/CloseGamePopupUIView.h"
 #include "app/shell/CloseGamePopupViewFactory.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/IAPWaitingFeedbackUIView.h"
+#include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"

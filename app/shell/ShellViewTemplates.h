@@ -2,7 +2,7 @@
 
 /// The authored screen-shell templates of the session: "SceneTransitionsManager" (the black fade),
 /// "UI/PersistentUI" (the HUD with its containers, top bar, toast, pause overlay and the
-/// placeholders of the popups still to come), "UI/UIParticlesManager" (the four reward-particle
+/// empty objects that mark each popup's place), "UI/UIParticlesManager" (the four reward-particle
 /// systems), "CloseGamePopupUIView" and "IAPWaitingFeedback".
 class ShellViewTemplates {
 public:

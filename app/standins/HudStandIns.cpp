@@ -1,7 +1,7 @@
 #include "app/standins/HudStandIns.h"
 
-#include "app/session/PauseHandlerModel.h"
 #include "app/shell/LazySceneView.h"
+#include "app/shell/PauseHandlerModel.h"
 
 namespace StandIns {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-// Stand-ins for the features the persistent HUD wires: the views held by the
-// HUD template (each a bare placeholder component) and the controllers that would drive them. Each
-// controller keeps only what the HUD hands it and records its making and disposal in the start-up
-// journal.
+// Stand-ins for the features the persistent HUD wires: the views the HUD template holds (each an empty
+// component marking its object) and controllers that keep only what the HUD hands them and record
+// their making and disposal in the start-up journal.
 
 #include <memory>
 
@@ -47,7 +46,7 @@ class IIAPWaitingFeedbackUIView;
 
 namespace StandIns {
 
-// Placeholder views of the HUD template.
+// Views of the HUD template, made on first use.
 
 struct SettingsUIViewFactory {
     /// A lazy settings view that, on first use, instantiates "SettingsUIView" under `parent`.
@@ -62,14 +61,13 @@ struct LanguageSelectionUIViewFactory {
 
 // Controller stand-ins.
 
-/// The language selection's controller.
 class LanguageUIController final : public ILanguageUIController {
 public:
     LanguageUIController(IGameSettingsModel& model, Quorvane::Lazy::ILazy<LanguageSelectionUIView>& view,
                          ISoundEffectsModel& sfx);
 };
 
-/// The settings screen's controller.
+/// Pauses the game from one click of the settings button to the next.
 class SettingsUIController final : public IDisposable {
 public:
     SettingsUIController(IQuorvaneStoreListener& storeListener, IGameSettingsModel& model,
@@ -94,14 +92,12 @@ private:
     bool disposed = false;
 };
 
-/// The narrator's controller.
 class CompanionController final : public IDisposable {
 public:
     CompanionController(ICompanionModel& model, CompanionView& view);
     void Dispose() override;
 };
 
-/// The random-reward offer's controller.
 class RandomRewardController final : public IDisposable {
 public:
     RandomRewardController(IRandomRewardModel& model, RandomRewardView& view);
@@ -109,7 +105,6 @@ public:
     void Dispose() override;
 };
 
-/// The rate-us popup's controller.
 class RateUsController final : public IDisposable {
 public:
     RateUsController(IRateUsModel& model, RateUsPopup& popup);
@@ -117,7 +112,6 @@ public:
     void Dispose() override;
 };
 
-/// The reminder opt-in popup's controller.
 class LocalNotificationsPopupController final : public IDisposable {
 public:
     LocalNotificationsPopupController(ILocalNotificationPopupModel& model, LocalNotificationsPopup& popup);

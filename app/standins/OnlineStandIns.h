@@ -10,12 +10,12 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/options/IGameSettingsModel.h"
+#include "app/shell/IApplicationPauseNotifier.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ProcessServices.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/StageStandIns.h"
-#include "app/startup/IApplicationPauseNotifier.h"
 #include "economy/energy/IEnergyModel.h"
 #include "foundation/json/SemanticVersion.h"
 #include "monetization/IIAPFulfillmentModel.h"

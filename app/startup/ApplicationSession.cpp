@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/context/GameContextModelFactory.h"
+#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationPauseNotifier.h"
-#include "app/startup/SceneNames.h"
 #include "app/startup/SplashScreen.h"
 #include "app/startup/VersionInfo.h"
 #include "engine/app/Application.h"
@@ -112,6 +112,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     StartupJournal::Record("RemoteSettings.Initialize");
     attManager = AppTrackingTransparencyManagerFactory::Create(*analyticsManager);
     user = std::make_unique<::User>(settings.get());
+    settings->SetPlayerIdSource([] { return user ? user->FirebaseId() : std::string(); });
     user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
     gaManager = std::make_unique<GAManager>();
     gaManager->Initialize();
@@ -138,10 +139,24 @@ Engine::Task<> ApplicationSession::InitializeGame() {
         Engine::Debug::LogError("[ApplicationSession] Multiple GameSession initialization denied.");
         co_return;
     }
-    gameSession = std::make_unique<::GameSession>(
-        std::make_unique<GameContextModelFactory>(), std::make_unique<StandIns::SessionTimeModelFactory>(),
-        persistence.get(), analyticsManager.get(), firebase.get(), settings.get(), pauseNotifier, user.get(),
-        version, attManager.get());
+    gameSession = std::make_unique<::GameSession>(GameSessionDependencies{
+        .gameContextModelFactory = std::make_unique<GameContextModelFactory>(),
+        .sessionTimeModelFactory = std::make_unique<StandIns::SessionTimeModelFactory>(),
+        .persistence = persistence.get(),
+        .analyticsManager = analyticsManager.get(),
+        .firebase = firebase.get(),
+        .gameSettings = settings.get(),
+        .pauseNotifier = pauseNotifier,
+        .user = user.get(),
+        .version = version,
+        .appTrackingTransparencyManager = attManager.get(),
+        .connectionVerifier = connectionVerifier.get(),
+        .audioListener = audioListener,
+        .singular = singularManager.get(),
+        .adManager = adManager.get(),
+        .applicationState = &applicationState,
+    });
+    GameSession::SetCurrent(gameSession.get());
     co_await gameSession->Initialize();
     if (crashlytics && persistence)
         crashlytics->SetMetadata("loaded_version", persistence->LoadedVersion().ToString());
@@ -225,7 +240,7 @@ Engine::Task<> ApplicationSession::ReloadOnMainThread(
     co_await WhenDone(Engine::SceneManager::UnloadSceneAsync(SceneNames::Main));
     if (gameSession)
         gameSession->Terminate();
-    gameSession.reset();
+    ReleaseGameSession();
     bool reloaded = false;
     try {
         co_await ReplaceSaveOnWorker(std::move(gameSaveFile));
@@ -264,8 +279,13 @@ std::string ApplicationSession::QuitSaveError() {
     }
 }
 
-void ApplicationSession::Release() {
+void ApplicationSession::ReleaseGameSession() {
+    GameSession::SetCurrent(nullptr);
     gameSession.reset();
+}
+
+void ApplicationSession::Release() {
+    ReleaseGameSession();
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
     facebookManager.reset();
     singularManager.reset();

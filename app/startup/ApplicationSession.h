@@ -7,8 +7,9 @@
 #include "app/options/GameSettingsModel.h"
 #include "app/session/ConnectionVerifier.h"
 #include "app/session/GameSession.h"
+#include "app/shell/IApplicationPauseNotifier.h"
 #include "app/standins/ProcessServices.h"
-#include "app/startup/IApplicationPauseNotifier.h"
+#include "app/startup/ApplicationState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "monetization/IAdManager.h"
@@ -87,6 +88,8 @@ private:
     static Engine::Task<> ReplaceSaveOnWorker(
         std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file);
     static Engine::Task<> InitializeRemoteSettingsOnWorker();
+    /// Forgets the session as the current one, then destroys it.
+    static void ReleaseGameSession();
 
     static inline std::unique_ptr<CrashlyticsManager> crashlytics;
     static inline Engine::Component* audioListener = nullptr;
@@ -105,6 +108,7 @@ private:
     static inline std::unique_ptr<::SingularManager> singularManager;
     static inline std::unique_ptr<::FacebookManager> facebookManager;
     static inline std::unique_ptr<::GameSession> gameSession;
+    static inline const ApplicationState applicationState{};
     static inline bool isQuitting = false;
     static inline Engine::Task<> quitFlush;
     static inline bool exceptionHookInstalled = false;

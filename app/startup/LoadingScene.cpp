@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/journal/StartupJournal.h"
+#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
-#include "app/startup/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"

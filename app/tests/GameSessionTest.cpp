@@ -14,11 +14,11 @@
 #include "app/session/GameSession.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/SceneNames.h"
 #include "app/shell/UIManager.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
-#include "app/startup/SceneNames.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
 #include "engine/app/Application.h"
@@ -338,8 +338,7 @@ TEST_F(GameSessionTest, AFailedCompositionIsLoggedReportedByTheLoadingSceneAndSt
 }
 
 TEST_F(GameSessionTest, ASessionWithoutItsServicesLogsWhatIsMissingAndTerminatesWithoutAUIManager) {
-    GameSession session(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        SemanticVersion(), nullptr);
+    GameSession session{GameSessionDependencies{}};
     auto initialize = session.Initialize();
     EXPECT_TRUE(initialize.IsCompletedSuccessfully());
     EXPECT_TRUE(Logged("[GameSession] Initialization stopped while loading the balance and the save"));

@@ -7,8 +7,8 @@
 
 #include "app/session/ConnectionVerifier.h"
 #include "app/session/DailyResetProvider.h"
-#include "app/session/PauseHandlerModel.h"
-#include "app/session/PauseHandlerView.h"
+#include "app/shell/PauseHandlerModel.h"
+#include "app/shell/PauseHandlerView.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/DestroyOnReload.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
-#include "app/startup/SceneNames.h"
 #include "app/startup/SceneUtils.h"
 #include "app/startup/VersionInfo.h"
 #include "app/tests/AppProcessTest.h"

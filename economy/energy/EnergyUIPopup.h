@@ -2,5 +2,5 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// The out-of-energy popup.
+/// Marks the out-of-energy popup's object in the HUD's popup container, where the HUD finds it.
 class EnergyUIPopup final : public Engine::Behaviour {};

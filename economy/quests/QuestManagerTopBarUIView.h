@@ -2,5 +2,5 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// The scene component of the QuestManagerTopBarUIView.
+/// Marks the quests' bar in the map's screen, where the map's screen view finds it.
 class QuestManagerTopBarUIView final : public Engine::Behaviour {};

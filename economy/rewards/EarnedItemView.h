@@ -2,5 +2,6 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// An item-earned popup view.
+/// The root of an item-earned popup, made on first use from "ItemEarnedView" or
+/// "CalendarItemEarnedView".
 class EarnedItemView final : public Engine::Behaviour {};

@@ -1,18 +1,17 @@
 #include "engine/render/DesktopWindow.h"
 
-#include <SDL.h>
-
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/render/SdlLibrary.h"
 
 namespace Engine::Render {
 
 void DesktopWindow::WindowCloser::operator()(SDL_Window* window) const {
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Sdl().SDL_DestroyWindow(window);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 DesktopWindow::DesktopWindow(const std::filesystem::path& resourcesRoot) : renderer(resourcesRoot) {}
@@ -24,15 +23,17 @@ DesktopWindow::~DesktopWindow() {
 bool DesktopWindow::Open(int width, int height, const char* title) {
     if (window)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::LogError(std::string("No video for the window: ") + SDL_GetError());
+    if (!SdlLibrary::Available("No window"))
+        return false;
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("No video for the window: ") + Sdl().SDL_GetError());
         return false;
     }
-    window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE));
+    window.reset(Sdl().SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE));
     if (!window) {
-        Debug::LogError(std::string("Window not opened: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Debug::LogError(std::string("Window not opened: ") + Sdl().SDL_GetError());
+        Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     Screen::SetResolution(width, height);
@@ -40,7 +41,7 @@ bool DesktopWindow::Open(int width, int height, const char* title) {
     renderToken = Runtime::RenderPhase().Add([this] { Present(); });
     minimizeToken = Application::MinimizeRequested().Add([this] {
         if (window)
-            SDL_MinimizeWindow(window.get());
+            Sdl().SDL_MinimizeWindow(window.get());
     });
     return true;
 }
@@ -56,7 +57,7 @@ void DesktopWindow::Close() {
 
 void DesktopWindow::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (Sdl().SDL_PollEvent(&event))
         Handle(event);
 }
 
@@ -135,11 +136,11 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 void DesktopWindow::Present() {
     if (!window)
         return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    SDL_Surface* surface = Sdl().SDL_GetWindowSurface(window.get());
     if (!surface)
         return;
     renderer.Draw(surface);
-    SDL_UpdateWindowSurface(window.get());
+    Sdl().SDL_UpdateWindowSurface(window.get());
 }
 
 }  // namespace Engine::Render

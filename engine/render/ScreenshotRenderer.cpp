@@ -1,7 +1,5 @@
 #include "engine/render/ScreenshotRenderer.h"
 
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
@@ -10,12 +8,13 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
+#include "engine/render/SdlLibrary.h"
 
 namespace Engine::Render {
 
 namespace {
 struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface* surface) const { Sdl().SDL_FreeSurface(surface); }
 };
 }  // namespace
 
@@ -25,26 +24,28 @@ ScreenshotRenderer::ScreenshotRenderer(const std::filesystem::path& resourcesRoo
 bool ScreenshotRenderer::WritePng(SDL_Surface* surface, const std::filesystem::path& png) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(surface->w) * surface->h * 4);
     if (SDL_MUSTLOCK(surface))
-        SDL_LockSurface(surface);
+        Sdl().SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             unsigned char* out = &rgba[(static_cast<std::size_t>(y) * surface->w + x) * 4];
-            SDL_GetRGBA(row[x], surface->format, &out[0], &out[1], &out[2], &out[3]);
+            Sdl().SDL_GetRGBA(row[x], surface->format, &out[0], &out[1], &out[2], &out[3]);
         }
     }
     if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
+        Sdl().SDL_UnlockSurface(surface);
     const std::string file = png.string();
     return stbi_write_png(file.c_str(), surface->w, surface->h, 4, rgba.data(), surface->w * 4) != 0;
 }
 
 bool ScreenshotRenderer::Render(const std::filesystem::path& png) {
-    const std::unique_ptr<SDL_Surface, SurfaceFree> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!SdlLibrary::Available("Screenshot not drawn"))
+        return false;
+    const std::unique_ptr<SDL_Surface, SurfaceFree> surface(Sdl().SDL_CreateRGBSurfaceWithFormat(
+        0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
-        Debug::LogError(std::string("Screenshot surface not created: ") + SDL_GetError());
+        Debug::LogError(std::string("Screenshot surface not created: ") + Sdl().SDL_GetError());
         return false;
     }
     renderer.Draw(surface.get());

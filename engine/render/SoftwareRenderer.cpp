@@ -1,8 +1,5 @@
 #include "engine/render/SoftwareRenderer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +7,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/render/SdlLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine::Render {
 
@@ -31,13 +30,13 @@ Uint8 Channel(float value) {
 void BlendPixel(SDL_Surface* s, int x, int y, const Color& c) {
     auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
     Uint8 r, g, b, a;
-    SDL_GetRGBA(*pixel, s->format, &r, &g, &b, &a);
+    Sdl().SDL_GetRGBA(*pixel, s->format, &r, &g, &b, &a);
     const float k = std::clamp(c.a, 0.0f, 1.0f);
     const auto mix = [k](Uint8 under, float over) {
         return static_cast<Uint8>(std::lround(under * (1 - k) + std::clamp(over, 0.0f, 1.0f) * 255.0f * k));
     };
-    *pixel = SDL_MapRGBA(s->format, mix(r, c.r), mix(g, c.g), mix(b, c.b),
-                         static_cast<Uint8>(std::lround(a + (255 - a) * k)));
+    *pixel = Sdl().SDL_MapRGBA(s->format, mix(r, c.r), mix(g, c.g), mix(b, c.b),
+                               static_cast<Uint8>(std::lround(a + (255 - a) * k)));
 }
 
 // Blends one colour over a run of pixels of a row. 32-bit surfaces with 8-bit channels (every surface
@@ -122,13 +121,15 @@ bool IsSortGroup(const Canvas* canvas) {
 
 void SoftwareRenderer::FontCloser::operator()(TTF_Font* font) const {
     if (font)
-        TTF_CloseFont(font);
+        Sdl().TTF_CloseFont(font);
 }
 
 SoftwareRenderer::SoftwareRenderer(const std::filesystem::path& resourcesRoot) {
     styles.Load(resourcesRoot / "Sprites" / "styles.json");
-    if (TTF_Init() != 0)
-        Debug::LogError(std::string("Text rendering unavailable: ") + TTF_GetError());
+    if (!SdlLibrary::Available("Text rendering unavailable"))
+        return;
+    if (Sdl().TTF_Init() != 0)
+        Debug::LogError(std::string("Text rendering unavailable: ") + Sdl().SDL_GetError());
 }
 
 SoftwareRenderer::~SoftwareRenderer() {
@@ -137,7 +138,8 @@ SoftwareRenderer::~SoftwareRenderer() {
     glyphRenders.clear();
     fonts.clear();
     glyphFont.reset();
-    TTF_Quit();
+    if (SdlLibrary::IsLoaded())
+        Sdl().TTF_Quit();
 }
 
 void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
@@ -153,10 +155,10 @@ TTF_Font* SoftwareRenderer::GlyphFont() {
         glyphFontTried = true;
         // A colour emoji font holds bitmaps of one size; the nearest is picked and scaled on drawing.
         constexpr int kRenderSize = 109;
-        glyphFont.reset(TTF_OpenFont(glyphFontFile.string().c_str(), kRenderSize));
+        glyphFont.reset(Sdl().TTF_OpenFont(glyphFontFile.string().c_str(), kRenderSize));
         if (!glyphFont)
             Debug::LogWarning("Glyph font not loaded, sprites are drawn as shapes: " +
-                              glyphFontFile.string() + ": " + TTF_GetError());
+                              glyphFontFile.string() + ": " + Sdl().SDL_GetError());
     }
     return glyphFont.get();
 }
@@ -168,10 +170,12 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
         return false;
     auto render = glyphRenders.find(style.glyph);
     if (render == glyphRenders.end()) {
-        SDL_Surface* made = TTF_RenderUTF8_Blended(font, style.glyph.c_str(), SDL_Color{255, 255, 255, 255});
-        SDL_Surface* converted = made ? SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(made);
-        render = glyphRenders.emplace(style.glyph, Surface(converted, SDL_FreeSurface)).first;
+        SDL_Surface* made =
+            Sdl().TTF_RenderUTF8_Blended(font, style.glyph.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* converted =
+            made ? Sdl().SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        Sdl().SDL_FreeSurface(made);
+        render = glyphRenders.emplace(style.glyph, Surface(converted, Sdl().SDL_FreeSurface)).first;
     }
     SDL_Surface* source = render->second.get();
     if (source == nullptr || source->w <= 0 || source->h <= 0)
@@ -188,20 +192,20 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
     keyBuffer.append(reinterpret_cast<const char*>(&h), sizeof h);
     auto scaled = scaledGlyphs.find(keyBuffer);
     if (scaled == scaledGlyphs.end()) {
-        SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (made != nullptr && SDL_SoftStretchLinear(source, nullptr, made, nullptr) != 0)
-            SDL_BlitScaled(source, nullptr, made, nullptr);
+        SDL_Surface* made = Sdl().SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (made != nullptr && Sdl().SDL_SoftStretchLinear(source, nullptr, made, nullptr) != 0)
+            Sdl().SDL_UpperBlitScaled(source, nullptr, made, nullptr);
         if (made != nullptr)
-            SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_BLEND);
-        scaled = scaledGlyphs.emplace(keyBuffer, Surface(made, SDL_FreeSurface)).first;
+            Sdl().SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_BLEND);
+        scaled = scaledGlyphs.emplace(keyBuffer, Surface(made, Sdl().SDL_FreeSurface)).first;
     }
     SDL_Surface* glyph = scaled->second.get();
     if (glyph == nullptr)
         return true;
-    SDL_SetSurfaceColorMod(glyph, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetSurfaceAlphaMod(glyph, Channel(color.a));
+    Sdl().SDL_SetSurfaceColorMod(glyph, Channel(color.r), Channel(color.g), Channel(color.b));
+    Sdl().SDL_SetSurfaceAlphaMod(glyph, Channel(color.a));
     SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
-    SDL_BlitSurface(glyph, nullptr, target, &at);
+    Sdl().SDL_UpperBlit(glyph, nullptr, target, &at);
     return true;
 }
 
@@ -210,10 +214,10 @@ TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
     auto& slot = fonts[{size, bold}];
     if (!slot) {
         const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        slot.reset(TTF_OpenFont(file.string().c_str(), size));
+        slot.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
         if (!slot && !fontMissingLogged) {
             fontMissingLogged = true;
-            Debug::LogError("Font not loaded: " + file.string() + ": " + TTF_GetError());
+            Debug::LogError("Font not loaded: " + file.string() + ": " + Sdl().SDL_GetError());
         }
     }
     return slot.get();
@@ -326,7 +330,7 @@ SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transf
 }
 
 void SoftwareRenderer::Draw(SDL_Surface* target) {
-    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 0, 0, 0, 255));
+    Sdl().SDL_FillRect(target, nullptr, Sdl().SDL_MapRGBA(target->format, 0, 0, 0, 255));
     // What the world's cameras see comes first, by sorting order; the overlay canvases draw over it.
     struct WorldItem {
         int order;
@@ -452,7 +456,7 @@ void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const C
     const float rx = rect.w / 2.0f, ry = rect.h / 2.0f;
     const float radius = std::min(rect.w, rect.h) * 0.2f;
     if (SDL_MUSTLOCK(target))
-        SDL_LockSurface(target);
+        Sdl().SDL_LockSurface(target);
     const SpanBlender blender(target, color);
     for (int y = yBegin; y < yEnd; ++y) {
         int spanBegin = xBegin, spanEnd = xEnd;
@@ -478,7 +482,7 @@ void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const C
         blender.Blend(y, spanBegin, spanEnd);
     }
     if (SDL_MUSTLOCK(target))
-        SDL_UnlockSurface(target);
+        Sdl().SDL_UnlockSurface(target);
 }
 
 const SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int size, bool bold,
@@ -493,12 +497,12 @@ const SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font,
     if (found == textCache.end()) {
         RenderedText rendered;
         wordBuffer.assign(text);
-        TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
+        Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
         const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                               static_cast<Uint8>(rgb), 255};
         rendered.surface = {
-            wordBuffer.empty() ? nullptr : TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
-            SDL_FreeSurface};
+            wordBuffer.empty() ? nullptr : Sdl().TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
+            Sdl().SDL_FreeSurface};
         found = textCache.emplace(keyBuffer, std::move(rendered)).first;
     }
     found->second.lastDrawn = drawCount;
@@ -509,9 +513,9 @@ void SoftwareRenderer::Blit(SDL_Surface* target, const RenderedText& text, int x
     SDL_Surface* glyphs = text.surface.get();
     if (!glyphs)
         return;
-    SDL_SetSurfaceAlphaMod(glyphs, Channel(alpha));
+    Sdl().SDL_SetSurfaceAlphaMod(glyphs, Channel(alpha));
     SDL_Rect at{x, y, glyphs->w, glyphs->h};
-    SDL_BlitSurface(glyphs, nullptr, target, &at);
+    Sdl().SDL_UpperBlit(glyphs, nullptr, target, &at);
 }
 
 void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect,
@@ -537,10 +541,10 @@ void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, 
     if (!text->surface)
         return;
     SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
-    SDL_SetClipRect(target, &clip);
+    Sdl().SDL_SetClipRect(target, &clip);
     Blit(target, *text, rect.x + (rect.w - text->surface->w) / 2, rect.y + (rect.h - text->surface->h) / 2,
          alpha);
-    SDL_SetClipRect(target, nullptr);
+    Sdl().SDL_SetClipRect(target, nullptr);
 }
 
 bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeScale, const Color& base,
@@ -563,7 +567,7 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
         const Color c = run.hasColor ? run.color : base;
         const std::uint32_t rgb = (static_cast<std::uint32_t>(Channel(c.r)) << 16) |
                                   (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
-        const int lineSkip = TTF_FontLineSkip(font);
+        const int lineSkip = Sdl().TTF_FontLineSkip(font);
         // Words wrap at the rectangle's width; a word wider than a line stays whole.
         const std::string_view all(run.text);
         std::size_t start = 0;
@@ -594,7 +598,7 @@ int SoftwareRenderer::TextWidth(TTF_Font* font, std::string_view text) {
     wordBuffer.assign(text);
     int w = 0, h = 0;
     if (!wordBuffer.empty())
-        TTF_SizeUTF8(font, wordBuffer.c_str(), &w, &h);
+        Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &w, &h);
     return w;
 }
 
@@ -618,23 +622,16 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
     };
     float size = text.FontSize();
     if (text.AutoSizing()) {
-        // The largest whole size between the minimum and the maximum that fits (the minimum when none
-        // does); fitting only gets harder as the size grows, so the sizes are halved down to it.
-        int low = static_cast<int>(std::ceil(text.FontSizeMin()));
-        int high = static_cast<int>(std::floor(text.FontSizeMax()));
-        size = text.FontSizeMin();
-        while (low <= high) {
-            const int candidate = low + (high - low) / 2;
-            if (!LayOutText(runs, static_cast<float>(candidate) / text.FontSize() * scale, base, rect.w,
-                            text.WordWrapping()))
-                return;
-            if (blockWidth() <= rect.w && blockHeight() <= rect.h) {
-                size = static_cast<float>(candidate);
-                low = candidate + 1;
-            } else {
-                high = candidate - 1;
+        bool fontMissing = false;
+        size = TextLayout::AutoSize(text.FontSizeMin(), text.FontSizeMax(), [&](float candidate) {
+            if (!LayOutText(runs, candidate / text.FontSize() * scale, base, rect.w, text.WordWrapping())) {
+                fontMissing = true;
+                return false;
             }
-        }
+            return blockWidth() <= rect.w && blockHeight() <= rect.h;
+        });
+        if (fontMissing)
+            return;
     }
     if (!LayOutText(runs, size / text.FontSize() * scale, base, rect.w, text.WordWrapping()))
         return;
@@ -642,44 +639,23 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
     if (layoutLines.size() > 1 && layoutLines.back().width == 0 && layoutLines.back().height == 0)
         layoutLines.pop_back();
     const int height = blockHeight();
-    int top = rect.y;
-    switch (text.GetVerticalAlignment()) {
-        case VerticalAlignment::Top:
-            break;
-        case VerticalAlignment::Middle:
-            top += (rect.h - height) / 2;
-            break;
-        case VerticalAlignment::Bottom:
-            top += rect.h - height;
-            break;
-    }
-    int y = top;
+    int y = rect.y + TextLayout::BlockTop(text.GetVerticalAlignment(), rect.h, height);
     for (TextLine& line : layoutLines) {
         line.y = y;
         y += line.height;
-        switch (text.GetHorizontalAlignment()) {
-            case HorizontalAlignment::Left:
-                line.x = rect.x;
-                break;
-            case HorizontalAlignment::Center:
-                line.x = rect.x + (rect.w - line.inkWidth) / 2;
-                break;
-            case HorizontalAlignment::Right:
-                line.x = rect.x + rect.w - line.inkWidth;
-                break;
-        }
+        line.x = rect.x + TextLayout::LineStart(text.GetHorizontalAlignment(), rect.w, line.inkWidth);
     }
     const bool clip = text.Overflow() == TextOverflow::Truncate;
     SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
     if (clip)
-        SDL_SetClipRect(target, &area);
+        Sdl().SDL_SetClipRect(target, &area);
     for (const PlacedWord& word : layoutWords) {
         const TextLine& line = layoutLines[static_cast<std::size_t>(word.line)];
         // Each word sits on its line's baseline region: words of a smaller size keep to the line's top.
         Blit(target, *word.text, line.x + word.x, line.y, word.alpha * alpha);
     }
     if (clip)
-        SDL_SetClipRect(target, nullptr);
+        Sdl().SDL_SetClipRect(target, nullptr);
 }
 
 }  // namespace Engine::Render

@@ -126,4 +126,64 @@ TEST_F(TextTest, TheLinkUnderAPointIsFoundByItsCharacterCells) {
     EXPECT_EQ(text->FindIntersectingLink({105, 570, 0}, nullptr), 0);
 }
 
+TEST_F(TextTest, ALinkIsFoundWhereTheAlignedWrappedOrAutoSizedTextDrawsIt) {
+    using H = HorizontalAlignment;
+    using V = VerticalAlignment;
+    // The rectangle spans x 100..300 and y 500..600 on the screen.
+    struct Case {
+        const char* name;
+        std::string text;
+        H h;
+        V v;
+        Vector2 onTheLink;
+        Vector2 whereTopLeftTextWouldHaveIt;
+        bool autoSize = false;
+    };
+    const std::vector<Case> cases = {
+        // "go here" is 70 wide: centred it starts at 65, the line of 20 sits 40 down.
+        {"Centred", "go <link=\"a\">here</link>", H::Center, V::Middle, {210, 550}, {135, 590}},
+        {"RightBottom", "go <link=\"a\">here</link>", H::Right, V::Bottom, {285, 510}, {135, 590}},
+        // "five" does not fit after "one two three four ": it starts the second line, centred at 80..120.
+        {"WrappedAtWords",
+         "one two three four <link=\"a\">five</link>",
+         H::Center,
+         V::Top,
+         {205, 570},
+         {295, 590}},
+        // Auto-sized to the largest size that fits (40, the maximum): cells of 20 by 40.
+        {"AutoSized", "<link=\"a\">ab</link>", H::Left, V::Top, {135, 570}, {0, 0}, true},
+    };
+    auto* rect = Rect("Text", {270, 480}, {200, 100});
+    rect->SetPivot({0, 1});
+    rect->SetPosition({100, 600, 0});
+    auto* text = rect->GetGameObject()->AddComponent<Text>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text->SetFontSize(20);  // cells of 10 by 20
+        text->SetAutoSizing(c.autoSize);
+        text->SetFontSizeRange(10, 40);
+        text->SetAlignment(c.h, c.v);
+        text->SetText(c.text);
+        EXPECT_EQ(text->FindIntersectingLink({c.onTheLink.x, c.onTheLink.y, 0}, nullptr), 0);
+        if (!c.autoSize) {
+            const Vector2 stale = c.whereTopLeftTextWouldHaveIt;
+            EXPECT_EQ(text->FindIntersectingLink({stale.x, stale.y, 0}, nullptr), -1);
+        }
+    }
+}
+
+TEST_F(TextTest, ALinkBeyondATruncatingRectangleIsNotFound) {
+    auto* rect = Rect("Text", {270, 480}, {200, 100});
+    rect->SetPivot({0, 1});
+    rect->SetPosition({100, 600, 0});
+    auto* text = rect->GetGameObject()->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetWordWrapping(false);
+    // Twenty-two characters on one line: the link's cells lie at 200..220, past the right edge.
+    text->SetText("01234567890123456789<link=\"a\">xy</link>");
+    EXPECT_EQ(text->FindIntersectingLink({305, 590, 0}, nullptr), -1);
+    text->SetOverflow(TextOverflow::Overflow);
+    EXPECT_EQ(text->FindIntersectingLink({305, 590, 0}, nullptr), 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
 namespace {
@@ -121,29 +122,91 @@ const std::vector<TextLinkInfo>& Text::LinkInfo() const {
     return links;
 }
 
-std::vector<Engine::Rect> Text::LayoutCells(float width) const {
+Text::CellLayout Text::BreakIntoCells(float size, float width, bool wrap) const {
     Parse();
-    const float advance = fontSize * 0.5f;
-    const float lineHeight = fontSize;
-    const RectTransform* rect = GetRectTransform();
-    const Engine::Rect area = rect ? rect->Rect() : Engine::Rect();
-    std::vector<Engine::Rect> cells;
-    cells.reserve(glyphs.size());
+    wrap = wrap && width > 0;
+    const float advance = size * 0.5f;
+    CellLayout layout;
+    layout.lineHeight = size;
+    layout.cells.reserve(glyphs.size());
+    layout.lines.assign(1, CellLine{});
     float x = 0;
-    int line = 0;
-    for (const Glyph& g : glyphs) {
-        if (g.lineBreak) {
-            cells.push_back({area.XMin() + x, area.YMax() - (line + 1) * lineHeight, 0, lineHeight});
-            x = 0;
-            ++line;
+    const auto newLine = [&] {
+        layout.lines.push_back(CellLine{});
+        x = 0;
+    };
+    const auto place = [&](float cellWidth, bool space) {
+        const int line = static_cast<int>(layout.lines.size()) - 1;
+        layout.cells.push_back({x, cellWidth, line});
+        x += cellWidth;
+        CellLine& current = layout.lines.back();
+        current.width = x;
+        // A line's trailing space does not count towards where it is aligned.
+        if (!space)
+            current.inkWidth = x;
+    };
+    std::size_t g = 0;
+    while (g < glyphs.size()) {
+        if (glyphs[g].lineBreak) {
+            place(0, true);
+            newLine();
+            ++g;
             continue;
         }
-        if (width > 0 && x > 0 && x + advance > width + 1e-3f) {
-            x = 0;
-            ++line;
+        // A word runs to its first space, which it takes along, or to a line break.
+        std::size_t end = g;
+        while (end < glyphs.size() && !glyphs[end].lineBreak) {
+            if (glyphs[end++].text == " ")
+                break;
         }
-        cells.push_back({area.XMin() + x, area.YMax() - (line + 1) * lineHeight, advance, lineHeight});
-        x += advance;
+        const float wordWidth = static_cast<float>(end - g) * advance;
+        if (wrap && x > 0 && x + wordWidth > width + 1e-3f)
+            newLine();
+        // A word wider than a whole line breaks between its characters.
+        const bool breaksInside = wrap && wordWidth > width + 1e-3f;
+        for (; g < end; ++g) {
+            if (breaksInside && x > 0 && x + advance > width + 1e-3f)
+                newLine();
+            place(advance, glyphs[g].text == " ");
+        }
+    }
+    // A trailing empty line after a final line break takes no room.
+    if (layout.lines.size() > 1 && layout.lines.back().width == 0)
+        layout.lines.pop_back();
+    return layout;
+}
+
+float Text::CellLayout::Width() const {
+    float widest = 0;
+    for (const CellLine& line : lines)
+        widest = std::max(widest, line.inkWidth);
+    return widest;
+}
+
+float Text::CellLayout::Height() const {
+    return static_cast<float>(lines.size()) * lineHeight;
+}
+
+std::vector<Engine::Rect> Text::LayoutCells() const {
+    const RectTransform* rect = GetRectTransform();
+    const Engine::Rect area = rect ? rect->Rect() : Engine::Rect();
+    // The size and the line breaks drawing uses, with every character a cell of half the size wide.
+    float size = fontSize;
+    if (autoSizing) {
+        size = TextLayout::AutoSize(fontSizeMin, fontSizeMax, [&](float candidate) {
+            const CellLayout fitted = BreakIntoCells(candidate, area.width, wordWrapping);
+            return fitted.Width() <= area.width + 1e-3f && fitted.Height() <= area.height + 1e-3f;
+        });
+    }
+    const CellLayout layout = BreakIntoCells(size, area.width, wordWrapping);
+    const float top = area.YMax() - TextLayout::BlockTop(vertical, area.height, layout.Height());
+    std::vector<Engine::Rect> cells;
+    cells.reserve(layout.cells.size());
+    for (const Cell& cell : layout.cells) {
+        const CellLine& line = layout.lines[static_cast<std::size_t>(cell.line)];
+        const float left = area.XMin() + TextLayout::LineStart(horizontal, area.width, line.inkWidth);
+        cells.push_back({left + cell.x, top - static_cast<float>(cell.line + 1) * layout.lineHeight,
+                         cell.width, layout.lineHeight});
     }
     return cells;
 }
@@ -157,7 +220,12 @@ int Text::FindIntersectingLink(const Vector3& screenPosition, const Camera* came
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screenPosition.x, screenPosition.y},
                                                                   camera, local))
         return -1;
-    const auto cells = LayoutCells(rect->Rect().width);
+    // Truncated text shows nothing beyond its rectangle.
+    const Engine::Rect area = rect->Rect();
+    if (overflow == TextOverflow::Truncate && !(local.x >= area.XMin() && local.x <= area.XMax() &&
+                                                local.y >= area.YMin() && local.y <= area.YMax()))
+        return -1;
+    const auto cells = LayoutCells();
     for (std::size_t g = 0; g < glyphs.size(); ++g) {
         if (glyphs[g].link < 0)
             continue;
@@ -169,21 +237,17 @@ int Text::FindIntersectingLink(const Vector3& screenPosition, const Camera* came
 }
 
 float Text::PreferredWidth() const {
-    const auto cells = LayoutCells(0);
     float widest = 0;
-    for (const auto& c : cells)
-        widest = std::max(widest, c.XMax());
-    const RectTransform* rect = GetRectTransform();
-    return cells.empty() ? 0 : widest - (rect ? rect->Rect().XMin() : 0);
+    for (const CellLine& line : BreakIntoCells(fontSize, 0, false).lines)
+        widest = std::max(widest, line.width);
+    return widest;
 }
 
 float Text::PreferredHeight() const {
+    if (CharacterCount() == 0)
+        return 0;
     const RectTransform* rect = GetRectTransform();
-    const auto cells = LayoutCells(rect ? rect->Rect().width : 0);
-    float lowest = 0;
-    for (const auto& c : cells)
-        lowest = std::min(lowest, c.YMin() - (rect ? rect->Rect().YMax() : 0));
-    return -lowest;
+    return BreakIntoCells(fontSize, rect ? rect->Rect().width : 0, wordWrapping).Height();
 }
 
 }  // namespace Engine

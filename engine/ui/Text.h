@@ -37,10 +37,11 @@ struct TextLinkInfo {
 /// A rich text drawn inside the rectangle.
 ///
 /// The text keeps its tags as written (`<b> <i> <size=n|n%> <color=#RRGGBBAA> <sprite name=X> <nobr>
-/// <rotate=n> <link=…>`). For layout and hit tests every character (and every sprite) is a cell of
-/// half the font size wide and the font size high; lines run from the rectangle's top-left corner
-/// and wrap at its width or at a line break. Drawn, lines wrap at words (unless wrapping is off), are
-/// placed by the alignment, and the size can shrink or grow to fit between a minimum and a maximum.
+/// <rotate=n> <link=…>`). Lines wrap at words (unless wrapping is off) and at line breaks, are placed
+/// by the alignment (TextLayout), and the size can shrink or grow to fit between a minimum and a
+/// maximum. For preferred sizes and link hit tests every character (and every sprite) is a cell of half
+/// the size wide and the size high, laid out by the same rules as the drawn text; a word wider than a
+/// whole line breaks between its cells.
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return text; }
@@ -91,9 +92,30 @@ private:
         int link = -1;
         bool lineBreak = false;
     };
+    /// A glyph's cell: from `x` along its line, `width` wide.
+    struct Cell {
+        float x = 0;
+        float width = 0;
+        int line = 0;
+    };
+    struct CellLine {
+        float width = 0;
+        /// Without a trailing space.
+        float inkWidth = 0;
+    };
+    /// The glyphs' cells broken into lines, before the alignment places the lines.
+    struct CellLayout {
+        std::vector<Cell> cells;
+        std::vector<CellLine> lines;
+        float lineHeight = 0;
+        float Width() const;
+        float Height() const;
+    };
     void Parse() const;
-    // The glyph's cell in local space, for a layout of the given width (0: no wrapping).
-    std::vector<Engine::Rect> LayoutCells(float width) const;
+    // The glyphs' cells at the size, wrapped at the width when `wrap` (and the width is positive).
+    CellLayout BreakIntoCells(float size, float width, bool wrap) const;
+    // Each glyph's cell in local space, at the size and in the place drawing gives the text.
+    std::vector<Engine::Rect> LayoutCells() const;
 
     std::string text;
     float fontSize = 36;

@@ -224,6 +224,17 @@ T DefaultOf();
 template <class T>
 void ReadRecordInto(const Value& json, T& out);
 
+/// Whether a record's member holds its field's default (the field's own, else its type's), which its
+/// JSON leaves out.
+template <class F, class M>
+bool HoldsDefault(const F& field, const M& member) {
+    if constexpr (requires { field.defaultValue; }) {
+        return member == field.defaultValue;
+    } else {
+        return IsDefault<M>(member);
+    }
+}
+
 template <class T>
 Value WriteRecord(const T& value, const std::string* typeName) {
     static_assert(std::is_same_v<typename T::VelmoraJsonSelf, T>,
@@ -237,13 +248,7 @@ Value WriteRecord(const T& value, const std::string* typeName) {
                 [&] {
                     const auto& member = value.*(field.pointer);
                     using M = std::remove_cvref_t<decltype(member)>;
-                    bool isDefault;
-                    if constexpr (requires { field.defaultValue; }) {
-                        isDefault = member == field.defaultValue;
-                    } else {
-                        isDefault = IsDefault<M>(member);
-                    }
-                    if (!isDefault)
+                    if (!HoldsDefault(field, member))
                         json.emplace(field.name, Write<M>(member));
                 }(),
                 ...);

@@ -2,5 +2,5 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// The scene component of the LanguageSelectionUIView.
+/// The root of the language selection, made on first use from the template "LanguageSelectionUIView".
 class LanguageSelectionUIView final : public Engine::Behaviour {};

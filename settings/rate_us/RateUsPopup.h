@@ -2,5 +2,5 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// The rate-us popup.
+/// Marks the rate-us popup's object in the HUD's popup container; the HUD hands it to its controller.
 class RateUsPopup final : public Engine::Behaviour {};

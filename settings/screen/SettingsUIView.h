@@ -2,5 +2,5 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// The settings screen and the language selection, made on first use from their templates.
+/// The root of the settings screen, made on first use from the template "SettingsUIView".
 class SettingsUIView final : public Engine::Behaviour {};

@@ -2,5 +2,5 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// The restaurant-unlock popup.
+/// Marks the restaurant-unlock popup's object in the HUD's popup container, where the HUD finds it.
 class UnlockableRestaurantUIView final : public Engine::Behaviour {};

@@ -10,7 +10,7 @@ class Animator;
 }
 class IPauseHandlerModel;
 
-/// The pause overlay.
+/// The overlay shown while the game is paused; the end of its animation lets paused content show.
 class IPauseHandlerView {
 public:
     virtual ~IPauseHandlerView() = default;
@@ -38,7 +38,6 @@ private:
     Engine::Event<> ready;
 };
 
-/// The pause overlay's controller, as the HUD holds it.
 class IPauseHandlerController {
 public:
     virtual ~IPauseHandlerController() = default;

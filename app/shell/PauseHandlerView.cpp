@@ -1,6 +1,6 @@
-#include "app/session/PauseHandlerView.h"
+#include "app/shell/PauseHandlerView.h"
 
-#include "app/session/PauseHandlerModel.h"
+#include "app/shell/PauseHandlerModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/extensions/AnimatorExtensions.h"

@@ -1,4 +1,4 @@
-#include "app/session/PauseHandlerModel.h"
+#include "app/shell/PauseHandlerModel.h"
 
 #include "app/Settings.h"
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "app/context/IGameContextModelFactory.h"
+#include "app/options/GameSettingsModel.h"
+#include "app/shell/IApplicationPauseNotifier.h"
+#include "foundation/json/SemanticVersion.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ISessionTimeModelFactory.h"
+#include "persistence/IPersistence.h"
+
+namespace Engine {
+class Component;
+}
+class AppTrackingTransparencyManager;
+class FirebaseManager;
+class IAdManager;
+class IApplicationState;
+class IConnectionVerifier;
+class SingularManager;
+class User;
+
+/// The process's services a game session is built over; each pointer must outlive the session. The
+/// ones a session cannot start without are checked when it initializes; the rest may be null.
+struct GameSessionDependencies {
+    std::unique_ptr<IGameContextModelFactory> gameContextModelFactory;
+    std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory;
+    IPersistence* persistence = nullptr;
+    IAnalyticsManager* analyticsManager = nullptr;
+    FirebaseManager* firebase = nullptr;
+    GameSettingsModel* gameSettings = nullptr;
+    IApplicationPauseNotifier* pauseNotifier = nullptr;
+    ::User* user = nullptr;
+    SemanticVersion version;
+    AppTrackingTransparencyManager* appTrackingTransparencyManager = nullptr;
+    IConnectionVerifier* connectionVerifier = nullptr;
+    /// The listener the camera carries along; the camera works without one.
+    Engine::Component* audioListener = nullptr;
+    ::SingularManager* singular = nullptr;
+    IAdManager* adManager = nullptr;
+    /// Whether the process quits and whether the loading scene is up; read as "no" while absent.
+    const IApplicationState* applicationState = nullptr;
+};
