@@ -8,9 +8,9 @@
 #include "floor/ICooldown.h"
 #include "floor/ICustomerModel.h"
 #include "floor/ICustomerSlot.h"
-#include "foundation/core/IDumpable.h"
 #include "floor/IOrderModel.h"
 #include "foundation/core/IDisposable.h"
+#include "foundation/core/IDumpable.h"
 #include "persistence/remote_config/records/FastServiceSettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
