@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-/// Where a customer group is in its visit.
+/// Where a customer group is on its visit.
 enum class CustomerGroupState : std::int32_t {
     Idle = 0,
     Queue = 1,
@@ -13,3 +14,6 @@ enum class CustomerGroupState : std::int32_t {
     Eating = 6,
     Leaving = 7,
 };
+
+/// The state's name, as error messages and dumps show it.
+std::string ToString(CustomerGroupState state);

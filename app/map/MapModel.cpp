@@ -21,6 +21,7 @@ MapModel::~MapModel() {
 void MapModel::Initialize() {
     parts.chainedActionsManager->Initialize();
     parts.orderProductManager->Initialize(mapId);
+    StartupJournal::Record("OrderProductManagerModel.Initialize");
     parts.workshop->Initialize(mapId);
     parts.customerCentral->Initialize();
     parts.upgradeManager->Initialize(mapId);
@@ -29,6 +30,7 @@ void MapModel::Initialize() {
 void MapModel::StartStage(const StageSettings& stageSettings) {
     parts.workshop->NewStageSetup();
     parts.orderManager->NewStageSetup(stageSettings.Appliances(), stageSettings.AvailableDishes());
+    StartupJournal::Record("OrderManagerModel.NewStageSetup");
     parts.applianceCounter->NewStageSetup();
     parts.waiter->NewStageSetup();
     parts.customerCentral->UpdateTables(stageSettings.Tables());
@@ -62,6 +64,7 @@ void MapModel::ClearStage(bool soft) {
     if (!soft) {
         parts.applianceCounter->Clear();
         parts.orderManager->Clear();
+        StartupJournal::Record("OrderManagerModel.Clear");
     }
     parts.customerManager->Clear();
     parts.customerCentral->Clear();
@@ -79,6 +82,7 @@ void MapModel::Dispose() {
     parts.upgradeManager->Dispose();
     parts.applianceCounter->Dispose();
     parts.orderManager->Dispose();
+    StartupJournal::Record("OrderManagerModel.Dispose");
     parts.customerManager->Dispose();
     parts.customerCentral->Dispose();
     parts.workshop->Dispose();

@@ -95,6 +95,8 @@ public:
     IQuestManagerModel* QuestsManager() const override { return nullptr; }
     /// The kitchen's ticket queue.
     IOrderQueueModel& OrderQueue() const { return *parts.orderQueue; }
+    /// The factory of the map's customer groups.
+    ICustomerGroupModelFactory& GroupFactory() const { return *parts.groupFactory; }
     IOrderManagerModel& OrderManager() const override { return *parts.orderManager; }
     IUpgradeManagerModel& UpgradeManager() const override { return *parts.upgradeManager; }
     ITrackerManagerModel& TrackerManager() const override { return *parts.trackerManager; }

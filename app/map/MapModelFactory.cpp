@@ -8,7 +8,13 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/AgentMover.h"
 #include "floor/AgentMoverUpdater.h"
+#include "floor/CustomerGroupModelFactory.h"
+#include "floor/CustomerModelFactory.h"
 #include "floor/INavMesh.h"
+#include "floor/OrderManagerModel.h"
+#include "floor/OrderModelFactory.h"
+#include "floor/OrderProductManagerModel.h"
+#include "floor/OrderSlot.h"
 #include "floor/QuorNavMesh.h"
 #include "floor/QuorNavMeshPath.h"
 #include "foundation/core/Exceptions.h"
@@ -16,6 +22,7 @@
 #include "foundation/providers/TimeProvider.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
+#include "service/ApplianceModelFactory.h"
 #include "service/ComboManagerModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 
@@ -39,16 +46,21 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     p.ticketFactory = std::make_unique<OrderTicketModelFactory>(deps.runner);
     p.orderQueue = OrderQueueModelFactory::Create(*p.ticketFactory, deps.gameSpeedSettings);
 
-    p.orderProductManager = OrderProductManagerModelFactory::Create(deps.upgradableEntityManager);
+    p.orderProductManager = ::OrderProductManagerModelFactory::Create(deps.upgradableEntityManager);
+    StartupJournal::Record("OrderProductManagerModel");
 
-    p.orderFactory = std::make_unique<OrderModelFactory>(
-        *p.orderProductManager, deps.runner, deps.analyticsManager, Quorvane::RandomProvider::Instance());
+    p.orderFactory = std::make_unique<::OrderModelFactory>(*p.orderProductManager, deps.runner,
+                                                           Quorvane::RandomProvider::Instance());
+    StartupJournal::Record("OrderModelFactory");
     p.applianceFactory =
-        std::make_unique<ApplianceModelFactory>(*p.orderProductManager, deps.runner, deps.analyticsManager);
+        std::make_unique<::ApplianceModelFactory>(*p.orderProductManager, deps.runner, deps.analyticsManager);
+    StartupJournal::Record("ApplianceModelFactory");
 
-    p.orderManager = OrderManagerModelFactory::Create(*p.orderFactory, *p.applianceFactory);
+    p.orderManager = ::OrderManagerModelFactory::Create(*p.orderFactory, *p.applianceFactory);
+    StartupJournal::Record("OrderManagerModel");
 
-    p.slotFactory = std::make_unique<OrderSlotFactory>();
+    p.slotFactory = std::make_unique<::OrderSlotFactory>();
+    StartupJournal::Record("OrderSlotFactory");
     p.applianceCounter = std::make_unique<ApplianceCounterModel>(*p.slotFactory, *p.orderManager);
 
     p.workerManager = WorkerManagerModelFactory::Create(*p.orderManager, deps.upgradableEntityManager, combo);
@@ -58,13 +70,15 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
 
     p.customerMoverUpdater = std::make_unique<AgentMoverUpdater>(deps.runner);
     StartupJournal::Record("AgentMoverUpdater");
-    p.customerFactory =
-        std::make_unique<CustomerModelFactory>(deps.runner, *p.customerMoverUpdater, deps.gameSpeedSettings);
+    p.customerFactory = std::make_unique<::CustomerModelFactory>(deps.runner, *p.customerMoverUpdater,
+                                                                 deps.gameSpeedSettings);
+    StartupJournal::Record("CustomerModelFactory");
 
-    p.groupFactory = std::make_unique<CustomerGroupModelFactory>(
+    p.groupFactory = std::make_unique<::CustomerGroupModelFactory>(
         deps.settings.CustomerManager().Customers().front(), deps.generalBalanceSettings,
         deps.fastServiceSettings, deps.runner, *p.orderManager, *p.customerFactory, deps.analyticsManager,
         deps.analytics);
+    StartupJournal::Record("CustomerGroupModelFactory");
 
     p.spawner = CustomerSpawnerModelFactory::Create(deps.waveSettings, *p.groupFactory, *p.customerCentral,
                                                     deps.runner);

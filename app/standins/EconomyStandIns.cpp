@@ -1,5 +1,11 @@
 #include "app/standins/EconomyStandIns.h"
 
+#include <algorithm>
+#include <string>
+
+#include "floor/OrderProductModelFactory.h"
+#include "foundation/core/Exceptions.h"
+
 namespace StandIns {
 
 CatalogModel::CatalogModel(ICatalogSettings&) {
@@ -21,16 +27,136 @@ std::unique_ptr<IRewardManagerModel> RewardManagerModelFactory::Create(IWalletsP
     return std::make_unique<RewardManagerModel>();
 }
 
-UpgradableEntityManagerModel::UpgradableEntityManagerModel(ISoftCurrencyWalletModel& softCurrencyWallet)
-    : softCurrencyWallet(softCurrencyWallet) {
+void EntityUpgradeHandler::Initialize() {
+    level = std::clamp(data.Level, 0, std::max(MaxLevel(), 0));
+}
+
+const OrderProductLevelSettings* EntityUpgradeHandler::NextLevel() const {
+    const auto& levels = settings.LevelSettings();
+    const size_t next = static_cast<size_t>(level) + 1;
+    return next < levels.size() ? &levels[next] : nullptr;
+}
+
+int EntityUpgradeHandler::UpgradeSCCost() const {
+    const auto* next = NextLevel();
+    return next ? next->UpgradeSCCost() : 0;
+}
+
+int EntityUpgradeHandler::UpgradeHCCost() const {
+    const auto* next = NextLevel();
+    return next ? next->UpgradeHCCost() : 0;
+}
+
+bool EntityUpgradeHandler::IsRewardAdAvailable() const {
+    const auto* next = NextLevel();
+    return next && next->IsRewardAdEnabled();
+}
+
+bool EntityUpgradeHandler::Upgrade(UpgradableEntityRewardType) {
+    if (!CanUpgrade())
+        return false;
+    ++level;
+    data.Level = level;
+    upgrade.Invoke();
+    return true;
+}
+
+UpgradableEntityManagerModel::UpgradableEntityManagerModel(RecipesUnlockedProgressData* recipesUnlocked,
+                                                           std::map<MapId, GameContextData>& allContextsData,
+                                                           IGameBalanceSettings& allSettings,
+                                                           ISoftCurrencyWalletModel& softCurrencyWallet)
+    : recipesUnlocked(recipesUnlocked),
+      allContextsData(allContextsData),
+      allSettings(allSettings),
+      softCurrencyWallet(softCurrencyWallet) {
     StartupJournal::Record("UpgradableEntityManagerModel");
 }
 
+UpgradableEntityManagerModel::~UpgradableEntityManagerModel() {
+    DisposeModels();
+}
+
+UpgradableEntityManagerModel::MapProducts& UpgradableEntityManagerModel::Products(MapId mapId) {
+    if (auto it = maps.find(mapId); it != maps.end())
+        return it->second;
+    const std::string id = std::to_string(static_cast<int>(mapId));
+    MapProducts built;
+    built.settings = allSettings.Maps();
+    const MapSettings* mapSettings = nullptr;
+    for (const MapSettings& candidate : *built.settings) {
+        if (candidate.Id() == mapId)
+            mapSettings = &candidate;
+    }
+    if (mapSettings == nullptr)
+        throw Quorvane::InvalidOperationException("The balance has no settings for the map " + id);
+    auto context = allContextsData.find(mapId);
+    if (context == allContextsData.end() || context->second.MapData() == nullptr)
+        throw Quorvane::InvalidOperationException("The save has no record of the map " + id);
+    ::MapData& mapData = *context->second.MapData();
+    if (!mapData.OrderProductManager)
+        mapData.OrderProductManager = std::make_unique<OrderProductManagerData>();
+    OrderProductManagerData& saved = *mapData.OrderProductManager;
+
+    const auto& productSettings = mapSettings->OrderProductManager().Products();
+    const auto& applianceSettings = mapSettings->OrderProductManager().Appliances();
+    // Padded before any model holds an entry, so the entries stay where they are afterwards.
+    if (saved.Products.size() < productSettings.size())
+        saved.Products.resize(productSettings.size());
+    if (saved.Appliances.size() < applianceSettings.size())
+        saved.Appliances.resize(applianceSettings.size());
+
+    OrderProductModelFactory factory(handlers);
+    size_t unlocked = 0;
+    if (recipesUnlocked != nullptr) {
+        auto recipes = recipesUnlocked->UnlockedRecipes.find(static_cast<int>(mapId));
+        if (recipes != recipesUnlocked->UnlockedRecipes.end())
+            unlocked = recipes->second.size();
+    }
+    auto build = [&](std::vector<OrderProductData>& entries, const auto& settingsList,
+                     std::vector<IOrderProductModel*>& list) {
+        for (size_t i = 0; i < settingsList.size(); ++i) {
+            auto model = factory.Create(entries[i], settingsList[i]);
+            model->Initialize();
+            if (i < unlocked)
+                model->ShowUpgrade();
+            else
+                model->HideUpgrade();
+            list.push_back(model.get());
+            built.owned.push_back(std::move(model));
+        }
+    };
+    build(saved.Products, productSettings, built.products);
+    build(saved.Appliances, applianceSettings, built.appliances);
+    return maps.emplace(mapId, std::move(built)).first->second;
+}
+
+const std::vector<IOrderProductModel*>& UpgradableEntityManagerModel::GetProducts(MapId mapId) {
+    return Products(mapId).products;
+}
+
+const std::vector<IOrderProductModel*>& UpgradableEntityManagerModel::GetAppliances(MapId mapId) {
+    return Products(mapId).appliances;
+}
+
+void UpgradableEntityManagerModel::DisposeModels() {
+    for (auto& [id, map] : maps) {
+        for (auto& model : map.owned)
+            model->Dispose();
+    }
+}
+
+void UpgradableEntityManagerModel::Dispose() {
+    DisposeModels();
+    StartupJournal::Record("UpgradableEntityManagerModel.Dispose");
+}
+
 std::unique_ptr<IUpgradableEntityManagerModel> UpgradableEntityManagerModelFactory::Create(
-    RecipesUnlockedProgressData*, std::map<MapId, GameContextData>&, IGameBalanceSettings&,
+    RecipesUnlockedProgressData* recipesUnlockedProgressData,
+    std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
     IRestaurantManagerSettings&, ISoftCurrencyWalletModel& softCurrencyWallet, IHardCurrencyWalletModel&,
     IAnalyticsManager&, ICoroutineRunner*, IStageManagerModel&, IShopModel&) {
-    return std::make_unique<UpgradableEntityManagerModel>(softCurrencyWallet);
+    return std::make_unique<UpgradableEntityManagerModel>(recipesUnlockedProgressData, allContextsData,
+                                                          allSettings, softCurrencyWallet);
 }
 
 EnergyHardCurrencyModel::EnergyHardCurrencyModel(EnergyData*, IEnergyModel&, IHardCurrencyWalletModel&,

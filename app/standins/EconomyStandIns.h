@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/journal/StartupJournal.h"
 #include "app/session/IDateTimeProvider.h"
@@ -15,10 +16,12 @@
 #include "economy/rewards/IInventoryModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
+#include "economy/upgrades/IEntityUpgradeHandlerFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "floor/IOrderProductModel.h"
 #include "monetization/IShopModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/GameSaveData.h"
@@ -50,15 +53,76 @@ struct RewardManagerModelFactory {
     static std::unique_ptr<IRewardManagerModel> Create(IWalletsProvider& wallets, IEnergyModel& energy);
 };
 
+/// The level rules of one dish or counter product until wallets exist: the saved level clamped to the
+/// settings' levels (not written back), and upgrades that cost nothing.
+class EntityUpgradeHandler final : public IEntityUpgradeHandler {
+public:
+    EntityUpgradeHandler(UpgradableEntityType type, OrderProductData& data,
+                         const IOrderProductSettings& settings)
+        : type(type), data(data), settings(settings) {}
+    void Initialize() override;
+    int Level() const override { return level; }
+    int MaxLevel() const override { return settings.MaxLevel(); }
+    int UpgradeSCCost() const override;
+    int UpgradeHCCost() const override;
+    bool CanUpgrade() const override { return level < MaxLevel(); }
+    bool IsRewardAdAvailable() const override;
+    UpgradableEntityType Type() const override { return type; }
+    /// Raises the level by one, in the save too, whatever the payment; false at MaxLevel.
+    bool Upgrade(UpgradableEntityRewardType payment) override;
+    bool CanUpgradeUsing(UpgradableEntityRewardType) const override { return CanUpgrade(); }
+    Engine::Event<>& OnUpgrade() override { return upgrade; }
+
+private:
+    const OrderProductLevelSettings* NextLevel() const;
+
+    UpgradableEntityType type;
+    OrderProductData& data;
+    const IOrderProductSettings& settings;
+    int level = 0;
+    Engine::Event<> upgrade;
+};
+
+class EntityUpgradeHandlerFactory final : public IEntityUpgradeHandlerFactory {
+public:
+    std::unique_ptr<IEntityUpgradeHandler> Create(UpgradableEntityType type, OrderProductData& data,
+                                                  const IOrderProductSettings& settings) override {
+        return std::make_unique<EntityUpgradeHandler>(type, data, settings);
+    }
+};
+
+/// The map's dish types and counter products, built on the first request from the map's saved record
+/// and balance settings, which it keeps for as long as it lives.
 class UpgradableEntityManagerModel final : public IUpgradableEntityManagerModel {
 public:
-    UpgradableEntityManagerModel(ISoftCurrencyWalletModel& softCurrencyWallet);
-    void Dispose() override { StartupJournal::Record("UpgradableEntityManagerModel.Dispose"); }
+    UpgradableEntityManagerModel(RecipesUnlockedProgressData* recipesUnlocked,
+                                 std::map<MapId, GameContextData>& allContextsData,
+                                 IGameBalanceSettings& allSettings,
+                                 ISoftCurrencyWalletModel& softCurrencyWallet);
+    ~UpgradableEntityManagerModel() override;
+    /// An InvalidOperationException for a map without balance settings or saved record.
+    const std::vector<IOrderProductModel*>& GetProducts(MapId mapId) override;
+    const std::vector<IOrderProductModel*>& GetAppliances(MapId mapId) override;
+    void Dispose() override;
     /// The coin wallet that pays for upgrades.
     ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
 
 private:
+    struct MapProducts {
+        SettingsRef<std::vector<MapSettings>> settings;
+        std::vector<std::unique_ptr<IOrderProductModel>> owned;
+        std::vector<IOrderProductModel*> products;
+        std::vector<IOrderProductModel*> appliances;
+    };
+    MapProducts& Products(MapId mapId);
+    void DisposeModels();
+
+    RecipesUnlockedProgressData* recipesUnlocked;
+    std::map<MapId, GameContextData>& allContextsData;
+    IGameBalanceSettings& allSettings;
     ISoftCurrencyWalletModel& softCurrencyWallet;
+    EntityUpgradeHandlerFactory handlers;
+    std::map<MapId, MapProducts> maps;
 };
 
 struct UpgradableEntityManagerModelFactory {

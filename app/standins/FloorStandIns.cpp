@@ -48,20 +48,6 @@ public:
     OrderQueueModel() { Record("OrderQueueModel"); }
 };
 
-class OrderProductManagerModel final : public IOrderProductManagerModel {
-public:
-    OrderProductManagerModel() { Record("OrderProductManagerModel"); }
-    void Initialize(MapId) override { Record("OrderProductManagerModel.Initialize"); }
-};
-
-class OrderManagerModel final : public IOrderManagerModel {
-public:
-    OrderManagerModel() { Record("OrderManagerModel"); }
-    void NewStageSetup(int, int) override { Record("OrderManagerModel.NewStageSetup"); }
-    void Clear() override { Record("OrderManagerModel.Clear"); }
-    void Dispose() override { Record("OrderManagerModel.Dispose"); }
-};
-
 class WorkerManagerModel final : public IWorkerManagerModel {
 public:
     WorkerManagerModel() { Record("WorkerManagerModel"); }
@@ -241,30 +227,6 @@ std::unique_ptr<IOrderQueueModel> OrderQueueModelFactory::Create(IOrderTicketMod
     return std::make_unique<OrderQueueModel>();
 }
 
-std::unique_ptr<IOrderProductManagerModel> OrderProductManagerModelFactory::Create(
-    IUpgradableEntityManagerModel&) {
-    return std::make_unique<OrderProductManagerModel>();
-}
-
-OrderModelFactory::OrderModelFactory(IOrderProductManagerModel&, ICoroutineRunner&, IAnalyticsManager&,
-                                     Quorvane::IRandomProvider&) {
-    Record("OrderModelFactory");
-}
-
-ApplianceModelFactory::ApplianceModelFactory(IOrderProductManagerModel&, ICoroutineRunner&,
-                                             IAnalyticsManager&) {
-    Record("ApplianceModelFactory");
-}
-
-std::unique_ptr<IOrderManagerModel> OrderManagerModelFactory::Create(IOrderModelFactory&,
-                                                                     IApplianceModelFactory&) {
-    return std::make_unique<OrderManagerModel>();
-}
-
-OrderSlotFactory::OrderSlotFactory() {
-    Record("OrderSlotFactory");
-}
-
 ApplianceCounterModel::ApplianceCounterModel(IOrderSlotFactory&, IOrderManagerModel&) {
     Record("ApplianceCounterModel");
 }
@@ -295,18 +257,6 @@ std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(IOrderMan
 std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, const WorkshopSettings&,
                                                              IOrderQueueModel&, IWorkerManagerModel&) {
     return std::make_unique<WorkshopModel>();
-}
-
-CustomerModelFactory::CustomerModelFactory(ICoroutineRunner&, IAgentMoverUpdater&, IGameSpeedSettings&) {
-    Record("CustomerModelFactory");
-}
-
-CustomerGroupModelFactory::CustomerGroupModelFactory(const CustomerGroupSettings&,
-                                                     const GeneralBalanceSettings&, IFastServiceSettings&,
-                                                     ICoroutineRunner&, IOrderManagerModel&,
-                                                     ICustomerModelFactory&, IAnalyticsManager&,
-                                                     IAnalytics&) {
-    Record("CustomerGroupModelFactory");
 }
 
 std::unique_ptr<ICustomerSpawnerModel> CustomerSpawnerModelFactory::Create(const MapWaveSettings&,

@@ -150,32 +150,6 @@ struct OrderQueueModelFactory {
                                                     IGameSpeedSettings& gameSpeedSettings);
 };
 
-struct OrderProductManagerModelFactory {
-    static std::unique_ptr<IOrderProductManagerModel> Create(IUpgradableEntityManagerModel& entityManager);
-};
-
-class OrderModelFactory final : public IOrderModelFactory {
-public:
-    OrderModelFactory(IOrderProductManagerModel& productManager, ICoroutineRunner& runner,
-                      IAnalyticsManager& analyticsManager, Quorvane::IRandomProvider& random);
-};
-
-class ApplianceModelFactory final : public IApplianceModelFactory {
-public:
-    ApplianceModelFactory(IOrderProductManagerModel& productManagerModel, ICoroutineRunner& runner,
-                          IAnalyticsManager& analyticsManager);
-};
-
-struct OrderManagerModelFactory {
-    static std::unique_ptr<IOrderManagerModel> Create(IOrderModelFactory& orderFactory,
-                                                      IApplianceModelFactory& applianceFactory);
-};
-
-class OrderSlotFactory final : public IOrderSlotFactory {
-public:
-    OrderSlotFactory();
-};
-
 class ApplianceCounterModel final : public IApplianceCounterModel {
 public:
     ApplianceCounterModel(IOrderSlotFactory& slotFactory, IOrderManagerModel& orderManager);
@@ -199,21 +173,6 @@ struct WorkshopModelFactory {
     static std::unique_ptr<IWorkshopModel> Create(WorkshopData* data, const WorkshopSettings& settings,
                                                   IOrderQueueModel& orderQueue,
                                                   IWorkerManagerModel& workerManager);
-};
-
-class CustomerModelFactory final : public ICustomerModelFactory {
-public:
-    CustomerModelFactory(ICoroutineRunner& runner, IAgentMoverUpdater& agentMoverUpdater,
-                         IGameSpeedSettings& gameSpeedSettings);
-};
-
-class CustomerGroupModelFactory final : public ICustomerGroupModelFactory {
-public:
-    CustomerGroupModelFactory(const CustomerGroupSettings& settings,
-                              const GeneralBalanceSettings& generalBalanceSettings,
-                              IFastServiceSettings& fastServiceSettings, ICoroutineRunner& runner,
-                              IOrderManagerModel& orderManager, ICustomerModelFactory& customerFactory,
-                              IAnalyticsManager& analyticsManager, IAnalytics& analytics);
 };
 
 struct CustomerSpawnerModelFactory {

@@ -10,6 +10,7 @@
 #include "app/map/MapDatabases.h"
 #include "app/map/MapIdExtensions.h"
 #include "app/map/MapManager.h"
+#include "app/map/MapModel.h"
 #include "app/map/MapModelFactory.h"
 #include "app/map/MapTemplates.h"
 #include "app/map/StaticMapView.h"
@@ -18,7 +19,10 @@
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
+#include "floor/CustomerSlot.h"
+#include "floor/IOrderProductManagerModel.h"
 #include "foundation/extensions/SceneExtensions.h"
+#include "foundation/json/Json.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "persistence/remote_config/holders/RemoteComboSettings.h"
 #include "persistence/remote_config/holders/RemoteFastServiceSettings.h"
@@ -113,7 +117,8 @@ TEST_F(MapAssemblyTest, TerminatingTheSessionDisposesInOrderAndUnloadsTheSceneWi
     const int routines = map->View()->RunningCoroutineCount();
     GameSession::Current()->Terminate();
     EXPECT_EQ(JournalBetween("MapManager.Dispose", "ChainedActionsTagManagerModel.Dispose"), kDisposeOrder);
-    // The routines of the customers' and the waiter's mover updaters at least.
+    // The routines of the customers' and the waiter's mover updaters at least (the combo starts its own
+    // only while a stage runs).
     EXPECT_GE(routines - map->View()->RunningCoroutineCount(), 2);
 
     StepFrames(3);
@@ -170,6 +175,77 @@ TEST_F(MapAssemblyTest, ASavedContextWithoutItsMapRecordGetsAFreshOneAndStillLoa
     ASSERT_TRUE(StepUntil([&] { return session->ActiveContext()->Initialized(); }, 100));
     EXPECT_NE(data->MapData(), nullptr);
     EXPECT_NE(session->ActiveContext()->MapManager()->Model(), nullptr);
+}
+
+TEST_F(MapAssemblyTest, AFreshSavesMapRecordHoldsOneLevelOneEntryPerConfiguredDishAndCounterProduct) {
+    Launch();
+    GameContextData* data =
+        ApplicationSession::Persistence()->GameSaveFile()->Model()->GetGameContextModel(MapId::Restaurant1);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(
+        Quorvane::Json::Serialize(*data->MapData()->OrderProductManager),
+        R"({"products":[{"level":1},{"level":1},{"level":1},{"level":1}],"appliances":[{"level":1},{"level":1}]})");
+    EXPECT_EQ(map->Model()->OrderProductManagerModel().Products().size(), 4u);
+}
+
+// A slot on the restaurant's floor at (x, y) of the map's plane.
+CustomerSlot* FloorSlot(const char* name, float x, float y) {
+    Engine::GameObject* mapRoot = Engine::GameObject::Find("MapView");
+    auto* go = Engine::GameObject::Create(name, mapRoot->GetTransform());
+    go->GetTransform()->SetLocalPosition({x, y, 0});
+    go->GetTransform()->SetRotation(Engine::Quaternion::Identity());
+    auto* slot = go->AddComponent<CustomerSlot>();
+    slot->SetPivot(go->GetTransform());
+    return slot;
+}
+
+TEST_F(MapAssemblyTest, AGroupOfTheMapWalksAtCustomerSpeedDecidesOrdersFromTheStageMenuAndPays) {
+    Launch();
+    auto* model = dynamic_cast<MapModel*>(map->Model());
+    ASSERT_NE(model, nullptr);
+    const StageSettings stage(0, {}, {}, 0, 1, 0, {});
+    model->StartStage(stage);
+
+    CustomerSlot* door = FloorSlot("Door", -3, -6);
+    CustomerSlot* line = FloorSlot("LinePlace", 3, -6);
+    CustomerSlot* chair = FloorSlot("Chair", 0, 0);
+    auto group = model->GroupFactory().Create(MatchColor::Neutral, 0);
+    group->SetGroupSize(1);
+    group->SetNumberOfDishes(1, 0);
+    group->Initialize({door});
+    group->MoveToQueuePosition({line});
+    ICustomerModel& customer = *group->Customers().front();
+    const Engine::Vector3 start = customer.Position();
+    const float distance = Engine::Vector3::Distance(start, line->Position());
+    ASSERT_NEAR(distance, 6.0f, 0.01f);
+    StepFrames(31);  // the mover joins its updater one frame after being enabled
+    EXPECT_NEAR(Engine::Vector3::Distance(start, customer.Position()), 3.0f, 0.15f);  // 6 units a second
+    ASSERT_TRUE(StepUntil([&] { return group->State() == CustomerGroupState::Queue; }, 120));
+    EXPECT_NEAR(Engine::Vector3::Distance(customer.Position(), line->Position()), 0.0f, 0.11f);
+
+    group->AssignTable({chair}, MatchColor::Neutral);
+    EXPECT_EQ(group->State(), CustomerGroupState::Deciding);
+    StepFrames(114);
+    EXPECT_EQ(group->State(), CustomerGroupState::Deciding);
+    StepFrames(12);
+    ASSERT_EQ(group->State(), CustomerGroupState::OrderAvailable);
+    ASSERT_EQ(group->RemainingOrders(), 1);
+    IOrderModel* dish = group->SelectedOrders().front();
+    EXPECT_EQ(&dish->Product(), model->OrderProductManagerModel().Products().front());  // a menu of one dish
+
+    group->CollectOrder();
+    float multiplier = 0;
+    int paid = -1;
+    group->OnServeSequenceCompleted().Add([&](ServiceQuality, float bonus) { multiplier = bonus; });
+    group->OnRewardGranted().Add([&](int reward) { paid = reward; });
+    const int reward = dish->Reward();
+    ASSERT_TRUE(group->ReceiveOrder(*dish));
+    dish->MoveTo(chair->Position(), 0.35f);
+    ASSERT_TRUE(StepUntil([&] { return group->State() == CustomerGroupState::Eating; }, 60));
+    group->CompleteServeSequence();
+    EXPECT_GE(multiplier, 1.0f);
+    EXPECT_EQ(paid, static_cast<int>(std::ceil(multiplier * static_cast<float>(reward))));
+    group->Dispose();
 }
 
 struct StageOperation {

@@ -5,7 +5,7 @@
 
 class UniqueCoroutine::Wrapper final : public Engine::IEnumerator {
 public:
-    Wrapper(std::shared_ptr<Engine::IEnumerator> routine, bool id, std::weak_ptr<Core> owner)
+    Wrapper(std::shared_ptr<Engine::IEnumerator> routine, std::uint64_t id, std::weak_ptr<Core> owner)
         : routine(std::move(routine)), coroutineId(id), owner(std::move(owner)) {}
 
     bool MoveNext() override {
@@ -30,7 +30,7 @@ private:
     int state = 0;
     Engine::YieldInstruction current;
     std::shared_ptr<Engine::IEnumerator> routine;
-    bool coroutineId;
+    std::uint64_t coroutineId;
     std::weak_ptr<Core> owner;
 };
 
@@ -62,15 +62,22 @@ void UniqueCoroutine::Start(std::shared_ptr<Engine::IEnumerator> routine) {
         throw Quorvane::InvalidOperationException("Runner instance is not set. Used to be: " + name);
     }
     Stop();
+    const bool outerStart = isStartingNewCoroutine;
     isStartingNewCoroutine = true;
-    core->activeRoutineId = !core->activeRoutineId;
+    const std::uint64_t id = ++core->activeRoutineId;
     try {
-        auto wrapper = std::make_shared<Wrapper>(std::move(routine), core->activeRoutineId, core);
-        core->instance = runner->StartCoroutine(std::shared_ptr<Engine::IEnumerator>(std::move(wrapper)));
+        auto wrapper = std::make_shared<Wrapper>(std::move(routine), id, core);
+        Engine::Coroutine handle =
+            runner->StartCoroutine(std::shared_ptr<Engine::IEnumerator>(std::move(wrapper)));
+        // A routine started by this one's first step supersedes it: its handle is the one to keep.
+        if (core->activeRoutineId == id)
+            core->instance = std::move(handle);
+        else if (handle)
+            runner->StopCoroutine(handle);
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
     }
-    isStartingNewCoroutine = false;
+    isStartingNewCoroutine = outerStart;
 }
 
 void UniqueCoroutine::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,7 +46,8 @@ private:
     // Shared with the routine wrappers, so a wrapper that outlives its holder stays harmless.
     struct Core {
         Engine::Event<> fullyExecuted;
-        bool activeRoutineId = false;
+        // Counts the starts; a routine whose number is no longer the latest ends silently.
+        std::uint64_t activeRoutineId = 0;
         Engine::Coroutine instance;
     };
     class Wrapper;

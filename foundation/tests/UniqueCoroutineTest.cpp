@@ -71,6 +71,32 @@ TEST_F(RoutinesTest, IsRunningDuringTheFirstStepBeforeAHandleExists) {
     EXPECT_TRUE(seen);
 }
 
+TEST_F(RoutinesTest, ARoutineStartedByTheFirstStepOfAnotherIsTheOneKeptAndStopped) {
+    UniqueCoroutine unique(host);
+    int outerSteps = 0, innerSteps = 0;
+    auto inner = [&]() -> Engine::Routine {
+        while (true) {
+            ++innerSteps;
+            co_yield nullptr;
+        }
+    };
+    auto outer = [&]() -> Engine::Routine {
+        unique.Start(inner());
+        while (true) {
+            ++outerSteps;
+            co_yield nullptr;
+        }
+    };
+    unique.Start(outer());
+    Frames(2);
+    EXPECT_EQ(outerSteps, 1);  // superseded by the routine it started: no step after its first
+    EXPECT_EQ(innerSteps, 3);
+    unique.Stop();
+    EXPECT_FALSE(unique.IsRunning());
+    Frames(2);
+    EXPECT_EQ(innerSteps, 3);
+}
+
 TEST_F(RoutinesTest, StartWithoutOrAfterLosingTheHostThrowsNamingTheLastHost) {
     UniqueCoroutine empty;
     try {

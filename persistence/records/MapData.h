@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "foundation/json/JsonRecord.h"
 #include "persistence/records/SaveRecordReading.h"
@@ -15,9 +17,27 @@ struct CustomerCentralData {
     VELMORA_JSON_RECORD(CustomerCentralData)
 };
 
-/// The saved dishes and appliances of a map; the restaurant floor feature owns its members.
+/// The saved upgrade level of one dish type or counter product.
+struct OrderProductData {
+    int Level = 1;
+
+    OrderProductData() = default;
+    explicit OrderProductData(int level) : Level(level) {}
+
+    VELMORA_JSON_RECORD(OrderProductData, Level)
+};
+
+/// The saved dishes and counter products of a map, entry i belonging to the configured product i.
 struct OrderProductManagerData {
-    VELMORA_JSON_RECORD(OrderProductManagerData)
+    std::vector<OrderProductData> Products;
+    std::vector<OrderProductData> Appliances;
+
+    /// One level-1 entry in each list.
+    OrderProductManagerData() : Products(1), Appliances(1) {}
+    OrderProductManagerData(std::vector<OrderProductData> products, std::vector<OrderProductData> appliances)
+        : Products(std::move(products)), Appliances(std::move(appliances)) {}
+
+    VELMORA_JSON_RECORD(OrderProductManagerData, Products, Appliances)
 };
 
 /// The saved quests of a map; the progression feature owns its members.

@@ -103,6 +103,10 @@ public:
     void SendHardCurrencyTransaction(const std::string&) override {}
     void NoEnergyPopup() override {}
     void GetEnergyPopup() override {}
+    void CustomerPlaced(bool, int) override {}
+    void TakeOrder(int) override {}
+    void DishDelivered(int) override {}
+    void CustomerLeft(CustomerGroupState, int) override {}
 
 private:
     CallLog& log;

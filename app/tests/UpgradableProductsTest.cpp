@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/standins/EconomyStandIns.h"
+#include "app/standins/OnlineStandIns.h"
+#include "economy/wallets/SoftCurrencyWalletModel.h"
+#include "engine/testing/TestSupport.h"
+#include "floor/IOrderProductModel.h"
+#include "online/tests/AnalyticsManagerDouble.h"
+
+namespace {
+
+class Balance final : public IGameBalanceSettings {
+public:
+    explicit Balance(std::vector<MapSettings> maps)
+        : maps(std::make_shared<std::vector<MapSettings>>(std::move(maps))) {}
+    Engine::Event<>& OnUpdate() override { return update; }
+    SettingsRef<std::vector<MapSettings>> Maps() const override { return maps; }
+    SettingsRef<::GeneralBalanceSettings> GeneralBalanceSettings() const override {
+        return std::make_shared<::GeneralBalanceSettings>();
+    }
+
+private:
+    std::shared_ptr<std::vector<MapSettings>> maps;
+    Engine::Event<> update;
+};
+
+/// A real coin wallet over its own record; the manager only passes it on to the products.
+struct Wallet {
+    CurrencyData<int> data;
+    Testing::AnalyticsManagerDouble analytics;
+    SoftCurrencyWalletModel model{data, analytics};
+};
+
+std::vector<OrderProductLevelSettings> Levels(std::vector<int> rewards) {
+    std::vector<OrderProductLevelSettings> levels;
+    for (int reward : rewards)
+        levels.emplace_back(reward, 10 * reward, reward, false);
+    return levels;
+}
+
+MapSettings Map(int dishes, int appliances) {
+    std::vector<OrderProductSettings> products;
+    for (int i = 0; i < dishes; ++i)
+        products.emplace_back(static_cast<OrderProductId>(i), OrderProductVisualId::TSteak, 2.0f, 0.0f, 5.0f,
+                              Levels({0, 4, 6, 8}));
+    std::vector<ApplianceProductSettings> counter;
+    for (int i = 0; i < appliances; ++i)
+        counter.emplace_back(static_cast<OrderProductId>(dishes + i), OrderProductVisualId::Coffee,
+                             Levels({0, 2}));
+    return MapSettings(MapId::Restaurant1, MapVisualId::RestaurantCamp, {}, {},
+                       OrderProductManagerSettings(std::move(products), std::move(counter)), {});
+}
+
+class UpgradableProductsTest : public ::testing::Test {
+protected:
+    std::map<MapId, GameContextData> contexts;
+    RecipesUnlockedProgressData recipes;
+    Wallet wallet;
+};
+
+TEST_F(UpgradableProductsTest, SavedEntriesArePaddedPairedInOrderAndTheirLevelsKeptInRange) {
+    contexts.emplace(MapId::Restaurant1, GameContextData(MapId::Restaurant1));
+    auto& saved = *contexts.at(MapId::Restaurant1).MapData()->OrderProductManager;
+    saved.Products = {OrderProductData(3), OrderProductData(9)};
+    saved.Appliances.clear();
+    recipes.UnlockedRecipes[0] = {0, 1};
+    Balance balance({Map(4, 2)});
+    StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model);
+
+    const auto& products = manager.GetProducts(MapId::Restaurant1);
+    const auto& appliances = manager.GetAppliances(MapId::Restaurant1);
+    ASSERT_EQ(products.size(), 4u);
+    ASSERT_EQ(appliances.size(), 2u);
+    EXPECT_EQ(&products, &manager.GetProducts(MapId::Restaurant1));  // built once
+    ASSERT_EQ(saved.Products.size(), 4u);
+    ASSERT_EQ(saved.Appliances.size(), 2u);
+    const std::vector<int> levels{products[0]->Level(), products[1]->Level(), products[2]->Level(),
+                                  products[3]->Level()};
+    EXPECT_EQ(levels, (std::vector<int>{3, 3, 1, 1}));  // 9 is above the highest level 3
+    EXPECT_EQ(saved.Products[1].Level, 9);              // and is not written back
+    EXPECT_EQ(products[0]->Id(), OrderProductId::Product0);
+    EXPECT_EQ(appliances[1]->Id(), OrderProductId::Product5);
+    EXPECT_EQ(products[2]->Reward(), 4);
+    const std::vector<bool> shown{products[0]->Visibility(), products[1]->Visibility(),
+                                  products[2]->Visibility()};
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+
+    EXPECT_EQ(products[2]->UpgradeSCCost(), 60);
+    EXPECT_TRUE(products[2]->Upgrade(UpgradableEntityRewardType::SoftCurrency));
+    EXPECT_EQ(saved.Products[2].Level, 2);
+    EXPECT_EQ(products[2]->Reward(), 6);
+    EXPECT_FALSE(products[0]->Upgrade(UpgradableEntityRewardType::SoftCurrency));
+    EXPECT_THROW(products[0]->UpgradeBonus(), Quorvane::ArgumentOutOfRangeException);
+    EXPECT_EQ(products[0]->Name(), "Dish");
+}
+
+TEST_F(UpgradableProductsTest, AMapWithoutSettingsOrSavedRecordIsAClearError) {
+    Balance balance({Map(1, 0)});
+    StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model);
+    EXPECT_THROW(manager.GetProducts(MapId::Restaurant1), Quorvane::InvalidOperationException);
+    EXPECT_THROW(manager.GetProducts(MapId::Restaurant3), Quorvane::InvalidOperationException);
+}
+
+}  // namespace

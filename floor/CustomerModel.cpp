@@ -1,0 +1,139 @@
+#include "floor/CustomerModel.h"
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "foundation/core/Exceptions.h"
+
+namespace {
+
+std::string Text(Engine::Vector3 v) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
+                  static_cast<double>(v.y), static_cast<double>(v.z));
+    return buffer;
+}
+
+const char* Text(NavPathStatus status) {
+    switch (status) {
+        case NavPathStatus::Complete:
+            return "Complete";
+        case NavPathStatus::Partial:
+            return "Partial";
+        case NavPathStatus::Invalid:
+            return "Invalid";
+    }
+    return "Invalid";
+}
+
+}  // namespace
+
+CustomerModel::CustomerModel(std::unique_ptr<IAgentMover> mover, INavMesh& navMesh,
+                             std::unique_ptr<INavMeshPath> path,
+                             std::unique_ptr<ICustomerAnimationModel> animation)
+    : animation(std::move(animation)), mover(std::move(mover)), navMesh(navMesh), path(std::move(path)) {
+    if (!this->animation || !this->mover || !this->path)
+        throw Quorvane::ArgumentNullException("mover, path and animation");
+}
+
+CustomerModel::~CustomerModel() {
+    Dispose();
+}
+
+void CustomerModel::SetInteractable(bool value) {
+    if (interactable == value)
+        return;
+    interactable = value;
+    interactableChange.Invoke(value);
+}
+
+void CustomerModel::SetState(CustomerState value) {
+    state = value;
+    animation->ChangeState(value);
+}
+
+void CustomerModel::SetPosition(Engine::Vector3 position) {
+    mover->SetPosition(position);
+    mover->Disable();
+}
+
+void CustomerModel::SetRotation(Engine::Quaternion rotation) {
+    mover->SetRotation(rotation);
+    mover->Disable();
+}
+
+Engine::Vector3 CustomerModel::Sample(Engine::Vector3 point) {
+    Engine::NavMeshHit hit;
+    if (navMesh.SamplePosition(point, hit, SampleDistance, navMesh.AllAreas()))
+        return hit.position;
+    Engine::Debug::LogError("Failed to sample position " + Text(point) + ", maxDistance" +
+                            std::to_string(10));
+    return point;
+}
+
+AgentPath CustomerModel::PathTo(Engine::Vector3 target, bool targetOutOfNavmesh) {
+    const Engine::Vector3 start = Sample(mover->Position());
+    const Engine::Vector3 end = Sample(target);
+    if (!navMesh.CalculatePath(start, end, navMesh.AllAreas(), *path)) {
+        Engine::Debug::LogError(std::string("Nav mesh path ") + Text(path->Status()) +
+                                ". From=" + Text(start) + ", To=" + Text(end));
+    }
+    std::vector<Engine::Vector3>& buffer = *pathBuffer;
+    int length = path->GetCornersNonAlloc(std::span<Engine::Vector3>(buffer.data(), buffer.size()));
+    NavPathStatus status = path->Status();
+    if (targetOutOfNavmesh) {
+        if (length < PathBufferSize - 1)
+            buffer[static_cast<size_t>(length++)] = target;
+        else
+            status = NavPathStatus::Partial;
+    }
+    return AgentPath(pathBuffer, length, status);
+}
+
+void CustomerModel::Move(const ICustomerSlot& slot, bool targetOutOfNavmesh,
+                         ArrivalCallback destinationReached) {
+    SetState(CustomerState::Moving);
+    const AgentPath walk = PathTo(slot.Position(), targetOutOfNavmesh);
+    const Engine::Quaternion turn = slot.Rotation();
+    std::weak_ptr<bool> life = alive;
+    mover->SetPath(walk, [this, life, turn, destinationReached = std::move(destinationReached)] {
+        if (life.expired())
+            return;
+        SetState(CustomerState::Idle);
+        mover->SmoothRotate(turn, [this, life, destinationReached] {
+            if (!life.expired() && destinationReached)
+                destinationReached(*this);
+        });
+    });
+    mover->Enable();
+}
+
+void CustomerModel::Teleport(const ICustomerSlot& slot, ArrivalCallback destinationReached) {
+    SetState(CustomerState::Idle);
+    SetPosition(slot.Position());
+    SetRotation(slot.Rotation());
+    if (destinationReached)
+        destinationReached(*this);
+}
+
+void CustomerModel::Sit() {
+    if (state == CustomerState::Moving)
+        throw Quorvane::InvalidOperationException("Unable to sit while moving");
+    SetState(CustomerState::Sitting);
+}
+
+void CustomerModel::Eat() {
+    if (state != CustomerState::Sitting && state != CustomerState::Eating)
+        throw Quorvane::InvalidOperationException("Unable to eat while not sitting");
+    SetState(CustomerState::Eating);
+}
+
+void CustomerModel::Dispose() {
+    if (!alive)
+        return;
+    alive.reset();
+    mover->Dispose();
+}
