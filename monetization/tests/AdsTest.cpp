@@ -44,17 +44,17 @@ public:
     Engine::Event<bool> changed;
 };
 
-/// The wall clock of the ads, moved by hand.
+/// The wall clock of the ads, moved by hand; the network's thread reads it when an ad loads.
 class FakeClock final : public Quorvane::IDateTimeProvider {
 public:
-    TimePoint UtcNow() const override { return now; }
-    TimePoint Now() const override { return now; }
-    TimePoint Today() const override { return now; }
+    TimePoint UtcNow() const override { return now.load(); }
+    TimePoint Now() const override { return now.load(); }
+    TimePoint Today() const override { return now.load(); }
     void Advance(double seconds) {
-        now += std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(seconds));
+        now.store(now.load() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                   std::chrono::duration<double>(seconds)));
     }
-    TimePoint now = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);
+    std::atomic<TimePoint> now{std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50)};
 };
 
 class FakePause final : public IPausableSession {
