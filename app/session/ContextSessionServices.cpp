@@ -1,5 +1,6 @@
 #include "app/session/ContextSessionServices.h"
 
+#include "app/journal/StartupJournal.h"
 #include "app/session/GameSession.h"
 #include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
@@ -12,8 +13,10 @@ Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
 }  // namespace
 
 void ContextSessionServices::AskForNotificationPermission() {
-    if (session.LocalNotificationPermissionRequest() != nullptr)
+    if (session.LocalNotificationPermissionRequest() != nullptr) {
         session.LocalNotificationPermissionRequest()->AskForPermission();
+        StartupJournal::Record("NotificationPermissionRequestModel.AskForPermission");
+    }
 }
 
 void ContextSessionServices::RequestTrackingConsentIfDue() {

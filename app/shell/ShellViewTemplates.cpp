@@ -23,6 +23,7 @@
 #include "monetization/PopupBundleOfferView.h"
 #include "monetization/RandomRewardView.h"
 #include "online/LocalNotificationsPopup.h"
+#include "online/LocalNotificationsPopupTemplate.h"
 #include "service/StageCompletedPopup.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsButtonUIView.h"
@@ -167,7 +168,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
     parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
     parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
-    parts.localNotificationsPopup = Placeholder<LocalNotificationsPopup>("LocalNotificationsPopup", popups);
+    parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
     parts.companionView = Placeholder<CompanionView>("CompanionView", parts.feedbackContainer);
     parts.pauseHandler = BuildPauseOverlay(t);

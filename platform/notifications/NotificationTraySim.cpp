@@ -175,8 +175,10 @@ NotificationTraySim& NotificationTraySim::Device() {
     std::lock_guard lock(deviceMutex);
     if (installed != nullptr)
         return *installed;
-    if (!made)
-        made = std::make_unique<NotificationTraySim>(Engine::Application::persistentDataPath());
+    // A process keeps one data folder; tests that start a fresh process in another get a fresh tray.
+    const auto folder = Engine::Application::persistentDataPath();
+    if (!made || made->folder != folder)
+        made = std::make_unique<NotificationTraySim>(folder);
     return *made;
 }
 
