@@ -11,6 +11,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/ZoneGuard.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "online/AndroidGameNotificationsPlatform.h"
@@ -355,6 +356,37 @@ TEST_F(LocalNotificationManagerTest,
                                       std::string::npos;
                            }),
               logs.end());
+}
+
+TEST(LocalNotificationSchedulerTest, RemindersKeepOutOfTheNightAndAnIntervalApart) {
+    Testing::ZoneGuard zone("UTC");
+    LocalNotificationManagerSettings settings(900.0f, 900.0f, 8, 22, {});
+    LocalNotificationScheduler scheduler(settings);
+    const auto today = sys_days{year{2026} / 3 / 1};
+    struct Case {
+        const char* name;
+        hours nowHour;
+        TimeSpan wanted;
+        std::vector<TimeSpan> scheduled;
+        TimeSpan expected;
+    };
+    const std::vector<Case> cases = {
+        {"inside the hours", hours(10), hours(2), {}, hours(2)},
+        {"below the minimum", hours(10), seconds(60), {}, seconds(900)},
+        {"after the end hour", hours(20), hours(3), {}, hours(12)},   // 23:00 → 08:00 the next day
+        {"before the start hour", hours(2), hours(1), {}, hours(6)},  // 03:00 → 08:00 the same day
+        {"one too close", hours(10), hours(2), {hours(2) + seconds(600)}, hours(2) + seconds(1500)},
+        {"a chain of close ones",
+         hours(10),
+         hours(2),
+         {hours(2), hours(2) + seconds(1700)},
+         hours(2) + seconds(2600)},
+        {"one far enough", hours(10), hours(2), {hours(3)}, hours(2)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scheduler.GetNextAvailableTime(c.wanted, today + c.nowHour, c.scheduled), c.expected)
+            << c.name;
+    }
 }
 
 }  // namespace
