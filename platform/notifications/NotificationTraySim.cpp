@@ -193,6 +193,8 @@ void NotificationTraySim::Load() {
     if (folder.empty())
         return;
     const auto file = folder / TrayFileName;
+    // What a write killed half-way left beside the tray goes before the tray is read.
+    Engine::RemoveStaleTemporaryFiles(file);
     try {
         auto json = ReadJsonFile(file);
         if (!json)
