@@ -293,6 +293,23 @@ TEST(RemoteSettingsDefaultsTest, DefaultsCarryThePlayableValuesTheGameIsTunedFor
               0);
 }
 
+TEST(RemoteSettingsDefaultsTest, DefaultRestaurantsAreListedInPathOrder) {
+    const auto& restaurants = Defaults().RestaurantManagerSettings.Restaurants();
+    ASSERT_FALSE(restaurants.empty());
+    EXPECT_EQ(restaurants.front().StartingStage(), 0);
+    for (std::size_t r = 0; r < restaurants.size(); ++r) {
+        const RestaurantSettings& restaurant = restaurants[r];
+        EXPECT_EQ(restaurant.RestaurantId(), static_cast<int>(r)) << "the id is the position";
+        if (r > 0) {
+            EXPECT_GT(restaurant.StartingStage(), restaurants[r - 1].StartingStage()) << "restaurant " << r;
+        }
+        ASSERT_FALSE(restaurant.Goals().empty()) << "restaurant " << r;
+        const auto& goals = restaurant.Goals();
+        EXPECT_EQ(std::adjacent_find(goals.begin(), goals.end(), std::greater_equal<>()), goals.end())
+            << "restaurant " << r << "'s goals ascend";
+    }
+}
+
 TEST(RemoteSettingsDefaultsTest, ARecordOfTheWrongShapeIsRefusedWithItsPath) {
     try {
         (void)Quorvane::Json::Deserialize<EnergySettings>(R"({"maximumEnergy":"many"})");
