@@ -32,7 +32,17 @@ public:
     void Initialize() override {}
     void UpdateActiveMap(IMapModel*) override {}
     void Dispose() override {}
+    const std::vector<IStageModel*>& Stages() const override { return none; }
+    int HighestStage() const override { return 0; }
+    int CurrentStars() const override { return 0; }
+    Engine::Event<int>& OnStarsAcquired() override { return stars; }
+    Engine::Event<>& OnOpenSagaMap() override { return sagaMap; }
     Engine::Event<> finished;
+
+private:
+    std::vector<IStageModel*> none;
+    Engine::Event<int> stars;
+    Engine::Event<> sagaMap;
 };
 
 class PopupSettings final : public ILocalNotificationPopupSettings {
