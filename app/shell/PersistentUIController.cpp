@@ -1,6 +1,7 @@
 #include "app/shell/PersistentUIController.h"
 
 #include "app/journal/StartupJournal.h"
+#include "app/shell/PauseHandlerController.h"
 #include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/standins/HudStandIns.h"

@@ -135,11 +135,6 @@ namespace StandIns {
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
 
-struct CustomerCentralModelFactory {
-    static std::unique_ptr<ICustomerCentralModel> Create(IGameSpeedSettings& gameSpeedSettings,
-                                                         IComboListener& comboListener);
-};
-
 class OrderTicketModelFactory final : public IOrderTicketModelFactory {
 public:
     explicit OrderTicketModelFactory(ICoroutineRunner& runner);
