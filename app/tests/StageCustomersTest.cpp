@@ -74,7 +74,7 @@ TEST_F(StageCustomersTest,
     });
     manager.OnCustomerRemoved().Add([&](ICustomerGroupModel& g) { removed.push_back(&g); });
 
-    model->StartStage(*stage);
+    model->StartStage(stages->front());
     spawner.LoadStage(stage);
     spawner.StartWave();
     const float play = Engine::Time::time();
@@ -108,8 +108,8 @@ TEST_F(StageCustomersTest,
         if (event.Name == "customer_placed")
             placed.push_back(event);
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(Platform::Analytics::ToText(placed[0].Params.at("matched")), "true");
-    EXPECT_EQ(Platform::Analytics::ToText(placed[0].Params.at("group_id")), "0");
+    EXPECT_EQ(placed[0].Params.at("matched"), Platform::Analytics::Value(true));
+    EXPECT_EQ(placed[0].Params.at("group_id"), Platform::Analytics::Value(std::int32_t{0}));
 
     // The line fills up to its five places and the spawner waits there.
     ASSERT_TRUE(StepUntil([&] { return manager.CustomerQueue().Count() == 5; }, 60 * 60));
