@@ -53,9 +53,9 @@ void TableModel::Initialize() {
         ChangeState(TableState::NotBuilt);
         return;
     }
-    finalReward = 0;
-    activeCustomer = nullptr;
-    ChangeState(TableState::Empty);
+    // A group still seated from before is let go of with all its subscriptions.
+    LetGoOfGroups();
+    Free();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -287,21 +287,22 @@ Engine::Vector3 TableModel::GetTagPosition() const {
     return foodPosition + Engine::Vector3{0, 4, 0};
 }
 
-void TableModel::ResetTable() {
+void TableModel::LetGoOfGroups() {
     if (activeCustomer != nullptr)
         RemoveAllCustomerListeners(*activeCustomer);
     if (paidCustomer != nullptr)
         RemoveAllCustomerListeners(*paidCustomer);
+}
+
+void TableModel::ResetTable() {
+    LetGoOfGroups();
     Free();
 }
 
 void TableModel::Dispose() {
-    if (paidCustomer != nullptr)
-        RemoveAllCustomerListeners(*paidCustomer);
-    if (activeCustomer == nullptr)
-        return;
-    ICustomerGroupModel& group = *activeCustomer;
+    ICustomerGroupModel* group = activeCustomer;
+    LetGoOfGroups();
     activeCustomer = nullptr;
-    RemoveAllCustomerListeners(group);
-    group.Dispose();
+    if (group != nullptr)
+        group->Dispose();
 }

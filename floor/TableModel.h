@@ -90,6 +90,8 @@ private:
     /// Every subscription but the angry-leaving one, which an angry group still needs.
     void RemoveCustomerListeners(ICustomerGroupModel& group);
     void RemoveAllCustomerListeners(ICustomerGroupModel& group);
+    /// Drops every subscription on the seated group and on a paid one whose reaction is to come.
+    void LetGoOfGroups();
     /// Forgets the seated group and frees the table.
     void Free();
 
