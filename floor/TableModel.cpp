@@ -201,6 +201,9 @@ void TableModel::Interact() {
 
 std::vector<IOrderModel*> TableModel::CollectOrder() {
     RequireState(state, "Collect Order", TableState::OrderAvailable);
+    // A group taken off the floor leaves its table to the stage's clear; there is nothing to take.
+    if (activeCustomer == nullptr)
+        return {};
     std::vector<IOrderModel*> orders = activeCustomer->CollectOrder();
     orderCollected.Invoke();
     return orders;
