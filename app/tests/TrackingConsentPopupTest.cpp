@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "monetization/AppTrackingTransparencyView.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseableUIManager.h"
 
@@ -33,7 +37,19 @@ Engine::Vector2 ScreenCentre(Engine::Component* element) {
     return {(low.x + high.x) / 2, (low.y + high.y) / 2};
 }
 
-class TrackingConsentPopupTest : public AppProcessTest {};
+/// The game as the executable starts it: with its localisation package, in English.
+class TrackingConsentPopupTest : public AppProcessTest {
+protected:
+    void SetUp() override {
+        AppProcessTest::SetUp();
+        Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>(
+            [](const std::string&) -> std::optional<std::string> { return "en_GB.UTF-8"; }));
+    }
+    void TearDown() override {
+        AppProcessTest::TearDown();
+        Platform::LocalizationPackage::Install(nullptr);
+    }
+};
 
 TEST_F(TrackingConsentPopupTest, ThePrePromptIsDrawnOverTheGameAndItsButtonStartsTheSystemsRequest) {
     StartProcess();
