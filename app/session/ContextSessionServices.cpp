@@ -6,7 +6,7 @@
 #include "app/session/IDateTimeProvider.h"
 
 namespace {
-Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
+Engine::Routine InitializeConsentLater(IAppTrackingTransparencyModel* consent) {
     co_yield Engine::WaitForSeconds{1.0f};
     consent->Initialize();
 }

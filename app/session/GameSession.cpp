@@ -289,6 +289,7 @@ void GameSession::CompleteInitialization() {
                                        Quorvane::LocalizedText("Generic/shop_purchase_error").Value(),
                                        Quorvane::LocalizedText("Generic/generic_no_internet").Value()});
     attManager->InitializeView(audioModel->SFX());
+    StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
     sagaManager = std::make_unique<SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
         RemoteStageManagerSettings::Instance(), RemoteRestaurantManagerSettings::Instance(),

@@ -11,13 +11,13 @@
 #include "app/options/IGameSettingsModel.h"
 #include "app/shell/IApplicationPauseNotifier.h"
 #include "app/standins/CloudHubStandIns.h"
-#include "app/standins/ConsentStandIns.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/StageStandIns.h"
 #include "economy/energy/IEnergyModel.h"
 #include "foundation/json/SemanticVersion.h"
+#include "monetization/IAppTrackingTransparencyModel.h"
 #include "monetization/IIAPFulfillmentModel.h"
 #include "monetization/ILocalAdsAnalytics.h"
 #include "online/FirebaseAuthHandler.h"
@@ -44,7 +44,7 @@ public:
 
 class CloudSaveManager {
 public:
-    CloudSaveManager(::User& /*user*/, IPersistence& /*persistence*/, AppTrackingTransparencyModel& /*att*/,
+    CloudSaveManager(::User& /*user*/, IPersistence& /*persistence*/, IAppTrackingTransparencyModel& /*att*/,
                      INotificationPermissionRequestModel& /*notificationPermission*/,
                      FirebaseAuthHandler& /*firebaseAuth*/, const SemanticVersion& /*appVersion*/,
                      PersistentUIView& /*persistentUI*/, IAnalyticsManager& /*analyticsManager*/,
