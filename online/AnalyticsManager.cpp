@@ -307,8 +307,10 @@ void AnalyticsManager::TestGroup(const std::string& group) {
 
 void AnalyticsManager::TutorialBegin() {
     SendSafeEvent([&] {
-        // The analytics service's standard tutorial event, sent on every call.
-        SendEvent("tutorial_begin", {}, F);
+        // The analytics service's standard tutorial event, sent on every call, straight to its sink
+        // (no common parameters).
+        if (services.sinks.Firebase)
+            services.sinks.Firebase->Record("tutorial_begin", {});
         SendUniqueEvent("tuto_begin", {}, FS);
         DesignEvent("tuto_begin");
     });

@@ -1,5 +1,4 @@
 #include "app/session/GameSession.h"
-#include "app/standins/AnalyticsStandIns.h"
 
 #include <exception>
 
@@ -28,6 +27,7 @@
 #include "monetization/IAdManager.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
+#include "online/SingularManager.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
 #include "persistence/remote_config/holders/RemoteComboSettings.h"
 #include "persistence/remote_config/holders/RemoteDeveloperSettings.h"
@@ -324,8 +324,10 @@ void GameSession::CompleteInitialization() {
     iapManager->Initialize();
     closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
     StartupJournal::Record("CloseGamePopupManager");
-    if (singular != nullptr)
+    if (singular != nullptr) {
         singular->Initialize();
+        StartupJournal::Record("SingularManager.Initialize");
+    }
     if (adManager != nullptr) {
         adManager->UpdateLocalAnalyticsInstance(analytics.get());
         StartupJournal::Record("AdManager.UpdateLocalAnalyticsInstance");
@@ -366,7 +368,9 @@ void GameSession::InitializeGame() {
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(SceneNames::Main));
     ChangeGameContext(sessionData->ActiveMapId);
     sessionTimeModel = sessionTimeModelFactory->Create(*analytics, coroutineRunner.Get(), *persistence);
+    StartupJournal::Record("SessionTimeModel");
     sessionTimeModel->Initialize();
+    StartupJournal::Record("SessionTimeModel.Initialize");
 }
 
 void GameSession::ChangeGameContext(MapId id) {

@@ -4,12 +4,6 @@ namespace StandIns {
 
 namespace {
 
-class SessionTimeModel final : public ISessionTimeModel {
-public:
-    SessionTimeModel() { StartupJournal::Record("SessionTimeModel"); }
-    void Initialize() override { StartupJournal::Record("SessionTimeModel.Initialize"); }
-};
-
 class EnergyRestoredNotification final : public ILocalNotifiable {};
 
 class NotificationPermissionRequestModel final : public INotificationPermissionRequestModel {
@@ -26,11 +20,6 @@ private:
 };
 
 }  // namespace
-
-std::unique_ptr<ISessionTimeModel> SessionTimeModelFactory::Create(IAnalytics&, ICoroutineRunner*,
-                                                                   IPersistence&) {
-    return std::make_unique<SessionTimeModel>();
-}
 
 std::vector<std::unique_ptr<ILocalNotifiable>> LocalNotificationFactory::CreateAll(IEnergyModel&) {
     std::vector<std::unique_ptr<ILocalNotifiable>> all;

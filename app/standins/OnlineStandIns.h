@@ -1,9 +1,8 @@
 #pragma once
 
-// Stand-ins for the online services the session builds (the
-// play-time clock, reminders and their opt-in popup, the notification permission, cloud save and
-// backup). Each keeps only what the session and the map context call, and
-// records its making and disposal in the start-up journal.
+// Stand-ins for the online services the session builds (reminders and their opt-in popup, the notification
+// permission, cloud save and backup). Each keeps only what the session and the map context call, and records
+// its making and disposal in the start-up journal.
 
 #include <memory>
 #include <vector>
@@ -30,8 +29,6 @@
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/INotificationPermissionRequestModel.h"
 #include "online/IPushNotificationManager.h"
-#include "online/ISessionTimeModel.h"
-#include "online/ISessionTimeModelFactory.h"
 #include "persistence/IPersistence.h"
 #include "persistence/records/AnalyticsData.h"
 #include "persistence/remote_config/interfaces/ILocalNotificationPopupSettings.h"
@@ -41,12 +38,6 @@
 class ICoroutineRunner;
 
 namespace StandIns {
-
-class SessionTimeModelFactory final : public ISessionTimeModelFactory {
-public:
-    std::unique_ptr<ISessionTimeModel> Create(IAnalytics& analytics, ICoroutineRunner* runner,
-                                              IPersistence& persistence) override;
-};
 
 struct LocalNotificationFactory {
     /// One energy-restored reminder.

@@ -20,6 +20,7 @@
 #include "online/AnalyticsManager.h"
 #include "online/tests/FakePersistence.h"
 #include "platform/ads/AdNetworkSim.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 namespace {
 

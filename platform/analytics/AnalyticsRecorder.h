@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsValue.h"
+#include "platform/analytics/IAnalyticsSink.h"
 
 namespace Platform::Analytics {
 
@@ -30,19 +31,20 @@ struct RecordedEvent {
 ///
 /// `Record` only queues the line; a writer thread of the recorder appends the queued lines in batches,
 /// so a report costs the frame no file work. Safe to call from any thread.
-class AnalyticsRecorder {
+class AnalyticsRecorder : public IAnalyticsSink {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    /// Writes to `<dataFolder>/analytics/<service>.jsonl`; an empty data folder keeps the events in memory
+    /// Writes to `<dataFolder>/<folder>/<service>.jsonl`; an empty data folder keeps the events in memory
     /// only. `clock` gives each event's time (the engine's wall clock when empty).
-    AnalyticsRecorder(std::string service, std::filesystem::path dataFolder, Clock clock = {});
-    ~AnalyticsRecorder();
+    AnalyticsRecorder(std::string service, std::filesystem::path dataFolder, Clock clock = {},
+                      const std::string& folder = "analytics");
+    ~AnalyticsRecorder() override;
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
     /// Receives one event.
-    void Record(const std::string& name, const Parameters& params);
+    void Record(const std::string& name, const Parameters& params) override;
     /// Waits until every event recorded so far is in the file.
     void Flush();
     /// The events received so far, oldest first (at most `CaptureLimit`, the newest kept).
