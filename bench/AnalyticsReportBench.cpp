@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "online/AnalyticsManager.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "online/FirebaseCrashlytics.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <regex>
 
 namespace {
@@ -133,5 +136,13 @@ std::string FirebaseCrashlytics::Scrub(std::string text) const {
                 text.replace(at, value.size(), Masked);
         }
     }
+    // Most lines name no label at all: the pattern only runs on those that do.
+    std::string lower(text.size(), '\0');
+    std::transform(text.begin(), text.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr const char* Labels[] = {"token", "receipt", "display", "user", "firebase"};
+    if (std::none_of(std::begin(Labels), std::end(Labels),
+                     [&](const char* label) { return lower.find(label) != std::string::npos; }))
+        return text;
     return std::regex_replace(text, LabelledValue(), std::string("$1$2") + Masked);
 }
