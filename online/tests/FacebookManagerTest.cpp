@@ -37,9 +37,9 @@ TEST_F(FacebookManagerTest, ALateSdkIsReadyOnceItInitialisesAndLogsNoEventsByIts
     onPause.Invoke(true);
     onPause.Invoke(false);
     EXPECT_EQ(ready, 3);
-    EXPECT_EQ(sdk.Journal(), (std::vector<std::string>{"Init", "ActivateApp", "SetAutoLogAppEventsEnabled False",
-                                                       "ActivateApp", "ActivateApp",
-                                                       "SetAutoLogAppEventsEnabled False"}));
+    EXPECT_EQ(sdk.Journal(),
+              (std::vector<std::string>{"Init", "ActivateApp", "SetAutoLogAppEventsEnabled False",
+                                        "ActivateApp", "ActivateApp", "SetAutoLogAppEventsEnabled False"}));
 }
 
 TEST_F(FacebookManagerTest, AnSdkThatNeverInitialisesIsAskedAgainAtEveryResume) {

@@ -172,8 +172,8 @@ TEST_F(CrashReportingTest, KeysWaitForTheHubWhileLogLinesBeforeItAreLost) {
     hub.SetAvailable(true);
     crashlytics.Initialize();
     crashlytics.OnMetadataSet("firebase_status", "Available");
-    EXPECT_EQ(recorder.CustomKeys(),
-              (std::map<std::string, std::string>{{"game_version", "1.0.0"}, {"firebase_status", "Available"}}));
+    EXPECT_EQ(recorder.CustomKeys(), (std::map<std::string, std::string>{{"game_version", "1.0.0"},
+                                                                         {"firebase_status", "Available"}}));
     crashlytics.Initialize();  // a second call follows the log once still
     Engine::Debug::LogWarning("after the hub");
     Throw("not a line");
