@@ -7,5 +7,7 @@ class IShopModel {
 public:
     virtual ~IShopModel() = default;
     virtual void Initialize(IRewardedAdManagerModel& rewardAdManager) = 0;
+    /// Whether the shop is open: the highest stage reached is at least the shop's unlock stage.
+    virtual bool IsUnlocked() const = 0;
     virtual void Dispose() = 0;
 };

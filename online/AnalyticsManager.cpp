@@ -50,16 +50,6 @@ std::string MapName(MapId id) {
     return std::to_string(static_cast<int>(id));
 }
 
-std::string TypeName(UpgradableEntityType type) {
-    switch (type) {
-        case UpgradableEntityType::OrderProduct:
-            return "OrderProduct";
-        case UpgradableEntityType::Worker:
-            return "Worker";
-    }
-    return std::to_string(static_cast<int>(type));
-}
-
 std::string RewardName(RewardType type) {
     switch (type) {
         case RewardType::Invalid:
@@ -417,7 +407,7 @@ void AnalyticsManager::TutorialRestaurantObjectiveStepComplete(int step) {
 void AnalyticsManager::UpgradeComplete(UpgradableEntityType type, int newLevel) {
     SendSafeEvent([&] {
         std::string map = MapName(ActiveMap());
-        std::string name = TypeName(type);
+        std::string name = UpgradableEntityTypeName(type);
         SendEvent("upgrade_complete", {{"map_id", map}, {"type", name}, {"level", newLevel}}, FS);
         DesignEvent("upgrade_complete:" + name);
         SendEvent("upgrade_complete_" + name, {{"map_id", map}, {"level", newLevel}}, F);

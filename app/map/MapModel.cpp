@@ -24,6 +24,7 @@ void MapModel::Initialize() {
     StartupJournal::Record("OrderProductManagerModel.Initialize");
     parts.workshop->Initialize(mapId);
     parts.customerCentral->Initialize();
+    StartupJournal::Record("CustomerCentralModel.Initialize");
     parts.upgradeManager->Initialize(mapId);
 }
 
@@ -34,6 +35,7 @@ void MapModel::StartStage(const StageSettings& stageSettings) {
     parts.applianceCounter->NewStageSetup();
     parts.waiter->NewStageSetup();
     parts.customerCentral->UpdateTables(stageSettings.Tables());
+    StartupJournal::Record("CustomerCentralModel.UpdateTables");
 }
 
 void MapModel::ContinueStage() {
@@ -47,6 +49,7 @@ void MapModel::EnableInteractions() {
 
 void MapModel::CollectStage() {
     parts.customerCentral->CollectPayments();
+    StartupJournal::Record("CustomerCentralModel.CollectPayments");
 }
 
 void MapModel::ClearStage() {
@@ -68,6 +71,7 @@ void MapModel::ClearStage(bool soft) {
     }
     parts.customerManager->Clear();
     parts.customerCentral->Clear();
+    StartupJournal::Record("CustomerCentralModel.Clear");
     parts.customerInteractionHandler->Clear();
 }
 
@@ -85,6 +89,7 @@ void MapModel::Dispose() {
     StartupJournal::Record("OrderManagerModel.Dispose");
     parts.customerManager->Dispose();
     parts.customerCentral->Dispose();
+    StartupJournal::Record("CustomerCentralModel.Dispose");
     parts.workshop->Dispose();
     parts.trackerManager->Dispose();
     parts.customerInteractionHandler->Dispose();

@@ -8,6 +8,7 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/AgentMover.h"
 #include "floor/AgentMoverUpdater.h"
+#include "floor/CustomerCentralModelFactory.h"
 #include "floor/CustomerGroupModelFactory.h"
 #include "floor/CustomerModelFactory.h"
 #include "floor/INavMesh.h"
@@ -41,7 +42,8 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     StartupJournal::Record("ComboManagerModel");
     IComboManagerModel& combo = *p.comboManager;
 
-    p.customerCentral = CustomerCentralModelFactory::Create(deps.gameSpeedSettings, combo);
+    p.customerCentral = ::CustomerCentralModelFactory::Create(deps.gameSpeedSettings, combo);
+    StartupJournal::Record("CustomerCentralModel");
 
     p.ticketFactory = std::make_unique<OrderTicketModelFactory>(deps.runner);
     p.orderQueue = OrderQueueModelFactory::Create(*p.ticketFactory, deps.gameSpeedSettings);

@@ -1,6 +1,7 @@
 #include "app/map/MapTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "app/camera/CameraViewContent.h"
 #include "app/map/MapManager.h"
@@ -20,8 +21,10 @@
 #include "floor/CustomerManagerUIView.h"
 #include "floor/CustomerManagerView.h"
 #include "floor/CustomerQueueView.h"
+#include "floor/CustomerSlot.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
+#include "floor/TablePivot.h"
 #include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/ChainedActionsTagView.h"
@@ -56,6 +59,37 @@ void AddWalkableArea(Engine::Transform* root) {
         {{-3, 4.5f, 6, 3}, {2.5f, 2.5f, 2, 1}, {-4.5f, 4.5f, 1, 1}});
 }
 
+// The three tables stand across the middle of the floor, 2.5 units apart; each has two chairs on either
+// side facing it, the waiter's point on the kitchen side, and the dish and ticket points on its top.
+void AddTablePivots(CustomerCentralView* central) {
+    constexpr float kTableSpacing = 2.5f;
+    const Engine::Vector3 chairs[] = {{-0.7f, 0.35f}, {0.7f, 0.35f}, {-0.7f, -0.35f}, {0.7f, -0.35f}};
+    std::vector<TablePivot*> pivots;
+    for (int id = 0; id < 3; ++id) {
+        const std::string name = "TablePivot" + std::to_string(id);
+        auto* go = Engine::GameObject::Create(name, central->GetTransform());
+        go->GetTransform()->SetLocalPosition({kTableSpacing * static_cast<float>(id - 1), 0});
+        auto* pivot = go->AddComponent<TablePivot>();
+        auto point = [&](const char* pointName, Engine::Vector3 position) {
+            auto* t = Engine::GameObject::Create(pointName, go->GetTransform())->GetTransform();
+            t->SetLocalPosition(position);
+            return t;
+        };
+        pivot->SetWaiterPoint(point("WaiterPoint", {0, 1}));
+        pivot->SetFoodPoint(point("FoodPivot", {0, 0}));
+        pivot->SetTicketPoint(point("TicketPivot", {0, 0.2f}));
+        std::vector<CustomerSlot*> seats;
+        for (int c = 0; c < 4; ++c) {
+            Engine::Transform* chair = point(("Chair" + std::to_string(c)).c_str(), chairs[c]);
+            chair->SetLocalEulerAngles({0, 0, chairs[c].x < 0 ? -90.0f : 90.0f});
+            seats.push_back(chair->GetGameObject()->AddComponent<CustomerSlot>());
+        }
+        pivot->SetChairs(seats);
+        pivots.push_back(pivot);
+    }
+    central->SetTablePivots(pivots);
+}
+
 template <class T>
 T* WorldPart(const char* name, Engine::Transform* parent, Engine::Vector3 position,
              const char* sprite = nullptr, Engine::Vector3 size = {1, 1, 1}) {
@@ -85,6 +119,7 @@ void BuildMapScene(Engine::Scene&) {
         WorldPart<ApplianceCounterView>("ApplianceCounter", t, {3.5f, 3}, "MapCounter", {2, 1, 1});
     refs.applianceCounter->SetSlotCount(3);
     refs.customerCentral = WorldPart<CustomerCentralView>("CustomerCentral", t, {0, 0});
+    AddTablePivots(refs.customerCentral);
     refs.customerManager = WorldPart<CustomerManagerView>("CustomerManager", t, {0, -4});
     refs.cameraViewContent = WorldPart<CameraViewContent>("CameraViewContent", t, {0, 0});
     Engine::Transform* content = refs.cameraViewContent->GetTransform();

@@ -1,6 +1,5 @@
 #include "app/standins/EconomyStandIns.h"
 
-#include <algorithm>
 #include <string>
 
 #include "floor/OrderProductModelFactory.h"
@@ -27,48 +26,15 @@ std::unique_ptr<IRewardManagerModel> RewardManagerModelFactory::Create(IWalletsP
     return std::make_unique<RewardManagerModel>();
 }
 
-void EntityUpgradeHandler::Initialize() {
-    level = std::clamp(data.Level, 0, std::max(MaxLevel(), 0));
-}
-
-const OrderProductLevelSettings* EntityUpgradeHandler::NextLevel() const {
-    const auto& levels = settings.LevelSettings();
-    const size_t next = static_cast<size_t>(level) + 1;
-    return next < levels.size() ? &levels[next] : nullptr;
-}
-
-int EntityUpgradeHandler::UpgradeSCCost() const {
-    const auto* next = NextLevel();
-    return next ? next->UpgradeSCCost() : 0;
-}
-
-int EntityUpgradeHandler::UpgradeHCCost() const {
-    const auto* next = NextLevel();
-    return next ? next->UpgradeHCCost() : 0;
-}
-
-bool EntityUpgradeHandler::IsRewardAdAvailable() const {
-    const auto* next = NextLevel();
-    return next && next->IsRewardAdEnabled();
-}
-
-bool EntityUpgradeHandler::Upgrade(UpgradableEntityRewardType) {
-    if (!CanUpgrade())
-        return false;
-    ++level;
-    data.Level = level;
-    upgrade.Invoke();
-    return true;
-}
-
-UpgradableEntityManagerModel::UpgradableEntityManagerModel(RecipesUnlockedProgressData* recipesUnlocked,
-                                                           std::map<MapId, GameContextData>& allContextsData,
-                                                           IGameBalanceSettings& allSettings,
-                                                           ISoftCurrencyWalletModel& softCurrencyWallet)
+UpgradableEntityManagerModel::UpgradableEntityManagerModel(
+    RecipesUnlockedProgressData* recipesUnlocked, std::map<MapId, GameContextData>& allContextsData,
+    IGameBalanceSettings& allSettings, ISoftCurrencyWalletModel& softCurrencyWallet,
+    IHardCurrencyWalletModel& hardCurrencyWallet, IAnalyticsManager& analyticsManager, IShopModel& shop)
     : recipesUnlocked(recipesUnlocked),
       allContextsData(allContextsData),
       allSettings(allSettings),
-      softCurrencyWallet(softCurrencyWallet) {
+      softCurrencyWallet(softCurrencyWallet),
+      handlers(softCurrencyWallet, hardCurrencyWallet, analyticsManager, shop) {
     StartupJournal::Record("UpgradableEntityManagerModel");
 }
 
@@ -153,10 +119,12 @@ void UpgradableEntityManagerModel::Dispose() {
 std::unique_ptr<IUpgradableEntityManagerModel> UpgradableEntityManagerModelFactory::Create(
     RecipesUnlockedProgressData* recipesUnlockedProgressData,
     std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
-    IRestaurantManagerSettings&, ISoftCurrencyWalletModel& softCurrencyWallet, IHardCurrencyWalletModel&,
-    IAnalyticsManager&, ICoroutineRunner*, IStageManagerModel&, IShopModel&) {
+    IRestaurantManagerSettings&, ISoftCurrencyWalletModel& softCurrencyWallet,
+    IHardCurrencyWalletModel& hardCurrencyWallet, IAnalyticsManager& analyticsManager, ICoroutineRunner*,
+    IStageManagerModel&, IShopModel& shop) {
     return std::make_unique<UpgradableEntityManagerModel>(recipesUnlockedProgressData, allContextsData,
-                                                          allSettings, softCurrencyWallet);
+                                                          allSettings, softCurrencyWallet, hardCurrencyWallet,
+                                                          analyticsManager, shop);
 }
 
 EnergyHardCurrencyModel::EnergyHardCurrencyModel(EnergyData*, IEnergyModel&, IHardCurrencyWalletModel&,

@@ -1,8 +1,8 @@
 #pragma once
 
 // Stand-ins for the economy and progression models: the catalogue, the inventory, rewards, the
-// upgradables, the energy refill by gems and the item-earned queue. Each keeps only what the session and the
-// player call, and records its making and disposal in the start-up journal.
+// upgradable-entity manager, the energy refill by gems and the item-earned queue. Each keeps only what the
+// session and the player call, and records its making and disposal in the start-up journal.
 
 #include <map>
 #include <memory>
@@ -16,7 +16,7 @@
 #include "economy/rewards/IInventoryModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
-#include "economy/upgrades/IEntityUpgradeHandlerFactory.h"
+#include "economy/upgrades/EntityUpgradeHandlerFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
@@ -53,44 +53,6 @@ struct RewardManagerModelFactory {
     static std::unique_ptr<IRewardManagerModel> Create(IWalletsProvider& wallets, IEnergyModel& energy);
 };
 
-/// The level rules of one dish or counter product until wallets exist: the saved level clamped to the
-/// settings' levels (not written back), and upgrades that cost nothing.
-class EntityUpgradeHandler final : public IEntityUpgradeHandler {
-public:
-    EntityUpgradeHandler(UpgradableEntityType type, OrderProductData& data,
-                         const IOrderProductSettings& settings)
-        : type(type), data(data), settings(settings) {}
-    void Initialize() override;
-    int Level() const override { return level; }
-    int MaxLevel() const override { return settings.MaxLevel(); }
-    int UpgradeSCCost() const override;
-    int UpgradeHCCost() const override;
-    bool CanUpgrade() const override { return level < MaxLevel(); }
-    bool IsRewardAdAvailable() const override;
-    UpgradableEntityType Type() const override { return type; }
-    /// Raises the level by one, in the save too, whatever the payment; false at MaxLevel.
-    bool Upgrade(UpgradableEntityRewardType payment) override;
-    bool CanUpgradeUsing(UpgradableEntityRewardType) const override { return CanUpgrade(); }
-    Engine::Event<>& OnUpgrade() override { return upgrade; }
-
-private:
-    const OrderProductLevelSettings* NextLevel() const;
-
-    UpgradableEntityType type;
-    OrderProductData& data;
-    const IOrderProductSettings& settings;
-    int level = 0;
-    Engine::Event<> upgrade;
-};
-
-class EntityUpgradeHandlerFactory final : public IEntityUpgradeHandlerFactory {
-public:
-    std::unique_ptr<IEntityUpgradeHandler> Create(UpgradableEntityType type, OrderProductData& data,
-                                                  const IOrderProductSettings& settings) override {
-        return std::make_unique<EntityUpgradeHandler>(type, data, settings);
-    }
-};
-
 /// The map's dish types and counter products, built on the first request from the map's saved record
 /// and balance settings, which it keeps for as long as it lives.
 class UpgradableEntityManagerModel final : public IUpgradableEntityManagerModel {
@@ -98,7 +60,9 @@ public:
     UpgradableEntityManagerModel(RecipesUnlockedProgressData* recipesUnlocked,
                                  std::map<MapId, GameContextData>& allContextsData,
                                  IGameBalanceSettings& allSettings,
-                                 ISoftCurrencyWalletModel& softCurrencyWallet);
+                                 ISoftCurrencyWalletModel& softCurrencyWallet,
+                                 IHardCurrencyWalletModel& hardCurrencyWallet,
+                                 IAnalyticsManager& analyticsManager, IShopModel& shop);
     ~UpgradableEntityManagerModel() override;
     /// An InvalidOperationException for a map without balance settings or saved record.
     const std::vector<IOrderProductModel*>& GetProducts(MapId mapId) override;
@@ -121,7 +85,7 @@ private:
     std::map<MapId, GameContextData>& allContextsData;
     IGameBalanceSettings& allSettings;
     ISoftCurrencyWalletModel& softCurrencyWallet;
-    EntityUpgradeHandlerFactory handlers;
+    ::EntityUpgradeHandlerFactory handlers;
     std::map<MapId, MapProducts> maps;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "floor/TablePivot.h"
 
 namespace StandIns {
 
@@ -22,26 +23,6 @@ Engine::Routine Idle() {
 Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
     return runner.StartCoroutine(Idle());
 }
-
-class CustomerCentralModel final : public ICustomerCentralModel {
-public:
-    CustomerCentralModel() { Record("CustomerCentralModel"); }
-    Engine::Event<int>& OnTableCreated() override { return tableCreated; }
-    void Initialize() override {
-        Record("CustomerCentralModel.Initialize");
-        for (int id = 0; id < CustomerCentralSettings::MaxTables; ++id)
-            tableCreated.Invoke(id);
-    }
-    void UpdateTables(const std::vector<TableStageSettings>&) override {
-        Record("CustomerCentralModel.UpdateTables");
-    }
-    void CollectPayments() override { Record("CustomerCentralModel.CollectPayments"); }
-    void Clear() override { Record("CustomerCentralModel.Clear"); }
-    void Dispose() override { Record("CustomerCentralModel.Dispose"); }
-
-private:
-    Engine::Event<int> tableCreated;
-};
 
 class OrderQueueModel final : public IOrderQueueModel {
 public:
@@ -125,14 +106,26 @@ public:
     }
 
 private:
-    void HandleTableCreated(int id) {
-        tables.push_back(id);
-        auto* parent = view.Get();
-        if (parent == nullptr)
+    // Places table n at pivot n and tells the table where its chairs and points are.
+    void HandleTableCreated(ITableModel& table) {
+        const int n = static_cast<int>(tables.size());
+        tables.push_back(table.Id());
+        auto* central = view.Get();
+        TablePivot* pivot = central != nullptr ? central->GetTablePivot(n) : nullptr;
+        if (pivot == nullptr)
             return;
-        auto* table = Engine::GameObject::Create("Table" + std::to_string(id), parent->GetTransform());
-        table->GetTransform()->SetLocalPosition({-2.5f + 2.5f * static_cast<float>(id), 0});
-        table->AddComponent<Engine::SpriteRenderer>()->SetSprite("MapTable");
+        auto* furniture =
+            Engine::GameObject::Create("Table" + std::to_string(table.Id()), pivot->GetTransform());
+        furniture->AddComponent<Engine::SpriteRenderer>()->SetSprite("MapTable");
+        const Engine::Transform* pivotTransform = pivot->GetTransform();
+        auto at = [pivotTransform](const Engine::Transform* point) {
+            return point != nullptr ? point->Position() : pivotTransform->Position();
+        };
+        table.SetOrderOrigin(at(pivot->TicketPoint()));
+        table.SetFoodPosition(at(pivot->FoodPoint()));
+        table.SetupSlots(pivot->Chairs());
+        table.SetPosition(pivotTransform->Position());
+        table.SetWaiterPosition(at(pivot->WaiterPoint()));
     }
     void Unsubscribe() {
         if (!subscribed)
@@ -212,11 +205,6 @@ private:
 }  // namespace
 
 // Models
-
-std::unique_ptr<ICustomerCentralModel> CustomerCentralModelFactory::Create(IGameSpeedSettings&,
-                                                                           IComboListener&) {
-    return std::make_unique<CustomerCentralModel>();
-}
 
 OrderTicketModelFactory::OrderTicketModelFactory(ICoroutineRunner&) {
     Record("OrderTicketModelFactory");

@@ -135,11 +135,6 @@ namespace StandIns {
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
 
-struct CustomerCentralModelFactory {
-    static std::unique_ptr<ICustomerCentralModel> Create(IGameSpeedSettings& gameSpeedSettings,
-                                                         IComboListener& comboListener);
-};
-
 class OrderTicketModelFactory final : public IOrderTicketModelFactory {
 public:
     explicit OrderTicketModelFactory(ICoroutineRunner& runner);
@@ -304,6 +299,8 @@ public:
     void RemoveOnNotificationStop(Engine::EventToken token) override { notificationStop.Remove(token); }
     void EvaluateNotification() override {}
     void Initialize(MapId mapId) override;
+    /// Asks the bottom bar to open the menu, as a tap on its button would.
+    void RequestRestaurantOpen(int, BottomBarRequestSource source) override { RequestOpen(source); }
     void Dispose() override;
     /// The wallet that pays for the upgrades.
     ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }

@@ -1,5 +1,7 @@
 #include "app/standins/ShopStandIns.h"
 
+#include "persistence/remote_config/holders/RemoteFeatureUnlockSettings.h"
+
 namespace StandIns {
 
 class IAPManager::Models final : public IIAPManagerModel {
@@ -65,18 +67,6 @@ private:
     RandomRewardModel randomReward;
 };
 
-class ShopModel final : public IShopModel {
-public:
-    explicit ShopModel(std::unique_ptr<IResetProvider> dailyReset) : dailyReset(std::move(dailyReset)) {
-        StartupJournal::Record("ShopModel");
-    }
-    void Initialize(IRewardedAdManagerModel&) override { StartupJournal::Record("ShopModel.Initialize"); }
-    void Dispose() override { StartupJournal::Record("ShopModel.Dispose"); }
-
-private:
-    std::unique_ptr<IResetProvider> dailyReset;
-};
-
 }  // namespace
 
 std::unique_ptr<IRewardedAdManagerModel> RewardedAdManagerModelFactory::Create(
@@ -85,12 +75,20 @@ std::unique_ptr<IRewardedAdManagerModel> RewardedAdManagerModelFactory::Create(
     return std::make_unique<RewardedAdManagerModel>();
 }
 
+ShopModel::ShopModel(std::unique_ptr<IResetProvider> dailyReset, IStageManagerModel& stageManager,
+                     IFeatureUnlockSettings& featureUnlock)
+    : dailyReset(std::move(dailyReset)), stageManager(stageManager), featureUnlock(featureUnlock) {
+    StartupJournal::Record("ShopModel");
+}
+
 std::unique_ptr<IShopModel> ShopModelFactory::Create(IIAPManagerModel&, IAnalyticsManager&,
                                                      IConnectionVerifier*, IRewardManagerModel&,
                                                      IWalletsProvider&, IItemEarnedModel&,
                                                      std::unique_ptr<IResetProvider> dailyReset,
-                                                     IStageManagerModel&, ShopData*, IPopupManagerModel&) {
-    return std::make_unique<ShopModel>(std::move(dailyReset));
+                                                     IStageManagerModel& stageManager, ShopData*,
+                                                     IPopupManagerModel&) {
+    return std::make_unique<ShopModel>(std::move(dailyReset), stageManager,
+                                       RemoteFeatureUnlockSettings::Instance());
 }
 
 }  // namespace StandIns

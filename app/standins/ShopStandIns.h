@@ -27,6 +27,7 @@
 #include "persistence/records/RewardedAdManagerData.h"
 #include "persistence/records/ShopData.h"
 #include "persistence/records/UserIAPData.h"
+#include "persistence/remote_config/interfaces/IFeatureUnlockSettings.h"
 #include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
@@ -112,6 +113,23 @@ struct RewardedAdManagerModelFactory {
         ISagaMapManager& sagaMapManager, RewardedAdManagerData* data, IEnergyModel& energyModel,
         ITutorialModel& tutorial, IStageManagerModel& stageManager, IAnalyticsManager& analyticsManager,
         IWalletsProvider& walletsProvider, IPopupManagerModel& popupManager);
+};
+
+/// The shop without offers: only whether it is open, and the daily restart it is handed.
+class ShopModel final : public IShopModel {
+public:
+    /// `stageManager` and `featureUnlock` must outlive the model.
+    ShopModel(std::unique_ptr<IResetProvider> dailyReset, IStageManagerModel& stageManager,
+              IFeatureUnlockSettings& featureUnlock);
+    void Initialize(IRewardedAdManagerModel&) override { StartupJournal::Record("ShopModel.Initialize"); }
+    /// The highest stage reached is at least "shopUnlock", read at every call.
+    bool IsUnlocked() const override { return stageManager.HighestStage() >= featureUnlock.ShopUnlock(); }
+    void Dispose() override { StartupJournal::Record("ShopModel.Dispose"); }
+
+private:
+    std::unique_ptr<IResetProvider> dailyReset;
+    IStageManagerModel& stageManager;
+    IFeatureUnlockSettings& featureUnlock;
 };
 
 struct ShopModelFactory {

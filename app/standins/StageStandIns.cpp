@@ -2,8 +2,8 @@
 
 namespace StandIns {
 
-StageManagerModel::StageManagerModel(StageManagerData*, ISoftCurrencyWalletModel& softCurrencyWallet)
-    : softCurrencyWallet(softCurrencyWallet) {
+StageManagerModel::StageManagerModel(StageManagerData* data, ISoftCurrencyWalletModel& softCurrencyWallet)
+    : data(data), softCurrencyWallet(softCurrencyWallet) {
     StartupJournal::Record("StageManagerModel");
 }
 

@@ -4,6 +4,7 @@
 // autosave call, and records its making and disposal in the start-up journal.
 
 #include <memory>
+#include <vector>
 
 #include "app/audio/IMusicModel.h"
 #include "app/audio/ISoundEffectsModel.h"
@@ -31,6 +32,14 @@ public:
     void Initialize() override { StartupJournal::Record("StageManagerModel.Initialize"); }
     void UpdateActiveMap(IMapModel* mapModel) override;
     void Dispose() override { StartupJournal::Record("StageManagerModel.Dispose"); }
+    /// No stage models: stages are not played yet.
+    const std::vector<IStageModel*>& Stages() const override { return stages; }
+    /// The saved highest stage (0 without a saved record).
+    int HighestStage() const override { return data != nullptr ? data->HighestStage : 0; }
+    /// No stars: no stage is played.
+    int CurrentStars() const override { return 0; }
+    Engine::Event<int>& OnStarsAcquired() override { return starsAcquired; }
+    Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
 
     /// The coin wallet the stages pay into.
     ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
@@ -38,9 +47,13 @@ public:
     IMapModel* ActiveMap() const { return activeMap; }
 
 private:
+    StageManagerData* data;
     ISoftCurrencyWalletModel& softCurrencyWallet;
     IMapModel* activeMap = nullptr;
+    std::vector<IStageModel*> stages;
     Engine::Event<> stageFinished;
+    Engine::Event<int> starsAcquired;
+    Engine::Event<> openSagaMap;
 };
 
 struct StageManagerModelFactory {

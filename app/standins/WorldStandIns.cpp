@@ -24,6 +24,8 @@ public:
     TutorialModel() { StartupJournal::Record("TutorialModel"); }
     void Initialize() override { StartupJournal::Record("TutorialModel.Initialize"); }
     bool IsFirstStageTutorialCompleted() const override { return false; }
+    bool ShouldHideRestaurantProgression() const override { return false; }
+    bool ShouldLockUpgradeButtons() const override { return false; }
     void Dispose() override { StartupJournal::Record("TutorialModel.Dispose"); }
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
+#include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/SoftCurrencyWalletModel.h"
 #include "engine/testing/TestSupport.h"
 #include "floor/IOrderProductModel.h"
@@ -29,11 +30,21 @@ private:
     Engine::Event<> update;
 };
 
-/// A real coin wallet over its own record; the manager only passes it on to the products.
+class Shop final : public IShopModel {
+public:
+    void Initialize(IRewardedAdManagerModel&) override {}
+    bool IsUnlocked() const override { return false; }
+    void Dispose() override {}
+};
+
+/// Real wallets over their own records; the manager only passes them on to the products' handlers.
 struct Wallet {
     CurrencyData<int> data;
+    CurrencyData<int> gems;
     Testing::AnalyticsManagerDouble analytics;
     SoftCurrencyWalletModel model{data, analytics};
+    HardCurrencyWalletModel gemModel{gems, analytics};
+    Shop shop;
 };
 
 std::vector<OrderProductLevelSettings> Levels(std::vector<int> rewards) {
@@ -70,7 +81,8 @@ TEST_F(UpgradableProductsTest, SavedEntriesArePaddedPairedInOrderAndTheirLevelsK
     saved.Appliances.clear();
     recipes.UnlockedRecipes[0] = {0, 1};
     Balance balance({Map(4, 2)});
-    StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model);
+    StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model, wallet.gemModel,
+                                                   wallet.analytics, wallet.shop);
 
     const auto& products = manager.GetProducts(MapId::Restaurant1);
     const auto& appliances = manager.GetAppliances(MapId::Restaurant1);
@@ -82,7 +94,7 @@ TEST_F(UpgradableProductsTest, SavedEntriesArePaddedPairedInOrderAndTheirLevelsK
     const std::vector<int> levels{products[0]->Level(), products[1]->Level(), products[2]->Level(),
                                   products[3]->Level()};
     EXPECT_EQ(levels, (std::vector<int>{3, 3, 1, 1}));  // 9 is above the highest level 3
-    EXPECT_EQ(saved.Products[1].Level, 9);              // and is not written back
+    EXPECT_EQ(saved.Products[1].Level, 3);              // and the save is brought to it
     EXPECT_EQ(products[0]->Id(), OrderProductId::Product0);
     EXPECT_EQ(appliances[1]->Id(), OrderProductId::Product5);
     EXPECT_EQ(products[2]->Reward(), 4);
@@ -91,7 +103,11 @@ TEST_F(UpgradableProductsTest, SavedEntriesArePaddedPairedInOrderAndTheirLevelsK
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
 
     EXPECT_EQ(products[2]->UpgradeSCCost(), 60);
+    EXPECT_FALSE(products[2]->Upgrade(UpgradableEntityRewardType::SoftCurrency)) << "no coins";
+    EXPECT_EQ(saved.Products[2].Level, 1);
+    wallet.model.Earn(70, CurrencyEarnSource::Table);
     EXPECT_TRUE(products[2]->Upgrade(UpgradableEntityRewardType::SoftCurrency));
+    EXPECT_EQ(wallet.data.Current, 10) << "paid from the coin wallet it was given";
     EXPECT_EQ(saved.Products[2].Level, 2);
     EXPECT_EQ(products[2]->Reward(), 6);
     EXPECT_FALSE(products[0]->Upgrade(UpgradableEntityRewardType::SoftCurrency));
@@ -101,7 +117,8 @@ TEST_F(UpgradableProductsTest, SavedEntriesArePaddedPairedInOrderAndTheirLevelsK
 
 TEST_F(UpgradableProductsTest, AMapWithoutSettingsOrSavedRecordIsAClearError) {
     Balance balance({Map(1, 0)});
-    StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model);
+    StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model, wallet.gemModel,
+                                                   wallet.analytics, wallet.shop);
     EXPECT_THROW(manager.GetProducts(MapId::Restaurant1), Quorvane::InvalidOperationException);
     EXPECT_THROW(manager.GetProducts(MapId::Restaurant3), Quorvane::InvalidOperationException);
 }

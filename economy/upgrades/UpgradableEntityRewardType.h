@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-/// How an upgrade is paid for.
+/// How an upgrade is paid for or allowed.
 enum class UpgradableEntityRewardType : std::int32_t {
+    None = -1,
     SoftCurrency = 0,
     HardCurrency = 1,
     RewardAd = 2,

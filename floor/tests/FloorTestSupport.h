@@ -57,16 +57,26 @@ public:
     bool Upgrade(UpgradableEntityRewardType) override {
         if (!CanUpgrade())
             return false;
-        ++level;
-        upgrade.Invoke();
+        UpgradeLevel();
         return true;
     }
     bool CanUpgradeUsing(UpgradableEntityRewardType) const override { return CanUpgrade(); }
+    void SetLevel(int targetLevel) override {
+        const int previous = level;
+        level = targetLevel;
+        levelChange.Invoke(previous, level);
+    }
+    void UpgradeLevel() override {
+        SetLevel(level + 1);
+        upgrade.Invoke();
+    }
+    Engine::Event<int, int>& OnLevelChange() override { return levelChange; }
     Engine::Event<>& OnUpgrade() override { return upgrade; }
 
 private:
     int level;
     int maxLevel;
+    Engine::Event<int, int> levelChange;
     Engine::Event<> upgrade;
 };
 

@@ -8,5 +8,9 @@ public:
     virtual void Initialize() = 0;
     /// Whether the first tutorial step is complete.
     virtual bool IsFirstStageTutorialCompleted() const = 0;
+    /// Whether the restaurant progression is still hidden: the restaurant-level step lies ahead.
+    virtual bool ShouldHideRestaurantProgression() const = 0;
+    /// Whether the restaurant upgrade buttons are locked: the upgrading step lies ahead.
+    virtual bool ShouldLockUpgradeButtons() const = 0;
     virtual void Dispose() = 0;
 };

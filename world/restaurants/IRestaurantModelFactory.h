@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "persistence/remote_config/interfaces/IRestaurantSettings.h"
+#include "service/IStageModel.h"
+#include "ui/shell/IToastModel.h"
+#include "world/restaurants/IRestaurantModel.h"
+
+/// Makes the model of one restaurant.
+class IRestaurantModelFactory {
+public:
+    virtual ~IRestaurantModelFactory() = default;
+    /// A restaurant over its settings entry and starting stage; every argument must outlive it.
+    virtual std::unique_ptr<IRestaurantModel> Create(const IRestaurantSettings& settings,
+                                                     IStageModel& unlockStage, IToastModel& toast) = 0;
+};

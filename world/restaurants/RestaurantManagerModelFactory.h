@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "app/audio/ISoundEffectsModel.h"
+#include "online/IAnalyticsManager.h"
+#include "persistence/records/RestaurantManagerData.h"
+#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "service/IStageManagerModel.h"
+#include "ui/shell/IToastModel.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
+#include "world/tutorials/ITutorialModel.h"
+
+/// Builds the restaurant progression with its restaurant factory.
+struct RestaurantManagerModelFactory {
+    /// Every reference must outlive the model; `data` is changed in place.
+    static std::unique_ptr<IRestaurantManagerModel> Create(
+        RestaurantManagerData& data, IStageManagerModel& stageManager,
+        IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
+        ITutorialModel& tutorial, IToastModel& toast, ISoundEffectsModel& sfx);
+};

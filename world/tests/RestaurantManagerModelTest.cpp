@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestSupport.h"
+#include "online/tests/AnalyticsManagerDouble.h"
+#include "service/StageModelFactory.h"
+#include "ui/tests/BottomBarTestSupport.h"
+#include "world/restaurants/RestaurantManagerModel.h"
+#include "world/restaurants/RestaurantModel.h"
+#include "world/restaurants/RestaurantModelFactory.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+/// The stage manager as the restaurants see it: real stage models, a star total and its two events.
+class StageManagerDouble final : public IStageManagerModel {
+public:
+    explicit StageManagerDouble(int stageCount) : data(static_cast<std::size_t>(stageCount)) {
+        auto settings = std::make_shared<StageSettings>(
+            0, StageGoalSettings(StageGoalType::ServeCustomer, {1}), StageConstraintSettings(0, 5), 0, 1, 0,
+            std::vector<TableStageSettings>{});
+        for (int i = 0; i < stageCount; ++i) {
+            data[static_cast<std::size_t>(i)] = StageData(i);
+            owned.push_back(StageModelFactory().Create(data[static_cast<std::size_t>(i)], settings));
+            stages.push_back(owned.back().get());
+        }
+    }
+    Engine::Event<>& OnStageFinished() override { return stageFinished; }
+    void Initialize() override {}
+    void UpdateActiveMap(IMapModel*) override {}
+    void Dispose() override {}
+    const std::vector<IStageModel*>& Stages() const override { return stages; }
+    int HighestStage() const override { return 0; }
+    int CurrentStars() const override { return currentStars; }
+    Engine::Event<int>& OnStarsAcquired() override { return starsAcquired; }
+    Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
+
+    /// A stage beat its stored stars by `gain`.
+    void Acquire(int gain) {
+        currentStars += gain;
+        starsAcquired.Invoke(gain);
+    }
+
+    int currentStars = 0;
+    Engine::Event<> openSagaMap;
+
+private:
+    std::vector<StageData> data;
+    std::vector<std::unique_ptr<IStageModel>> owned;
+    std::vector<IStageModel*> stages;
+    Engine::Event<> stageFinished;
+    Engine::Event<int> starsAcquired;
+};
+
+class Analytics final : public Testing::AnalyticsManagerDouble {
+public:
+    explicit Analytics(Log& log) : log(log) {}
+    void RestaurantUpgraded(int restaurantId, int level) override {
+        log.push_back("restaurant_upgrade_" + std::to_string(restaurantId) + "_" + std::to_string(level));
+    }
+    void UnlockRestaurantButton() override { log.emplace_back("popup_unlock_restaurant level_button"); }
+    void UnlockRestaurantProgressBar() override { log.emplace_back("popup_unlock_restaurant level_bar"); }
+
+private:
+    Log& log;
+};
+
+class Tutorial final : public ITutorialModel {
+public:
+    void Initialize() override {}
+    bool IsFirstStageTutorialCompleted() const override { return true; }
+    bool ShouldHideRestaurantProgression() const override { return hideProgression; }
+    bool ShouldLockUpgradeButtons() const override { return lockUpgrades; }
+    void Dispose() override {}
+    bool hideProgression = false;
+    bool lockUpgrades = false;
+};
+
+class Toast final : public IToastModel {
+public:
+    explicit Toast(Log& log) : log(log) {}
+    Engine::Event<const Engine::Vector3&, const std::string&>& OnShowLocalizedMessage() override {
+        return shown;
+    }
+    void ShowLocalizedMessage(const Engine::Vector3&, const std::string& term) override {
+        log.push_back("toast " + term);
+    }
+
+private:
+    Log& log;
+    Engine::Event<const Engine::Vector3&, const std::string&> shown;
+};
+
+class Click final : public IButtonClickSoundEffect {
+public:
+    explicit Click(Log& log) : log(log) {}
+    bool PlayButtonClick() override {
+        log.emplace_back("click");
+        return true;
+    }
+
+private:
+    Log& log;
+};
+
+class UpgradeMenu final : public BottomBarTesting::TestElementBase, public IUpgradeManagerModel {
+public:
+    explicit UpgradeMenu(Log& log) : TestElementBase(BottomBarElementType::Upgrade), log(log) {}
+    void Initialize(MapId) override {}
+    void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override {
+        log.push_back("open upgrades " + std::to_string(restaurantId) + " from " +
+                      std::to_string(static_cast<int>(source)));
+    }
+    void Dispose() override {}
+
+private:
+    Log& log;
+};
+
+class RestaurantList final : public IRestaurantManagerSettings {
+public:
+    explicit RestaurantList(std::vector<RestaurantSettings> list)
+        : list(std::make_shared<std::vector<RestaurantSettings>>(std::move(list))) {}
+    SettingsRef<std::vector<RestaurantSettings>> Restaurants() const override { return list; }
+    Engine::Event<>& OnUpdate() override { return update; }
+
+    std::shared_ptr<std::vector<RestaurantSettings>> list;
+
+private:
+    Engine::Event<> update;
+};
+
+std::string Name(const IRestaurantModel* restaurant) {
+    return std::to_string(restaurant->RestaurantId());
+}
+
+/// Three restaurants starting at stages 0, 3 and 6, with goals [5], [4, 8, 12, 16] and [10, 20, 30, 40].
+class RestaurantManagerModelTest : public ::testing::Test {
+protected:
+    RestaurantManagerModel& Start(int stars, int highestUnlocked) {
+        stageManager.currentStars = stars;
+        data.HighestUnlockedRestaurant = highestUnlocked;
+        manager = std::make_unique<RestaurantManagerModel>(data, stageManager, settings,
+                                                           std::make_unique<RestaurantModelFactory>(),
+                                                           analytics, tutorial, toast, click);
+        manager->OnRestaurantAdded().Add([this](IRestaurantModel* r) { log.push_back("added " + Name(r)); });
+        manager->OnLockedRestaurantSelected().Add(
+            [this](IRestaurantModel* r) { log.push_back("selected " + Name(r)); });
+        manager->OnStarsAcquired().Add([this] { log.emplace_back("stars acquired"); });
+        manager->OnHighestUnlockedRestaurantIncreased().Add(
+            [this] { log.emplace_back("highest increased"); });
+        manager->OnRestaurantUnlocked().Add([this] { log.emplace_back("restaurant unlocked"); });
+        manager->OnLockUpdate().Add(
+            [this](bool lock) { log.push_back(std::string("lock ") + (lock ? "on" : "off")); });
+        for (std::size_t s = 0; s < stageManager.Stages().size(); ++s) {
+            IStageModel* stage = stageManager.Stages()[s];
+            stage->OnLockedRestaurantProgress().Add([this, s](int current, int objective) {
+                log.push_back("stage " + std::to_string(s) + " told " + std::to_string(current) + " of " +
+                              std::to_string(objective));
+            });
+            stage->OnRestaurantUnlocked().Add(
+                [this, s] { log.push_back("stage " + std::to_string(s) + " unlocked"); });
+        }
+        manager->Initialize();
+        return *manager;
+    }
+    IRestaurantModel& Restaurant(int i) { return *manager->Restaurants()[static_cast<std::size_t>(i)]; }
+    std::vector<int> StarsHeld() {
+        std::vector<int> held;
+        for (IRestaurantModel* r : manager->Restaurants())
+            held.push_back(r->Stars());
+        return held;
+    }
+    std::vector<int> Levels() {
+        std::vector<int> levels;
+        for (IRestaurantModel* r : manager->Restaurants())
+            levels.push_back(r->Level());
+        return levels;
+    }
+
+    Log log;
+    StageManagerDouble stageManager{9};
+    RestaurantList settings{{RestaurantSettings(0, 0, 2, {5}), RestaurantSettings(1, 3, 2, {4, 8, 12, 16}),
+                             RestaurantSettings(2, 6, 2, {10, 20, 30, 40})}};
+    RestaurantManagerData data;
+    Analytics analytics{log};
+    Tutorial tutorial;
+    Toast toast{log};
+    Click click{log};
+    std::unique_ptr<RestaurantManagerModel> manager;
+};
+
+TEST_F(RestaurantManagerModelTest, StarsPayForUnlocksInPathOrderAndTheNextRestaurantFollowsThePool) {
+    RestaurantManagerModel& model = Start(21, 0);
+    EXPECT_EQ(log, (Log{"added 0", "added 1", "added 2"}))
+        << "levels reached while initializing are not reported";
+    EXPECT_EQ(model.RemainingStars(), 16);
+    EXPECT_EQ(StarsHeld(), (std::vector<int>{5, 16, 0}));
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 4, 0}));
+    EXPECT_FALSE(Restaurant(0).Locked());
+    EXPECT_TRUE(Restaurant(1).Locked());
+    EXPECT_TRUE(Restaurant(1).MaxLevel());
+    EXPECT_TRUE(Restaurant(2).Locked());
+    EXPECT_EQ(model.GetNextRestaurantIndex(), 1);
+
+    log.clear();
+    model.UpdateNextRestaurant();
+    EXPECT_EQ(log, (Log{"stage 3 told 16 of 16"}));
+
+    log.clear();
+    model.UnlockNextRestaurant();
+    EXPECT_EQ(log,
+              (Log{"highest increased", "stage 3 unlocked", "stage 6 told 0 of 40", "restaurant unlocked"}));
+    EXPECT_EQ(data.HighestUnlockedRestaurant, 1);
+    EXPECT_EQ(model.RemainingStars(), 0);
+    EXPECT_FALSE(Restaurant(1).Locked());
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 4, 0}));
+
+    log.clear();
+    stageManager.Acquire(25);
+    EXPECT_EQ(log, (Log{"restaurant_upgrade_2_2", "stage 6 told 25 of 40", "stars acquired"}));
+    EXPECT_EQ(Restaurant(2).Level(), 2);
+    EXPECT_EQ(model.RemainingStars(), 25);
+}
+
+TEST_F(RestaurantManagerModelTest, AnUnlockThePoolDoesNotCoverIsRefusedAndLogged) {
+    RestaurantManagerModel& model = Start(20, 0);
+    ASSERT_EQ(model.RemainingStars(), 15);
+    log.clear();
+    Testing::LogCapture logs;
+    model.UnlockNextRestaurant();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "costs 16 stars and the pool holds 15"))
+        << "refusal logged";
+    EXPECT_EQ(data.HighestUnlockedRestaurant, 0);
+    EXPECT_EQ(model.RemainingStars(), 15);
+    EXPECT_TRUE(Restaurant(1).Locked());
+}
+
+struct StarStateCase {
+    const char* name;
+    int stars;
+    int highestSaved;
+    int pool;
+    std::vector<int> held;
+    std::vector<int> levels;
+    int next;
+    int highestAfter;
+};
+
+class RestaurantStarStateTest : public RestaurantManagerModelTest,
+                                public ::testing::WithParamInterface<StarStateCase> {};
+
+TEST_P(RestaurantStarStateTest, UnlockedRestaurantsPayBeforeTheNextOneHoldsThePool) {
+    const StarStateCase& c = GetParam();
+    RestaurantManagerModel& model = Start(c.stars, c.highestSaved);
+    EXPECT_EQ(model.RemainingStars(), c.pool);
+    EXPECT_EQ(StarsHeld(), c.held);
+    EXPECT_EQ(Levels(), c.levels);
+    EXPECT_EQ(model.GetNextRestaurantIndex(), c.next);
+    EXPECT_EQ(data.HighestUnlockedRestaurant, c.highestAfter);
+
+    stageManager.Acquire(5);
+    EXPECT_EQ(model.RemainingStars(), c.pool + 5);
+    std::vector<int> held = c.held;
+    if (c.next != -1)
+        held[static_cast<std::size_t>(c.next)] = c.pool + 5;
+    EXPECT_EQ(StarsHeld(), held) << "only the next restaurant follows the pool";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestaurantStarStateTest,
+    ::testing::Values(StarStateCase{"FreshSaveStartsBelowZero", 0, 0, -5, {5, -5, 0}, {1, 0, 0}, 1, 0},
+                      StarStateCase{"TwoUnlocked", 30, 1, 9, {5, 16, 9}, {1, 4, 0}, 2, 1},
+                      StarStateCase{"AllUnlocked", 70, 2, 9, {5, 16, 40}, {1, 4, 4}, -1, 2},
+                      StarStateCase{
+                          "NegativeSavedHighestIsTheFirst", 21, -3, 16, {5, 16, 0}, {1, 4, 0}, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RestaurantManagerModelTest, ThePlayerAsksToUnlockByTappingALockedStageOrTheProgressWidget) {
+    RestaurantManagerModel& model = Start(21, 0);
+    log.clear();
+    stageManager.Stages()[6]->Select();
+    EXPECT_EQ(log, (Log{"selected 2", "click", "popup_unlock_restaurant level_button"}))
+        << "also when not next";
+
+    log.clear();
+    model.DisplayNextUnlockableRestaurant();
+    EXPECT_EQ(log, (Log{"selected 1", "popup_unlock_restaurant level_bar"}));
+
+    model.UnlockNextRestaurant();
+    stageManager.Acquire(40);
+    model.UnlockNextRestaurant();
+    ASSERT_EQ(model.GetNextRestaurantIndex(), -1);
+    log.clear();
+    model.DisplayNextUnlockableRestaurant();
+    model.UnlockNextRestaurant();
+    model.UpdateNextRestaurant();
+    EXPECT_TRUE(log.empty()) << "no next restaurant";
+    EXPECT_EQ(data.HighestUnlockedRestaurant, 2);
+}
+
+TEST_F(RestaurantManagerModelTest, TheSagaMapAndTheUpgradeButtonsReachTheirListeners) {
+    RestaurantManagerModel& model = Start(21, 0);
+    log.clear();
+    tutorial.lockUpgrades = true;
+    stageManager.openSagaMap.Invoke();
+    tutorial.lockUpgrades = false;
+    stageManager.openSagaMap.Invoke();
+    EXPECT_EQ(log, (Log{"lock on", "lock off"}));
+    tutorial.hideProgression = true;
+    EXPECT_TRUE(model.ShouldHideProgression());
+
+    log.clear();
+    Restaurant(0).RequestOpen();
+    EXPECT_TRUE(log.empty()) << "no upgrade menu yet";
+    UpgradeMenu menu(log);
+    model.UpdateActiveUpgradeManager(menu);
+    Restaurant(1).RequestOpen();
+    Restaurant(1).ShowUpgradeButtonLockedFeedback(Engine::Vector3{});
+    EXPECT_EQ(log, (Log{"open upgrades 1 from 1", "toast Main/feedback_not_unlocked_yet"}));
+
+    log.clear();
+    Restaurant(2).OnSetMaxUpgrades().Add([this] { log.emplace_back("max upgrades"); });
+    model.SetMaxUpgradesRestaurant(2);
+    Testing::LogCapture logs;
+    model.SetMaxUpgradesRestaurant(3);
+    EXPECT_EQ(log, (Log{"max upgrades"}));
+    EXPECT_TRUE(Restaurant(2).MaxUpgrades());
+    EXPECT_FALSE(Restaurant(1).MaxUpgrades());
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "no restaurant 3"));
+}
+
+TEST_F(RestaurantManagerModelTest, MapIdsAndSettingsAreReadByPosition) {
+    RestaurantManagerModel& model = Start(0, 0);
+    struct Case {
+        int mapId;
+        bool valid;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, true}, Case{2, true}, Case{3, false}, Case{5, false}})
+        EXPECT_EQ(model.IsValidMapId(static_cast<MapId>(c.mapId)), c.valid) << c.mapId;
+
+    settings.list = std::make_shared<std::vector<RestaurantSettings>>(
+        std::vector<RestaurantSettings>{RestaurantSettings(0, 0, 7, {0})});
+    EXPECT_EQ(model.GetRestaurantSettings(0)->CloudOffset(), 7) << "the current list, read at the call";
+    EXPECT_THROW(model.GetRestaurantSettings(1), Quorvane::ArgumentOutOfRangeException);
+    EXPECT_EQ(model.Restaurants().size(), 3u) << "the restaurants stay as built";
+    EXPECT_EQ(Restaurant(2).StarsToUnlock(), 40);
+}
+
+TEST_F(RestaurantManagerModelTest, AStartingStageOffThePathIsAClearError) {
+    settings.list->push_back(RestaurantSettings(3, 9, 2, {1}));
+    EXPECT_THROW(Start(0, 0), Quorvane::InvalidOperationException);
+}
+
+TEST_F(RestaurantManagerModelTest, DisposedItFollowsNeitherTheStagesNorTheRestaurants) {
+    RestaurantManagerModel& model = Start(21, 0);
+    IStageModel& lockedStage = *stageManager.Stages()[6];
+    model.Dispose();
+    EXPECT_TRUE(model.Restaurants().empty());
+    log.clear();
+    stageManager.Acquire(10);
+    stageManager.openSagaMap.Invoke();
+    lockedStage.Select();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(model.RemainingStars(), 16);
+}
+
+}  // namespace
