@@ -70,9 +70,11 @@ void MapModel::ClearStage(bool soft) {
         StartupJournal::Record("OrderManagerModel.Clear");
     }
     parts.customerManager->Clear();
+    StartupJournal::Record("CustomerManagerModel.Clear");
     parts.customerCentral->Clear();
     StartupJournal::Record("CustomerCentralModel.Clear");
     parts.customerInteractionHandler->Clear();
+    StartupJournal::Record("CustomerInteractionHandler.Clear");
 }
 
 void MapModel::Dispose() {
@@ -88,11 +90,13 @@ void MapModel::Dispose() {
     parts.orderManager->Dispose();
     StartupJournal::Record("OrderManagerModel.Dispose");
     parts.customerManager->Dispose();
+    StartupJournal::Record("CustomerManagerModel.Dispose");
     parts.customerCentral->Dispose();
     StartupJournal::Record("CustomerCentralModel.Dispose");
     parts.workshop->Dispose();
     parts.trackerManager->Dispose();
     parts.customerInteractionHandler->Dispose();
+    StartupJournal::Record("CustomerInteractionHandler.Dispose");
     parts.waiter->Dispose();
     parts.waiterInteractionHandler->Dispose();
     parts.chainedActionsManager->Dispose();

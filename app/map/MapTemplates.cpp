@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerCentralView.h"
+#include "floor/CustomerGroupSlotView.h"
 #include "floor/CustomerManagerUIView.h"
 #include "floor/CustomerManagerView.h"
 #include "floor/CustomerQueueView.h"
@@ -90,6 +91,38 @@ void AddTablePivots(CustomerCentralView* central) {
     central->SetTablePivots(pivots);
 }
 
+// Four standing places around `center`, 0.6 units apart, one per member of the largest group.
+std::vector<CustomerSlot*> SlotCluster(const std::string& name, Engine::Transform* parent,
+                                       Engine::Vector3 center) {
+    std::vector<CustomerSlot*> slots;
+    for (int i = 0; i < 4; ++i) {
+        auto* go = Engine::GameObject::Create(name + std::to_string(i), parent);
+        const float dx = (i % 2 == 0) ? -0.3f : 0.3f;
+        const float dy = (i < 2) ? 0.3f : -0.3f;
+        go->GetTransform()->SetLocalPosition({center.x + dx, center.y + dy});
+        slots.push_back(go->AddComponent<CustomerSlot>());
+    }
+    return slots;
+}
+
+// The waiting line runs along the bottom of the floor, its front on the right; groups appear in the
+// strip outside the door and leave through its far end, the line's way out beside the restaurant's.
+void AddCustomerAnchors(Engine::Transform* root, CustomerQueueView* queue, CustomerManagerView* manager) {
+    auto* anchors = Engine::GameObject::Create("CustomerAnchors", root)->GetTransform();
+    constexpr int kLinePlaces = 5;
+    std::vector<CustomerGroupSlotView*> places;
+    for (int i = 0; i < kLinePlaces; ++i) {
+        const std::string name = "LinePlace" + std::to_string(i);
+        auto* place = Engine::GameObject::Create(name, anchors)->AddComponent<CustomerGroupSlotView>();
+        place->SetSlots(SlotCluster(name + "Slot", place->GetTransform(),
+                                    {3.5f - 1.4f * static_cast<float>(i), -kFloorHeight / 2 + 1.5f}));
+        places.push_back(place);
+    }
+    queue->SetAnchors(places, SlotCluster("LineOrigin", anchors, {-3, -kFloorHeight / 2 - 1.2f}),
+                      SlotCluster("LineExit", anchors, {-3.8f, -kFloorHeight / 2 - 2.4f}));
+    manager->SetExit(SlotCluster("RestaurantExit", anchors, {-2.2f, -kFloorHeight / 2 - 2.4f}));
+}
+
 template <class T>
 T* WorldPart(const char* name, Engine::Transform* parent, Engine::Vector3 position,
              const char* sprite = nullptr, Engine::Vector3 size = {1, 1, 1}) {
@@ -140,6 +173,7 @@ void BuildMapScene(Engine::Scene&) {
     refs.chainedActionsManager->SetTagTemplate(tag);
     refs.waiter = WorldPart<WaiterView>("Waiter", t, {0, 2}, "MapWaiter", {1, 1, 1});
     refs.trash = WorldPart<TrashView>("Trash", t, {-4, 5}, "MapTrash", {1, 1, 1});
+    AddCustomerAnchors(t, refs.customerQueue, refs.customerManager);
     AddWalkableArea(t);
     root->AddComponent<MapView>()->SetReferences(refs);
 }

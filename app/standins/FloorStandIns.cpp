@@ -43,32 +43,6 @@ public:
     void Dispose() override { Record("WorkshopModel.Dispose"); }
 };
 
-class CustomerSpawnerModel final : public ICustomerSpawnerModel {
-public:
-    explicit CustomerSpawnerModel(ICoroutineRunner& runner) {
-        Record("CustomerSpawnerModel");
-        StartIdle(runner);
-    }
-};
-
-class CustomerQueueModel final : public ICustomerQueueModel {
-public:
-    CustomerQueueModel() { Record("CustomerQueueModel"); }
-};
-
-class CustomerManagerModel final : public ICustomerManagerModel {
-public:
-    explicit CustomerManagerModel(ICustomerQueueModel& queue) : queue(queue) {
-        Record("CustomerManagerModel");
-    }
-    ICustomerQueueModel& CustomerQueue() const override { return queue; }
-    void Clear() override { Record("CustomerManagerModel.Clear"); }
-    void Dispose() override { Record("CustomerManagerModel.Dispose"); }
-
-private:
-    ICustomerQueueModel& queue;
-};
-
 class TrackerManagerModel final : public ITrackerManagerModel {
 public:
     TrackerManagerModel() { Record("TrackerManagerModel"); }
@@ -146,9 +120,13 @@ public:
     void Initialize() override { Record("WorkshopController.Initialize"); }
 };
 
+// Hands the model the scene's way out for seated groups, as the customers' views will.
 class CustomerManagerController final : public Controller<ICustomerManagerController> {
 public:
-    CustomerManagerController() : Controller("CustomerManagerController") {}
+    CustomerManagerController(ICustomerManagerModel& model, CustomerManagerView& view)
+        : Controller("CustomerManagerController") {
+        model.SetupRestaurantExit(view.Exit());
+    }
 };
 
 class CustomerCentralUIController final : public Controller<ICustomerCentralUIController> {
@@ -247,24 +225,6 @@ std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, cons
     return std::make_unique<WorkshopModel>();
 }
 
-std::unique_ptr<ICustomerSpawnerModel> CustomerSpawnerModelFactory::Create(const MapWaveSettings&,
-                                                                           ICustomerGroupModelFactory&,
-                                                                           ICustomerCentralModel&,
-                                                                           ICoroutineRunner& runner) {
-    return std::make_unique<CustomerSpawnerModel>(runner);
-}
-
-std::unique_ptr<ICustomerQueueModel> CustomerQueueModelFactory::Create(const GeneralBalanceSettings&) {
-    return std::make_unique<CustomerQueueModel>();
-}
-
-std::unique_ptr<ICustomerManagerModel> CustomerManagerModelFactory::Create(const CustomerManagerSettings&,
-                                                                           ICustomerSpawnerModel&,
-                                                                           ICustomerQueueModel& customerQueue,
-                                                                           IComboNotifier&) {
-    return std::make_unique<CustomerManagerModel>(customerQueue);
-}
-
 std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
                                                                          ICustomerManagerModel&,
                                                                          ICoroutineRunner&,
@@ -330,19 +290,6 @@ void ChainedActionsTagManagerModel::Initialize() {
 
 void ChainedActionsTagManagerModel::Dispose() {
     Record("ChainedActionsTagManagerModel.Dispose");
-}
-
-CustomerInteractionHandler::CustomerInteractionHandler(IToastModel&, ICustomerCentralModel&,
-                                                       ICustomerManagerModel&, ISoundEffectsModel&) {
-    Record("CustomerInteractionHandler");
-}
-
-void CustomerInteractionHandler::Clear() {
-    Record("CustomerInteractionHandler.Clear");
-}
-
-void CustomerInteractionHandler::Dispose() {
-    Record("CustomerInteractionHandler.Dispose");
 }
 
 PlayerHelperModelFactory::PlayerHelperModelFactory(ICustomerCentralModel&, ICustomerInteractionHandler&,
@@ -422,8 +369,9 @@ void ApplianceCounterController::Initialize() {
 }
 
 std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Create(
-    ICustomerManagerModel&, CustomerManagerView&, const CustomerSpawnerVisualDatabase&, ISoundEffectsModel&) {
-    return std::make_unique<CustomerManagerController>();
+    ICustomerManagerModel& model, CustomerManagerView& view, const CustomerSpawnerVisualDatabase&,
+    ISoundEffectsModel&) {
+    return std::make_unique<CustomerManagerController>(model, view);
 }
 
 PlayerHelperManagerController::PlayerHelperManagerController(IPlayerHelperManagerModel&,
@@ -461,8 +409,12 @@ void ChainedActionsTagManagerController::Dispose() {
     Record("ChainedActionsTagManagerController.Dispose");
 }
 
-CustomerQueueController::CustomerQueueController(ICustomerQueueModel&, CustomerQueueView&) {
+CustomerQueueController::CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view) {
     Record("CustomerQueueController");
+    std::vector<ICustomerGroupModel::Slots> places;
+    for (const CustomerGroupSlotView* place : view.Slots())
+        places.push_back(place->Slots());
+    model.SetQueueSlots(view.Origin(), places, view.Exit());
 }
 
 TrashController::TrashController(ITrashModel& model, TrashView& view) : model(model), view(&view) {

@@ -170,25 +170,6 @@ struct WorkshopModelFactory {
                                                   IWorkerManagerModel& workerManager);
 };
 
-struct CustomerSpawnerModelFactory {
-    /// The spawner starts its routine on the host.
-    static std::unique_ptr<ICustomerSpawnerModel> Create(const MapWaveSettings& settings,
-                                                         ICustomerGroupModelFactory& customerFactory,
-                                                         ICustomerCentralModel& customerCentral,
-                                                         ICoroutineRunner& runner);
-};
-
-struct CustomerQueueModelFactory {
-    static std::unique_ptr<ICustomerQueueModel> Create(const GeneralBalanceSettings& settings);
-};
-
-struct CustomerManagerModelFactory {
-    static std::unique_ptr<ICustomerManagerModel> Create(const CustomerManagerSettings& settings,
-                                                         ICustomerSpawnerModel& customerSpawner,
-                                                         ICustomerQueueModel& customerQueue,
-                                                         IComboNotifier& comboNotifier);
-};
-
 struct TrackerManagerModelFactory {
     static std::unique_ptr<ITrackerManagerModel> Create(ICustomerCentralModel& customerCentral,
                                                         ICustomerManagerModel& customerManager,
@@ -245,14 +226,6 @@ public:
 
 private:
     std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
-};
-
-class CustomerInteractionHandler final : public ICustomerInteractionHandler {
-public:
-    CustomerInteractionHandler(IToastModel& toast, ICustomerCentralModel& customerCentral,
-                               ICustomerManagerModel& customerManager, ISoundEffectsModel& sfx);
-    void Clear() override;
-    void Dispose() override;
 };
 
 class PlayerHelperModelFactory final : public IPlayerHelperModelFactory {
