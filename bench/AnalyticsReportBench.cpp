@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "online/AnalyticsManager.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ void TenThousandFloorReports(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("velmora-bench-analytics-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     auto sink = [&](const char* name) { return std::make_shared<AnalyticsRecorder>(name, folder); };
+    auto firebase = sink("firebase");
+    auto singular = sink("singular");
     AnalyticsManager::Services services;
-    services.sinks = {sink("firebase"), sink("engine"), sink("facebook"), sink("singular"),
-                      sink("gameanalytics")};
+    services.sinks = {firebase, sink("engine"), sink("facebook"), singular, sink("gameanalytics")};
     services.version = SemanticVersion("1.0.0");
     services.currentUserId = [] { return std::string("0123456789abcdef0123456789abcdef"); };
     AnalyticsManager manager(nullptr, services);
@@ -46,12 +48,12 @@ void TenThousandFloorReports(benchmark::State& state) {
             }
         }
         state.PauseTiming();
-        services.sinks.Firebase->ClearCapture();
-        services.sinks.Singular->ClearCapture();
+        firebase->ClearCapture();
+        singular->ClearCapture();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 10000);
-    services.sinks.Firebase->Flush();
+    firebase->Flush();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(TenThousandFloorReports)->Unit(benchmark::kMillisecond);

@@ -192,7 +192,7 @@ void AnalyticsManager::Dispatch(std::string name, Params params, Analytics liste
     // The dispatch holds its receivers, not the facade: it may run at the next frame.
     services.schedule(
         [to = receivers, name = std::move(name), params = std::move(params), listeners]() mutable {
-            Platform::Analytics::AnalyticsRecorder* chosen[4];
+            Platform::Analytics::IAnalyticsSink* chosen[4];
             int count = 0;
             if (Contains(listeners, Analytics::EngineAnalytics) && to->sinks.EngineAnalytics)
                 chosen[count++] = to->sinks.EngineAnalytics.get();
@@ -302,8 +302,10 @@ void AnalyticsManager::TestGroup(const std::string& group) {
 
 void AnalyticsManager::TutorialBegin() {
     Safely([&] {
-        // The analytics service's standard tutorial event, sent on every call.
-        SendEvent("tutorial_begin", {}, F);
+        // The analytics service's standard tutorial event, sent on every call, straight to its sink
+        // (no common parameters).
+        if (services.sinks.Firebase)
+            services.sinks.Firebase->Record("tutorial_begin", {});
         SendUniqueEvent("tuto_begin", {}, FS);
         DesignEvent("tuto_begin");
     });

@@ -12,8 +12,8 @@
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/IPersistence.h"
-#include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/analytics/AnalyticsValue.h"
+#include "platform/analytics/IAnalyticsSink.h"
 
 /// The one analytics facade of the process. Each operation builds its events (a name and its own
 /// parameters, plus "user_id" and "version_number"), marks the once-per-save ones in the loaded save,
@@ -32,14 +32,15 @@ public:
     };
     using Params = Platform::Analytics::Parameters;
 
-    /// The receivers of the events; any may be null (its events are dropped). Shared, so that a dispatch
-    /// still queued for the main thread keeps its receivers.
+    /// The receivers of the events (each service's adapter, or its recorder); any may be null (its
+    /// events are dropped). Shared, so that a dispatch still queued for the main thread keeps its
+    /// receivers.
     struct Sinks {
-        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Firebase;
-        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> EngineAnalytics;
-        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Facebook;
-        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> Singular;
-        std::shared_ptr<Platform::Analytics::AnalyticsRecorder> GameAnalytics;
+        std::shared_ptr<Platform::Analytics::IAnalyticsSink> Firebase;
+        std::shared_ptr<Platform::Analytics::IAnalyticsSink> EngineAnalytics;
+        std::shared_ptr<Platform::Analytics::IAnalyticsSink> Facebook;
+        std::shared_ptr<Platform::Analytics::IAnalyticsSink> Singular;
+        std::shared_ptr<Platform::Analytics::IAnalyticsSink> GameAnalytics;
     };
 
     /// What the facade reads from the process and the session.

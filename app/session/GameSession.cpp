@@ -1,5 +1,4 @@
 #include "app/session/GameSession.h"
-#include "app/standins/AnalyticsStandIns.h"
 
 #include <exception>
 
@@ -31,6 +30,7 @@
 #include "online/LocalNotificationManagerFactory.h"
 #include "online/LocalNotificationPopupModel.h"
 #include "online/NotificationPermissionRequestModelFactory.h"
+#include "online/SingularManager.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
 #include "persistence/remote_config/holders/RemoteComboSettings.h"
 #include "persistence/remote_config/holders/RemoteDeveloperSettings.h"
@@ -332,8 +332,10 @@ void GameSession::CompleteInitialization() {
     iapManager->Initialize();
     closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
     StartupJournal::Record("CloseGamePopupManager");
-    if (singular != nullptr)
+    if (singular != nullptr) {
         singular->Initialize();
+        StartupJournal::Record("SingularManager.Initialize");
+    }
     if (adManager != nullptr) {
         adManager->UpdateLocalAnalyticsInstance(analytics.get());
         StartupJournal::Record("AdManager.UpdateLocalAnalyticsInstance");
@@ -374,7 +376,9 @@ void GameSession::InitializeGame() {
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(SceneNames::Main));
     ChangeGameContext(sessionData->ActiveMapId);
     sessionTimeModel = sessionTimeModelFactory->Create(*analytics, coroutineRunner.Get(), *persistence);
+    StartupJournal::Record("SessionTimeModel");
     sessionTimeModel->Initialize();
+    StartupJournal::Record("SessionTimeModel.Initialize");
 }
 
 void GameSession::ChangeGameContext(MapId id) {

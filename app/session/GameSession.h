@@ -177,7 +177,7 @@ private:
     Quorvane::ATT::AppTrackingTransparencyManager* attManager;
     IConnectionVerifier* connectionVerifier;
     Engine::Component* audioListener;
-    ::SingularManager* singular;
+    Quorvane::Singular::SingularManager* singular;
     IAdManager* adManager;
     const IApplicationState* applicationState;
     Engine::Weak<Engine::GameObject> sessionObject;

@@ -20,8 +20,10 @@ class AppTrackingTransparencyManager;
 class IAdManager;
 class IApplicationState;
 class IConnectionVerifier;
-class SingularManager;
 class User;
+namespace Quorvane::Singular {
+class SingularManager;
+}
 
 /// The process's services a game session is built over; each pointer must outlive the session. The
 /// ones a session cannot start without are checked when it initializes; the rest may be null.
@@ -39,7 +41,7 @@ struct GameSessionDependencies {
     IConnectionVerifier* connectionVerifier = nullptr;
     /// The listener the camera carries along; the camera works without one.
     Engine::Component* audioListener = nullptr;
-    ::SingularManager* singular = nullptr;
+    Quorvane::Singular::SingularManager* singular = nullptr;
     IAdManager* adManager = nullptr;
     /// Whether the process quits and whether the loading scene is up; read as "no" while absent.
     const IApplicationState* applicationState = nullptr;

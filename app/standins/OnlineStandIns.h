@@ -1,8 +1,7 @@
 #pragma once
 
-// Stand-ins for the online services the session builds (the
-// play-time clock, cloud save and backup). Each keeps only what the session and the map context call,
-// and records its making and disposal in the start-up journal.
+// Stand-ins for the online services the session builds (cloud save and backup). Each keeps only what the
+// session and the map context call, and records its making and disposal in the start-up journal.
 
 #include <memory>
 #include <vector>
@@ -25,8 +24,6 @@
 #include "online/IAnalyticsManager.h"
 #include "online/ICloudSaveModel.h"
 #include "online/INotificationPermissionRequestModel.h"
-#include "online/ISessionTimeModel.h"
-#include "online/ISessionTimeModelFactory.h"
 #include "persistence/IPersistence.h"
 #include "persistence/records/AnalyticsData.h"
 #include "service/IStageManagerModel.h"
@@ -35,12 +32,6 @@
 class ICoroutineRunner;
 
 namespace StandIns {
-
-class SessionTimeModelFactory final : public ISessionTimeModelFactory {
-public:
-    std::unique_ptr<ISessionTimeModel> Create(IAnalytics& analytics, ICoroutineRunner* runner,
-                                              IPersistence& persistence) override;
-};
 
 class CloudSaveManager {
 public:

@@ -25,6 +25,10 @@
 #include "monetization/AdMobProviderFactory.h"
 #include "monetization/AdsAnalyticsSettings.h"
 #include "online/AuthState.h"
+#include "online/FirebaseAnalyticsManager.h"
+#include "online/GAAnalyticsManager.h"
+#include "online/SessionTimeModel.h"
+#include "online/TestGroupAnalyticsManager.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
@@ -34,6 +38,17 @@
 using Quorvane::Threading::MainThread;
 using Quorvane::Threading::TaskRunner;
 
+namespace {
+/// The Facebook service as the facade sees it: the Facebook manager's app events, once it exists.
+class FacebookSink final : public Platform::Analytics::IAnalyticsSink {
+public:
+    void Record(std::string name, Platform::Analytics::Parameters params) override {
+        if (auto* manager = ApplicationSession::Facebook())
+            manager->Record(name, params);
+    }
+};
+}  // namespace
+
 IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
     return pauseNotifier;
 }
@@ -41,7 +56,11 @@ IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
 void ApplicationSession::OnAppLaunch() {
     // Every canvas of the splash already sorts by it: without it the start stops here, naming it.
     (void)CanvasSortingOrderSettings::Instance();
-    crashlytics = std::make_unique<CrashlyticsManager>();
+    crashlytics = std::make_unique<CrashlyticsManager>([]() -> FirebaseCrashlytics* {
+        auto* hub = sharedFirebase.load();
+        return hub != nullptr ? &hub->Crashlytics() : nullptr;
+    });
+    StartupJournal::Record("CrashlyticsManager");
     InitializeAudioListener();
     Quorvane::Serialization::JsonSerializationInitializer::Initialize();
     StartupJournal::Record("JsonSerializationInitializer.Initialize");
@@ -109,10 +128,13 @@ void ApplicationSession::CreateAnalyticsManager() {
     analyticsRecorders.Facebook = recorder("facebook");
     analyticsRecorders.Singular = recorder("singular");
     analyticsRecorders.GameAnalytics = recorder("gameanalytics");
+    facebookSim = std::make_unique<Platform::Social::FacebookSim>(analyticsRecorders.Facebook);
     AnalyticsManager::Services services;
-    services.sinks = {analyticsRecorders.Firebase, analyticsRecorders.EngineAnalytics,
-                      analyticsRecorders.Facebook, analyticsRecorders.Singular,
-                      analyticsRecorders.GameAnalytics};
+    services.sinks = {std::make_shared<FirebaseAnalyticsManager>([] { return sharedFirebase.load(); },
+                                                                 analyticsRecorders.Firebase),
+                      analyticsRecorders.EngineAnalytics, std::make_shared<FacebookSink>(),
+                      analyticsRecorders.Singular,
+                      std::make_shared<GAAnalyticsManager>(analyticsRecorders.GameAnalytics)};
     services.version = version;
     services.currentUserId = [] { return user ? user->UserId() : std::string(); };
     services.counters = []() -> IAnalytics* { return gameSession ? gameSession->Analytics() : nullptr; };
@@ -122,13 +144,19 @@ void ApplicationSession::CreateAnalyticsManager() {
             return std::nullopt;
         return context->Id();
     };
-    services.facebookInitialized = [] { return false; };
+    services.facebookInitialized = [] { return facebookManager && facebookManager->Initialized(); };
     services.isTablet = [] { return Quorvane::Utils::DeviceInformationUtils::IsTablet(); };
     services.schedule = [](std::function<void()> action) {
         Quorvane::Threading::MainThread::Schedule(std::move(action));
     };
     analyticsManager = std::make_unique<AnalyticsManager>(persistence.get(), std::move(services));
     StartupJournal::Record("AnalyticsManager");
+    crashHandler = std::make_unique<AnalyticsCrashHandler>(
+        *analyticsManager, [](std::function<void()> action) { MainThread::Schedule(std::move(action)); },
+        [](const AnalyticsCrashHandler::LogException& e) {
+            if (auto* hub = sharedFirebase.load())
+                hub->Crashlytics().LogException(e.TypeName(), e.what(), e.StackTrace());
+        });
 }
 
 Engine::Task<> ApplicationSession::InitializeRemoteSettingsOnWorker() {
@@ -138,7 +166,34 @@ Engine::Task<> ApplicationSession::InitializeRemoteSettingsOnWorker() {
 Engine::Task<> ApplicationSession::InitializeComponents() {
     settings = std::make_unique<GameSettingsModel>(*persistence);
     StartupJournal::Record("GameSettingsModel");
-    firebase = std::make_unique<FirebaseManager>();
+    firebaseSim =
+        std::make_unique<Platform::Firebase::FirebaseSim>(Engine::Application::persistentDataPath());
+    FirebaseManager::Services hubServices;
+    hubServices.remoteConfig.hasConnection = [] {
+        return !connectionVerifier || connectionVerifier->HasConnection();
+    };
+    hubServices.remoteConfig.evaluateTestGroups = [] {
+        if (analyticsManager)
+            TestGroupAnalyticsManager::Evaluate(*analyticsManager);
+    };
+    hubServices.analytics = analyticsManager.get();
+    hubServices.setCrashMetadata = [](const std::string& key, const std::string& value) {
+        if (crashlytics)
+            crashlytics->SetMetadata(key, value);
+    };
+    hubServices.schedule = [](std::function<void()> action) { MainThread::Schedule(std::move(action)); };
+    hubServices.counters = []() -> const ::Analytics* {
+        return gameSession ? dynamic_cast<const ::Analytics*>(gameSession->Analytics()) : nullptr;
+    };
+    firebase = std::make_unique<FirebaseManager>(*firebaseSim, std::move(hubServices));
+    sharedFirebase.store(firebase.get());
+    StartupJournal::Record("FirebaseManager");
+    // The platforms' clocks follow the engine's real time, frame by frame.
+    platformClock = Engine::Runtime::InputPhase().Add([] {
+        double now = Engine::Time::realtimeSinceStartupAsDouble();
+        firebaseSim->SetNow(now);
+        facebookSim->SetNow(now);
+    });
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* {
             return firebase ? &firebase->RemoteConfig() : nullptr;
@@ -161,6 +216,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     settings->SetPlayerIdSource([] { return user ? user->FirebaseId() : std::string(); });
     user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
     gaManager = std::make_unique<GAManager>();
+    StartupJournal::Record("GAManager");
     gaManager->Initialize();
     adNetwork = std::make_unique<Platform::Ads::AdNetworkSim>(Engine::Application::persistentDataPath());
     adNetwork->SetPost(
@@ -180,10 +236,14 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     adManager = AdManagerFactory::Create(nullptr, *analyticsManager, AdsAnalyticsSettings(),
                                          attManager->Model(), std::move(adProvider));
     StartupJournal::Record("AdManager");
-    singularManager = std::make_unique<::SingularManager>(attManager->Model(), *analyticsManager, *adManager);
+    singularManager = std::make_unique<Quorvane::Singular::SingularManager>(
+        attManager->Model(), *analyticsManager, *adManager, analyticsRecorders.Singular);
+    StartupJournal::Record("SingularManager");
     (void)adManager->Initialize();
     firebase->InitializeFirebase();
-    facebookManager = std::make_unique<::FacebookManager>();
+    StartupJournal::Record("FirebaseManager.InitializeFirebase");
+    facebookManager = std::make_unique<::FacebookManager>(*facebookSim, onPause);
+    StartupJournal::Record("FacebookManager");
     facebookManager->Initialize();
 }
 
@@ -201,7 +261,7 @@ Engine::Task<> ApplicationSession::InitializeGame() {
     }
     gameSession = std::make_unique<::GameSession>(GameSessionDependencies{
         .gameContextModelFactory = std::make_unique<GameContextModelFactory>(),
-        .sessionTimeModelFactory = std::make_unique<StandIns::SessionTimeModelFactory>(),
+        .sessionTimeModelFactory = std::make_unique<SessionTimeModelFactory>(*analyticsManager),
         .persistence = persistence.get(),
         .analyticsManager = analyticsManager.get(),
         .firebase = firebase.get(),
@@ -345,6 +405,8 @@ void ApplicationSession::ReleaseGameSession() {
 }
 
 void ApplicationSession::Release() {
+    // The crash handler reports from any thread: it goes first, while what it reports to still exists.
+    crashHandler.reset();
     ReleaseGameSession();
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
     facebookManager.reset();
@@ -359,9 +421,15 @@ void ApplicationSession::Release() {
     attManager.reset();
     trackingAuthorization.reset();
     connectionVerifier.reset();
+    if (platformClock != 0)
+        Engine::Runtime::InputPhase().Remove(platformClock);
+    platformClock = 0;
+    sharedFirebase.store(nullptr);
     firebase.reset();
+    firebaseSim.reset();
     settings.reset();
     analyticsManager.reset();
+    facebookSim.reset();
     analyticsRecorders = {};
     quitFlush = {};
     persistence.reset();

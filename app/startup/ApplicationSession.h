@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,20 +9,27 @@
 #include "app/session/ConnectionVerifier.h"
 #include "app/session/GameSession.h"
 #include "app/shell/IApplicationPauseNotifier.h"
-#include "app/standins/AnalyticsStandIns.h"
 #include "app/standins/CloudHubStandIns.h"
-#include "app/standins/CrashReportingStandIns.h"
 #include "app/startup/ApplicationState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "monetization/AppTrackingTransparencyManager.h"
 #include "monetization/IAdManager.h"
+#include "online/AnalyticsCrashHandler.h"
 #include "online/AnalyticsManager.h"
 #include "online/AuthState.h"
+#include "online/CrashlyticsManager.h"
+#include "online/FacebookManager.h"
+#include "online/FirebaseManager.h"
+#include "online/GAManager.h"
+#include "online/SingularManager.h"
+#include "online/TenjinManager.h"
 #include "persistence/Persistence.h"
 #include "platform/ads/AdNetworkSim.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/consent/TrackingAuthorizationSim.h"
+#include "platform/firebase/FirebaseSim.h"
+#include "platform/social/FacebookSim.h"
 
 namespace Engine {
 class Component;
@@ -79,8 +87,11 @@ public:
     static IAdManager* AdManager() { return adManager.get(); }
     /// The local ad network the ads come from.
     static Platform::Ads::AdNetworkSim* AdNetwork() { return adNetwork.get(); }
-    static ::SingularManager* Singular() { return singularManager.get(); }
+    static Quorvane::Singular::SingularManager* Singular() { return singularManager.get(); }
     static ::FacebookManager* Facebook() { return facebookManager.get(); }
+    /// The local Firebase platform and Facebook SDK the hub and the Facebook manager run over.
+    static Platform::Firebase::FirebaseSim* FirebasePlatform() { return firebaseSim.get(); }
+    static Platform::Social::FacebookSim* FacebookPlatform() { return facebookSim.get(); }
     /// Never set: readers test for it.
     static TenjinManager* Tenjin() { return nullptr; }
     static ::GameSession* GetGameSession() { return gameSession.get(); }
@@ -125,7 +136,13 @@ private:
     static inline std::string buildNumber;
     static inline ApplicationPauseNotifier* pauseNotifier = nullptr;
     static inline std::unique_ptr<GameSettingsModel> settings;
+    static inline std::unique_ptr<Platform::Firebase::FirebaseSim> firebaseSim;
     static inline std::unique_ptr<IFirebaseManager> firebase;
+    /// The hub as threads other than the main one read it (the crash handler, reports off the main thread).
+    static inline std::atomic<IFirebaseManager*> sharedFirebase{nullptr};
+    static inline std::unique_ptr<Platform::Social::FacebookSim> facebookSim;
+    static inline std::unique_ptr<AnalyticsCrashHandler> crashHandler;
+    static inline Engine::EventToken platformClock = 0;
     static inline std::unique_ptr<IConnectionVerifier> connectionVerifier;
     static inline std::unique_ptr<Platform::Consent::TrackingAuthorizationSim> trackingAuthorization;
     static inline std::unique_ptr<Quorvane::ATT::AppTrackingTransparencyManager> attManager;
@@ -134,7 +151,7 @@ private:
     static inline std::unique_ptr<Platform::Ads::AdNetworkSim> adNetwork;
     static inline Engine::EventToken adNetworkClock = 0;
     static inline std::unique_ptr<IAdManager> adManager;
-    static inline std::unique_ptr<::SingularManager> singularManager;
+    static inline std::unique_ptr<Quorvane::Singular::SingularManager> singularManager;
     static inline std::unique_ptr<::FacebookManager> facebookManager;
     static inline std::unique_ptr<::GameSession> gameSession;
     static inline const ApplicationState applicationState{};

@@ -108,8 +108,9 @@ TEST_F(StageCustomersTest,
         if (event.Name == "customer_placed")
             placed.push_back(event);
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(placed[0].Params.at("matched"), Platform::Analytics::Value(true));
-    EXPECT_EQ(placed[0].Params.at("group_id"), Platform::Analytics::Value(std::int32_t{0}));
+    // The Firebase service receives every parameter as its text.
+    EXPECT_EQ(placed[0].Params.at("matched"), Platform::Analytics::Value(std::string("True")));
+    EXPECT_EQ(placed[0].Params.at("group_id"), Platform::Analytics::Value(std::string("0")));
 
     // The line fills up to its five places and the spawner waits there.
     ASSERT_TRUE(StepUntil([&] { return manager.CustomerQueue().Count() == 5; }, 60 * 60));

@@ -130,6 +130,42 @@ TEST_F(StartupTest, StartUpBuildsTheProcessServicesInTheirOrder) {
               Engine::Application::version());
 }
 
+TEST_F(StartupTest, EventsOfTheCloudCheckReachTheFirebaseJournalAfterItInOrder) {
+    Testing::WriteFile(dataDir / "firebase-script.json",
+                       R"({"dependencyStatus": "Available", "delaySeconds": 0.5})");
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return ApplicationSession::Firebase() != nullptr; }, 400));
+    auto* hub = ApplicationSession::Firebase();
+    ASSERT_TRUE(StepUntil([&] { return hub->IsCheckingDependencies(); }, 400));
+    ApplicationSession::Analytics()->Login();
+    ApplicationSession::Analytics()->OpenScreen("during", "check");
+    ASSERT_TRUE(StepUntil([&] { return hub->Available(); }, 60));
+    ApplicationSession::Analytics()->OpenScreen("after", "check");
+    auto sink = ApplicationSession::AnalyticsSinks().Firebase;
+    sink->Flush();
+    auto names = sink->CapturedNames();
+    auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name); };
+    ASSERT_NE(at("Login"), names.end());
+    EXPECT_LT(at("Login"), at("screen_during"));
+    EXPECT_LT(at("screen_during"), at("screen_after"));
+    EXPECT_NE(Testing::ReadFile(dataDir / "analytics" / "firebase.jsonl").find("screen_during"),
+              std::string::npos);
+    EXPECT_EQ(ApplicationSession::Crashlytics()->Metadata().at("firebase_status"), "Available");
+    auto* platform = ApplicationSession::FirebasePlatform();
+    platform->Crashlytics().Flush();
+    EXPECT_EQ(platform->Crashlytics().CustomKeys().at("game_version"), Engine::Application::version());
+}
+
+TEST_F(StartupTest, AMissingCloudPlatformIsLoggedAndNothingReachesFirebase) {
+    Testing::WriteFile(dataDir / "firebase-script.json", R"({"dependencyStatus": "UnavilableMissing"})");
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    ApplicationSession::Analytics()->Login();
+    EXPECT_TRUE(ApplicationSession::AnalyticsSinks().Firebase->CapturedNames().empty());
+    EXPECT_EQ(Count("Failed to fix firebase dependencies. Status=UnavilableMissing"), 1);
+    EXPECT_EQ(ApplicationSession::Crashlytics()->Metadata().at("firebase_status"), "UnavilableMissing");
+}
+
 TEST_F(StartupTest, ASecondGameSessionIsRefusedAndTheFirstKept) {
     Launch();
     ASSERT_TRUE(RunUntilLoaded());

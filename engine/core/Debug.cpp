@@ -1,10 +1,13 @@
 #include "engine/core/Debug.h"
 
+#include <execinfo.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "engine/core/Exceptions.h"
@@ -21,8 +24,6 @@ struct LogState {
     std::uintmax_t fileBytes = 0;
     std::uintmax_t maxFileBytes = Debug::DefaultLogFileBytes;
     int keptLogFiles = Debug::DefaultKeptLogFiles;
-    std::map<int, Debug::Listener> listeners;
-    int nextListener = 1;
     std::deque<LogEntry> ring;
     std::size_t ringSize = 15;
 };
@@ -30,6 +31,74 @@ struct LogState {
 LogState& State() {
     static LogState* state = new LogState();  // never destroyed: logging stays usable during exit
     return *state;
+}
+
+/// The listeners have a lock of their own, taken while they are called: the calls of two threads never
+/// overlap, and RemoveListener waits for a call in progress. It is recursive, so a listener may log.
+struct ListenerState {
+    struct Entry {
+        Debug::Listener listener;
+        bool removed = false;
+    };
+    std::recursive_mutex mutex;
+    std::map<int, std::shared_ptr<Entry>> listeners;
+    int nextListener = 1;
+};
+
+ListenerState& Listeners() {
+    static ListenerState* state = new ListenerState();  // never destroyed, as the log's own state
+    return *state;
+}
+
+/// How deeply the calling thread is inside listener calls.
+thread_local int listenerDepth = 0;
+constexpr int MaxListenerDepth = 3;
+
+void Deliver(const LogEntry& entry) {
+    if (listenerDepth >= MaxListenerDepth)
+        return;
+    auto& l = Listeners();
+    std::lock_guard lock(l.mutex);
+    std::vector<std::shared_ptr<ListenerState::Entry>> snapshot;
+    snapshot.reserve(l.listeners.size());
+    for (auto& [id, listener] : l.listeners)
+        snapshot.push_back(listener);
+    ++listenerDepth;
+    for (auto& listener : snapshot) {
+        if (listener->removed)
+            continue;
+        try {
+            listener->listener(entry);
+        } catch (...) {
+            // A listener's failure must not stop the log or the other listeners.
+        }
+    }
+    --listenerDepth;
+}
+
+/// The frames above the log call, as "binary(+offset)" lines; addresses are left out so the text only
+/// depends on the call path.
+std::string CaptureStackTrace() {
+    constexpr int MaxFrames = 24;
+    constexpr int OwnFrames = 3;  // this function, Write and the LogException overload
+    void* frames[MaxFrames];
+    int count = backtrace(frames, MaxFrames);
+    if (count <= OwnFrames)
+        return {};
+    std::unique_ptr<char*, decltype(&std::free)> symbols(
+        backtrace_symbols(frames + OwnFrames, count - OwnFrames), &std::free);
+    if (!symbols)
+        return {};
+    std::string trace;
+    for (int i = 0; i < count - OwnFrames; ++i) {
+        std::string_view line(symbols.get()[i]);
+        if (auto at = line.find(" ["); at != std::string_view::npos)
+            line = line.substr(0, at);
+        if (auto slash = line.rfind('/', line.find('(')); slash != std::string_view::npos)
+            line = line.substr(slash + 1);
+        trace.append(line).push_back('\n');
+    }
+    return trace;
 }
 
 std::filesystem::path Numbered(const std::filesystem::path& path, int number) {
@@ -79,10 +148,11 @@ void OpenLogFile(LogState& s) {
 
 void Write(LogType type, std::string_view message) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
     if (type < s.minimum)
         return;
-    LogEntry entry{type, std::string(message)};
+    LogEntry entry{type, std::string(message),
+                   type == LogType::Exception ? CaptureStackTrace() : std::string()};
     if (s.console) {
         std::fprintf(stderr, "[%s] %s\n", Debug::TypeLabel(type), entry.message.c_str());
     }
@@ -100,8 +170,8 @@ void Write(LogType type, std::string_view message) {
         while (s.ring.size() > s.ringSize)
             s.ring.pop_front();
     }
-    for (auto& [id, listener] : s.listeners)
-        listener(entry);
+    lock.unlock();
+    Deliver(entry);
 }
 
 std::string WithContext(std::string_view message, const Object* context);
@@ -190,16 +260,22 @@ void Debug::SetLogRotation(std::uintmax_t maxFileBytes, int keptFiles) {
 }
 
 int Debug::AddListener(Listener listener) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    int id = s.nextListener++;
-    s.listeners.emplace(id, std::move(listener));
+    auto& l = Listeners();
+    std::lock_guard lock(l.mutex);
+    int id = l.nextListener++;
+    auto entry = std::make_shared<ListenerState::Entry>();
+    entry->listener = std::move(listener);
+    l.listeners.emplace(id, std::move(entry));
     return id;
 }
 void Debug::RemoveListener(int id) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.listeners.erase(id);
+    auto& l = Listeners();
+    std::lock_guard lock(l.mutex);
+    auto found = l.listeners.find(id);
+    if (found == l.listeners.end())
+        return;
+    found->second->removed = true;
+    l.listeners.erase(found);
 }
 
 std::vector<LogEntry> Debug::RecentEntries() {

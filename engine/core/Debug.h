@@ -20,12 +20,17 @@ enum class LogType { Log = 0, Warning = 1, Error = 2, Exception = 3 };
 struct LogEntry {
     LogType type = LogType::Log;
     std::string message;
+    /// Where an exception entry was logged (one frame per line, innermost first); empty for the other
+    /// types. The same call path gives the same text for the life of the process.
+    std::string stackTrace;
 };
 
 /// The engine's log: stderr, an optional file, listeners and a ring buffer of the latest entries.
 ///
-/// Safe from any thread; listeners run on the thread that logs, under the log's lock, so a listener
-/// must not log itself.
+/// Safe from any thread. Listeners run on the thread that logs, one call at a time, outside the lock of
+/// the log's files: a listener may log, and what it logs reaches the listeners too (nested at most a few
+/// levels deep, so two listeners cannot feed each other for ever). Once RemoveListener returns, the
+/// listener is not called again.
 class Debug {
 public:
     static void Log(std::string_view message, const Object* context = nullptr);

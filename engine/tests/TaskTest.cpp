@@ -46,9 +46,9 @@ private:
     std::deque<std::function<void()>> queue;
 };
 
-struct FrameGuard {
+struct TaskFrameGuard {
     bool* released;
-    ~FrameGuard() { *released = true; }
+    ~TaskFrameGuard() { *released = true; }
 };
 
 Task<int> Immediate(int value, bool* ran) {
@@ -77,13 +77,13 @@ Task<std::string> Describe(Task<int> source) {
 }
 
 Task<> WaitsGuarded(Task<int> source, bool* released, bool* resumed) {
-    FrameGuard guard{released};
+    TaskFrameGuard guard{released};
     co_await source;
     *resumed = true;
 }
 
 Task<> WaitsForWaiter(Task<> inner, bool* released) {
-    FrameGuard guard{released};
+    TaskFrameGuard guard{released};
     co_await inner;
 }
 

@@ -26,6 +26,7 @@
 #include "online/AnalyticsManager.h"
 #include "online/tests/FakePersistence.h"
 #include "platform/ads/AdNetworkSim.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "online/tests/FakePersistence.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
 #include "persistence/remote_config/records/QuestManagerSettings.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 namespace {
 

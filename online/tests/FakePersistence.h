@@ -33,7 +33,10 @@ public:
     }
     const std::string& SaveFileName() const override { return name; }
     Engine::Task<> Delete() override { co_return; }
-    Engine::Task<> Flush(bool) override { co_return; }
+    Engine::Task<> Flush(bool forceUpload) override {
+        flush.Invoke(forceUpload);
+        co_return;
+    }
     std::string GetLastKnownUserId() const override { return userId; }
     Engine::Task<> Load(SemanticVersion, bool) override { co_return; }
     Engine::Task<Quorvane::Persistence::GameSaveLoadResult<GameSaveData>> LoadSaveFile(

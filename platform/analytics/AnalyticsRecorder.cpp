@@ -41,10 +41,11 @@ std::string JournalLine(const RecordedEvent& event) {
 
 }  // namespace
 
-AnalyticsRecorder::AnalyticsRecorder(std::string service, std::filesystem::path dataFolder, Clock clock)
+AnalyticsRecorder::AnalyticsRecorder(std::string service, std::filesystem::path dataFolder, Clock clock,
+                                     const std::string& folder)
     : service(std::move(service)), clock(clock ? std::move(clock) : Clock(&Engine::WallClock::Now)) {
     if (!dataFolder.empty())
-        file = dataFolder / "analytics" / (this->service + ".jsonl");
+        file = dataFolder / folder / (this->service + ".jsonl");
     writer = std::thread([this] { WriteLoop(); });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsValue.h"
+#include "platform/analytics/IAnalyticsSink.h"
 
 namespace Platform::Analytics {
 
@@ -31,19 +32,20 @@ struct RecordedEvent {
 ///
 /// `Record` only queues the line; a writer thread of the recorder appends the queued lines in batches,
 /// so a report costs the frame no file work. Safe to call from any thread.
-class AnalyticsRecorder {
+class AnalyticsRecorder : public IAnalyticsSink {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    /// Writes to `<dataFolder>/analytics/<service>.jsonl`; an empty data folder keeps the events in memory
+    /// Writes to `<dataFolder>/<folder>/<service>.jsonl`; an empty data folder keeps the events in memory
     /// only. `clock` gives each event's time (the engine's wall clock when empty).
-    AnalyticsRecorder(std::string service, std::filesystem::path dataFolder, Clock clock = {});
-    ~AnalyticsRecorder();
+    AnalyticsRecorder(std::string service, std::filesystem::path dataFolder, Clock clock = {},
+                      const std::string& folder = "analytics");
+    ~AnalyticsRecorder() override;
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
     /// Receives one event; the caller may hand its parameters over.
-    void Record(std::string name, Parameters params);
+    void Record(std::string name, Parameters params) override;
     /// Waits until every event recorded so far is in the file.
     void Flush();
     /// The events received so far, oldest first (at most `CaptureLimit`, the newest kept).

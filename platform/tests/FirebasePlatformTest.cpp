@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/testing/TestSupport.h"
+#include "platform/crash/CrashlyticsSim.h"
+#include "platform/firebase/FirebaseSim.h"
+#include "platform/firebase/FunctionsHost.h"
+#include "platform/remote_config/FirebaseException.h"
+#include "platform/social/FacebookSim.h"
+
+using namespace Platform::Firebase;
+
+namespace {
+
+TEST(FirebaseSimTest, TheScriptFileSetsTheStatusTheDelayAndAThrow) {
+    Testing::TempFolder folder;
+    struct Case {
+        std::string script;
+        double answerAt;
+        bool throws;
+        DependencyStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"", 0, false, DependencyStatus::Available},
+        {R"({"dependencyStatus": "UnavilableMissing", "delaySeconds": 0.5})", 0.5, false,
+         DependencyStatus::UnavilableMissing},
+        {R"({"dependencyStatus": "UnavailableUpdating"})", 0, false, DependencyStatus::UnavailableUpdating},
+        {R"({"throws": true, "delaySeconds": 2})", 2, true, DependencyStatus::Available},
+        {R"({"dependencyStatus": "UnavailableMissing"})", 0, false,
+         DependencyStatus::Available},  // not a status
+        {"{broken", 0, false, DependencyStatus::Available},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder.Path() / FirebaseSim::ScriptFileName);
+        if (!c.script.empty())
+            Testing::WriteFile(folder.Path() / FirebaseSim::ScriptFileName, c.script);
+        FirebaseSim sim(folder.Path());
+        auto check = sim.CheckAndFixDependenciesAsync();
+        if (c.answerAt > 0) {
+            sim.SetNow(c.answerAt - 0.01);
+            EXPECT_FALSE(check.IsCompleted()) << c.script;
+            sim.SetNow(c.answerAt);
+        }
+        ASSERT_TRUE(check.IsCompleted()) << c.script;
+        EXPECT_EQ(check.IsFaulted(), c.throws) << c.script;
+        if (!c.throws) {
+            EXPECT_EQ(check.Result(), c.status) << c.script;
+        }
+    }
+    EXPECT_STREQ(DependencyStatusName(DependencyStatus::UnavilableMissing), "UnavilableMissing");
+}
+
+TEST(FirebaseSimTest, AnAnswerOnItsOwnThreadComesOffTheCallersThread) {
+    FirebaseSim sim("");
+    sim.SetCheckScript({.status = DependencyStatus::UnavailablePermission, .ownThread = true});
+    std::thread::id answeredOn;
+    auto check = sim.CheckAndFixDependenciesAsync();
+    check.OnCompleted([&] { answeredOn = std::this_thread::get_id(); });
+    check.Wait();
+    EXPECT_EQ(check.Result(), DependencyStatus::UnavailablePermission);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_NE(answeredOn, std::this_thread::get_id());
+}
+
+TEST(FunctionsHostTest, CallsAreJournalledAndAnsweredOnTheHostsThreadAsScripted) {
+    FunctionsHost host;
+    host.Register("echo", [](const nlohmann::json& data) { return nlohmann::json{{"data", data}}; });
+    host.ScriptFault("echo", {.latency = std::chrono::milliseconds(30)});
+    host.ScriptFault("echo", {.throwMessage = "Max retry count reached"});
+    auto start = std::chrono::steady_clock::now();
+    auto first = host.GetHttpsCallable("echo").CallAsync("a");
+    auto second = host.GetHttpsCallable("echo").CallAsync("b");
+    auto third = host.GetHttpsCallable("echo").CallAsync("c");
+    auto missing = host.GetHttpsCallable("getCustomAuthToken").CallAsync("uid");
+    EXPECT_EQ(first.Result().Data, (nlohmann::json{{"data", "a"}}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    struct Failure {
+        Engine::Task<HttpsCallableResult> task;
+        std::string code;
+        std::string message;
+    };
+    for (const auto& f :
+         std::vector<Failure>{{second, "INTERNAL", "Max retry count reached"},
+                              {missing, "NOT_FOUND", "No function is named getCustomAuthToken."}}) {
+        f.task.Wait();
+        try {
+            f.task.Result();
+            ADD_FAILURE() << f.code;
+        } catch (const FunctionsException& e) {
+            EXPECT_EQ(e.Code(), f.code);
+            EXPECT_EQ(std::string(e.what()), f.message);
+        }
+    }
+    EXPECT_EQ(third.Result().Data, (nlohmann::json{{"data", "c"}}));
+    auto calls = host.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[3].Name, "getCustomAuthToken");
+    EXPECT_EQ(calls[1].Data, "b");
+}
+
+TEST(FunctionsHostTest, AHostThatStopsFailsTheCallsStillWaiting) {
+    Engine::Task<HttpsCallableResult> waiting;
+    {
+        FunctionsHost host;
+        host.Register("slow", [](const nlohmann::json&) { return nlohmann::json(1); });
+        host.SetLatency(std::chrono::hours(1));
+        waiting = host.GetHttpsCallable("slow").CallAsync({});
+    }
+    ASSERT_TRUE(waiting.IsCompleted());
+    EXPECT_TRUE(waiting.IsFaulted());
+}
+
+TEST(CrashlyticsSimTest, RecordsGoToTheCrashJournal) {
+    Testing::TempFolder folder;
+    Platform::Crash::CrashlyticsSim sim(folder.Path());
+    sim.SetCustomKey("firebase_status", "Available");
+    sim.Log("Warning: low memory");
+    sim.Flush();
+    EXPECT_EQ(sim.File(), folder.Path() / "crash" / "crashlytics.jsonl");
+    auto text = Testing::ReadFile(sim.File());
+    EXPECT_NE(text.find("\"name\":\"SetCustomKey\""), std::string::npos);
+    EXPECT_NE(text.find("Warning: low memory"), std::string::npos);
+}
+
+}  // namespace
