@@ -24,6 +24,7 @@ void MapModel::Initialize() {
     StartupJournal::Record("OrderProductManagerModel.Initialize");
     parts.workshop->Initialize(mapId);
     parts.customerCentral->Initialize();
+    StartupJournal::Record("CustomerCentralModel.Initialize");
     parts.upgradeManager->Initialize(mapId);
 }
 
@@ -34,6 +35,7 @@ void MapModel::StartStage(const StageSettings& stageSettings) {
     parts.applianceCounter->NewStageSetup();
     parts.waiter->NewStageSetup();
     parts.customerCentral->UpdateTables(stageSettings.Tables());
+    StartupJournal::Record("CustomerCentralModel.UpdateTables");
 }
 
 void MapModel::ContinueStage() {
@@ -47,6 +49,7 @@ void MapModel::EnableInteractions() {
 
 void MapModel::CollectStage() {
     parts.customerCentral->CollectPayments();
+    StartupJournal::Record("CustomerCentralModel.CollectPayments");
 }
 
 void MapModel::ClearStage() {
@@ -67,8 +70,11 @@ void MapModel::ClearStage(bool soft) {
         StartupJournal::Record("OrderManagerModel.Clear");
     }
     parts.customerManager->Clear();
+    StartupJournal::Record("CustomerManagerModel.Clear");
     parts.customerCentral->Clear();
+    StartupJournal::Record("CustomerCentralModel.Clear");
     parts.customerInteractionHandler->Clear();
+    StartupJournal::Record("CustomerInteractionHandler.Clear");
 }
 
 void MapModel::Dispose() {
@@ -84,10 +90,13 @@ void MapModel::Dispose() {
     parts.orderManager->Dispose();
     StartupJournal::Record("OrderManagerModel.Dispose");
     parts.customerManager->Dispose();
+    StartupJournal::Record("CustomerManagerModel.Dispose");
     parts.customerCentral->Dispose();
+    StartupJournal::Record("CustomerCentralModel.Dispose");
     parts.workshop->Dispose();
     parts.trackerManager->Dispose();
     parts.customerInteractionHandler->Dispose();
+    StartupJournal::Record("CustomerInteractionHandler.Dispose");
     parts.waiter->Dispose();
     parts.waiterInteractionHandler->Dispose();
     parts.chainedActionsManager->Dispose();

@@ -97,6 +97,10 @@ public:
     IOrderQueueModel& OrderQueue() const { return *parts.orderQueue; }
     /// The factory of the map's customer groups.
     ICustomerGroupModelFactory& GroupFactory() const { return *parts.groupFactory; }
+    /// The selected group and the seating gesture.
+    ICustomerInteractionHandler& CustomerInteractionHandler() const {
+        return *parts.customerInteractionHandler;
+    }
     IOrderManagerModel& OrderManager() const override { return *parts.orderManager; }
     IUpgradeManagerModel& UpgradeManager() const override { return *parts.upgradeManager; }
     ITrackerManagerModel& TrackerManager() const override { return *parts.trackerManager; }

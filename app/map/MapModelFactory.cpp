@@ -8,8 +8,13 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/AgentMover.h"
 #include "floor/AgentMoverUpdater.h"
+#include "floor/CustomerCentralModelFactory.h"
 #include "floor/CustomerGroupModelFactory.h"
+#include "floor/CustomerInteractionHandler.h"
+#include "floor/CustomerManagerModel.h"
 #include "floor/CustomerModelFactory.h"
+#include "floor/CustomerQueueModel.h"
+#include "floor/CustomerSpawnerModel.h"
 #include "floor/INavMesh.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
@@ -41,7 +46,8 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     StartupJournal::Record("ComboManagerModel");
     IComboManagerModel& combo = *p.comboManager;
 
-    p.customerCentral = CustomerCentralModelFactory::Create(deps.gameSpeedSettings, combo);
+    p.customerCentral = ::CustomerCentralModelFactory::Create(deps.gameSpeedSettings, combo);
+    StartupJournal::Record("CustomerCentralModel");
 
     p.ticketFactory = std::make_unique<OrderTicketModelFactory>(deps.runner);
     p.orderQueue = OrderQueueModelFactory::Create(*p.ticketFactory, deps.gameSpeedSettings);
@@ -80,13 +86,16 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
         deps.analytics);
     StartupJournal::Record("CustomerGroupModelFactory");
 
-    p.spawner = CustomerSpawnerModelFactory::Create(deps.waveSettings, *p.groupFactory, *p.customerCentral,
-                                                    deps.runner);
+    p.spawner = ::CustomerSpawnerModelFactory::Create(deps.waveSettings, *p.groupFactory, *p.customerCentral,
+                                                      deps.runner);
+    StartupJournal::Record("CustomerSpawnerModel");
 
-    p.customerQueue = CustomerQueueModelFactory::Create(deps.generalBalanceSettings);
+    p.customerQueue = ::CustomerQueueModelFactory::Create(deps.generalBalanceSettings);
+    StartupJournal::Record("CustomerQueueModel");
 
-    p.customerManager = CustomerManagerModelFactory::Create(deps.settings.CustomerManager(), *p.spawner,
-                                                            *p.customerQueue, combo);
+    p.customerManager = ::CustomerManagerModelFactory::Create(deps.settings.CustomerManager(), *p.spawner,
+                                                              *p.customerQueue, combo);
+    StartupJournal::Record("CustomerManagerModel");
 
     p.trackerManager =
         TrackerManagerModelFactory::Create(*p.customerCentral, *p.customerManager, deps.runner, timeProvider);
@@ -124,8 +133,9 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     p.chainedActionsManager = std::make_unique<ChainedActionsTagManagerModel>(
         *p.waiterInteractionHandler, std::make_unique<ChainedActionsTagModelFactory>());
 
-    p.customerInteractionHandler = std::make_unique<CustomerInteractionHandler>(
+    p.customerInteractionHandler = std::make_unique<::CustomerInteractionHandler>(
         deps.toast, *p.customerCentral, *p.customerManager, deps.sfx);
+    StartupJournal::Record("CustomerInteractionHandler");
 
     p.helperFactory = std::make_unique<PlayerHelperModelFactory>(
         *p.customerCentral, *p.customerInteractionHandler, *p.customerQueue, *p.customerManager,

@@ -1,6 +1,7 @@
 #include "app/map/MapTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "app/camera/CameraViewContent.h"
 #include "app/map/MapManager.h"
@@ -17,11 +18,14 @@
 #include "engine/ui/Text.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerCentralView.h"
+#include "floor/CustomerGroupSlotView.h"
 #include "floor/CustomerManagerUIView.h"
 #include "floor/CustomerManagerView.h"
 #include "floor/CustomerQueueView.h"
+#include "floor/CustomerSlot.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
+#include "floor/TablePivot.h"
 #include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/ChainedActionsTagView.h"
@@ -56,6 +60,69 @@ void AddWalkableArea(Engine::Transform* root) {
         {{-3, 4.5f, 6, 3}, {2.5f, 2.5f, 2, 1}, {-4.5f, 4.5f, 1, 1}});
 }
 
+// The three tables stand across the middle of the floor, 2.5 units apart; each has two chairs on either
+// side facing it, the waiter's point on the kitchen side, and the dish and ticket points on its top.
+void AddTablePivots(CustomerCentralView* central) {
+    constexpr float kTableSpacing = 2.5f;
+    const Engine::Vector3 chairs[] = {{-0.7f, 0.35f}, {0.7f, 0.35f}, {-0.7f, -0.35f}, {0.7f, -0.35f}};
+    std::vector<TablePivot*> pivots;
+    for (int id = 0; id < 3; ++id) {
+        const std::string name = "TablePivot" + std::to_string(id);
+        auto* go = Engine::GameObject::Create(name, central->GetTransform());
+        go->GetTransform()->SetLocalPosition({kTableSpacing * static_cast<float>(id - 1), 0});
+        auto* pivot = go->AddComponent<TablePivot>();
+        auto point = [&](const char* pointName, Engine::Vector3 position) {
+            auto* t = Engine::GameObject::Create(pointName, go->GetTransform())->GetTransform();
+            t->SetLocalPosition(position);
+            return t;
+        };
+        pivot->SetWaiterPoint(point("WaiterPoint", {0, 1}));
+        pivot->SetFoodPoint(point("FoodPivot", {0, 0}));
+        pivot->SetTicketPoint(point("TicketPivot", {0, 0.2f}));
+        std::vector<CustomerSlot*> seats;
+        for (int c = 0; c < 4; ++c) {
+            Engine::Transform* chair = point(("Chair" + std::to_string(c)).c_str(), chairs[c]);
+            chair->SetLocalEulerAngles({0, 0, chairs[c].x < 0 ? -90.0f : 90.0f});
+            seats.push_back(chair->GetGameObject()->AddComponent<CustomerSlot>());
+        }
+        pivot->SetChairs(seats);
+        pivots.push_back(pivot);
+    }
+    central->SetTablePivots(pivots);
+}
+
+// Four standing places around `center`, 0.6 units apart, one per member of the largest group.
+std::vector<CustomerSlot*> SlotCluster(const std::string& name, Engine::Transform* parent,
+                                       Engine::Vector3 center) {
+    std::vector<CustomerSlot*> slots;
+    for (int i = 0; i < 4; ++i) {
+        auto* go = Engine::GameObject::Create(name + std::to_string(i), parent);
+        const float dx = (i % 2 == 0) ? -0.3f : 0.3f;
+        const float dy = (i < 2) ? 0.3f : -0.3f;
+        go->GetTransform()->SetLocalPosition({center.x + dx, center.y + dy});
+        slots.push_back(go->AddComponent<CustomerSlot>());
+    }
+    return slots;
+}
+
+// The waiting line runs along the bottom of the floor, its front on the right; groups appear in the
+// strip outside the door and leave through its far end, the line's way out beside the restaurant's.
+void AddCustomerAnchors(Engine::Transform* root, CustomerQueueView* queue, CustomerManagerView* manager) {
+    auto* anchors = Engine::GameObject::Create("CustomerAnchors", root)->GetTransform();
+    constexpr int kLinePlaces = 5;
+    std::vector<CustomerGroupSlotView*> places;
+    for (int i = 0; i < kLinePlaces; ++i) {
+        const std::string name = "LinePlace" + std::to_string(i);
+        auto* place = Engine::GameObject::Create(name, anchors)->AddComponent<CustomerGroupSlotView>();
+        place->SetSlots(SlotCluster(name + "Slot", place->GetTransform(),
+                                    {3.5f - 1.4f * static_cast<float>(i), -kFloorHeight / 2 + 1.5f}));
+        places.push_back(place);
+    }
+    queue->SetAnchors(places, SlotCluster("LineOrigin", anchors, {-3, -kFloorHeight / 2 - 1.2f}),
+                      SlotCluster("LineExit", anchors, {-3.8f, -kFloorHeight / 2 - 2.4f}));
+    manager->SetExit(SlotCluster("RestaurantExit", anchors, {-2.2f, -kFloorHeight / 2 - 2.4f}));
+}
+
 template <class T>
 T* WorldPart(const char* name, Engine::Transform* parent, Engine::Vector3 position,
              const char* sprite = nullptr, Engine::Vector3 size = {1, 1, 1}) {
@@ -85,6 +152,7 @@ void BuildMapScene(Engine::Scene&) {
         WorldPart<ApplianceCounterView>("ApplianceCounter", t, {3.5f, 3}, "MapCounter", {2, 1, 1});
     refs.applianceCounter->SetSlotCount(3);
     refs.customerCentral = WorldPart<CustomerCentralView>("CustomerCentral", t, {0, 0});
+    AddTablePivots(refs.customerCentral);
     refs.customerManager = WorldPart<CustomerManagerView>("CustomerManager", t, {0, -4});
     refs.cameraViewContent = WorldPart<CameraViewContent>("CameraViewContent", t, {0, 0});
     Engine::Transform* content = refs.cameraViewContent->GetTransform();
@@ -105,6 +173,7 @@ void BuildMapScene(Engine::Scene&) {
     refs.chainedActionsManager->SetTagTemplate(tag);
     refs.waiter = WorldPart<WaiterView>("Waiter", t, {0, 2}, "MapWaiter", {1, 1, 1});
     refs.trash = WorldPart<TrashView>("Trash", t, {-4, 5}, "MapTrash", {1, 1, 1});
+    AddCustomerAnchors(t, refs.customerQueue, refs.customerManager);
     AddWalkableArea(t);
     root->AddComponent<MapView>()->SetReferences(refs);
 }

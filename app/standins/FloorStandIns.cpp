@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "floor/TablePivot.h"
 
 namespace StandIns {
 
@@ -23,26 +24,6 @@ Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
     return runner.StartCoroutine(Idle());
 }
 
-class CustomerCentralModel final : public ICustomerCentralModel {
-public:
-    CustomerCentralModel() { Record("CustomerCentralModel"); }
-    Engine::Event<int>& OnTableCreated() override { return tableCreated; }
-    void Initialize() override {
-        Record("CustomerCentralModel.Initialize");
-        for (int id = 0; id < CustomerCentralSettings::MaxTables; ++id)
-            tableCreated.Invoke(id);
-    }
-    void UpdateTables(const std::vector<TableStageSettings>&) override {
-        Record("CustomerCentralModel.UpdateTables");
-    }
-    void CollectPayments() override { Record("CustomerCentralModel.CollectPayments"); }
-    void Clear() override { Record("CustomerCentralModel.Clear"); }
-    void Dispose() override { Record("CustomerCentralModel.Dispose"); }
-
-private:
-    Engine::Event<int> tableCreated;
-};
-
 class OrderQueueModel final : public IOrderQueueModel {
 public:
     OrderQueueModel() { Record("OrderQueueModel"); }
@@ -60,32 +41,6 @@ public:
     void NewStageSetup() override { Record("WorkshopModel.NewStageSetup"); }
     void Clear() override { Record("WorkshopModel.Clear"); }
     void Dispose() override { Record("WorkshopModel.Dispose"); }
-};
-
-class CustomerSpawnerModel final : public ICustomerSpawnerModel {
-public:
-    explicit CustomerSpawnerModel(ICoroutineRunner& runner) {
-        Record("CustomerSpawnerModel");
-        StartIdle(runner);
-    }
-};
-
-class CustomerQueueModel final : public ICustomerQueueModel {
-public:
-    CustomerQueueModel() { Record("CustomerQueueModel"); }
-};
-
-class CustomerManagerModel final : public ICustomerManagerModel {
-public:
-    explicit CustomerManagerModel(ICustomerQueueModel& queue) : queue(queue) {
-        Record("CustomerManagerModel");
-    }
-    ICustomerQueueModel& CustomerQueue() const override { return queue; }
-    void Clear() override { Record("CustomerManagerModel.Clear"); }
-    void Dispose() override { Record("CustomerManagerModel.Dispose"); }
-
-private:
-    ICustomerQueueModel& queue;
 };
 
 class TrackerManagerModel final : public ITrackerManagerModel {
@@ -125,14 +80,26 @@ public:
     }
 
 private:
-    void HandleTableCreated(int id) {
-        tables.push_back(id);
-        auto* parent = view.Get();
-        if (parent == nullptr)
+    // Places table n at pivot n and tells the table where its chairs and points are.
+    void HandleTableCreated(ITableModel& table) {
+        const int n = static_cast<int>(tables.size());
+        tables.push_back(table.Id());
+        auto* central = view.Get();
+        TablePivot* pivot = central != nullptr ? central->GetTablePivot(n) : nullptr;
+        if (pivot == nullptr)
             return;
-        auto* table = Engine::GameObject::Create("Table" + std::to_string(id), parent->GetTransform());
-        table->GetTransform()->SetLocalPosition({-2.5f + 2.5f * static_cast<float>(id), 0});
-        table->AddComponent<Engine::SpriteRenderer>()->SetSprite("MapTable");
+        auto* furniture =
+            Engine::GameObject::Create("Table" + std::to_string(table.Id()), pivot->GetTransform());
+        furniture->AddComponent<Engine::SpriteRenderer>()->SetSprite("MapTable");
+        const Engine::Transform* pivotTransform = pivot->GetTransform();
+        auto at = [pivotTransform](const Engine::Transform* point) {
+            return point != nullptr ? point->Position() : pivotTransform->Position();
+        };
+        table.SetOrderOrigin(at(pivot->TicketPoint()));
+        table.SetFoodPosition(at(pivot->FoodPoint()));
+        table.SetupSlots(pivot->Chairs());
+        table.SetPosition(pivotTransform->Position());
+        table.SetWaiterPosition(at(pivot->WaiterPoint()));
     }
     void Unsubscribe() {
         if (!subscribed)
@@ -153,9 +120,13 @@ public:
     void Initialize() override { Record("WorkshopController.Initialize"); }
 };
 
+// Hands the model the scene's way out for seated groups, as the customers' views will.
 class CustomerManagerController final : public Controller<ICustomerManagerController> {
 public:
-    CustomerManagerController() : Controller("CustomerManagerController") {}
+    CustomerManagerController(ICustomerManagerModel& model, CustomerManagerView& view)
+        : Controller("CustomerManagerController") {
+        model.SetupRestaurantExit(view.Exit());
+    }
 };
 
 class CustomerCentralUIController final : public Controller<ICustomerCentralUIController> {
@@ -213,11 +184,6 @@ private:
 
 // Models
 
-std::unique_ptr<ICustomerCentralModel> CustomerCentralModelFactory::Create(IGameSpeedSettings&,
-                                                                           IComboListener&) {
-    return std::make_unique<CustomerCentralModel>();
-}
-
 OrderTicketModelFactory::OrderTicketModelFactory(ICoroutineRunner&) {
     Record("OrderTicketModelFactory");
 }
@@ -257,24 +223,6 @@ std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(IOrderMan
 std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, const WorkshopSettings&,
                                                              IOrderQueueModel&, IWorkerManagerModel&) {
     return std::make_unique<WorkshopModel>();
-}
-
-std::unique_ptr<ICustomerSpawnerModel> CustomerSpawnerModelFactory::Create(const MapWaveSettings&,
-                                                                           ICustomerGroupModelFactory&,
-                                                                           ICustomerCentralModel&,
-                                                                           ICoroutineRunner& runner) {
-    return std::make_unique<CustomerSpawnerModel>(runner);
-}
-
-std::unique_ptr<ICustomerQueueModel> CustomerQueueModelFactory::Create(const GeneralBalanceSettings&) {
-    return std::make_unique<CustomerQueueModel>();
-}
-
-std::unique_ptr<ICustomerManagerModel> CustomerManagerModelFactory::Create(const CustomerManagerSettings&,
-                                                                           ICustomerSpawnerModel&,
-                                                                           ICustomerQueueModel& customerQueue,
-                                                                           IComboNotifier&) {
-    return std::make_unique<CustomerManagerModel>(customerQueue);
 }
 
 std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
@@ -342,19 +290,6 @@ void ChainedActionsTagManagerModel::Initialize() {
 
 void ChainedActionsTagManagerModel::Dispose() {
     Record("ChainedActionsTagManagerModel.Dispose");
-}
-
-CustomerInteractionHandler::CustomerInteractionHandler(IToastModel&, ICustomerCentralModel&,
-                                                       ICustomerManagerModel&, ISoundEffectsModel&) {
-    Record("CustomerInteractionHandler");
-}
-
-void CustomerInteractionHandler::Clear() {
-    Record("CustomerInteractionHandler.Clear");
-}
-
-void CustomerInteractionHandler::Dispose() {
-    Record("CustomerInteractionHandler.Dispose");
 }
 
 PlayerHelperModelFactory::PlayerHelperModelFactory(ICustomerCentralModel&, ICustomerInteractionHandler&,
@@ -434,8 +369,9 @@ void ApplianceCounterController::Initialize() {
 }
 
 std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Create(
-    ICustomerManagerModel&, CustomerManagerView&, const CustomerSpawnerVisualDatabase&, ISoundEffectsModel&) {
-    return std::make_unique<CustomerManagerController>();
+    ICustomerManagerModel& model, CustomerManagerView& view, const CustomerSpawnerVisualDatabase&,
+    ISoundEffectsModel&) {
+    return std::make_unique<CustomerManagerController>(model, view);
 }
 
 PlayerHelperManagerController::PlayerHelperManagerController(IPlayerHelperManagerModel&,
@@ -473,8 +409,12 @@ void ChainedActionsTagManagerController::Dispose() {
     Record("ChainedActionsTagManagerController.Dispose");
 }
 
-CustomerQueueController::CustomerQueueController(ICustomerQueueModel&, CustomerQueueView&) {
+CustomerQueueController::CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view) {
     Record("CustomerQueueController");
+    std::vector<ICustomerGroupModel::Slots> places;
+    for (const CustomerGroupSlotView* place : view.Slots())
+        places.push_back(place->Slots());
+    model.SetQueueSlots(view.Origin(), places, view.Exit());
 }
 
 TrashController::TrashController(ITrashModel& model, TrashView& view) : model(model), view(&view) {

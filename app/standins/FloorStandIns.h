@@ -135,11 +135,6 @@ namespace StandIns {
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
 
-struct CustomerCentralModelFactory {
-    static std::unique_ptr<ICustomerCentralModel> Create(IGameSpeedSettings& gameSpeedSettings,
-                                                         IComboListener& comboListener);
-};
-
 class OrderTicketModelFactory final : public IOrderTicketModelFactory {
 public:
     explicit OrderTicketModelFactory(ICoroutineRunner& runner);
@@ -173,25 +168,6 @@ struct WorkshopModelFactory {
     static std::unique_ptr<IWorkshopModel> Create(WorkshopData* data, const WorkshopSettings& settings,
                                                   IOrderQueueModel& orderQueue,
                                                   IWorkerManagerModel& workerManager);
-};
-
-struct CustomerSpawnerModelFactory {
-    /// The spawner starts its routine on the host.
-    static std::unique_ptr<ICustomerSpawnerModel> Create(const MapWaveSettings& settings,
-                                                         ICustomerGroupModelFactory& customerFactory,
-                                                         ICustomerCentralModel& customerCentral,
-                                                         ICoroutineRunner& runner);
-};
-
-struct CustomerQueueModelFactory {
-    static std::unique_ptr<ICustomerQueueModel> Create(const GeneralBalanceSettings& settings);
-};
-
-struct CustomerManagerModelFactory {
-    static std::unique_ptr<ICustomerManagerModel> Create(const CustomerManagerSettings& settings,
-                                                         ICustomerSpawnerModel& customerSpawner,
-                                                         ICustomerQueueModel& customerQueue,
-                                                         IComboNotifier& comboNotifier);
 };
 
 struct TrackerManagerModelFactory {
@@ -250,14 +226,6 @@ public:
 
 private:
     std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
-};
-
-class CustomerInteractionHandler final : public ICustomerInteractionHandler {
-public:
-    CustomerInteractionHandler(IToastModel& toast, ICustomerCentralModel& customerCentral,
-                               ICustomerManagerModel& customerManager, ISoundEffectsModel& sfx);
-    void Clear() override;
-    void Dispose() override;
 };
 
 class PlayerHelperModelFactory final : public IPlayerHelperModelFactory {

@@ -248,6 +248,54 @@ TEST_F(MapAssemblyTest, AGroupOfTheMapWalksAtCustomerSpeedDecidesOrdersFromTheSt
     group->Dispose();
 }
 
+// Each table stands at its own pivot of the scene with four chairs; the chairs, the waiter's point and
+// the dish and ticket points lie on the walkable area, and the waiter reaches the table's point from his
+// start. A group seated there sits on the table's chairs.
+TEST_F(MapAssemblyTest, EveryTableHasFourChairsAndItsPointsOnTheWalkableArea) {
+    Launch();
+    IMapModel& model = *map->Model();
+    model.StartStage(StageSettings(0, {}, {}, 0, 1, 0, {{4, MatchColor::Neutral}, {2, MatchColor::Red}}));
+    const auto& tables = model.CustomerCentral().Tables();
+    ASSERT_EQ(tables.size(), 3u);
+    const Engine::Vector3 waiterStart = map->View()->Waiter()->GetTransform()->Position();
+    auto onFloor = [](Engine::Vector3 point) {
+        Engine::NavMeshHit hit;
+        return Engine::NavMesh::SamplePosition(point, hit, 0.01f, Engine::NavMesh::AllAreas) &&
+               Engine::Vector3::Distance(hit.position, point) < 0.01f;
+    };
+    for (const ITableModel* table : tables) {
+        SCOPED_TRACE("table " + std::to_string(table->Id()));
+        ASSERT_EQ(table->Chairs().size(), 4u);
+        for (const ICustomerSlot* chair : table->Chairs()) {
+            EXPECT_TRUE(onFloor(chair->Position()));
+            EXPECT_LT(Engine::Vector3::Distance(chair->Position(), table->Position()), 1.0f);
+        }
+        EXPECT_TRUE(onFloor(table->WaiterPosition()));
+        EXPECT_TRUE(onFloor(table->FoodPosition()));
+        EXPECT_TRUE(onFloor(table->OrderOrigin()));
+        Engine::NavMeshPath path;
+        Engine::NavMesh::CalculatePath(waiterStart, table->WaiterPosition(), Engine::NavMesh::AllAreas, path);
+        EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete);
+        if (table->Id() > 0) {
+            EXPECT_GT(Engine::Vector3::Distance(table->Position(), tables[0]->Position()), 2.0f);
+        }
+    }
+    EXPECT_EQ(tables[2]->State(), TableState::NotBuilt);
+
+    auto group = dynamic_cast<MapModel&>(model).GroupFactory().Create(MatchColor::Red, 0);
+    group->SetGroupSize(2);
+    group->SetNumberOfDishes(1, 0);
+    group->Initialize({tables[0]->Chairs()[2], tables[0]->Chairs()[3]});
+    ASSERT_TRUE(tables[1]->AssignCustomer(*group));
+    EXPECT_EQ(tables[1]->State(), TableState::Deciding);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(group->Customers()[static_cast<std::size_t>(i)]->Position(),
+                  tables[1]->Chairs()[static_cast<std::size_t>(i)]->Position());
+    }
+    tables[1]->ResetTable();
+    group->Dispose();
+}
+
 struct StageOperation {
     const char* name;
     std::function<void(IMapModel&)> run;

@@ -12,9 +12,25 @@ struct WorkshopData {
     VELMORA_JSON_RECORD(WorkshopData)
 };
 
-/// The saved tables of a map; the restaurant floor feature owns its members.
+/// The saved upgrade level of one table.
+struct TableData {
+    int Level = 0;
+
+    TableData() = default;
+    explicit TableData(int level) : Level(level) {}
+
+    VELMORA_JSON_RECORD(TableData, Level)
+};
+
+/// The saved tables of a map; written with the save, nothing reads it back.
 struct CustomerCentralData {
-    VELMORA_JSON_RECORD(CustomerCentralData)
+    std::vector<TableData> Tables;
+
+    /// One table at level 1.
+    CustomerCentralData() : Tables{TableData(1)} {}
+    explicit CustomerCentralData(std::vector<TableData> tables) : Tables(std::move(tables)) {}
+
+    VELMORA_JSON_RECORD(CustomerCentralData, Tables)
 };
 
 /// The saved upgrade level of one dish type or counter product.

@@ -49,7 +49,8 @@ bool NonNegative(float value) {
     return std::isfinite(value) && value >= 0;
 }
 
-constexpr int MaxTableSeats = CustomerCentralSettings::MaxTableLevel;
+const int MaxTableSeats = CustomerCentralSettings().MaxTableLevel();
+const int MaxTables = CustomerCentralSettings().MaxTables();
 constexpr int MaxRestaurants = 6;
 constexpr int HighestProductId = Int(OrderProductId::Product10);
 constexpr int HighestProductVisualId = Int(OrderProductVisualId::Burger);
@@ -471,7 +472,7 @@ std::optional<std::string> Validate(const StageManagerSettings& settings) {
         rules.Require(stage.AvailableDishes() >= 1, "levels[{}].availableDishes must be at least 1, got {}",
                       s, stage.AvailableDishes());
         rules.Require(stage.Appliances() >= 0, "levels[{}].appliances must not be negative", s);
-        rules.Require(InRange(static_cast<int>(stage.Tables().size()), 1, CustomerCentralSettings::MaxTables),
+        rules.Require(InRange(static_cast<int>(stage.Tables().size()), 1, MaxTables),
                       "levels[{}].tables must hold 1 to 3 tables, got {}", s, stage.Tables().size());
         for (std::size_t t = 0; t < stage.Tables().size(); ++t) {
             rules.Require(InRange(stage.Tables()[t].Size(), 0, MaxTableSeats),

@@ -119,6 +119,15 @@ TEST(GameSaveDataTest, MapContextsReadFromKeyValueArraysEvenForMapsOutsideTheLis
     EXPECT_EQ(unknown.LastSessionExitTime(), std::chrono::system_clock::time_point{});
 }
 
+TEST(GameSaveDataTest, ANewMapRecordWritesOneTableAtLevelOne) {
+    GameSaveData save;
+    auto* context = save.CreateGameContextModel(MapId::Restaurant1);
+    const auto map = Json::ToJson(*context->MapData());
+    EXPECT_EQ(map["customerCentral"], Json::Parse(R"({"tables":[{"level":1}]})"));
+    EXPECT_EQ(Json::Serialize(CustomerCentralData({TableData(), TableData(3)})),
+              R"({"tables":[{},{"level":3}]})");
+}
+
 TEST(GameSaveDataTest, CreateGameContextModelReplacesAnExistingContext) {
     GameSaveData save;
     EXPECT_EQ(save.GetGameContextModel(MapId::Restaurant1), nullptr);

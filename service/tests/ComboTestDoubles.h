@@ -59,7 +59,10 @@ public:
     void FadeOutSagaMap() override {}
     void FadeAndPlayRestaurantUnlocked() override {}
     bool PlayUpgradeBought() override { return true; }
-    bool PlayClientSelect() override { return true; }
+    bool PlayClientSelect() override {
+        log.emplace_back("PlayClientSelect");
+        return true;
+    }
     bool PlaySetPenguinAction() override { return true; }
     bool PlayGrabPlate() override { return true; }
     bool PlayNewStagePoof() override { return true; }

@@ -7,6 +7,7 @@
 
 #include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/interfaces/ICounterSettings.h"
+#include "persistence/remote_config/interfaces/ICustomerCentralSettings.h"
 #include "persistence/remote_config/interfaces/ICustomerGroupSettings.h"
 #include "persistence/remote_config/interfaces/ICustomerManagerSettings.h"
 #include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
@@ -153,13 +154,14 @@ private:
     std::vector<CustomerGroupSettings> customers;
 };
 
-/// The fixed table limits of a restaurant; nothing of it is configurable.
-class CustomerCentralSettings {
+/// The fixed table limits of a restaurant; nothing of it is configurable, so the record has no fields.
+class CustomerCentralSettings : public ICustomerCentralSettings {
 public:
-    static constexpr int MaxTables = 3;
-    static constexpr int MinTableLevel = 0;
-    static constexpr int MaxTableLevel = 4;
     CustomerCentralSettings() = default;
+
+    int MaxTables() const override { return 3; }
+    int MinTableLevel() const override { return 0; }
+    int MaxTableLevel() const override { return 4; }
 
     VELMORA_JSON_RECORD_FIELDS(CustomerCentralSettings)
     bool operator==(const CustomerCentralSettings&) const { return true; }

@@ -1,0 +1,7 @@
+#include "floor/CustomerCentralView.h"
+
+TablePivot* CustomerCentralView::GetTablePivot(int n) const {
+    if (n < 0 || n >= static_cast<int>(tablePivots.size()))
+        return nullptr;
+    return tablePivots[static_cast<std::size_t>(n)].Get();
+}

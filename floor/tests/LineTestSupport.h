@@ -1,0 +1,121 @@
+#pragma once
+
+// Real customer groups over test customers, for the spawner, the waiting line and the seating gesture.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "floor/CustomerCentralModelFactory.h"
+#include "floor/CustomerGroupModelFactory.h"
+#include "floor/OrderManagerModel.h"
+#include "floor/OrderModelFactory.h"
+#include "floor/tests/FloorTestSupport.h"
+#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/records/GameBalanceSettings.h"
+#include "service/ApplianceModelFactory.h"
+#include "service/IComboListener.h"
+#include "service/IComboNotifier.h"
+
+namespace FloorTesting {
+
+/// Starts and ends rushes when told.
+class TestComboNotifier final : public IComboNotifier {
+public:
+    Engine::Event<>& OnBoostStarted() override { return boostStarted; }
+    Engine::Event<>& OnBoostEnded() override { return boostEnded; }
+    float GetWorkersComboBuff() const override { return 1; }
+    float GetWaiterComboBuff() const override { return 1; }
+    float GetDecisionTimeComboBuff() const override { return 2; }
+
+    Engine::Event<> boostStarted;
+    Engine::Event<> boostEnded;
+};
+
+/// Hears nothing of the tables' combo actions.
+class TestComboListener final : public IComboListener {
+public:
+    void OnClientAssigned(Engine::Vector3) override {}
+    void OnMatchAssigned(Engine::Vector3) override {}
+    void OnOrderCollected(Engine::Vector3) override {}
+    void OnFoodServed(Engine::Vector3) override {}
+};
+
+class TestGameSpeed final : public IGameSpeedSettings {
+public:
+    Engine::Event<>& OnUpdate() override { return update; }
+    float MoveOrderToCounterDuration() const override { return 0.2f; }
+    float MoveOrderToTableDuration() const override { return 0.2f; }
+    float CustomerMoveSpeed() const override { return 6; }
+    float WaiterMoveSpeed() const override { return 6; }
+    float MoveTicketToQueueDuration() const override { return 0.2f; }
+
+private:
+    Engine::Event<> update;
+};
+
+/// A row of scene places: `count` clusters of four slots along x at height `z`.
+class TestPlaces {
+public:
+    TestPlaces(int count, float z) {
+        for (int place = 0; place < count; ++place) {
+            ICustomerGroupModel::Slots cluster;
+            for (int i = 0; i < 4; ++i) {
+                owned.push_back(std::make_unique<TestSlot>(
+                    Engine::Vector3{static_cast<float>(place) * 2 + static_cast<float>(i) * 0.25f, 0, z}));
+                cluster.push_back(owned.back().get());
+            }
+            places.push_back(cluster);
+        }
+    }
+    const ICustomerGroupModel::Slots& operator[](size_t place) const { return places[place]; }
+    const std::vector<ICustomerGroupModel::Slots>& All() const { return places; }
+
+private:
+    std::vector<std::unique_ptr<TestSlot>> owned;
+    std::vector<ICustomerGroupModel::Slots> places;
+};
+
+/// The group factory of a map over test customers, orders and settings.
+class GroupTest : public FloorTest {
+protected:
+    void SetUp() override {
+        FloorTest::SetUp();
+        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
+        products.AddAppliance(OrderProductId::Product5);
+        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
+        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
+        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
+        orders->NewStageSetup(1, 1);
+        central = CustomerCentralModelFactory::Create(gameSpeed, comboListener);
+        central->Initialize();
+        groupFactory = std::make_unique<CustomerGroupModelFactory>(
+            groupSettings, balance, fastService, *host, *orders, customers, analyticsManager, analytics);
+    }
+    void TearDown() override {
+        groupFactory.reset();
+        central->Dispose();
+        central.reset();
+        orders.reset();
+        FloorTest::TearDown();
+    }
+
+    TestProducts products;
+    CyclingRandom random;
+    TestAnalyticsManager analyticsManager;
+    TestAnalytics analytics;
+    TestFastServiceSettings fastService;
+    TestCustomerFactory customers;
+    CustomerGroupSettings groupSettings{0.5f, 30.0f, 0.3f};
+    GeneralBalanceSettings balance{5, 1.0f};
+    std::unique_ptr<OrderModelFactory> orderFactory;
+    std::unique_ptr<ApplianceModelFactory> applianceFactory;
+    std::unique_ptr<OrderManagerModel> orders;
+    std::unique_ptr<CustomerGroupModelFactory> groupFactory;
+    TestGameSpeed gameSpeed;
+    TestComboListener comboListener;
+    /// The map's three tables, not yet sized for a stage.
+    std::unique_ptr<ICustomerCentralModel> central;
+};
+
+}  // namespace FloorTesting
