@@ -24,29 +24,21 @@ Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
     return runner.StartCoroutine(Idle());
 }
 
-class OrderQueueModel final : public IOrderQueueModel {
-public:
-    OrderQueueModel() { Record("OrderQueueModel"); }
-};
-
-class WorkerManagerModel final : public IWorkerManagerModel {
-public:
-    WorkerManagerModel() { Record("WorkerManagerModel"); }
-};
-
-class WorkshopModel final : public IWorkshopModel {
-public:
-    WorkshopModel() { Record("WorkshopModel"); }
-    void Initialize(MapId) override { Record("WorkshopModel.Initialize"); }
-    void NewStageSetup() override { Record("WorkshopModel.NewStageSetup"); }
-    void Clear() override { Record("WorkshopModel.Clear"); }
-    void Dispose() override { Record("WorkshopModel.Dispose"); }
-};
-
 class TrackerManagerModel final : public ITrackerManagerModel {
 public:
     TrackerManagerModel() { Record("TrackerManagerModel"); }
     void Dispose() override { Record("TrackerManagerModel.Dispose"); }
+};
+
+// A place on the counter at a fixed point, facing the floor.
+class CounterPlace final : public IOrderTicketPivot {
+public:
+    explicit CounterPlace(Engine::Vector3 position) : position(position) {}
+    Engine::Vector3 Position() const override { return position; }
+    Engine::Quaternion Rotation() const override { return Engine::Quaternion::Identity(); }
+
+private:
+    Engine::Vector3 position;
 };
 
 // Controllers made by factories.
@@ -184,56 +176,11 @@ private:
 
 // Models
 
-OrderTicketModelFactory::OrderTicketModelFactory(ICoroutineRunner&) {
-    Record("OrderTicketModelFactory");
-}
-
-std::unique_ptr<IOrderQueueModel> OrderQueueModelFactory::Create(IOrderTicketModelFactory&,
-                                                                 IGameSpeedSettings&) {
-    return std::make_unique<OrderQueueModel>();
-}
-
-ApplianceCounterModel::ApplianceCounterModel(IOrderSlotFactory&, IOrderManagerModel&) {
-    Record("ApplianceCounterModel");
-}
-
-void ApplianceCounterModel::SetupSlots(int slotCount) {
-    slots = slotCount;
-    Record("ApplianceCounterModel.SetupSlots");
-}
-
-void ApplianceCounterModel::NewStageSetup() {
-    Record("ApplianceCounterModel.NewStageSetup");
-}
-
-void ApplianceCounterModel::Clear() {
-    Record("ApplianceCounterModel.Clear");
-}
-
-void ApplianceCounterModel::Dispose() {
-    Record("ApplianceCounterModel.Dispose");
-}
-
-std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(IOrderManagerModel&,
-                                                                       IUpgradableEntityManagerModel&,
-                                                                       IComboNotifier&) {
-    return std::make_unique<WorkerManagerModel>();
-}
-
-std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, const WorkshopSettings&,
-                                                             IOrderQueueModel&, IWorkerManagerModel&) {
-    return std::make_unique<WorkshopModel>();
-}
-
 std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
                                                                          ICustomerManagerModel&,
                                                                          ICoroutineRunner&,
                                                                          Quorvane::ITimeProvider&) {
     return std::make_unique<TrackerManagerModel>();
-}
-
-TrashModel::TrashModel() {
-    Record("TrashModel");
 }
 
 WaiterModel::WaiterModel(IToastModel&, IAgentMover&, INavMesh&, INavMeshPath&, IWorkshopModel&,
@@ -364,8 +311,19 @@ ApplianceCounterController::ApplianceCounterController(IApplianceCounterModel& m
 
 void ApplianceCounterController::Initialize() {
     Record("ApplianceCounterController.Initialize");
-    if (auto* counter = view.Get())
-        model.SetupSlots(counter->SlotCount());
+    auto* counter = view.Get();
+    if (counter == nullptr)
+        return;
+    const Engine::Vector3 origin = counter->GetTransform()->Position();
+    places.clear();
+    std::vector<const IOrderTicketPivot*> markers;
+    for (int i = 0; i < counter->SlotCount(); ++i) {
+        places.push_back(
+            std::make_unique<CounterPlace>(origin + Engine::Vector3{0, 0, 2.0f * static_cast<float>(i)}));
+        markers.push_back(places.back().get());
+    }
+    model.SetupSlots(markers);
+    Record("ApplianceCounterModel.SetupSlots");
 }
 
 std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Create(

@@ -60,6 +60,7 @@
 #include "floor/IOrderQueueModel.h"
 #include "floor/IOrderSlotFactory.h"
 #include "floor/IOrderTicketModelFactory.h"
+#include "floor/IOrderTicketPivot.h"
 #include "floor/ITableUIViewFactory.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
@@ -135,56 +136,11 @@ namespace StandIns {
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
 
-class OrderTicketModelFactory final : public IOrderTicketModelFactory {
-public:
-    explicit OrderTicketModelFactory(ICoroutineRunner& runner);
-};
-
-struct OrderQueueModelFactory {
-    static std::unique_ptr<IOrderQueueModel> Create(IOrderTicketModelFactory& ticketModelFactory,
-                                                    IGameSpeedSettings& gameSpeedSettings);
-};
-
-class ApplianceCounterModel final : public IApplianceCounterModel {
-public:
-    ApplianceCounterModel(IOrderSlotFactory& slotFactory, IOrderManagerModel& orderManager);
-    void SetupSlots(int slotCount) override;
-    int SlotCount() const override { return slots; }
-    void NewStageSetup() override;
-    void Clear() override;
-    void Dispose() override;
-
-private:
-    int slots = 0;
-};
-
-struct WorkerManagerModelFactory {
-    static std::unique_ptr<IWorkerManagerModel> Create(IOrderManagerModel& orderManager,
-                                                       IUpgradableEntityManagerModel& entityManager,
-                                                       IComboNotifier& comboNotifier);
-};
-
-struct WorkshopModelFactory {
-    static std::unique_ptr<IWorkshopModel> Create(WorkshopData* data, const WorkshopSettings& settings,
-                                                  IOrderQueueModel& orderQueue,
-                                                  IWorkerManagerModel& workerManager);
-};
-
 struct TrackerManagerModelFactory {
     static std::unique_ptr<ITrackerManagerModel> Create(ICustomerCentralModel& customerCentral,
                                                         ICustomerManagerModel& customerManager,
                                                         ICoroutineRunner& runner,
                                                         Quorvane::ITimeProvider& timeProvider);
-};
-
-class TrashModel final : public ITrashModel {
-public:
-    TrashModel();
-    void SetupPosition(Engine::Vector3 value) override { position = value; }
-    Engine::Vector3 Position() const override { return position; }
-
-private:
-    Engine::Vector3 position;
 };
 
 class WaiterModel final : public IWaiterModel {
@@ -338,6 +294,8 @@ public:
 private:
     IApplianceCounterModel& model;
     Engine::Weak<ApplianceCounterView> view;
+    // One marker per counter place of the view, in a row beside the counter, until the scene marks them.
+    std::vector<std::unique_ptr<IOrderTicketPivot>> places;
 };
 
 struct CustomerManagerControllerFactory {
