@@ -29,6 +29,8 @@
 #include "online/IAnalyticsManager.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/ComboManagerModel.h"
+#include "service/WaiterInteractionHandler.h"
+#include "service/WaiterModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 
 using namespace StandIns;
@@ -123,12 +125,15 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     p.waiterPath = std::make_unique<QuorNavMeshPath>();
     StartupJournal::Record("QuorNavMeshPath");
 
-    p.waiter = std::make_unique<WaiterModel>(deps.toast, *p.waiterMover, navMesh, *p.waiterPath, *p.workshop,
-                                             *p.orderManager, *p.customerCentral, *p.applianceCounter, combo,
-                                             combo, deps.sfx);
+    p.waiter = std::make_unique<::WaiterModel>(deps.toast, *p.waiterMover, navMesh, *p.waiterPath,
+                                               *p.workshop, *p.orderManager, *p.customerCentral,
+                                               *p.applianceCounter, combo, combo, deps.sfx);
+    StartupJournal::Record("WaiterModel");
 
-    p.waiterInteractionHandler = std::make_unique<WaiterInteractionHandler>(
+    // Built before the seating handler, so a table tap reaches the waiter first.
+    p.waiterInteractionHandler = std::make_unique<::WaiterInteractionHandler>(
         *p.trash, *p.waiter, *p.workshop, *p.orderManager, *p.customerCentral, *p.applianceCounter, deps.sfx);
+    StartupJournal::Record("WaiterInteractionHandler");
 
     p.chainedActionsManager = std::make_unique<ChainedActionsTagManagerModel>(
         *p.waiterInteractionHandler, std::make_unique<ChainedActionsTagModelFactory>());

@@ -32,15 +32,27 @@ public:
 class WorkerManagerModel final : public IWorkerManagerModel {
 public:
     WorkerManagerModel() { Record("WorkerManagerModel"); }
+    Engine::Event<IOrderModel&>& OnOrderInteracted() override { return orderInteracted; }
+    void CollectWorkerOrder(IOrderModel&) override {}
+
+private:
+    Engine::Event<IOrderModel&> orderInteracted;
 };
 
 class WorkshopModel final : public IWorkshopModel {
 public:
-    WorkshopModel() { Record("WorkshopModel"); }
+    explicit WorkshopModel(IWorkerManagerModel& workerManager) : workerManager(workerManager) {
+        Record("WorkshopModel");
+    }
+    IWorkerManagerModel& WorkerManager() override { return workerManager; }
+    void OrderIncoming(ITableModel&, IOrderModel&) override {}
     void Initialize(MapId) override { Record("WorkshopModel.Initialize"); }
     void NewStageSetup() override { Record("WorkshopModel.NewStageSetup"); }
     void Clear() override { Record("WorkshopModel.Clear"); }
     void Dispose() override { Record("WorkshopModel.Dispose"); }
+
+private:
+    IWorkerManagerModel& workerManager;
 };
 
 class TrackerManagerModel final : public ITrackerManagerModel {
@@ -221,8 +233,9 @@ std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(IOrderMan
 }
 
 std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, const WorkshopSettings&,
-                                                             IOrderQueueModel&, IWorkerManagerModel&) {
-    return std::make_unique<WorkshopModel>();
+                                                             IOrderQueueModel&,
+                                                             IWorkerManagerModel& workerManager) {
+    return std::make_unique<WorkshopModel>(workerManager);
 }
 
 std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
@@ -234,44 +247,6 @@ std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustom
 
 TrashModel::TrashModel() {
     Record("TrashModel");
-}
-
-WaiterModel::WaiterModel(IToastModel&, IAgentMover&, INavMesh&, INavMeshPath&, IWorkshopModel&,
-                         IOrderManagerModel&, ICustomerCentralModel&, IApplianceCounterModel&,
-                         IComboListener&, IComboNotifier&, ISoundEffectsModel&) {
-    Record("WaiterModel");
-}
-
-void WaiterModel::NewStageSetup() {
-    Record("WaiterModel.NewStageSetup");
-}
-
-void WaiterModel::Clear() {
-    Record("WaiterModel.Clear");
-}
-
-void WaiterModel::Dispose() {
-    Record("WaiterModel.Dispose");
-}
-
-WaiterInteractionHandler::WaiterInteractionHandler(ITrashModel&, IWaiterModel&, IWorkshopModel&,
-                                                   IOrderManagerModel&, ICustomerCentralModel&,
-                                                   IApplianceCounterModel&, ISoundEffectsModel&) {
-    Record("WaiterInteractionHandler");
-}
-
-void WaiterInteractionHandler::Enable() {
-    enabled = true;
-    Record("WaiterInteractionHandler.Enable");
-}
-
-void WaiterInteractionHandler::Clear() {
-    enabled = false;
-    Record("WaiterInteractionHandler.Clear");
-}
-
-void WaiterInteractionHandler::Dispose() {
-    Record("WaiterInteractionHandler.Dispose");
 }
 
 ChainedActionsTagModelFactory::ChainedActionsTagModelFactory() {
@@ -383,11 +358,30 @@ void PlayerHelperManagerController::Dispose() {
     Record("PlayerHelperManagerController.Dispose");
 }
 
-WaiterController::WaiterController(IWaiterModel&, WaiterView&) {
+WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {
     Record("WaiterController");
+    const Engine::Vector3 start = view.GetTransform()->Position();
+    model.SetPosition(start);
+    model.SetInitialPosition(start);
+    model.OnPositionChange().Add(this, &WaiterController::HandlePositionChange);
+    listening = true;
+}
+
+WaiterController::~WaiterController() {
+    if (listening)
+        model.OnPositionChange().Remove(this, &WaiterController::HandlePositionChange);
+}
+
+void WaiterController::HandlePositionChange(Engine::Vector3 position) {
+    if (auto* waiter = view.Get())
+        waiter->GetTransform()->SetPosition(position);
 }
 
 void WaiterController::Dispose() {
+    if (listening) {
+        listening = false;
+        model.OnPositionChange().Remove(this, &WaiterController::HandlePositionChange);
+    }
     Record("WaiterController.Dispose");
 }
 
@@ -415,34 +409,6 @@ CustomerQueueController::CustomerQueueController(ICustomerQueueModel& model, Cus
     for (const CustomerGroupSlotView* place : view.Slots())
         places.push_back(place->Slots());
     model.SetQueueSlots(view.Origin(), places, view.Exit());
-}
-
-TrashController::TrashController(ITrashModel& model, TrashView& view) : model(model), view(&view) {
-    Record("TrashController");
-    view.OnClick().Add(this, &TrashController::HandleClick);
-    listening = true;
-}
-
-TrashController::~TrashController() {
-    if (listening) {
-        if (auto* bin = view.Get())
-            bin->OnClick().Remove(this, &TrashController::HandleClick);
-    }
-}
-
-void TrashController::Initialize() {
-    Record("TrashController.Initialize");
-    if (auto* bin = view.Get())
-        model.SetupPosition(bin->Position());
-}
-
-void TrashController::Dispose() {
-    if (listening) {
-        listening = false;
-        if (auto* bin = view.Get())
-            bin->OnClick().Remove(this, &TrashController::HandleClick);
-    }
-    Record("TrashController.Dispose");
 }
 
 // Controllers of the screen views

@@ -148,13 +148,17 @@ struct OrderQueueModelFactory {
 class ApplianceCounterModel final : public IApplianceCounterModel {
 public:
     ApplianceCounterModel(IOrderSlotFactory& slotFactory, IOrderManagerModel& orderManager);
+    Engine::Event<IOrderModel&>& OnApplianceInteracted() override { return applianceInteracted; }
     void SetupSlots(int slotCount) override;
     int SlotCount() const override { return slots; }
+    IOrderModel* GetNextReadyOrder(OrderProductId) override { return nullptr; }
+    void CollectAppliance(IOrderModel&) override {}
     void NewStageSetup() override;
     void Clear() override;
     void Dispose() override;
 
 private:
+    Engine::Event<IOrderModel&> applianceInteracted;
     int slots = 0;
 };
 
@@ -180,36 +184,21 @@ struct TrackerManagerModelFactory {
 class TrashModel final : public ITrashModel {
 public:
     TrashModel();
+    Engine::Event<Engine::Vector3>& OnInteract() override { return interact; }
+    bool Interactable() const override { return interactable; }
+    void SetInteractable(bool value) override { interactable = value; }
+    void Interact(Engine::Vector3 waiterPosition) override {
+        if (interactable)
+            interact.Invoke(waiterPosition);
+    }
     void SetupPosition(Engine::Vector3 value) override { position = value; }
     Engine::Vector3 Position() const override { return position; }
+    Engine::Vector3 GetTagPosition() const override { return position + Engine::Vector3(0, 4.5f, 0); }
 
 private:
+    Engine::Event<Engine::Vector3> interact;
     Engine::Vector3 position;
-};
-
-class WaiterModel final : public IWaiterModel {
-public:
-    WaiterModel(IToastModel& toast, IAgentMover& mover, INavMesh& navMesh, INavMeshPath& path,
-                IWorkshopModel& workshop, IOrderManagerModel& orderManager,
-                ICustomerCentralModel& customerCentral, IApplianceCounterModel& applianceCounter,
-                IComboListener& comboListener, IComboNotifier& comboNotifier, ISoundEffectsModel& sfx);
-    void NewStageSetup() override;
-    void Clear() override;
-    void Dispose() override;
-};
-
-class WaiterInteractionHandler final : public IWaiterInteractionHandler {
-public:
-    WaiterInteractionHandler(ITrashModel& trash, IWaiterModel& waiter, IWorkshopModel& workshop,
-                             IOrderManagerModel& orderManager, ICustomerCentralModel& customerCentral,
-                             IApplianceCounterModel& applianceCounter, ISoundEffectsModel& sfx);
-    void Enable() override;
-    void Clear() override;
-    bool Enabled() const override { return enabled; }
-    void Dispose() override;
-
-private:
-    bool enabled = false;
+    bool interactable = true;
 };
 
 class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {
@@ -352,10 +341,21 @@ public:
     void Dispose() override;
 };
 
+/// Places the waiter where his view stands and moves the view with him.
 class WaiterController final : public IDisposable {
 public:
     WaiterController(IWaiterModel& model, WaiterView& view);
+    ~WaiterController() override;
+    WaiterController(const WaiterController&) = delete;
+    WaiterController& operator=(const WaiterController&) = delete;
     void Dispose() override;
+
+private:
+    void HandlePositionChange(Engine::Vector3 position);
+
+    IWaiterModel& model;
+    Engine::Weak<WaiterView> view;
+    bool listening = false;
 };
 
 class ChainedActionsTagViewFactory final : public IChainedActionsTagViewFactory {
@@ -375,27 +375,6 @@ public:
 class CustomerQueueController final : public ICustomerQueueController {
 public:
     CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view);
-};
-
-/// Hands taps on the bin to the trash model.
-class TrashController final : public ITrashController {
-public:
-    TrashController(ITrashModel& model, TrashView& view);
-    ~TrashController() override;
-    /// Gives the model the bin's position.
-    void Initialize() override;
-    /// Stops listening to the bin's taps.
-    void Dispose() override;
-    /// Taps on the bin seen so far.
-    int Clicks() const { return clicks; }
-
-private:
-    void HandleClick() { ++clicks; }
-
-    ITrashModel& model;
-    Engine::Weak<TrashView> view;
-    bool listening = false;
-    int clicks = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------
