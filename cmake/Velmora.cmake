@@ -1,7 +1,7 @@
 # Every compile and link runs in a Ninja pool of one job per VELMORA_JOB_MEMORY_MB of the machine's memory:
-# the heaviest units (a record family's serialisers, the session's composition) take over a gigabyte each
+# the heaviest units (a batch of a record family's serialisers or of their tests) take two gigabytes and more
 # under the sanitizers, and the default job count must not exhaust the memory on a many-core machine.
-set(VELMORA_JOB_MEMORY_MB 1536 CACHE STRING "Memory one compile or link job may take, in MiB (sizes the job pool)")
+set(VELMORA_JOB_MEMORY_MB 2048 CACHE STRING "Memory one compile or link job may take, in MiB (sizes the job pool)")
 cmake_host_system_information(RESULT velmora_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR velmora_memory_jobs "${velmora_memory_mb} / ${VELMORA_JOB_MEMORY_MB}")
 if(velmora_memory_jobs LESS 1)

@@ -1,5 +1,6 @@
 #include "app/shell/PersistentUIController.h"
 
+#include "app/shell/PauseHandlerController.h"
 #include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/standins/HudStandIns.h"

@@ -7,6 +7,7 @@
 
 #include "app/session/ConnectionVerifier.h"
 #include "app/session/DailyResetProvider.h"
+#include "app/shell/PauseHandlerController.h"
 #include "app/shell/PauseHandlerModel.h"
 #include "app/shell/PauseHandlerView.h"
 #include "engine/app/Runtime.h"
@@ -29,7 +30,7 @@ public:
     float scale = 1;
 };
 
-class FakeClock final : public IDateTimeProvider {
+class FakeWallClock final : public IDateTimeProvider {
 public:
     TimePoint UtcNow() const override { return now; }
     TimePoint Now() const override { return now; }
@@ -129,7 +130,7 @@ protected:
 
 TEST_F(RunnerTest, ADailyResetBeforeTodayTurnsOverAtOnceAndThenAtLocalMidnight) {
     ZoneGuard zone("Europe/Berlin");
-    FakeClock clock;
+    FakeWallClock clock;
     clock.now = Utc(2026, 3, 28, 20);  // 21:00 local, the evening before the spring change
     DailyResetProvider reset(clock, host);
     int reached = 0;
@@ -151,7 +152,7 @@ TEST_F(RunnerTest, ADailyResetBeforeTodayTurnsOverAtOnceAndThenAtLocalMidnight) 
 }
 
 TEST_F(RunnerTest, TheResetTimerStandsStillWhileTheGameIsPaused) {
-    FakeClock clock;
+    FakeWallClock clock;
     clock.now = Utc(2026, 6, 1, 12);
     DailyResetProvider reset(clock, host);
     int ticks = 0;

@@ -26,7 +26,7 @@ struct PrefsState {
     bool writable = true;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
-PrefsState& S() {
+PrefsState& Prefs() {
     static PrefsState state;
     return state;
 }
@@ -109,7 +109,7 @@ nlohmann::ordered_json& Values(PrefsState& s) {
 // Stores the value; the same value of the same kind leaves the store unchanged.
 template <class V>
 void Set(const std::string& key, const V& value) {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     auto& stored = Values(s)[key];
     const nlohmann::ordered_json next(value);
@@ -121,7 +121,7 @@ void Set(const std::string& key, const V& value) {
 }  // namespace
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     auto& v = Values(s);
     auto it = v.find(key);
@@ -131,7 +131,7 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
     Set(key, value);
 }
 float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     auto& v = Values(s);
     auto it = v.find(key);
@@ -141,7 +141,7 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Set(key, value);
 }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     auto& v = Values(s);
     auto it = v.find(key);
@@ -151,18 +151,18 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Set(key, value);
 }
 bool PlayerPrefs::HasKey(const std::string& key) {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     return Values(s).contains(key);
 }
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     if (Values(s).erase(key) > 0)
         s.changed = true;
 }
 void PlayerPrefs::DeleteAll() {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     auto& values = Values(s);
     if (!values.empty())
@@ -170,7 +170,7 @@ void PlayerPrefs::DeleteAll() {
     values = nlohmann::ordered_json::object();
 }
 void PlayerPrefs::Save() {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     auto& values = Values(s);
     // What the file holds already is not written again, and a file that could not be read never is.
@@ -188,7 +188,7 @@ void PlayerPrefs::Save() {
     }
 }
 void PlayerPrefs::SetFilePath(std::filesystem::path path) {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     s.path = std::move(path);
     s.loaded = false;
@@ -197,7 +197,7 @@ void PlayerPrefs::SetFilePath(std::filesystem::path path) {
     s.values = nlohmann::ordered_json::object();
 }
 const std::filesystem::path& PlayerPrefs::FilePath() {
-    auto& s = S();
+    auto& s = Prefs();
     std::lock_guard lock(s.mutex);
     if (s.path.empty())
         s.path = DefaultPath();

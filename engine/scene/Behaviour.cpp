@@ -70,7 +70,7 @@ struct Scheduler {
     std::vector<Waiter> fixed;
     std::vector<Waiter> scratch;  // the candidates of a pass, reused
 };
-Scheduler& S() {
+Scheduler& Sched() {
     static Scheduler scheduler;
     return scheduler;
 }
@@ -81,15 +81,15 @@ void ClearWait(CoroutineState& c) {
         return;
     c.waiting = false;
     if (c.wait == Kind::Seconds)
-        --S().scaled.waiting;
+        --Sched().scaled.waiting;
     else if (c.wait == Kind::SecondsRealtime)
-        --S().real.waiting;
+        --Sched().real.waiting;
 }
 
 // Files the waiting routine where the pass of its wait finds it.
 void File(const Coroutine& handle) {
     CoroutineState& c = *handle;
-    auto& s = S();
+    auto& s = Sched();
     Waiter waiter{c.sequence, c.ticket, handle};
     switch (c.wait) {
         case Kind::Seconds:
@@ -122,14 +122,14 @@ void SetWait(const Coroutine& handle, Kind kind, int readyFrame) {
     c.waiting = true;
     ++c.ticket;
     if (kind == Kind::Seconds)
-        ++S().scaled.waiting;
+        ++Sched().scaled.waiting;
     else if (kind == Kind::SecondsRealtime)
-        ++S().real.waiting;
+        ++Sched().real.waiting;
     File(handle);
 }
 
 void Release(CoroutineState& c) {
-    ++S().deadEntries;
+    ++Sched().deadEntries;
     ClearWait(c);
     // Destroying the frames runs their destructors; keep the stack alive until that is over.
     auto stack = std::move(c.stack);
@@ -239,7 +239,7 @@ bool Ready(const CoroutineState& s, Phase phase) {
 }
 
 void CompactEntries() {
-    auto& s = S();
+    auto& s = Sched();
     if (s.deadEntries == 0 || s.deadEntries * 8 < s.entries.size())
         return;
     std::erase_if(s.entries, [](const Coroutine& c) { return !c->Alive(); });
@@ -255,7 +255,7 @@ void TakeAll(std::vector<Waiter>& from, std::vector<Waiter>& to) {
 // Gathers the routines that may resume in this pass, then resumes the ready ones in start order. A
 // step may start, stop or re-file routines; those it files now wait for a later pass.
 void RunPass(Phase phase) {
-    auto& s = S();
+    auto& s = Sched();
     std::vector<Waiter> candidates = std::move(s.scratch);  // empty when a pass runs inside a step
     candidates.clear();
     switch (phase) {
@@ -361,9 +361,9 @@ Coroutine CoroutineScheduler::Start(Behaviour* host, std::shared_ptr<IEnumerator
     auto handle = std::make_shared<CoroutineState>();
     handle->host = host;
     handle->hostLife = host->Life();
-    handle->sequence = S().nextSequence++;
+    handle->sequence = Sched().nextSequence++;
     handle->stack.push_back(std::move(routine));
-    S().entries.push_back(handle);
+    Sched().entries.push_back(handle);
     Advance(handle);
     return handle;
 }
@@ -389,13 +389,13 @@ void CoroutineScheduler::RunFixedPass() {
 
 std::size_t CoroutineScheduler::Count() {
     std::size_t n = 0;
-    for (auto& e : S().entries)
+    for (auto& e : Sched().entries)
         n += e->Alive() ? 1 : 0;
     return n;
 }
 
 void CoroutineScheduler::Clear() {
-    auto& s = S();
+    auto& s = Sched();
     auto entries = std::move(s.entries);
     s.entries.clear();
     for (auto& e : entries) {

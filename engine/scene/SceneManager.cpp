@@ -35,13 +35,13 @@ struct SceneState {
     Event<Scene*> sceneUnloaded;
 };
 
-SceneState& S() {
+SceneState& Scenes() {
     static SceneState state;
     return state;
 }
 
 Scene* NewScene(const std::string& name) {
-    auto& s = S();
+    auto& s = Scenes();
     auto scene = std::make_unique<Scene>();
     scene->name = name;
     scene->handle = s.nextHandle++;
@@ -59,7 +59,7 @@ void Complete(AsyncOperation& op) {
 }
 
 void UnloadNow(Scene* scene) {
-    auto& s = S();
+    auto& s = Scenes();
     auto roots = scene->roots;
     for (GameObject* go : roots)
         World::Get().DestroyNow(go);
@@ -72,7 +72,7 @@ void UnloadNow(Scene* scene) {
 }
 
 void Activate(PendingLoad& load) {
-    auto& s = S();
+    auto& s = Scenes();
     if (load.mode == LoadSceneMode::Single) {
         auto previous = s.loaded;
         for (Scene* old : previous)
@@ -105,10 +105,10 @@ void Activate(PendingLoad& load) {
 }  // namespace
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
-    S().builders[name] = std::move(builder);
+    Scenes().builders[name] = std::move(builder);
 }
 bool SceneManager::IsRegistered(const std::string& name) {
-    return S().builders.count(name) > 0;
+    return Scenes().builders.count(name) > 0;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
@@ -117,7 +117,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
                                 "' couldn't be loaded because it has not been registered.");
     }
     auto op = std::make_shared<AsyncOperation>();
-    S().loads.push_back({name, mode, op, false});
+    Scenes().loads.push_back({name, mode, op, false});
     return op;
 }
 
@@ -130,7 +130,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     if (scene == nullptr)
         return nullptr;
     auto op = std::make_shared<AsyncOperation>();
-    S().unloads.push_back({scene, op});
+    Scenes().unloads.push_back({scene, op});
     return op;
 }
 
@@ -142,18 +142,18 @@ Scene* SceneManager::CreateScene(const std::string& name) {
 }
 
 Scene* SceneManager::GetActiveScene() {
-    return S().active;
+    return Scenes().active;
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (scene == nullptr || !scene->loaded)
         return false;
-    S().active = scene;
+    Scenes().active = scene;
     return true;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
-    for (Scene* s : S().loaded) {
+    for (Scene* s : Scenes().loaded) {
         if (s->name == name)
             return s;
     }
@@ -161,11 +161,11 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
-    return S().loaded;
+    return Scenes().loaded;
 }
 
 Scene* SceneManager::DontDestroyOnLoadScene() {
-    auto& s = S();
+    auto& s = Scenes();
     if (!s.keptAlive) {
         s.keptAlive = std::make_unique<Scene>();
         s.keptAlive->name = "DontDestroyOnLoad";
@@ -176,18 +176,18 @@ Scene* SceneManager::DontDestroyOnLoadScene() {
 }
 
 Scene* SceneManager::SceneBeingBuilt() {
-    return S().building;
+    return Scenes().building;
 }
 
 Event<Scene*, LoadSceneMode>& SceneManager::SceneLoaded() {
-    return S().sceneLoaded;
+    return Scenes().sceneLoaded;
 }
 Event<Scene*>& SceneManager::SceneUnloaded() {
-    return S().sceneUnloaded;
+    return Scenes().sceneUnloaded;
 }
 
 void SceneManager::Process() {
-    auto& s = S();
+    auto& s = Scenes();
     // Unloads asked this frame.
     auto unloads = std::move(s.unloads);
     s.unloads.clear();
@@ -220,7 +220,7 @@ void SceneManager::Process() {
 }
 
 void SceneManager::Reset() {
-    auto& s = S();
+    auto& s = Scenes();
     s.loaded.clear();
     s.scenes.clear();
     s.active = nullptr;

@@ -18,12 +18,12 @@ namespace {
 std::vector<std::string> journal;
 
 /// Writes every hook it receives to the journal as "tag:Hook"; optional actions run inside hooks.
-class Recorder : public Behaviour {
+class LifecycleRecorder : public Behaviour {
 public:
     std::string tag = "r";
-    std::function<void(Recorder&)> onAwake;
-    std::function<void(Recorder&)> onUpdate;
-    std::function<void(Recorder&)> onDisable;
+    std::function<void(LifecycleRecorder&)> onAwake;
+    std::function<void(LifecycleRecorder&)> onUpdate;
+    std::function<void(LifecycleRecorder&)> onDisable;
 
 protected:
     void Awake() override {
@@ -50,7 +50,7 @@ protected:
 
 public:
     /// Set before AddComponent through a static so it is there when Awake runs inside the call.
-    static inline std::function<void(Recorder&)> awakeAction;
+    static inline std::function<void(LifecycleRecorder&)> awakeAction;
 };
 
 class GameObjectLifecycleTest : public EngineTest {
@@ -58,15 +58,15 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         journal.clear();
-        Recorder::awakeAction = nullptr;
+        LifecycleRecorder::awakeAction = nullptr;
     }
     void TearDown() override {
-        Recorder::awakeAction = nullptr;
+        LifecycleRecorder::awakeAction = nullptr;
         EngineTest::TearDown();
         journal.clear();
     }
-    static Recorder* AddRecorder(GameObject* go, const std::string& tag) {
-        auto* r = go->AddComponent<Recorder>();
+    static LifecycleRecorder* AddRecorder(GameObject* go, const std::string& tag) {
+        auto* r = go->AddComponent<LifecycleRecorder>();
         r->tag = tag;
         // Awake and OnEnable ran under the default tag; rename their entries.
         for (auto& entry : journal) {
@@ -177,7 +177,7 @@ TEST_F(GameObjectLifecycleTest, DestroyImmediateTakesEffectAtOnce) {
     AddRecorder(go, "a");
     journal.clear();
     Weak<GameObject> handle(go);
-    Weak<Recorder> component(go->GetComponent<Recorder>());
+    Weak<LifecycleRecorder> component(go->GetComponent<LifecycleRecorder>());
 
     GameObject::DestroyImmediate(go);
     EXPECT_FALSE(handle);
@@ -191,11 +191,11 @@ TEST_F(GameObjectLifecycleTest, DestroyingAComponentLeavesItsObject) {
     auto* go = GameObject::Create("A");
     auto* r = AddRecorder(go, "a");
     journal.clear();
-    Weak<Recorder> handle(r);
+    Weak<LifecycleRecorder> handle(r);
     GameObject::Destroy(r);
     Step();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<LifecycleRecorder>(), nullptr);
     EXPECT_EQ(journal, (Journal{"a:Start", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
@@ -210,8 +210,10 @@ TEST_F(GameObjectLifecycleTest, AComponentThatNeverAwokeGetsNoOnDestroy) {
 TEST_F(GameObjectLifecycleTest, DestroyingItsOwnObjectInsideAwakeDuringAddComponentIsSafe) {
     auto* go = GameObject::Create("A");
     Weak<GameObject> handle(go);
-    Recorder::awakeAction = [](Recorder& r) { GameObject::DestroyImmediate(r.GetGameObject()); };
-    go->AddComponent<Recorder>();
+    LifecycleRecorder::awakeAction = [](LifecycleRecorder& r) {
+        GameObject::DestroyImmediate(r.GetGameObject());
+    };
+    go->AddComponent<LifecycleRecorder>();
     EXPECT_FALSE(handle);
     EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnDestroy"}));
 }
@@ -222,7 +224,7 @@ TEST_F(GameObjectLifecycleTest, DestroyingItselfInsideAwakeDuringActivationIsSaf
     AddRecorder(go, "a");
     AddRecorder(go, "b");
     Weak<GameObject> handle(go);
-    go->GetComponent<Recorder>()->onAwake = [](Recorder& r) {
+    go->GetComponent<LifecycleRecorder>()->onAwake = [](LifecycleRecorder& r) {
         GameObject::DestroyImmediate(r.GetGameObject());
     };
     go->SetActive(true);
@@ -233,7 +235,9 @@ TEST_F(GameObjectLifecycleTest, DestroyingItselfInsideAwakeDuringActivationIsSaf
 
 TEST_F(GameObjectLifecycleTest, DestroyingItsOwnObjectAgainInsideOnDisableIsSafe) {
     auto* go = GameObject::Create("A");
-    AddRecorder(go, "a")->onDisable = [](Recorder& r) { GameObject::DestroyImmediate(r.GetGameObject()); };
+    AddRecorder(go, "a")->onDisable = [](LifecycleRecorder& r) {
+        GameObject::DestroyImmediate(r.GetGameObject());
+    };
     Weak<GameObject> handle(go);
     journal.clear();
     GameObject::Destroy(go);
@@ -244,10 +248,12 @@ TEST_F(GameObjectLifecycleTest, DestroyingItsOwnObjectAgainInsideOnDisableIsSafe
 
 TEST_F(GameObjectLifecycleTest, AThrowingAwakeInsideAddComponentIsLoggedAndTheComponentStays) {
     LogCapture log;
-    Recorder::awakeAction = [](Recorder&) { throw InvalidOperationException("awake failed"); };
+    LifecycleRecorder::awakeAction = [](LifecycleRecorder&) {
+        throw InvalidOperationException("awake failed");
+    };
     auto* go = GameObject::Create("A");
-    auto* r = go->AddComponent<Recorder>();
-    EXPECT_EQ(go->GetComponent<Recorder>(), r);
+    auto* r = go->AddComponent<LifecycleRecorder>();
+    EXPECT_EQ(go->GetComponent<LifecycleRecorder>(), r);
     EXPECT_TRUE(log.Contains(LogType::Exception, "awake failed"));
     EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnEnable"}));
 }
@@ -256,7 +262,7 @@ TEST_F(GameObjectLifecycleTest, AThrowingUpdateIsLoggedAndTheOthersStillRun) {
     LogCapture log;
     auto* a = AddRecorder(GameObject::Create("A"), "a");
     AddRecorder(GameObject::Create("B"), "b");
-    a->onUpdate = [](Recorder&) { throw InvalidOperationException("update failed"); };
+    a->onUpdate = [](LifecycleRecorder&) { throw InvalidOperationException("update failed"); };
     Step();
     Step();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "b:Update"), 2);
@@ -276,13 +282,13 @@ TEST_F(GameObjectLifecycleTest, ComponentQueriesSearchChildrenAndParents) {
     auto* root = GameObject::Create("Root");
     auto* mid = GameObject::Create("Mid", root->GetTransform());
     auto* leaf = GameObject::Create("Leaf", mid->GetTransform());
-    auto* r = leaf->AddComponent<Recorder>();
+    auto* r = leaf->AddComponent<LifecycleRecorder>();
     mid->SetActive(false);
-    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
-    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
+    EXPECT_EQ(root->GetComponentInChildren<LifecycleRecorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<LifecycleRecorder>(true), r);
     EXPECT_EQ(leaf->GetComponentInParent<Transform>(), leaf->GetTransform());
-    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
-    EXPECT_EQ(FindObjectOfType<Recorder>(true), r);
+    EXPECT_EQ(FindObjectOfType<LifecycleRecorder>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<LifecycleRecorder>(true), r);
 }
 
 TEST_F(GameObjectLifecycleTest, UpdatesFollowRegistrationOrderAcrossDisablingAndLateActivation) {
@@ -290,7 +296,7 @@ TEST_F(GameObjectLifecycleTest, UpdatesFollowRegistrationOrderAcrossDisablingAnd
     late->SetActive(false);
     AddRecorder(late, "a");
     auto* go = GameObject::Create("Go");
-    Recorder* b = AddRecorder(go, "b");
+    LifecycleRecorder* b = AddRecorder(go, "b");
     AddRecorder(go, "c");
     Step();
     b->SetEnabled(false);
@@ -305,13 +311,13 @@ TEST_F(GameObjectLifecycleTest, UpdatesFollowRegistrationOrderAcrossDisablingAnd
 
 TEST_F(GameObjectLifecycleTest, AComponentEnabledInsideAnUpdateIsUpdatedOnceThatFrameWhenItComesLater) {
     auto* go = GameObject::Create("Go");
-    Recorder* a = AddRecorder(go, "a");
-    Recorder* b = AddRecorder(go, "b");
-    Recorder* c = AddRecorder(go, "c");
+    LifecycleRecorder* a = AddRecorder(go, "a");
+    LifecycleRecorder* b = AddRecorder(go, "b");
+    LifecycleRecorder* c = AddRecorder(go, "c");
     Step();
     a->SetEnabled(false);
     c->SetEnabled(false);
-    b->onUpdate = [&](Recorder&) {
+    b->onUpdate = [&](LifecycleRecorder&) {
         a->SetEnabled(true);
         c->SetEnabled(true);
     };

@@ -16,7 +16,7 @@ using EngineTesting::LogCapture;
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> routineJournal;
 
 /// Sets its flag when the routine frame that holds it is destroyed.
 struct FrameGuard {
@@ -26,8 +26,8 @@ struct FrameGuard {
 
 class Host : public Behaviour {
 protected:
-    void Update() override { journal.push_back("Update"); }
-    void LateUpdate() override { journal.push_back("LateUpdate"); }
+    void Update() override { routineJournal.push_back("Update"); }
+    void LateUpdate() override { routineJournal.push_back("LateUpdate"); }
 };
 
 Routine Steps(YieldInstruction wait, int* steps) {
@@ -37,9 +37,9 @@ Routine Steps(YieldInstruction wait, int* steps) {
 }
 
 Routine Logged(YieldInstruction wait, std::string name) {
-    journal.push_back(name + ":first");
+    routineJournal.push_back(name + ":first");
     co_yield wait;
-    journal.push_back(name + ":second");
+    routineJournal.push_back(name + ":second");
 }
 
 Routine Guarded(bool* released, int* steps) {
@@ -95,13 +95,13 @@ class RoutineTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        journal.clear();
+        routineJournal.clear();
         go = GameObject::Create("Host");
         host = go->AddComponent<Host>();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        journal.clear();
+        routineJournal.clear();
     }
     static void StepBy(double delta, int frames = 1) {
         for (int i = 0; i < frames; ++i)
@@ -115,26 +115,26 @@ protected:
 
 TEST_F(RoutineTest, TheFirstStepRunsInsideStartCoroutineAndANullWaitResumesAfterTheNextUpdate) {
     host->StartCoroutine(Logged(nullptr, "r"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"r:first"}));
+    EXPECT_EQ(routineJournal, (std::vector<std::string>{"r:first"}));
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r:first", "Update", "r:second", "LateUpdate"}));
+    EXPECT_EQ(routineJournal, (std::vector<std::string>{"r:first", "Update", "r:second", "LateUpdate"}));
     EXPECT_EQ(host->RunningCoroutineCount(), 0);
 }
 
 TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
     Step();
-    journal.clear();
+    routineJournal.clear();
     host->StartCoroutine(Logged(WaitForEndOfFrame{}, "r"));
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r:first", "Update", "LateUpdate", "r:second"}));
+    EXPECT_EQ(routineJournal, (std::vector<std::string>{"r:first", "Update", "LateUpdate", "r:second"}));
 }
 
 TEST_F(RoutineTest, FixedStepResumesBeforeTheNextUpdate) {
     Step();
-    journal.clear();
+    routineJournal.clear();
     host->StartCoroutine(Logged(WaitForFixedUpdate{}, "r"));
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r:first", "r:second", "Update", "LateUpdate"}));
+    EXPECT_EQ(routineJournal, (std::vector<std::string>{"r:first", "r:second", "Update", "LateUpdate"}));
 }
 
 TEST_F(RoutineTest, SecondsOfGameTimeResumeOnTheFirstFrameThatReachesThem) {
@@ -215,9 +215,9 @@ TEST_F(RoutineTest, ANestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
 TEST_F(RoutineTest, RoutinesResumeInTheOrderTheyWereStarted) {
     host->StartCoroutine(Logged(nullptr, "a"));
     host->StartCoroutine(Logged(nullptr, "b"));
-    journal.clear();
+    routineJournal.clear();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Update", "a:second", "b:second", "LateUpdate"}));
+    EXPECT_EQ(routineJournal, (std::vector<std::string>{"Update", "a:second", "b:second", "LateUpdate"}));
 }
 
 TEST_F(RoutineTest, RoutinesDueInOnePassResumeInStartOrderWhateverTheirWait) {
@@ -236,9 +236,9 @@ TEST_F(RoutineTest, RoutinesDueInOnePassResumeInStartOrderWhateverTheirWait) {
     };
     for (const Case& c : cases)
         host->StartCoroutine(Logged(c.wait, c.name));
-    journal.clear();
+    routineJournal.clear();
     StepBy(0.5);
-    EXPECT_EQ(journal,
+    EXPECT_EQ(routineJournal,
               (std::vector<std::string>{"Update", "long:second", "frame:second", "short:second",
                                         "real:second", "custom:second", "shortest:second", "LateUpdate"}));
 }

@@ -130,6 +130,25 @@ TEST_F(LineTest, AFullLineStopsTheSpawnerAndASeatingLetsItGoOn) {
     EXPECT_EQ(queue->Count(), 4);
 }
 
+TEST_F(LineTest, AGroupOutOfPatienceInTheLineFreesItsPlaceAtOnceButTheSpawnerGoesOnOnlyOnceItIsOut) {
+    balance = GeneralBalanceSettings(1, 1.0f);
+    groupSettings = CustomerGroupSettings(0.1f, 0.5f, 0);
+    Build(5, 0.2f);
+    spawner->StartWave();
+    spawner->StartSpawn();
+    Seconds(0.5f);
+    ASSERT_EQ(groups.size(), 1u);
+    customers.ArriveAll();
+    Seconds(3);
+    EXPECT_EQ(queue->Count(), 0);
+    EXPECT_EQ(WalkTarget(0), lineExit[0][0]->Position());
+    EXPECT_EQ(groups.size(), 1u) << "the spawner went on while the group was still walking out";
+    customers.ArriveAll();
+    EXPECT_EQ(log.back(), "removed g0");
+    Seconds(1);
+    EXPECT_EQ(groups.size(), 2u);
+}
+
 TEST_F(LineTest, ASatisfiedGroupIsRemovedBeforeItsReactionIsHeardAndNoLongerCounted) {
     Build();
     Spawn();

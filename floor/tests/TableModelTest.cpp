@@ -483,4 +483,54 @@ TEST_F(TableTest, OnlyFreeTablesAnswerAGroupSelection) {
               (std::vector<std::string>{"0 too small", "2 too small", "0 too small", "2 too small"}));
 }
 
+TEST_F(TableTest, ASeatedGroupAnswersTheCarriedDishesOnceItsOrderIsTakenAndTheDishGoesToTheFood) {
+    central->UpdateTables({{4, MatchColor::Neutral}});
+    ICustomerGroupModel& group = Group(2);
+    ASSERT_TRUE(Table(0).AssignCustomer(group));
+    IOrderModel& carried = orders->AddOrder();
+    std::vector<std::string> answers;
+    Table(0).OnCompatibleOrderSelected().Add([&answers, &carried](bool compatible, IOrderModel* order) {
+        answers.push_back(std::string(compatible ? "true" : "false") + (order == nullptr    ? " none"
+                                                                        : order == &carried ? " carried"
+                                                                                            : " other"));
+    });
+    auto select = [&] {
+        answers.clear();
+        central->SelectOrders({&carried});
+        central->SelectOrders({});
+        central->SelectOrder(&carried);
+        central->SelectOrder(nullptr);
+        return answers;
+    };
+    EXPECT_EQ(select(), std::vector<std::string>{}) << "deciding: nothing is awaited yet";
+    EXPECT_FALSE(Table(0).CanReceiveOrders({&carried}));
+
+    Seconds(balance.DecisionTime() + 0.1f);
+    ASSERT_EQ(Table(0).State(), TableState::OrderAvailable);
+    EXPECT_EQ(select(),
+              (std::vector<std::string>{"false none", "false none", "false carried", "false none"}));
+    EXPECT_FALSE(Table(0).CanReceiveOrders({&carried}));
+
+    std::vector<std::string> collected;
+    central->OnTableOrderCollected().Add([&collected] { collected.push_back("collected"); });
+    EXPECT_EQ(Table(0).CollectOrder(), group.SelectedOrders());
+    EXPECT_EQ(collected, std::vector<std::string>{"collected"});
+    ASSERT_EQ(Table(0).State(), TableState::WaitingOrder);
+    EXPECT_EQ(select(),
+              (std::vector<std::string>{"true carried", "false none", "true carried", "false none"}));
+    EXPECT_TRUE(Table(0).CanReceiveOrders({&carried}));
+    EXPECT_FALSE(Table(0).CanReceiveOrders({}));
+    EXPECT_TRUE(Table(0).CanReceiveOrder(&carried));
+    EXPECT_FALSE(Table(0).CanReceiveOrder(nullptr));
+
+    Table(0).SetFoodPosition({2, 0, 3});
+    std::vector<IOrderModel*> received;
+    Table(0).OnOrderReceived().Add([&received](IOrderModel& order) { received.push_back(&order); });
+    ASSERT_TRUE(Table(0).ReceiveOrder(carried));
+    EXPECT_EQ(received, std::vector<IOrderModel*>{&carried});
+    Frames(10);
+    EXPECT_EQ(carried.Position(), (Engine::Vector3{2, 0, 3}));
+    EXPECT_EQ(Table(0).State(), TableState::Eating);
+}
+
 }  // namespace

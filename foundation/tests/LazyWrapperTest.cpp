@@ -8,11 +8,11 @@
 
 #include "foundation/lazy/LazyWrapper.h"
 
+namespace {
+
 using Quorvane::Lazy::ILazy;
 using Quorvane::Lazy::Lazy;
 using Quorvane::Lazy::LazyWrapper;
-
-namespace {
 
 TEST(LazyWrapperTest, TheValueIsMadeOnFirstAccessOnlyAndCopiesShareIt) {
     int made = 0;

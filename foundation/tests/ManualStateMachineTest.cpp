@@ -7,9 +7,10 @@
 
 using namespace Engine;
 using EngineTesting::EngineTest;
-using Quorvane::ManualStateMachine::ManualStateMachine;
 
 namespace {
+
+using Quorvane::ManualStateMachine::ManualStateMachine;
 
 class PanelState : public Behaviour {};
 class Closed : public PanelState {};

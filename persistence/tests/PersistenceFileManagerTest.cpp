@@ -23,7 +23,7 @@ using Quorvane::Persistence::PersistenceFileManager;
 
 namespace {
 
-constexpr const char* SaveName = "ActiveSave.json";
+constexpr const char* ManagerSaveName = "ActiveSave.json";
 
 class PersistenceFileManagerTest : public ::testing::Test {
 protected:
@@ -48,21 +48,21 @@ TEST_F(PersistenceFileManagerTest, InitializeCreatesGameSavesInTheDataFolder) {
 }
 
 TEST_F(PersistenceFileManagerTest, AWrittenTextReadsBackAndLeavesNoCompanion) {
-    PersistenceFileManager::WriteAllText(SaveName, "first");
-    PersistenceFileManager::WriteAllText(SaveName, "Crème brûlée 🍮");
-    EXPECT_EQ(ReadFile(Full(SaveName)), "Crème brûlée 🍮");
-    EXPECT_EQ(PersistenceFileManager::Read(SaveName), "Crème brûlée 🍮");
-    EXPECT_TRUE(PersistenceFileManager::Exists(SaveName));
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "first");
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "Crème brûlée 🍮");
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "Crème brûlée 🍮");
+    EXPECT_EQ(PersistenceFileManager::Read(ManagerSaveName), "Crème brûlée 🍮");
+    EXPECT_TRUE(PersistenceFileManager::Exists(ManagerSaveName));
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
 }
 
 TEST_F(PersistenceFileManagerTest, TheNextWriteRemovesAStaleCompanion) {
-    WriteFile(Full(SaveName), "old");
+    WriteFile(Full(ManagerSaveName), "old");
     WriteFile(Full("ActiveSave.json.tmp"), "half a wri");
-    EXPECT_EQ(PersistenceFileManager::Read(SaveName), "old");
-    PersistenceFileManager::WriteAllText(SaveName, "new");
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
-    EXPECT_EQ(ReadFile(Full(SaveName)), "new");
+    EXPECT_EQ(PersistenceFileManager::Read(ManagerSaveName), "old");
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "new");
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "new");
 }
 
 TEST_F(PersistenceFileManagerTest, AWriteIntoASubfolderCreatesIt) {
@@ -82,7 +82,7 @@ TEST_F(PersistenceFileManagerTest, ReadingDropsAByteOrderMarkAndInflatesGzipFile
 
 TEST_F(PersistenceFileManagerTest, AMissingOrUnreadableFileReadsAsNothing) {
     LogCapture logs;
-    EXPECT_EQ(PersistenceFileManager::Read(SaveName), std::nullopt);
+    EXPECT_EQ(PersistenceFileManager::Read(ManagerSaveName), std::nullopt);
     EXPECT_EQ(logs.Entries().size(), 0u);
 
     std::filesystem::create_directories(Full("folder.json"));
@@ -106,38 +106,38 @@ TEST_F(PersistenceFileManagerTest, CopyReplacesAnExistingDestinationOnlyWhenAske
 }
 
 TEST_F(PersistenceFileManagerTest, DeleteRemovesTheFileAndAcceptsAMissingOne) {
-    WriteFile(Full(SaveName), "x");
-    PersistenceFileManager::Delete(SaveName);
-    EXPECT_FALSE(PersistenceFileManager::Exists(SaveName));
-    EXPECT_NO_THROW(PersistenceFileManager::Delete(SaveName));
+    WriteFile(Full(ManagerSaveName), "x");
+    PersistenceFileManager::Delete(ManagerSaveName);
+    EXPECT_FALSE(PersistenceFileManager::Exists(ManagerSaveName));
+    EXPECT_NO_THROW(PersistenceFileManager::Delete(ManagerSaveName));
 }
 
 TEST_F(PersistenceFileManagerTest, ACompanionWithoutItsMainFileIsTakenOverAsTheMainFile) {
     WriteFile(Full("ActiveSave.json.tmp"), "complete new save");
     LogCapture logs;
-    EXPECT_EQ(PersistenceFileManager::ReadFromTempFile(SaveName), "complete new save");
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
-    EXPECT_EQ(ReadFile(Full(SaveName)), "complete new save");
+    EXPECT_EQ(PersistenceFileManager::ReadFromTempFile(ManagerSaveName), "complete new save");
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "complete new save");
     EXPECT_EQ(logs.Count(LogType::Log, "Recovered game save from tmp file!"), 1);
 }
 
 TEST_F(PersistenceFileManagerTest, WithoutACompanionTheRecoveryChangesNothing) {
-    WriteFile(Full(SaveName), "main");
-    EXPECT_EQ(PersistenceFileManager::ReadFromTempFile(SaveName), std::nullopt);
-    EXPECT_EQ(ReadFile(Full(SaveName)), "main");
+    WriteFile(Full(ManagerSaveName), "main");
+    EXPECT_EQ(PersistenceFileManager::ReadFromTempFile(ManagerSaveName), std::nullopt);
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "main");
 }
 
 TEST_F(PersistenceFileManagerTest, KeepingAsideRenamesToANewNameEachTime) {
-    WriteFile(Full(SaveName), "broken one");
-    const std::string first = PersistenceFileManager::KeepAside(SaveName);
-    WriteFile(Full(SaveName), "broken two");
-    const std::string second = PersistenceFileManager::KeepAside(SaveName);
+    WriteFile(Full(ManagerSaveName), "broken one");
+    const std::string first = PersistenceFileManager::KeepAside(ManagerSaveName);
+    WriteFile(Full(ManagerSaveName), "broken two");
+    const std::string second = PersistenceFileManager::KeepAside(ManagerSaveName);
     EXPECT_NE(first, second);
     EXPECT_EQ(first.rfind("ActiveSave.json.broken-", 0), 0u) << first;
     EXPECT_EQ(ReadFile(Full(first)), "broken one");
     EXPECT_EQ(ReadFile(Full(second)), "broken two");
-    EXPECT_FALSE(PersistenceFileManager::Exists(SaveName));
-    EXPECT_THROW(PersistenceFileManager::KeepAside(SaveName), Engine::IOException);
+    EXPECT_FALSE(PersistenceFileManager::Exists(ManagerSaveName));
+    EXPECT_THROW(PersistenceFileManager::KeepAside(ManagerSaveName), Engine::IOException);
 }
 
 class PersistenceFileManagerPathTest : public PersistenceFileManagerTest,
@@ -145,18 +145,18 @@ class PersistenceFileManagerPathTest : public PersistenceFileManagerTest,
 
 TEST_P(PersistenceFileManagerPathTest, ANameThatCouldLeaveTheSaveFolderIsRefusedByEveryOperation) {
     const std::string& name = GetParam();
-    WriteFile(Full(SaveName), "kept");
+    WriteFile(Full(ManagerSaveName), "kept");
     EXPECT_THROW(PersistenceFileManager::Read(name), Engine::ArgumentException);
     EXPECT_THROW(PersistenceFileManager::Exists(name), Engine::ArgumentException);
     EXPECT_THROW(PersistenceFileManager::WriteAllText(name, "x"), Engine::ArgumentException);
     EXPECT_THROW(PersistenceFileManager::Delete(name), Engine::ArgumentException);
-    EXPECT_THROW(PersistenceFileManager::Copy(SaveName, name, true), Engine::ArgumentException);
-    EXPECT_THROW(PersistenceFileManager::Copy(name, SaveName, true), Engine::ArgumentException);
+    EXPECT_THROW(PersistenceFileManager::Copy(ManagerSaveName, name, true), Engine::ArgumentException);
+    EXPECT_THROW(PersistenceFileManager::Copy(name, ManagerSaveName, true), Engine::ArgumentException);
     EXPECT_THROW(PersistenceFileManager::ReadFromTempFile(name), Engine::ArgumentException);
     EXPECT_THROW(PersistenceFileManager::KeepAside(name), Engine::ArgumentException);
     EXPECT_EQ(FileNames(temp.Path()), std::vector<std::string>{"data"});
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
-    EXPECT_EQ(ReadFile(Full(SaveName)), "kept");
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PersistenceFileManagerPathTest,
@@ -187,29 +187,29 @@ PersistenceFileManager::WriteFunction FailingAfter(std::size_t allowed, int erro
 }
 
 TEST_F(PersistenceFileManagerTest, AnIoErrorWhileWritingIsReportedAndKeepsThePreviousSave) {
-    PersistenceFileManager::WriteAllText(SaveName, "previous save");
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "previous save");
     PersistenceFileManager::SetWriteFunction(FailingAfter(3, EIO));
     LogCapture logs;
-    EXPECT_THROW(PersistenceFileManager::WriteAllText(SaveName, std::string(10000, 'n')),
+    EXPECT_THROW(PersistenceFileManager::WriteAllText(ManagerSaveName, std::string(10000, 'n')),
                  Engine::IOException);
-    EXPECT_EQ(ReadFile(Full(SaveName)), "previous save");
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "previous save");
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
     EXPECT_EQ(logs.Count(LogType::Exception, "Input/output error"), 1);
     EXPECT_EQ(logs.Count(LogType::Error, "Disk full"), 0);
 }
 
 TEST_F(PersistenceFileManagerTest, AFullDiskIsReportedEachTimeButWarnsThePlayerOnlyOnce) {
-    PersistenceFileManager::WriteAllText(SaveName, "previous save");
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "previous save");
     int callbacks = 0;
     PersistenceFileManager::SetDiskFullCallback([&] { ++callbacks; });
     PersistenceFileManager::SetWriteFunction(FailingAfter(100, ENOSPC));
     LogCapture logs;
     for (int i = 0; i < 2; ++i) {
-        EXPECT_THROW(PersistenceFileManager::WriteAllText(SaveName, std::string(5000, 'n')),
+        EXPECT_THROW(PersistenceFileManager::WriteAllText(ManagerSaveName, std::string(5000, 'n')),
                      Engine::IOException);
-        EXPECT_EQ(ReadFile(Full(SaveName)), "previous save");
+        EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "previous save");
     }
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
     EXPECT_EQ(logs.Count(LogType::Error, "Disk full. Error: IOException: "), 2);
     // The warning is once per process, so an earlier test in this run may already have shown it.
     const int shown = logs.Count(LogType::Log, "Showing disk full warning Popup");
@@ -219,7 +219,7 @@ TEST_F(PersistenceFileManagerTest, AFullDiskIsReportedEachTimeButWarnsThePlayerO
 }
 
 TEST_F(PersistenceFileManagerTest, HittingTheFileSizeLimitFailsTheWriteAndKeepsThePreviousSave) {
-    PersistenceFileManager::WriteAllText(SaveName, "previous save");
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "previous save");
     rlimit previous{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit small = previous;
@@ -228,15 +228,15 @@ TEST_F(PersistenceFileManagerTest, HittingTheFileSizeLimitFailsTheWriteAndKeepsT
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
-        PersistenceFileManager::WriteAllText(SaveName, std::string(20000, 'n'));
+        PersistenceFileManager::WriteAllText(ManagerSaveName, std::string(20000, 'n'));
     } catch (const Engine::IOException&) {
         threw = true;
     }
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(threw);
-    EXPECT_EQ(ReadFile(Full(SaveName)), "previous save");
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "previous save");
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
 }
 
 TEST_F(PersistenceFileManagerTest, ANameTooLongForTheFileSystemFailsTheWrite) {
@@ -249,7 +249,7 @@ TEST_F(PersistenceFileManagerTest, WritersOnSeveralThreadsTakeTurnsAndReadersSee
     std::vector<std::string> texts;
     for (int i = 0; i < 4; ++i)
         texts.push_back(std::string(20000 + i, static_cast<char>('a' + i)));
-    PersistenceFileManager::WriteAllText(SaveName, texts[0]);
+    PersistenceFileManager::WriteAllText(ManagerSaveName, texts[0]);
     std::atomic<int> failures = 0;
     std::atomic<bool> writing = true;
     std::vector<std::thread> writers;
@@ -257,7 +257,7 @@ TEST_F(PersistenceFileManagerTest, WritersOnSeveralThreadsTakeTurnsAndReadersSee
         writers.emplace_back([&, i] {
             for (int n = 0; n < 15; ++n) {
                 try {
-                    PersistenceFileManager::WriteAllText(SaveName, texts[i]);
+                    PersistenceFileManager::WriteAllText(ManagerSaveName, texts[i]);
                 } catch (...) {
                     ++failures;
                 }
@@ -267,7 +267,7 @@ TEST_F(PersistenceFileManagerTest, WritersOnSeveralThreadsTakeTurnsAndReadersSee
     int torn = 0;
     std::thread reader([&] {
         while (writing) {
-            const auto text = PersistenceFileManager::Read(SaveName);
+            const auto text = PersistenceFileManager::Read(ManagerSaveName);
             if (!text || std::find(texts.begin(), texts.end(), *text) == texts.end())
                 ++torn;
         }
@@ -278,7 +278,7 @@ TEST_F(PersistenceFileManagerTest, WritersOnSeveralThreadsTakeTurnsAndReadersSee
     reader.join();
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(torn, 0);
-    EXPECT_EQ(FileNames(folder), std::vector<std::string>{SaveName});
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ using Quorvane::Persistence::StringCryptographer;
 
 namespace {
 
-constexpr const char* SaveName = "ActiveSave.json";
+constexpr const char* LoaderSaveName = "ActiveSave.json";
 constexpr const char* CompanionName = "ActiveSave.json.tmp";
 const std::string MainJson = R"({"model":{"id":"main"}})";
 const std::string CompanionJson = R"({"model":{"id":"companion"}})";
@@ -108,7 +108,7 @@ protected:
             throw std::invalid_argument("\"model\" is not an object");
         return true;
     }
-    SaveTextLoadResult Load() { return SaveTextLoader(cryptographer).Load(SaveName, Accept); }
+    SaveTextLoadResult Load() { return SaveTextLoader(cryptographer).Load(LoaderSaveName, Accept); }
     std::vector<std::string> KeptFiles() const {
         std::vector<std::string> kept;
         for (const auto& name : FileNames(folder)) {
@@ -154,7 +154,7 @@ class SaveTextLoaderCaseTest : public SaveTextLoaderTest, public ::testing::With
 
 TEST_P(SaveTextLoaderCaseTest, FindsTheSaveOrKeepsBrokenOnesAsideAndStartsAfresh) {
     const LoadCase& c = GetParam();
-    const std::string mainText = Put(SaveName, c.main);
+    const std::string mainText = Put(LoaderSaveName, c.main);
     const std::string companionText = Put(CompanionName, c.companion);
     std::vector<std::string> brokenTexts;
     if (IsBroken(c.main))
@@ -175,7 +175,7 @@ TEST_P(SaveTextLoaderCaseTest, FindsTheSaveOrKeepsBrokenOnesAsideAndStartsAfresh
     }
     if (c.source == SaveTextSource::Companion) {
         EXPECT_FALSE(std::filesystem::exists(folder / CompanionName));
-        EXPECT_EQ(cryptographer.Decrypt(ReadFile(folder / SaveName)), CompanionJson);
+        EXPECT_EQ(cryptographer.Decrypt(ReadFile(folder / LoaderSaveName)), CompanionJson);
     }
     // A broken text is never lost, only kept under a new name.
     for (const auto& broken : brokenTexts) {
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveTextLoaderTest, ASaveThatCannotBeReadIsKeptAsideRatherThanReplacedByTheCompanion) {
-    std::filesystem::create_directories(folder / SaveName);
+    std::filesystem::create_directories(folder / LoaderSaveName);
     Put(CompanionName, Stored::EncryptedCompanion);
     LogCapture logs;
     const SaveTextLoadResult result = Load();
@@ -270,7 +270,7 @@ TEST_F(SaveTextLoaderTest, NoLogOrErrorOfAFailedLoadRevealsTheKey) {
     const std::string key = SaveKeySetting::Resolve();
     LogCapture logs;
     for (Stored broken : {Stored::NotBase64, Stored::OtherKey, Stored::TruncatedCipher, Stored::WrongShape}) {
-        Put(SaveName, broken);
+        Put(LoaderSaveName, broken);
         Put(CompanionName, Stored::TruncatedCipher);
         EXPECT_EQ(Load().KeptAside.size(), 2u);
         try {

@@ -22,7 +22,7 @@ using Quorvane::Persistence::StringCryptographer;
 namespace {
 
 constexpr const char* StandardKey = "Tq7mWb4LcR2nVy9KpD5sJf3HvZ6gNa1E";
-constexpr const char* OtherKey = "AnotherKeyAnotherKeyAnotherKey12";
+constexpr const char* CryptographerOtherKey = "AnotherKeyAnotherKeyAnotherKey12";
 constexpr std::array<unsigned char, 16> CountingIv = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 // Made with `openssl enc -aes-256-cbc -K <hex key> -iv 000102…0f`, the IV put in front, then Base64.
@@ -100,13 +100,13 @@ TEST(StringCryptographerTest, ReadsASaveThatAnotherAesImplementationWroteUnderTh
 }
 
 TEST(AesCbcCipherTest, MatchesAnotherImplementationForAKnownKeyAndIv) {
-    const AesCbcCipher cipher(OtherKey);
+    const AesCbcCipher cipher(CryptographerOtherKey);
     EXPECT_EQ(cipher.EncryptWithIv(CountingIv, DessertText), DessertUnderOtherKey);
     EXPECT_EQ(cipher.Decrypt(DessertUnderOtherKey), DessertText);
 }
 
 TEST(AesCbcCipherTest, ChangingOneIvByteChangesOnlyThePlainByteAtTheSamePosition) {
-    const AesCbcCipher cipher(OtherKey);
+    const AesCbcCipher cipher(CryptographerOtherKey);
     const std::string plain = "0123456789abcdefSECOND-BLOCK....";
     std::string bytes = Base64::Decode(cipher.EncryptWithIv(CountingIv, plain));
     bytes[5] = static_cast<char>(bytes[5] ^ 0x20);
@@ -121,7 +121,7 @@ TEST(AesCbcCipherTest, ChangingOneIvByteChangesOnlyThePlainByteAtTheSamePosition
 }
 
 TEST(AesCbcCipherTest, ALeadingByteOrderMarkIsDroppedOnDecryption) {
-    const AesCbcCipher cipher(OtherKey);
+    const AesCbcCipher cipher(CryptographerOtherKey);
     EXPECT_EQ(cipher.Decrypt(cipher.Encrypt("\xEF\xBB\xBF{\"a\":1}")), "{\"a\":1}");
 }
 
@@ -170,7 +170,7 @@ void PrintTo(const BadCipherText& bad, std::ostream* os) {
 class AesCbcCipherBadInputTest : public ::testing::TestWithParam<BadCipherText> {};
 
 TEST_P(AesCbcCipherBadInputTest, FailsWithAClearErrorOfItsKind) {
-    const AesCbcCipher cipher(OtherKey);
+    const AesCbcCipher cipher(CryptographerOtherKey);
     const BadCipherText& bad = GetParam();
     try {
         const std::string plain = cipher.Decrypt(bad.text);
@@ -209,8 +209,8 @@ TEST_F(SaveKeySettingTest, WithoutTheEnvironmentVariableTheBuildDefaultIsUsed) {
 }
 
 TEST_F(SaveKeySettingTest, TheEnvironmentVariableReplacesTheDefault) {
-    ScopedEnvironment key(SaveKeySetting::EnvironmentVariable, OtherKey);
-    EXPECT_EQ(SaveKeySetting::Resolve(), OtherKey);
+    ScopedEnvironment key(SaveKeySetting::EnvironmentVariable, CryptographerOtherKey);
+    EXPECT_EQ(SaveKeySetting::Resolve(), CryptographerOtherKey);
 }
 
 TEST_F(SaveKeySettingTest, AnEnvironmentKeyOfTheWrongLengthIsRefusedWithoutEchoingIt) {
