@@ -2,19 +2,22 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
-#include "ui/controls/IInteractable.h"
 
-/// The trash bin: turns taps into an event carrying the point where the waiter should stand.
-class ITrashModel : public IInteractable {
+/// The trash bin: turns taps into an event for the waiter.
+class ITrashModel {
 public:
-    /// A tap while interactable, with the waiter's point at the bin.
+    virtual ~ITrashModel() = default;
+    /// A tap, with the point where the waiter should stand.
     virtual Engine::Event<Engine::Vector3>& OnInteract() = 0;
+    /// Whether taps count; true at creation.
+    virtual bool Interactable() const = 0;
+    virtual void SetInteractable(bool value) = 0;
     /// Where the bin stands.
     virtual Engine::Vector3 Position() const = 0;
-    /// Raises OnInteract with `waiterPosition` while interactable.
-    virtual void Interact(Engine::Vector3 waiterPosition) = 0;
-    /// Stores the bin's position.
+    /// Raises OnInteract with the waiter's point while interactable.
+    virtual void Interact(Engine::Vector3 position) = 0;
+    /// Stores where the bin stands.
     virtual void SetupPosition(Engine::Vector3 position) = 0;
-    /// Where the mark of a queued waiter action over the bin hangs.
+    /// Where the tag of a queued waiter action hangs: 4.5 above the bin.
     virtual Engine::Vector3 GetTagPosition() const = 0;
 };

@@ -1,23 +1,26 @@
 #pragma once
 
-#include "floor/IOrderModel.h"
-#include "floor/ITableModel.h"
+#include "foundation/core/IDisposable.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
-#include "service/IWorkerManagerModel.h"
+
+class IOrderModel;
+class IOrderQueueModel;
+class ITableModel;
+class IWorkerManagerModel;
 
 /// The kitchen: the ticket queue and the cooks.
-class IWorkshopModel {
+class IWorkshopModel : public IDisposable {
 public:
-    virtual ~IWorkshopModel() = default;
-    /// The cooks.
-    virtual IWorkerManagerModel& WorkerManager() = 0;
+    /// The ticket places shown on the board; always 4.
+    virtual int DisplayableQueueSlots() const = 0;
+    virtual IOrderQueueModel& OrderQueue() const = 0;
+    virtual IWorkerManagerModel& WorkerManager() const = 0;
     /// Sets up the cooks of the map.
     virtual void Initialize(MapId mapId) = 0;
-    /// Sends the table's dish to the kitchen as a ticket.
-    virtual void OrderIncoming(ITableModel& table, IOrderModel& order) = 0;
+    /// Tickets a dish collected at the table; "Duplicate order added" while its ticket is on its way.
+    virtual void OrderIncoming(ITableModel& origin, IOrderModel& order) = 0;
     /// Empties the kitchen for a new stage.
     virtual void NewStageSetup() = 0;
     /// The same as NewStageSetup.
     virtual void Clear() = 0;
-    virtual void Dispose() = 0;
 };

@@ -9,6 +9,7 @@
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
+#include "service/IWorkerManagerModel.h"
 #include "service/IWorkshopModel.h"
 
 /// Turns taps on tables, dishes, counter items and the trash into waiter actions and hands them to the

@@ -14,6 +14,7 @@
 #include "service/IComboListener.h"
 #include "service/IComboNotifier.h"
 #include "service/IWaiterModel.h"
+#include "service/IWorkerManagerModel.h"
 #include "service/IWorkshopModel.h"
 #include "ui/shell/IToastModel.h"
 

@@ -23,6 +23,7 @@ void MapModel::Initialize() {
     parts.orderProductManager->Initialize(mapId);
     StartupJournal::Record("OrderProductManagerModel.Initialize");
     parts.workshop->Initialize(mapId);
+    StartupJournal::Record("WorkshopModel.Initialize");
     parts.customerCentral->Initialize();
     StartupJournal::Record("CustomerCentralModel.Initialize");
     parts.upgradeManager->Initialize(mapId);
@@ -30,9 +31,11 @@ void MapModel::Initialize() {
 
 void MapModel::StartStage(const StageSettings& stageSettings) {
     parts.workshop->NewStageSetup();
+    StartupJournal::Record("WorkshopModel.NewStageSetup");
     parts.orderManager->NewStageSetup(stageSettings.Appliances(), stageSettings.AvailableDishes());
     StartupJournal::Record("OrderManagerModel.NewStageSetup");
     parts.applianceCounter->NewStageSetup();
+    StartupJournal::Record("ApplianceCounterModel.NewStageSetup");
     parts.waiter->NewStageSetup();
     parts.customerCentral->UpdateTables(stageSettings.Tables());
     StartupJournal::Record("CustomerCentralModel.UpdateTables");
@@ -64,8 +67,10 @@ void MapModel::ClearStage(bool soft) {
     parts.waiterInteractionHandler->Clear();
     parts.waiter->Clear();
     parts.workshop->Clear();
+    StartupJournal::Record("WorkshopModel.Clear");
     if (!soft) {
         parts.applianceCounter->Clear();
+        StartupJournal::Record("ApplianceCounterModel.Clear");
         parts.orderManager->Clear();
         StartupJournal::Record("OrderManagerModel.Clear");
     }
@@ -87,6 +92,7 @@ void MapModel::Dispose() {
     StartupJournal::Record("BottomBarModel.Dispose");
     parts.upgradeManager->Dispose();
     parts.applianceCounter->Dispose();
+    StartupJournal::Record("ApplianceCounterModel.Dispose");
     parts.orderManager->Dispose();
     StartupJournal::Record("OrderManagerModel.Dispose");
     parts.customerManager->Dispose();
@@ -94,6 +100,7 @@ void MapModel::Dispose() {
     parts.customerCentral->Dispose();
     StartupJournal::Record("CustomerCentralModel.Dispose");
     parts.workshop->Dispose();
+    StartupJournal::Record("WorkshopModel.Dispose");
     parts.trackerManager->Dispose();
     parts.customerInteractionHandler->Dispose();
     StartupJournal::Record("CustomerInteractionHandler.Dispose");

@@ -19,7 +19,9 @@
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/OrderProductManagerModel.h"
+#include "floor/OrderQueueModel.h"
 #include "floor/OrderSlot.h"
+#include "floor/OrderTicketModelFactory.h"
 #include "floor/QuorNavMesh.h"
 #include "floor/QuorNavMeshPath.h"
 #include "foundation/core/Exceptions.h"
@@ -27,10 +29,14 @@
 #include "foundation/providers/TimeProvider.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
+#include "service/ApplianceCounterModel.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/ComboManagerModel.h"
+#include "service/TrashModel.h"
 #include "service/WaiterInteractionHandler.h"
 #include "service/WaiterModel.h"
+#include "service/WorkerManagerModel.h"
+#include "service/WorkshopModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 
 using namespace StandIns;
@@ -51,8 +57,10 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     p.customerCentral = ::CustomerCentralModelFactory::Create(deps.gameSpeedSettings, combo);
     StartupJournal::Record("CustomerCentralModel");
 
-    p.ticketFactory = std::make_unique<OrderTicketModelFactory>(deps.runner);
-    p.orderQueue = OrderQueueModelFactory::Create(*p.ticketFactory, deps.gameSpeedSettings);
+    p.ticketFactory = std::make_unique<::OrderTicketModelFactory>(deps.runner);
+    StartupJournal::Record("OrderTicketModelFactory");
+    p.orderQueue = ::OrderQueueModelFactory::Create(*p.ticketFactory, deps.gameSpeedSettings);
+    StartupJournal::Record("OrderQueueModel");
 
     p.orderProductManager = ::OrderProductManagerModelFactory::Create(deps.upgradableEntityManager);
     StartupJournal::Record("OrderProductManagerModel");
@@ -69,12 +77,16 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
 
     p.slotFactory = std::make_unique<::OrderSlotFactory>();
     StartupJournal::Record("OrderSlotFactory");
-    p.applianceCounter = std::make_unique<ApplianceCounterModel>(*p.slotFactory, *p.orderManager);
+    p.applianceCounter = std::make_unique<::ApplianceCounterModel>(*p.slotFactory, *p.orderManager);
+    StartupJournal::Record("ApplianceCounterModel");
 
-    p.workerManager = WorkerManagerModelFactory::Create(*p.orderManager, deps.upgradableEntityManager, combo);
+    p.workerManager =
+        ::WorkerManagerModelFactory::Create(*p.orderManager, deps.upgradableEntityManager, combo);
+    StartupJournal::Record("WorkerManagerModel");
 
-    p.workshop = WorkshopModelFactory::Create(deps.data.Workshop.get(), deps.settings.Workshop(),
-                                              *p.orderQueue, *p.workerManager);
+    p.workshop = ::WorkshopModelFactory::Create(deps.data.Workshop.get(), deps.settings.Workshop(),
+                                                *p.orderQueue, *p.workerManager);
+    StartupJournal::Record("WorkshopModel");
 
     p.customerMoverUpdater = std::make_unique<AgentMoverUpdater>(deps.runner);
     StartupJournal::Record("AgentMoverUpdater");
@@ -114,7 +126,8 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     p.bottomBar = BottomBarModelFactory::Create({p.upgradeManager.get(), p.bottomBarPlaceholder.get()});
     StartupJournal::Record("BottomBarModel");
 
-    p.trash = std::make_unique<TrashModel>();
+    p.trash = std::make_unique<::TrashModel>();
+    StartupJournal::Record("TrashModel");
 
     p.waiterMoverUpdater = std::make_unique<AgentMoverUpdater>(deps.runner);
     StartupJournal::Record("AgentMoverUpdater");

@@ -4,6 +4,8 @@
 
 #include "floor/OrderProductModelFactory.h"
 #include "foundation/core/Exceptions.h"
+#include "persistence/records/MapData.h"
+#include "service/WorkerModelFactory.h"
 
 namespace StandIns {
 
@@ -26,15 +28,22 @@ std::unique_ptr<IRewardManagerModel> RewardManagerModelFactory::Create(IWalletsP
     return std::make_unique<RewardManagerModel>();
 }
 
-UpgradableEntityManagerModel::UpgradableEntityManagerModel(
-    RecipesUnlockedProgressData* recipesUnlocked, std::map<MapId, GameContextData>& allContextsData,
-    IGameBalanceSettings& allSettings, ISoftCurrencyWalletModel& softCurrencyWallet,
-    IHardCurrencyWalletModel& hardCurrencyWallet, IAnalyticsManager& analyticsManager, IShopModel& shop)
+UpgradableEntityManagerModel::UpgradableEntityManagerModel(RecipesUnlockedProgressData* recipesUnlocked,
+                                                           std::map<MapId, GameContextData>& allContextsData,
+                                                           IGameBalanceSettings& allSettings,
+                                                           ISoftCurrencyWalletModel& softCurrencyWallet,
+                                                           IHardCurrencyWalletModel& hardCurrencyWallet,
+                                                           IAnalyticsManager& analyticsManager,
+                                                           IShopModel& shop, ICoroutineRunner* runner)
     : recipesUnlocked(recipesUnlocked),
       allContextsData(allContextsData),
       allSettings(allSettings),
       softCurrencyWallet(softCurrencyWallet),
       handlers(softCurrencyWallet, hardCurrencyWallet, analyticsManager, shop) {
+    if (runner != nullptr) {
+        workerFactory = std::make_unique<::WorkerModelFactory>(*runner, softCurrencyWallet,
+                                                               hardCurrencyWallet, analyticsManager, shop);
+    }
     StartupJournal::Record("UpgradableEntityManagerModel");
 }
 
@@ -45,20 +54,9 @@ UpgradableEntityManagerModel::~UpgradableEntityManagerModel() {
 UpgradableEntityManagerModel::MapProducts& UpgradableEntityManagerModel::Products(MapId mapId) {
     if (auto it = maps.find(mapId); it != maps.end())
         return it->second;
-    const std::string id = std::to_string(static_cast<int>(mapId));
     MapProducts built;
-    built.settings = allSettings.Maps();
-    const MapSettings* mapSettings = nullptr;
-    for (const MapSettings& candidate : *built.settings) {
-        if (candidate.Id() == mapId)
-            mapSettings = &candidate;
-    }
-    if (mapSettings == nullptr)
-        throw Quorvane::InvalidOperationException("The balance has no settings for the map " + id);
-    auto context = allContextsData.find(mapId);
-    if (context == allContextsData.end() || context->second.MapData() == nullptr)
-        throw Quorvane::InvalidOperationException("The save has no record of the map " + id);
-    ::MapData& mapData = *context->second.MapData();
+    auto [mapSettings, mapRecord] = FindMap(mapId, built.settings);
+    ::MapData& mapData = *mapRecord;
     if (!mapData.OrderProductManager)
         mapData.OrderProductManager = std::make_unique<OrderProductManagerData>();
     OrderProductManagerData& saved = *mapData.OrderProductManager;
@@ -96,6 +94,53 @@ UpgradableEntityManagerModel::MapProducts& UpgradableEntityManagerModel::Product
     return maps.emplace(mapId, std::move(built)).first->second;
 }
 
+std::pair<const MapSettings*, ::MapData*> UpgradableEntityManagerModel::FindMap(
+    MapId mapId, SettingsRef<std::vector<MapSettings>>& settings) {
+    const std::string id = std::to_string(static_cast<int>(mapId));
+    settings = allSettings.Maps();
+    const MapSettings* mapSettings = nullptr;
+    for (const MapSettings& candidate : *settings) {
+        if (candidate.Id() == mapId)
+            mapSettings = &candidate;
+    }
+    if (mapSettings == nullptr)
+        throw Quorvane::InvalidOperationException("The balance has no settings for the map " + id);
+    auto context = allContextsData.find(mapId);
+    if (context == allContextsData.end() || context->second.MapData() == nullptr)
+        throw Quorvane::InvalidOperationException("The save has no record of the map " + id);
+    return {mapSettings, context->second.MapData()};
+}
+
+const std::vector<IWorkerModel*>& UpgradableEntityManagerModel::GetWorkers(MapId mapId) {
+    if (auto it = workerMaps.find(mapId); it != workerMaps.end())
+        return it->second.workers;
+    if (!workerFactory)
+        throw Quorvane::InvalidOperationException("The cooks have no routine host to cook on");
+    MapWorkers built;
+    auto [mapSettings, mapData] = FindMap(mapId, built.settings);
+    if (!mapData->Workshop)
+        mapData->Workshop = std::make_unique<WorkshopData>();
+    std::vector<WorkerData>& saved = mapData->Workshop->Workers;
+    const auto& settings = mapSettings->Workshop().Workers();
+    // Padded before any cook holds an entry, so the entries stay where they are afterwards.
+    if (saved.size() < settings.size())
+        saved.resize(settings.size(), WorkerData(0));
+    bool offeredHire = false;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        auto worker = workerFactory->Create(saved[i], settings[i]);
+        worker->Initialize();
+        if (worker->Unlocked() || !offeredHire) {
+            offeredHire = offeredHire || !worker->Unlocked();
+            worker->ShowUpgrade();
+        } else {
+            worker->HideUpgrade();
+        }
+        built.workers.push_back(worker.get());
+        built.owned.push_back(std::move(worker));
+    }
+    return workerMaps.emplace(mapId, std::move(built)).first->second.workers;
+}
+
 const std::vector<IOrderProductModel*>& UpgradableEntityManagerModel::GetProducts(MapId mapId) {
     return Products(mapId).products;
 }
@@ -109,6 +154,10 @@ void UpgradableEntityManagerModel::DisposeModels() {
         for (auto& model : map.owned)
             model->Dispose();
     }
+    for (auto& [id, map] : workerMaps) {
+        for (auto& worker : map.owned)
+            worker->Dispose();
+    }
 }
 
 void UpgradableEntityManagerModel::Dispose() {
@@ -120,11 +169,11 @@ std::unique_ptr<IUpgradableEntityManagerModel> UpgradableEntityManagerModelFacto
     RecipesUnlockedProgressData* recipesUnlockedProgressData,
     std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
     IRestaurantManagerSettings&, ISoftCurrencyWalletModel& softCurrencyWallet,
-    IHardCurrencyWalletModel& hardCurrencyWallet, IAnalyticsManager& analyticsManager, ICoroutineRunner*,
-    IStageManagerModel&, IShopModel& shop) {
+    IHardCurrencyWalletModel& hardCurrencyWallet, IAnalyticsManager& analyticsManager,
+    ICoroutineRunner* runner, IStageManagerModel&, IShopModel& shop) {
     return std::make_unique<UpgradableEntityManagerModel>(recipesUnlockedProgressData, allContextsData,
                                                           allSettings, softCurrencyWallet, hardCurrencyWallet,
-                                                          analyticsManager, shop);
+                                                          analyticsManager, shop, runner);
 }
 
 EnergyHardCurrencyModel::EnergyHardCurrencyModel(EnergyData*, IEnergyModel&, IHardCurrencyWalletModel&,

@@ -30,6 +30,8 @@
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "service/IStageManagerModel.h"
+#include "service/IWorkerModel.h"
+#include "service/IWorkerModelFactory.h"
 
 class ICoroutineRunner;
 
@@ -62,11 +64,14 @@ public:
                                  IGameBalanceSettings& allSettings,
                                  ISoftCurrencyWalletModel& softCurrencyWallet,
                                  IHardCurrencyWalletModel& hardCurrencyWallet,
-                                 IAnalyticsManager& analyticsManager, IShopModel& shop);
+                                 IAnalyticsManager& analyticsManager, IShopModel& shop,
+                                 ICoroutineRunner* runner = nullptr);
     ~UpgradableEntityManagerModel() override;
     /// An InvalidOperationException for a map without balance settings or saved record.
     const std::vector<IOrderProductModel*>& GetProducts(MapId mapId) override;
     const std::vector<IOrderProductModel*>& GetAppliances(MapId mapId) override;
+    /// The cooks cook on the routine host given at construction; an InvalidOperationException without one.
+    const std::vector<IWorkerModel*>& GetWorkers(MapId mapId) override;
     void Dispose() override;
     /// The coin wallet that pays for upgrades.
     ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
@@ -78,7 +83,15 @@ private:
         std::vector<IOrderProductModel*> products;
         std::vector<IOrderProductModel*> appliances;
     };
+    struct MapWorkers {
+        SettingsRef<std::vector<MapSettings>> settings;
+        std::vector<std::unique_ptr<IWorkerModel>> owned;
+        std::vector<IWorkerModel*> workers;
+    };
     MapProducts& Products(MapId mapId);
+    /// The map's balance entry (kept alive by `settings`) and saved record.
+    std::pair<const MapSettings*, ::MapData*> FindMap(MapId mapId,
+                                                      SettingsRef<std::vector<MapSettings>>& settings);
     void DisposeModels();
 
     RecipesUnlockedProgressData* recipesUnlocked;
@@ -86,7 +99,9 @@ private:
     IGameBalanceSettings& allSettings;
     ISoftCurrencyWalletModel& softCurrencyWallet;
     ::EntityUpgradeHandlerFactory handlers;
+    std::unique_ptr<IWorkerModelFactory> workerFactory;
     std::map<MapId, MapProducts> maps;
+    std::map<MapId, MapWorkers> workerMaps;
 };
 
 struct UpgradableEntityManagerModelFactory {

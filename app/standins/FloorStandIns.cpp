@@ -4,7 +4,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "floor/IOrderQueueModel.h"
 #include "floor/TablePivot.h"
+#include "service/IWorkerManagerModel.h"
+#include "service/IWorkerModel.h"
 
 namespace StandIns {
 
@@ -24,41 +27,39 @@ Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
     return runner.StartCoroutine(Idle());
 }
 
-class OrderQueueModel final : public IOrderQueueModel {
-public:
-    OrderQueueModel() { Record("OrderQueueModel"); }
-};
-
-class WorkerManagerModel final : public IWorkerManagerModel {
-public:
-    WorkerManagerModel() { Record("WorkerManagerModel"); }
-    Engine::Event<IOrderModel&>& OnOrderInteracted() override { return orderInteracted; }
-    void CollectWorkerOrder(IOrderModel&) override {}
-
-private:
-    Engine::Event<IOrderModel&> orderInteracted;
-};
-
-class WorkshopModel final : public IWorkshopModel {
-public:
-    explicit WorkshopModel(IWorkerManagerModel& workerManager) : workerManager(workerManager) {
-        Record("WorkshopModel");
-    }
-    IWorkerManagerModel& WorkerManager() override { return workerManager; }
-    void OrderIncoming(ITableModel&, IOrderModel&) override {}
-    void Initialize(MapId) override { Record("WorkshopModel.Initialize"); }
-    void NewStageSetup() override { Record("WorkshopModel.NewStageSetup"); }
-    void Clear() override { Record("WorkshopModel.Clear"); }
-    void Dispose() override { Record("WorkshopModel.Dispose"); }
-
-private:
-    IWorkerManagerModel& workerManager;
-};
-
 class TrackerManagerModel final : public ITrackerManagerModel {
 public:
     TrackerManagerModel() { Record("TrackerManagerModel"); }
     void Dispose() override { Record("TrackerManagerModel.Dispose"); }
+};
+
+// A place marked in the scene, read where its transform stands.
+class ScenePlace final : public IOrderTicketPivot {
+public:
+    explicit ScenePlace(Engine::Transform& place) : place(&place) {}
+    Engine::Vector3 Position() const override {
+        const Engine::Transform* t = place.Get();
+        return t != nullptr ? t->Position() : Engine::Vector3{};
+    }
+    Engine::Quaternion Rotation() const override {
+        const Engine::Transform* t = place.Get();
+        return t != nullptr ? t->Rotation() : Engine::Quaternion::Identity();
+    }
+
+private:
+    Engine::Weak<Engine::Transform> place;
+};
+
+// One marker per scene place, and the marker list the models read.
+struct ScenePlaces {
+    explicit ScenePlaces(const std::vector<Engine::Transform*>& transforms) {
+        for (Engine::Transform* t : transforms) {
+            owned.push_back(std::make_unique<ScenePlace>(*t));
+            markers.push_back(owned.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<IOrderTicketPivot>> owned;
+    std::vector<const IOrderTicketPivot*> markers;
 };
 
 // Controllers made by factories.
@@ -126,10 +127,52 @@ private:
     bool subscribed = true;
 };
 
+// Hands the board's places and rotation to the ticket queue and gives each cook a stove object under its
+// place, until the kitchen's looks exist.
 class WorkshopController final : public Controller<IWorkshopController> {
 public:
-    WorkshopController() : Controller("WorkshopController") {}
-    void Initialize() override { Record("WorkshopController.Initialize"); }
+    WorkshopController(IWorkshopModel& model, WorkshopView& view)
+        : Controller("WorkshopController"), model(model), view(&view) {
+        model.WorkerManager().OnWorkerCreated().Add(this, &WorkshopController::HandleWorkerCreated);
+    }
+    ~WorkshopController() override { Unsubscribe(); }
+    void Initialize() override {
+        Record("WorkshopController.Initialize");
+        if (WorkshopView* kitchen = view.Get()) {
+            ScenePlaces places(kitchen->TicketPivots());
+            model.OrderQueue().SetupSlots(places.markers);
+            model.OrderQueue().SetupOrderQueueRotation(kitchen->BoardRotation());
+        }
+    }
+    void Dispose() override {
+        Unsubscribe();
+        Controller::Dispose();
+    }
+
+private:
+    void Unsubscribe() {
+        if (!subscribed)
+            return;
+        subscribed = false;
+        model.WorkerManager().OnWorkerCreated().Remove(this, &WorkshopController::HandleWorkerCreated);
+    }
+    void HandleWorkerCreated(IWorkerModel& worker) {
+        WorkshopView* kitchen = view.Get();
+        if (kitchen == nullptr)
+            return;
+        const std::vector<Engine::Transform*> pivots = kitchen->WorkstationPivots();
+        const auto index = static_cast<size_t>(worker.Id());
+        if (index >= pivots.size())
+            return;
+        Engine::Transform* stove = Engine::GameObject::Create("Workstation", pivots[index])->GetTransform();
+        IWorkerManagerModel& workers = model.WorkerManager();
+        workers.AddWorkstation(stove->Position(), stove->Rotation(), stove->Position());
+        worker.SetWorkstation(*workers.Workstations().at(index));
+    }
+
+    IWorkshopModel& model;
+    Engine::Weak<WorkshopView> view;
+    bool subscribed = true;
 };
 
 // Hands the model the scene's way out for seated groups, as the customers' views will.
@@ -196,48 +239,6 @@ private:
 
 // Models
 
-OrderTicketModelFactory::OrderTicketModelFactory(ICoroutineRunner&) {
-    Record("OrderTicketModelFactory");
-}
-
-std::unique_ptr<IOrderQueueModel> OrderQueueModelFactory::Create(IOrderTicketModelFactory&,
-                                                                 IGameSpeedSettings&) {
-    return std::make_unique<OrderQueueModel>();
-}
-
-ApplianceCounterModel::ApplianceCounterModel(IOrderSlotFactory&, IOrderManagerModel&) {
-    Record("ApplianceCounterModel");
-}
-
-void ApplianceCounterModel::SetupSlots(int slotCount) {
-    slots = slotCount;
-    Record("ApplianceCounterModel.SetupSlots");
-}
-
-void ApplianceCounterModel::NewStageSetup() {
-    Record("ApplianceCounterModel.NewStageSetup");
-}
-
-void ApplianceCounterModel::Clear() {
-    Record("ApplianceCounterModel.Clear");
-}
-
-void ApplianceCounterModel::Dispose() {
-    Record("ApplianceCounterModel.Dispose");
-}
-
-std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(IOrderManagerModel&,
-                                                                       IUpgradableEntityManagerModel&,
-                                                                       IComboNotifier&) {
-    return std::make_unique<WorkerManagerModel>();
-}
-
-std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, const WorkshopSettings&,
-                                                             IOrderQueueModel&,
-                                                             IWorkerManagerModel& workerManager) {
-    return std::make_unique<WorkshopModel>(workerManager);
-}
-
 std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
                                                                          ICustomerManagerModel&,
                                                                          ICoroutineRunner&,
@@ -245,8 +246,6 @@ std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustom
     return std::make_unique<TrackerManagerModel>();
 }
 
-TrashModel::TrashModel() {
-    Record("TrashModel");
 }
 
 ChainedActionsTagModelFactory::ChainedActionsTagModelFactory() {
@@ -326,9 +325,10 @@ std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Cr
     return std::make_unique<CustomerCentralController>(model, view);
 }
 
-std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel&, WorkshopView&,
+std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel& model,
+                                                                       WorkshopView& view,
                                                                        const OrderProductVisualDatabase*) {
-    return std::make_unique<WorkshopController>();
+    return std::make_unique<WorkshopController>(model, view);
 }
 
 ApplianceCounterController::ApplianceCounterController(IApplianceCounterModel& model,
@@ -339,8 +339,13 @@ ApplianceCounterController::ApplianceCounterController(IApplianceCounterModel& m
 
 void ApplianceCounterController::Initialize() {
     Record("ApplianceCounterController.Initialize");
-    if (auto* counter = view.Get())
-        model.SetupSlots(counter->SlotCount());
+    auto* counter = view.Get();
+    if (counter == nullptr)
+        return;
+    const ScenePlaces places(counter->CounterSlots());
+    const std::vector<const IOrderTicketPivot*>& markers = places.markers;
+    model.SetupSlots(markers);
+    Record("ApplianceCounterModel.SetupSlots");
 }
 
 std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Create(

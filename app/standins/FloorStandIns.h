@@ -60,6 +60,7 @@
 #include "floor/IOrderQueueModel.h"
 #include "floor/IOrderSlotFactory.h"
 #include "floor/IOrderTicketModelFactory.h"
+#include "floor/IOrderTicketPivot.h"
 #include "floor/ITableUIViewFactory.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
@@ -135,45 +136,6 @@ namespace StandIns {
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
 
-class OrderTicketModelFactory final : public IOrderTicketModelFactory {
-public:
-    explicit OrderTicketModelFactory(ICoroutineRunner& runner);
-};
-
-struct OrderQueueModelFactory {
-    static std::unique_ptr<IOrderQueueModel> Create(IOrderTicketModelFactory& ticketModelFactory,
-                                                    IGameSpeedSettings& gameSpeedSettings);
-};
-
-class ApplianceCounterModel final : public IApplianceCounterModel {
-public:
-    ApplianceCounterModel(IOrderSlotFactory& slotFactory, IOrderManagerModel& orderManager);
-    Engine::Event<IOrderModel&>& OnApplianceInteracted() override { return applianceInteracted; }
-    void SetupSlots(int slotCount) override;
-    int SlotCount() const override { return slots; }
-    IOrderModel* GetNextReadyOrder(OrderProductId) override { return nullptr; }
-    void CollectAppliance(IOrderModel&) override {}
-    void NewStageSetup() override;
-    void Clear() override;
-    void Dispose() override;
-
-private:
-    Engine::Event<IOrderModel&> applianceInteracted;
-    int slots = 0;
-};
-
-struct WorkerManagerModelFactory {
-    static std::unique_ptr<IWorkerManagerModel> Create(IOrderManagerModel& orderManager,
-                                                       IUpgradableEntityManagerModel& entityManager,
-                                                       IComboNotifier& comboNotifier);
-};
-
-struct WorkshopModelFactory {
-    static std::unique_ptr<IWorkshopModel> Create(WorkshopData* data, const WorkshopSettings& settings,
-                                                  IOrderQueueModel& orderQueue,
-                                                  IWorkerManagerModel& workerManager);
-};
-
 struct TrackerManagerModelFactory {
     static std::unique_ptr<ITrackerManagerModel> Create(ICustomerCentralModel& customerCentral,
                                                         ICustomerManagerModel& customerManager,
@@ -181,24 +143,6 @@ struct TrackerManagerModelFactory {
                                                         Quorvane::ITimeProvider& timeProvider);
 };
 
-class TrashModel final : public ITrashModel {
-public:
-    TrashModel();
-    Engine::Event<Engine::Vector3>& OnInteract() override { return interact; }
-    bool Interactable() const override { return interactable; }
-    void SetInteractable(bool value) override { interactable = value; }
-    void Interact(Engine::Vector3 waiterPosition) override {
-        if (interactable)
-            interact.Invoke(waiterPosition);
-    }
-    void SetupPosition(Engine::Vector3 value) override { position = value; }
-    Engine::Vector3 Position() const override { return position; }
-    Engine::Vector3 GetTagPosition() const override { return position + Engine::Vector3(0, 4.5f, 0); }
-
-private:
-    Engine::Event<Engine::Vector3> interact;
-    Engine::Vector3 position;
-    bool interactable = true;
 };
 
 class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {

@@ -9,9 +9,13 @@
 #include "app/standins/OnlineStandIns.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/SoftCurrencyWalletModel.h"
+#include "engine/app/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/TestSupport.h"
 #include "floor/IOrderProductModel.h"
+#include "foundation/routines/ICoroutineRunner.h"
 #include "online/tests/AnalyticsManagerDouble.h"
+#include "service/IWorkerModel.h"
 
 namespace {
 
@@ -113,6 +117,61 @@ TEST_F(UpgradableProductsTest, SavedEntriesArePaddedPairedInOrderAndTheirLevelsK
     EXPECT_FALSE(products[0]->Upgrade(UpgradableEntityRewardType::SoftCurrency));
     EXPECT_THROW(products[0]->UpgradeBonus(), Quorvane::ArgumentOutOfRangeException);
     EXPECT_EQ(products[0]->Name(), "Dish");
+}
+
+class Host : public CoroutineRunnerBehaviour {};
+
+MapSettings Kitchen(int cooks) {
+    std::vector<WorkerSettings> workers;
+    for (int i = 0; i < cooks; ++i)
+        workers.emplace_back(
+            std::vector<WorkerLevelSettings>{{1, 0, 0, false}, {1, 50, 5, false}, {0.8f, 90, 9, false}});
+    return MapSettings(MapId::Restaurant1, MapVisualId::RestaurantCamp, {}, {},
+                       OrderProductManagerSettings({}, {}),
+                       WorkshopSettings(std::move(workers), CounterSettings(3)));
+}
+
+TEST_F(UpgradableProductsTest,
+       ANewMapsCooksAreTwoHiredOnesAndTheConfiguredRestAtLevelZeroOnlyTheFirstOffered) {
+    Engine::Runtime::Reset();
+    Engine::Runtime::SetHeadless(true);
+    auto* host = Engine::GameObject::Create("Host")->AddComponent<Host>();
+    contexts.emplace(MapId::Restaurant1, GameContextData(MapId::Restaurant1));
+    Balance balance({Kitchen(4)});
+    {
+        StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model,
+                                                       wallet.gemModel, wallet.analytics, wallet.shop, host);
+        const auto& cooks = manager.GetWorkers(MapId::Restaurant1);
+        ASSERT_EQ(cooks.size(), 4u);
+        EXPECT_EQ(&cooks, &manager.GetWorkers(MapId::Restaurant1));  // built once
+        const auto& saved = contexts.at(MapId::Restaurant1).MapData()->Workshop->Workers;
+        ASSERT_EQ(saved.size(), 4u);
+        const std::vector<int> levels{cooks[0]->Level(), cooks[1]->Level(), cooks[2]->Level(),
+                                      cooks[3]->Level()};
+        EXPECT_EQ(levels, (std::vector<int>{1, 1, 0, 0}));
+        const std::vector<bool> offered{cooks[0]->Visibility(), cooks[1]->Visibility(),
+                                        cooks[2]->Visibility(), cooks[3]->Visibility()};
+        EXPECT_EQ(offered, (std::vector<bool>{true, true, true, false}));
+        EXPECT_FALSE(cooks[2]->Unlocked());
+        EXPECT_EQ(cooks[2]->EntityType(), UpgradableEntityType::Worker);
+        EXPECT_EQ(cooks[2]->State(), WorkerState::Idle);
+        EXPECT_FLOAT_EQ(cooks[1]->UpgradeBonus(), 0.8f);
+
+        wallet.model.Earn(50, CurrencyEarnSource::Table);
+        EXPECT_TRUE(cooks[2]->Upgrade(UpgradableEntityRewardType::SoftCurrency));
+        EXPECT_EQ(saved[2].Level, 1) << "the hire is saved";
+        EXPECT_EQ(wallet.data.Current, 0);
+        manager.Dispose();
+    }
+    Engine::Runtime::Reset();
+}
+
+TEST_F(UpgradableProductsTest, CooksNeedARoutineHostToCookOn) {
+    contexts.emplace(MapId::Restaurant1, GameContextData(MapId::Restaurant1));
+    Balance balance({Kitchen(2)});
+    StandIns::UpgradableEntityManagerModel manager(&recipes, contexts, balance, wallet.model, wallet.gemModel,
+                                                   wallet.analytics, wallet.shop);
+    EXPECT_THROW(manager.GetWorkers(MapId::Restaurant1), Quorvane::InvalidOperationException);
 }
 
 TEST_F(UpgradableProductsTest, AMapWithoutSettingsOrSavedRecordIsAClearError) {

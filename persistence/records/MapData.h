@@ -7,9 +7,25 @@
 #include "foundation/json/JsonRecord.h"
 #include "persistence/records/SaveRecordReading.h"
 
-/// The saved kitchen of a map; the service feature owns its members.
+/// The saved upgrade level of one cook; 0 means not hired and is written as an empty object.
+struct WorkerData {
+    int Level = 0;
+
+    WorkerData() = default;
+    explicit WorkerData(int level) : Level(level) {}
+
+    VELMORA_JSON_RECORD(WorkerData, Level)
+};
+
+/// The saved kitchen of a map: its cooks in id order.
 struct WorkshopData {
-    VELMORA_JSON_RECORD(WorkshopData)
+    std::vector<WorkerData> Workers;
+
+    /// A new map's kitchen: two cooks at level 1. A saved list is read as stored.
+    WorkshopData() : Workers{WorkerData(1), WorkerData(1)} {}
+    explicit WorkshopData(std::vector<WorkerData> workers) : Workers(std::move(workers)) {}
+
+    VELMORA_JSON_RECORD(WorkshopData, Workers)
 };
 
 /// The saved upgrade level of one table.

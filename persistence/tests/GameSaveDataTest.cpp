@@ -128,6 +128,19 @@ TEST(GameSaveDataTest, ANewMapRecordWritesOneTableAtLevelOne) {
               R"({"tables":[{},{"level":3}]})");
 }
 
+TEST(GameSaveDataTest, ANewMapRecordHoldsTwoHiredCooksAndACookNotHiredIsWrittenAsAnEmptyObject) {
+    GameSaveData save;
+    auto* context = save.CreateGameContextModel(MapId::Restaurant1);
+    const auto map = Json::ToJson(*context->MapData());
+    EXPECT_EQ(map["workshop"], Json::Parse(R"({"workers":[{"level":1},{"level":1}]})"));
+    EXPECT_EQ(Json::Serialize(WorkshopData({WorkerData(2), WorkerData(0)})),
+              R"({"workers":[{"level":2},{}]})");
+    const auto read = Json::Deserialize<WorkshopData>(R"({"workers":[{},{"level":3}]})");
+    ASSERT_EQ(read.Workers.size(), 2u);
+    EXPECT_EQ(read.Workers[0].Level, 0);
+    EXPECT_EQ(read.Workers[1].Level, 3);
+}
+
 TEST(GameSaveDataTest, CreateGameContextModelReplacesAnExistingContext) {
     GameSaveData save;
     EXPECT_EQ(save.GetGameContextModel(MapId::Restaurant1), nullptr);

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
 #include "floor/AgentMover.h"
 #include "floor/AgentMoverUpdater.h"
+#include "floor/OrderSlot.h"
 #include "floor/QuorNavMesh.h"
 #include "floor/QuorNavMeshPath.h"
 #include "floor/tests/LineTestSupport.h"
 #include "foundation/providers/TimeProvider.h"
+#include "service/ApplianceCounterModel.h"
+#include "service/TrashModel.h"
 #include "service/WaiterInteractionHandler.h"
 #include "service/WaiterModel.h"
 #include "service/tests/ComboTestDoubles.h"
@@ -24,71 +28,63 @@ using Engine::Vector3;
 using Strings = std::vector<std::string>;
 
 /// Cooks that hand a finished dish over when the waiter takes it; a tap on a finished dish reaches the
-/// waiter through Tap.
+/// waiter through Tap. The waiter uses nothing else of them.
 class TestWorkers final : public IWorkerManagerModel {
 public:
+    const std::vector<IWorkerModel*>& Workers() const override { return workers; }
+    const std::vector<IWorkstationModel*>& Workstations() const override { return stations; }
+    int UnlockedWorkers() const override { return 0; }
+    int AvailableWorkers() const override { return 0; }
+    Engine::Event<IWorkerModel&>& OnWorkerCreated() override { return workerCreated; }
     Engine::Event<IOrderModel&>& OnOrderInteracted() override { return orderInteracted; }
+    Engine::Event<>& OnWorkerAvailable() override { return none; }
+    Engine::Event<>& OnOrderComplete() override { return none; }
+    void AddWorkstation(Vector3, Engine::Quaternion, Vector3) override {}
+    IWorkerModel& AssignOrderToWorker(IOrderTicketModel&) override { throw std::logic_error("no cooks"); }
     void CollectWorkerOrder(IOrderModel& order) override { order.Collect(); }
+    void Initialize(MapId) override {}
+    void NewStageSetup() override {}
+    void RemoveOrder(IOrderModel&) override {}
+    void Dispose() override {}
     void Tap(IOrderModel& order) { orderInteracted.Invoke(order); }
 
 private:
+    std::vector<IWorkerModel*> workers;
+    std::vector<IWorkstationModel*> stations;
+    Engine::Event<IWorkerModel&> workerCreated;
     Engine::Event<IOrderModel&> orderInteracted;
+    Engine::Event<> none;
 };
 
 /// Notes the tickets it is sent.
 class TestKitchen final : public IWorkshopModel {
 public:
-    IWorkerManagerModel& WorkerManager() override { return workers; }
+    int DisplayableQueueSlots() const override { return 4; }
+    IOrderQueueModel& OrderQueue() const override { throw std::logic_error("no board"); }
+    IWorkerManagerModel& WorkerManager() const override { return workers; }
     void Initialize(MapId) override {}
     void OrderIncoming(ITableModel&, IOrderModel& order) override { tickets.push_back(&order); }
     void NewStageSetup() override {}
     void Clear() override {}
     void Dispose() override {}
 
-    TestWorkers workers;
+    mutable TestWorkers workers;
     std::vector<IOrderModel*> tickets;
 };
 
-/// Items placed on it by the test; taking one only collects it.
-class TestCounter final : public IApplianceCounterModel {
+/// A counter place at a fixed point.
+class Place final : public IOrderTicketPivot {
 public:
-    Engine::Event<IOrderModel&>& OnApplianceInteracted() override { return applianceInteracted; }
-    void SetupSlots(int) override {}
-    int SlotCount() const override { return 0; }
-    IOrderModel* GetNextReadyOrder(OrderProductId id) override {
-        for (IOrderModel* item : items) {
-            if (item->Ready() && item->Product().Id() == id)
-                return item;
-        }
-        return nullptr;
-    }
-    void CollectAppliance(IOrderModel& item) override { item.Collect(); }
-    void NewStageSetup() override {}
-    void Clear() override {}
-    void Dispose() override {}
-    void Tap(IOrderModel& item) { applianceInteracted.Invoke(item); }
-
-    std::vector<IOrderModel*> items;
+    explicit Place(Vector3 position) : position(position) {}
+    Vector3 Position() const override { return position; }
+    Engine::Quaternion Rotation() const override { return Engine::Quaternion::Identity(); }
 
 private:
-    Engine::Event<IOrderModel&> applianceInteracted;
+    Vector3 position;
 };
 
-class TestTrash final : public ITrashModel {
-public:
-    Engine::Event<Vector3>& OnInteract() override { return interact; }
-    bool Interactable() const override { return true; }
-    void SetInteractable(bool) override {}
-    Vector3 Position() const override { return {8, 0, 0}; }
-    void Interact(Vector3 waiterPosition) override { interact.Invoke(waiterPosition); }
-    void SetupPosition(Vector3) override {}
-    Vector3 GetTagPosition() const override { return {8, 4.5f, 0}; }
-    /// Where the waiter stands at the bin.
-    static constexpr Vector3 WaiterPoint{8, 0, 2};
-
-private:
-    Engine::Event<Vector3> interact;
-};
+/// Where the waiter stands at the bin.
+constexpr Vector3 TrashPoint{8, 0, 2};
 
 /// The waiter and his tap queue over real tables, groups and dishes, on an open floor 40 units wide.
 class WaiterTest : public GroupTest {
@@ -111,15 +107,19 @@ protected:
             table->SetWaiterPosition({x, 0, 8});
             table->SetupSlots(places[static_cast<size_t>(table->Id())]);
         }
+        trash.SetupPosition({8, 0, 0});
+        counter = std::make_unique<ApplianceCounterModel>(slotFactory, *orders);
+        counter->SetupSlots({&counterPlace});
+        counter->NewStageSetup();
         updater = std::make_unique<AgentMoverUpdater>(*host);
         mover = std::make_unique<AgentMover>(gameSpeed.WaiterMoveSpeed(), 0.0f, *updater,
                                              Quorvane::TimeProvider::Instance(), *host);
         waiter = std::make_unique<WaiterModel>(toast, *mover, QuorNavMesh::Instance(), path, kitchen, *orders,
-                                               *central, counter, comboListener, notifier, sounds);
+                                               *central, *counter, comboListener, notifier, sounds);
         waiter->SetInitialPosition(Start);
         waiter->SetPosition(Start);
         handler = std::make_unique<WaiterInteractionHandler>(trash, *waiter, kitchen, *orders, *central,
-                                                             counter, sounds);
+                                                             *counter, sounds);
         handler->Enable();
         toast.OnShowLocalizedMessage().Add(
             [this](const Vector3&, const std::string& term) { toasts.push_back(term); });
@@ -135,6 +135,8 @@ protected:
         mover.reset();
         updater->Dispose();
         updater.reset();
+        counter->Dispose();
+        counter.reset();
         // The tables let go of their groups before the groups go.
         central->Dispose();
         seated.clear();
@@ -194,8 +196,10 @@ protected:
     ComboTest::Sounds sounds{played};
     ToastModel toast;
     TestKitchen kitchen;
-    TestCounter counter;
-    TestTrash trash;
+    OrderSlotFactory slotFactory;
+    std::unique_ptr<ApplianceCounterModel> counter;
+    TrashModel trash;
+    Place counterPlace{{6, 0, -2}};
     TestComboNotifier notifier;
     TestPlaces places{3, 12};
     QuorNavMeshPath path;
@@ -237,7 +241,7 @@ TEST_F(WaiterTest, RefusedTapsLeaveNoTraceAndATableTapTakesTheOrderAndSendsItsTi
         }
         const int before = added;
         Table(2).Interact();
-        trash.Interact(TestTrash::WaiterPoint);
+        trash.Interact(TrashPoint);
         EXPECT_EQ(added, before);
         EXPECT_TRUE(played.empty());
         EXPECT_FALSE(handler->HasActions());
@@ -309,7 +313,7 @@ TEST_F(WaiterTest, ADishTappedWhileCookingLandsOnTheTrayWhenItFinishesUnlessHeMo
         dish.Interact();
         EXPECT_EQ(toasts.back(), "Main/feedback_dish_cooking");
         if (c.movesOn) {
-            trash.Interact(TestTrash::WaiterPoint);
+            trash.Interact(TrashPoint);
             Walk();
         }
         dish.Process(dish.PrepareDuration());
@@ -322,20 +326,18 @@ TEST_F(WaiterTest, ADishTappedWhileCookingLandsOnTheTrayWhenItFinishesUnlessHeMo
 }
 
 TEST_F(WaiterTest, ACounterTapTakesTheFirstReadyItemOfThatProduct) {
-    IOrderModel* first = orders->AddAppliance(OrderProductId::Product5);
-    IOrderModel* spare = orders->AddAppliance(OrderProductId::Product5);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(spare, nullptr);
-    first->SetPosition({-6, 0, -2});
-    spare->SetPosition({6, 0, -2});
-    counter.items = {first, spare};
-    counter.Tap(*spare);
+    const std::vector<IOrderModel*> items = counter->GetReadyOrders(OrderProductId::Product5);
+    ASSERT_EQ(items.size(), 2u);
+    const Vector3 at = items[0]->GetWaiterPosition();
+    EXPECT_EQ(at, counterPlace.Position() + Vector3(2, 0, 0));
+    // A tap that names the spare still sends him for the front item.
+    counter->OnApplianceInteracted().Invoke(*items[1]);
     Walk();
-    EXPECT_EQ(waiter->FoodTray(), (std::vector<IOrderModel*>{first}));
-    EXPECT_TRUE(StandsAt(first->GetWaiterPosition()));
-    EXPECT_EQ(walks, (std::vector<Vector3>{first->GetWaiterPosition()}));
-    EXPECT_EQ(first->State(), OrderState::Collected);
-    EXPECT_TRUE(spare->Ready());
+    EXPECT_EQ(waiter->FoodTray(), (std::vector<IOrderModel*>{items[0]}));
+    EXPECT_EQ(walks, (std::vector<Vector3>{at}));
+    EXPECT_TRUE(StandsAt(at));
+    EXPECT_EQ(items[0]->State(), OrderState::Collected);
+    EXPECT_EQ(counter->GetNextReadyOrder(OrderProductId::Product5), items[1]);
     EXPECT_EQ(played, (Strings{"PlaySetPenguinAction", "PlayGrabPlate"}));
 }
 
@@ -365,7 +367,7 @@ TEST_F(WaiterTest, TwoDishesForTwoTablesAreServedOneAtEach) {
 
 TEST_F(WaiterTest, ElevenTapsAreAllQueuedAndRunOneAfterAnother) {
     for (int i = 0; i < 11; ++i)
-        trash.Interact(TestTrash::WaiterPoint);
+        trash.Interact(TrashPoint);
     EXPECT_EQ(added, 11);
     EXPECT_EQ(executed, 0);
     EXPECT_TRUE(handler->HasActions());
@@ -380,7 +382,7 @@ TEST_F(WaiterTest, AStageClearDuringAWalkDropsTheQueueAndTheDishesAndPutsHimAtHi
     IOrderModel* carried = &Carried(0, -8);
     Ordering(1);
     Table(1).Interact();
-    trash.Interact(TestTrash::WaiterPoint);
+    trash.Interact(TrashPoint);
     Frames(5);
     ASSERT_EQ(waiter->State(), WaiterState::MovingToCollectOrder);
     int resets = 0;
@@ -409,14 +411,14 @@ TEST_F(WaiterTest, AStageClearDuringAWalkDropsTheQueueAndTheDishesAndPutsHimAtHi
 TEST_F(WaiterTest, ACollectWalkThatFindsTheTableNoLongerOrderingEndsAndTheQueueGoesOn) {
     Ordering(0);
     Table(0).Interact();
-    trash.Interact(TestTrash::WaiterPoint);
+    trash.Interact(TrashPoint);
     Frames(5);
     Table(0).ResetTable();
     Walk();
     Walk();
     EXPECT_TRUE(kitchen.tickets.empty());
     EXPECT_EQ(executed, 2);
-    EXPECT_TRUE(StandsAt(TestTrash::WaiterPoint));
+    EXPECT_TRUE(StandsAt(TrashPoint));
 }
 
 TEST_F(WaiterTest, DuringARushHeWalksFasterByTheComboBonusAndAfterItAtBaseSpeed) {
@@ -436,14 +438,10 @@ TEST_F(WaiterTest, DuringARushHeWalksFasterByTheComboBonusAndAfterItAtBaseSpeed)
         else
             notifier.boostEnded.Invoke();
         EXPECT_FLOAT_EQ(waiter->Speed(), c.speed);
-        counter.items.clear();
-        IOrderModel* item = orders->AddAppliance(OrderProductId::Product5);
-        item->SetPosition({10, 0, 0});  // 22 units away
-        counter.Tap(*item);
+        trash.Interact(TrashPoint);
         Seconds(1);
-        EXPECT_NEAR(waiter->Position().x, -10 + c.speed, 0.2f);
+        EXPECT_NEAR(Vector3::Distance(waiter->Position(), {-10, 0, 0}), c.speed, 0.2f);
         Walk();
-        waiter->ClearTray();
     }
     EXPECT_EQ(boosts, (std::vector<bool>{true, false}));
     waiter->SetSpeed(3);
