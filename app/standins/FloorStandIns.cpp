@@ -246,8 +246,6 @@ std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustom
     return std::make_unique<TrackerManagerModel>();
 }
 
-}
-
 ChainedActionsTagModelFactory::ChainedActionsTagModelFactory() {
     Record("ChainedActionsTagModelFactory");
 }

@@ -143,8 +143,6 @@ struct TrackerManagerModelFactory {
                                                         Quorvane::ITimeProvider& timeProvider);
 };
 
-};
-
 class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {
 public:
     ChainedActionsTagModelFactory();
