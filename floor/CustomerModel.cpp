@@ -6,30 +6,8 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "floor/NavMeshWalk.h"
 #include "foundation/core/Exceptions.h"
-
-namespace {
-
-std::string Text(Engine::Vector3 v) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
-                  static_cast<double>(v.y), static_cast<double>(v.z));
-    return buffer;
-}
-
-const char* Text(NavPathStatus status) {
-    switch (status) {
-        case NavPathStatus::Complete:
-            return "Complete";
-        case NavPathStatus::Partial:
-            return "Partial";
-        case NavPathStatus::Invalid:
-            return "Invalid";
-    }
-    return "Invalid";
-}
-
-}  // namespace
 
 CustomerModel::CustomerModel(std::unique_ptr<IAgentMover> mover, INavMesh& navMesh,
                              std::unique_ptr<INavMeshPath> path,
@@ -66,23 +44,15 @@ void CustomerModel::SetRotation(Engine::Quaternion rotation) {
 }
 
 Engine::Vector3 CustomerModel::Sample(Engine::Vector3 point) {
-    Engine::NavMeshHit hit;
-    if (navMesh.SamplePosition(point, hit, SampleDistance, navMesh.AllAreas()))
-        return hit.position;
-    Engine::Debug::LogError("Failed to sample position " + Text(point) + ", maxDistance" +
-                            std::to_string(10));
-    return point;
+    return NavMeshWalk::Sample(navMesh, point);
 }
 
 AgentPath CustomerModel::PathTo(Engine::Vector3 target, bool targetOutOfNavmesh) {
     const Engine::Vector3 start = Sample(mover->Position());
     const Engine::Vector3 end = Sample(target);
-    if (!navMesh.CalculatePath(start, end, navMesh.AllAreas(), *path)) {
-        Engine::Debug::LogError(std::string("Nav mesh path ") + Text(path->Status()) +
-                                ". From=" + Text(start) + ", To=" + Text(end));
-    }
     std::vector<Engine::Vector3>& buffer = *pathBuffer;
-    int length = path->GetCornersNonAlloc(std::span<Engine::Vector3>(buffer.data(), buffer.size()));
+    int length = NavMeshWalk::FillPath(navMesh, *path, start, end,
+                                       std::span<Engine::Vector3>(buffer.data(), buffer.size()));
     NavPathStatus status = path->Status();
     if (targetOutOfNavmesh) {
         if (length < PathBufferSize - 1)

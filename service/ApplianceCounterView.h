@@ -1,14 +1,20 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <vector>
 
-/// The counter: its slots.
+#include "engine/core/Object.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Transform.h"
+
+/// The counter: its places, in order, where one item of each product stands.
 class ApplianceCounterView final : public Engine::Behaviour {
 public:
-    /// The counter slots (template data).
-    int SlotCount() const { return slotCount; }
-    void SetSlotCount(int value) { slotCount = value; }
+    /// The places still in the scene.
+    std::vector<Engine::Transform*> CounterSlots() const;
+    void SetCounterSlots(const std::vector<Engine::Transform*>& value);
+    /// The number of places.
+    int SlotCount() const { return static_cast<int>(counterSlots.size()); }
 
 private:
-    int slotCount = 0;
+    std::vector<Engine::Weak<Engine::Transform>> counterSlots;
 };

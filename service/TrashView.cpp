@@ -1,7 +1,10 @@
 #include "service/TrashView.h"
 
-#include "engine/scene/Transform.h"
-
 Engine::Vector3 TrashView::Position() const {
     return GetTransform()->Position();
+}
+
+Engine::Vector3 TrashView::WaiterPosition() const {
+    const Engine::Transform* point = waiterPoint.Get();
+    return point != nullptr ? point->Position() : Position();
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
-
-#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Transform.h"
+#include "ui/controls/WorldClickable.h"
 
-/// The trash bin; a tap on it raises OnClick.
-class TrashView final : public Engine::Behaviour {
+/// The trash bin: a tappable scene object with the point where the waiter stands to use it.
+class TrashView final : public WorldClickable {
 public:
-    Engine::Event<>& OnClick() { return click; }
     /// Where the bin stands in the world.
     Engine::Vector3 Position() const;
+    /// Where the waiter stands to use the bin; the bin's own position while no point is set.
+    Engine::Vector3 WaiterPosition() const;
+    void SetWaiterPoint(Engine::Transform* value) { waiterPoint = value; }
 
 private:
-    Engine::Event<> click;
+    Engine::Weak<Engine::Transform> waiterPoint;
 };

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "app/journal/StartupJournal.h"
 #include "app/standins/FloorStandIns.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ChainedActionsTagManagerView.h"
+#include "service/TrashController.h"
 
 using namespace StandIns;
 
@@ -50,7 +52,8 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
         model.ChainedActionsManager(), tags, *chainedActionsTagViewFactory);
     customerQueueController = std::make_unique<CustomerQueueController>(
         model.CustomerManager().CustomerQueue(), Require(view.CustomerQueue(), "waiting line"));
-    trashController = std::make_unique<TrashController>(model.Trash(), Require(view.Trash(), "trash"));
+    trashController = std::make_unique<::TrashController>(model.Trash(), Require(view.Trash(), "trash"));
+    StartupJournal::Record("TrashController");
 }
 
 MapController::~MapController() {
@@ -63,6 +66,7 @@ void MapController::Initialize() {
         cameraManager->SetCameraViewContent(*view.CameraViewContent());
     chainedActionsTagManagerController->Initialize();
     trashController->Initialize();
+    StartupJournal::Record("TrashController.Initialize");
     workshopController->Initialize();
     applianceCounterController->Initialize();
 }
@@ -78,5 +82,6 @@ void MapController::Dispose() {
     orderManagerController->Dispose();
     workshopController->Dispose();
     trashController->Dispose();
+    StartupJournal::Record("TrashController.Dispose");
     chainedActionsTagManagerController->Dispose();
 }

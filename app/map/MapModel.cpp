@@ -105,7 +105,9 @@ void MapModel::Dispose() {
     parts.customerInteractionHandler->Dispose();
     StartupJournal::Record("CustomerInteractionHandler.Dispose");
     parts.waiter->Dispose();
+    StartupJournal::Record("WaiterModel.Dispose");
     parts.waiterInteractionHandler->Dispose();
+    StartupJournal::Record("WaiterInteractionHandler.Dispose");
     parts.chainedActionsManager->Dispose();
     // The walking agents' routines run on the map's host; they stop with the models they move.
     if (parts.customerMoverUpdater)

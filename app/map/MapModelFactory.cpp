@@ -33,6 +33,8 @@
 #include "service/ApplianceModelFactory.h"
 #include "service/ComboManagerModel.h"
 #include "service/TrashModel.h"
+#include "service/WaiterInteractionHandler.h"
+#include "service/WaiterModel.h"
 #include "service/WorkerManagerModel.h"
 #include "service/WorkshopModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
@@ -136,12 +138,15 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     p.waiterPath = std::make_unique<QuorNavMeshPath>();
     StartupJournal::Record("QuorNavMeshPath");
 
-    p.waiter = std::make_unique<WaiterModel>(deps.toast, *p.waiterMover, navMesh, *p.waiterPath, *p.workshop,
-                                             *p.orderManager, *p.customerCentral, *p.applianceCounter, combo,
-                                             combo, deps.sfx);
+    p.waiter = std::make_unique<::WaiterModel>(deps.toast, *p.waiterMover, navMesh, *p.waiterPath,
+                                               *p.workshop, *p.orderManager, *p.customerCentral,
+                                               *p.applianceCounter, combo, combo, deps.sfx);
+    StartupJournal::Record("WaiterModel");
 
-    p.waiterInteractionHandler = std::make_unique<WaiterInteractionHandler>(
+    // Built before the seating handler, so a table tap reaches the waiter first.
+    p.waiterInteractionHandler = std::make_unique<::WaiterInteractionHandler>(
         *p.trash, *p.waiter, *p.workshop, *p.orderManager, *p.customerCentral, *p.applianceCounter, deps.sfx);
+    StartupJournal::Record("WaiterInteractionHandler");
 
     p.chainedActionsManager = std::make_unique<ChainedActionsTagManagerModel>(
         *p.waiterInteractionHandler, std::make_unique<ChainedActionsTagModelFactory>());

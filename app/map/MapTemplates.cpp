@@ -49,15 +49,60 @@ namespace {
 constexpr float kFloorWidth = 10;
 constexpr float kFloorHeight = 18;
 
+// The kitchen at the top of the floor: a row of stoves facing the tables and the back wall with the
+// ticket board; the waiter takes the dishes standing between the two, three units behind the stoves.
+constexpr float kStoveRow = 3.5f;
+constexpr float kBackWall = 7.5f;
+constexpr int kStoves = 6;
+
 // Where the waiter and the customers walk, in the roots' plane: the floor, and the strip outside the
-// door below the waiting line where groups arrive and leave; the kitchen block, the counter and the
-// trash stand in the way.
+// door below the waiting line where groups arrive and leave; the stoves, the kitchen's back wall, the
+// counter and the trash stand in the way.
 void AddWalkableArea(Engine::Transform* root) {
     auto* go = Engine::GameObject::Create("NavMesh", root);
     go->AddComponent<Engine::NavMeshSurface>()->SetAreas(
         {{-kFloorWidth / 2, -kFloorHeight / 2, kFloorWidth, kFloorHeight},
          {-4.5f, -kFloorHeight / 2 - 3, 3, 3}},
-        {{-3, 4.5f, 6, 3}, {2.5f, 2.5f, 2, 1}, {-4.5f, 4.5f, 1, 1}});
+        {{-3, kStoveRow - 0.5f, 6, 1},
+         {-3, kBackWall, 6, kFloorHeight / 2 - kBackWall},
+         {2.5f, 2.5f, 2, 1},
+         {-4.5f, 4.5f, 1, 1}});
+}
+
+Engine::Transform* Anchor(const std::string& name, Engine::Transform* parent, Engine::Vector3 position) {
+    auto* t = Engine::GameObject::Create(name, parent)->GetTransform();
+    t->SetLocalPosition(position);
+    return t;
+}
+
+// The board's four ticket places on the back wall, front first; one stove place per cook of the largest
+// kitchen along the stove row, by cook id.
+void AddKitchenAnchors(Engine::Transform* root, WorkshopView* workshop) {
+    auto* anchors = Anchor("KitchenAnchors", root, {0, 0});
+    Engine::Transform* board = Anchor("TicketBoard", anchors, {0, kBackWall + 0.6f});
+    std::vector<Engine::Transform*> tickets;
+    for (int i = 0; i < 4; ++i)
+        tickets.push_back(
+            Anchor("TicketPlace" + std::to_string(i), board, {-1.5f + static_cast<float>(i), 0}));
+    workshop->SetBoard(board);
+    workshop->SetTicketPivots(tickets);
+    std::vector<Engine::Transform*> stoves;
+    for (int i = 0; i < kStoves; ++i) {
+        stoves.push_back(
+            Anchor("StovePlace" + std::to_string(i), anchors, {-2.5f + static_cast<float>(i), kStoveRow}));
+    }
+    workshop->SetWorkstationPivots(stoves);
+}
+
+// The counter's three places along its left edge; the waiter takes an item standing two units to its
+// right, on the floor beside the counter.
+void AddCounterPlaces(Engine::Transform* root, ApplianceCounterView* counter) {
+    auto* anchors = Anchor("CounterAnchors", root, {0, 0});
+    std::vector<Engine::Transform*> places;
+    for (int i = 0; i < 3; ++i)
+        places.push_back(
+            Anchor("CounterPlace" + std::to_string(i), anchors, {2.7f, 2.7f + 0.3f * static_cast<float>(i)}));
+    counter->SetCounterSlots(places);
 }
 
 // The three tables stand across the middle of the floor, 2.5 units apart; each has two chairs on either
@@ -147,10 +192,12 @@ void BuildMapScene(Engine::Scene&) {
     Engine::Transform* t = root->GetTransform();
     t->SetRotation(flat);
     MapView::References refs;
-    refs.workshop = WorldPart<WorkshopView>("Workshop", t, {0, 6}, "MapKitchen", {6, 3, 1});
+    refs.workshop = WorldPart<WorkshopView>("Workshop", t, {0, (kBackWall + kFloorHeight / 2) / 2},
+                                            "MapKitchen", {6, kFloorHeight / 2 - kBackWall, 1});
+    AddKitchenAnchors(t, refs.workshop);
     refs.applianceCounter =
         WorldPart<ApplianceCounterView>("ApplianceCounter", t, {3.5f, 3}, "MapCounter", {2, 1, 1});
-    refs.applianceCounter->SetSlotCount(3);
+    AddCounterPlaces(t, refs.applianceCounter);
     refs.customerCentral = WorldPart<CustomerCentralView>("CustomerCentral", t, {0, 0});
     AddTablePivots(refs.customerCentral);
     refs.customerManager = WorldPart<CustomerManagerView>("CustomerManager", t, {0, -4});
@@ -173,6 +220,10 @@ void BuildMapScene(Engine::Scene&) {
     refs.chainedActionsManager->SetTagTemplate(tag);
     refs.waiter = WorldPart<WaiterView>("Waiter", t, {0, 2}, "MapWaiter", {1, 1, 1});
     refs.trash = WorldPart<TrashView>("Trash", t, {-4, 5}, "MapTrash", {1, 1, 1});
+    // The waiter empties his tray standing in front of the bin, on the floor below it.
+    auto* trashPoint = Engine::GameObject::Create("WaiterPoint", refs.trash->GetTransform())->GetTransform();
+    trashPoint->SetLocalPosition({0, -1.2f});
+    refs.trash->SetWaiterPoint(trashPoint);
     AddCustomerAnchors(t, refs.customerQueue, refs.customerManager);
     AddWalkableArea(t);
     root->AddComponent<MapView>()->SetReferences(refs);

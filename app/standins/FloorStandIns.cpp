@@ -4,7 +4,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "floor/IOrderQueueModel.h"
 #include "floor/TablePivot.h"
+#include "service/IWorkerManagerModel.h"
+#include "service/IWorkerModel.h"
 
 namespace StandIns {
 
@@ -30,15 +33,33 @@ public:
     void Dispose() override { Record("TrackerManagerModel.Dispose"); }
 };
 
-// A place on the counter at a fixed point, facing the floor.
-class CounterPlace final : public IOrderTicketPivot {
+// A place marked in the scene, read where its transform stands.
+class ScenePlace final : public IOrderTicketPivot {
 public:
-    explicit CounterPlace(Engine::Vector3 position) : position(position) {}
-    Engine::Vector3 Position() const override { return position; }
-    Engine::Quaternion Rotation() const override { return Engine::Quaternion::Identity(); }
+    explicit ScenePlace(Engine::Transform& place) : place(&place) {}
+    Engine::Vector3 Position() const override {
+        const Engine::Transform* t = place.Get();
+        return t != nullptr ? t->Position() : Engine::Vector3{};
+    }
+    Engine::Quaternion Rotation() const override {
+        const Engine::Transform* t = place.Get();
+        return t != nullptr ? t->Rotation() : Engine::Quaternion::Identity();
+    }
 
 private:
-    Engine::Vector3 position;
+    Engine::Weak<Engine::Transform> place;
+};
+
+// One marker per scene place, and the marker list the models read.
+struct ScenePlaces {
+    explicit ScenePlaces(const std::vector<Engine::Transform*>& transforms) {
+        for (Engine::Transform* t : transforms) {
+            owned.push_back(std::make_unique<ScenePlace>(*t));
+            markers.push_back(owned.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<IOrderTicketPivot>> owned;
+    std::vector<const IOrderTicketPivot*> markers;
 };
 
 // Controllers made by factories.
@@ -106,10 +127,52 @@ private:
     bool subscribed = true;
 };
 
+// Hands the board's places and rotation to the ticket queue and gives each cook a stove object under its
+// place, until the kitchen's looks exist.
 class WorkshopController final : public Controller<IWorkshopController> {
 public:
-    WorkshopController() : Controller("WorkshopController") {}
-    void Initialize() override { Record("WorkshopController.Initialize"); }
+    WorkshopController(IWorkshopModel& model, WorkshopView& view)
+        : Controller("WorkshopController"), model(model), view(&view) {
+        model.WorkerManager().OnWorkerCreated().Add(this, &WorkshopController::HandleWorkerCreated);
+    }
+    ~WorkshopController() override { Unsubscribe(); }
+    void Initialize() override {
+        Record("WorkshopController.Initialize");
+        if (WorkshopView* kitchen = view.Get()) {
+            ScenePlaces places(kitchen->TicketPivots());
+            model.OrderQueue().SetupSlots(places.markers);
+            model.OrderQueue().SetupOrderQueueRotation(kitchen->BoardRotation());
+        }
+    }
+    void Dispose() override {
+        Unsubscribe();
+        Controller::Dispose();
+    }
+
+private:
+    void Unsubscribe() {
+        if (!subscribed)
+            return;
+        subscribed = false;
+        model.WorkerManager().OnWorkerCreated().Remove(this, &WorkshopController::HandleWorkerCreated);
+    }
+    void HandleWorkerCreated(IWorkerModel& worker) {
+        WorkshopView* kitchen = view.Get();
+        if (kitchen == nullptr)
+            return;
+        const std::vector<Engine::Transform*> pivots = kitchen->WorkstationPivots();
+        const auto index = static_cast<size_t>(worker.Id());
+        if (index >= pivots.size())
+            return;
+        Engine::Transform* stove = Engine::GameObject::Create("Workstation", pivots[index])->GetTransform();
+        IWorkerManagerModel& workers = model.WorkerManager();
+        workers.AddWorkstation(stove->Position(), stove->Rotation(), stove->Position());
+        worker.SetWorkstation(*workers.Workstations().at(index));
+    }
+
+    IWorkshopModel& model;
+    Engine::Weak<WorkshopView> view;
+    bool subscribed = true;
 };
 
 // Hands the model the scene's way out for seated groups, as the customers' views will.
@@ -181,44 +244,6 @@ std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustom
                                                                          ICoroutineRunner&,
                                                                          Quorvane::ITimeProvider&) {
     return std::make_unique<TrackerManagerModel>();
-}
-
-WaiterModel::WaiterModel(IToastModel&, IAgentMover&, INavMesh&, INavMeshPath&, IWorkshopModel&,
-                         IOrderManagerModel&, ICustomerCentralModel&, IApplianceCounterModel&,
-                         IComboListener&, IComboNotifier&, ISoundEffectsModel&) {
-    Record("WaiterModel");
-}
-
-void WaiterModel::NewStageSetup() {
-    Record("WaiterModel.NewStageSetup");
-}
-
-void WaiterModel::Clear() {
-    Record("WaiterModel.Clear");
-}
-
-void WaiterModel::Dispose() {
-    Record("WaiterModel.Dispose");
-}
-
-WaiterInteractionHandler::WaiterInteractionHandler(ITrashModel&, IWaiterModel&, IWorkshopModel&,
-                                                   IOrderManagerModel&, ICustomerCentralModel&,
-                                                   IApplianceCounterModel&, ISoundEffectsModel&) {
-    Record("WaiterInteractionHandler");
-}
-
-void WaiterInteractionHandler::Enable() {
-    enabled = true;
-    Record("WaiterInteractionHandler.Enable");
-}
-
-void WaiterInteractionHandler::Clear() {
-    enabled = false;
-    Record("WaiterInteractionHandler.Clear");
-}
-
-void WaiterInteractionHandler::Dispose() {
-    Record("WaiterInteractionHandler.Dispose");
 }
 
 ChainedActionsTagModelFactory::ChainedActionsTagModelFactory() {
@@ -298,9 +323,10 @@ std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Cr
     return std::make_unique<CustomerCentralController>(model, view);
 }
 
-std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel&, WorkshopView&,
+std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel& model,
+                                                                       WorkshopView& view,
                                                                        const OrderProductVisualDatabase*) {
-    return std::make_unique<WorkshopController>();
+    return std::make_unique<WorkshopController>(model, view);
 }
 
 ApplianceCounterController::ApplianceCounterController(IApplianceCounterModel& model,
@@ -314,14 +340,8 @@ void ApplianceCounterController::Initialize() {
     auto* counter = view.Get();
     if (counter == nullptr)
         return;
-    const Engine::Vector3 origin = counter->GetTransform()->Position();
-    places.clear();
-    std::vector<const IOrderTicketPivot*> markers;
-    for (int i = 0; i < counter->SlotCount(); ++i) {
-        places.push_back(
-            std::make_unique<CounterPlace>(origin + Engine::Vector3{0, 0, 2.0f * static_cast<float>(i)}));
-        markers.push_back(places.back().get());
-    }
+    const ScenePlaces places(counter->CounterSlots());
+    const std::vector<const IOrderTicketPivot*>& markers = places.markers;
     model.SetupSlots(markers);
     Record("ApplianceCounterModel.SetupSlots");
 }
@@ -341,11 +361,30 @@ void PlayerHelperManagerController::Dispose() {
     Record("PlayerHelperManagerController.Dispose");
 }
 
-WaiterController::WaiterController(IWaiterModel&, WaiterView&) {
+WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {
     Record("WaiterController");
+    const Engine::Vector3 start = view.GetTransform()->Position();
+    model.SetPosition(start);
+    model.SetInitialPosition(start);
+    model.OnPositionChange().Add(this, &WaiterController::HandlePositionChange);
+    listening = true;
+}
+
+WaiterController::~WaiterController() {
+    if (listening)
+        model.OnPositionChange().Remove(this, &WaiterController::HandlePositionChange);
+}
+
+void WaiterController::HandlePositionChange(Engine::Vector3 position) {
+    if (auto* waiter = view.Get())
+        waiter->GetTransform()->SetPosition(position);
 }
 
 void WaiterController::Dispose() {
+    if (listening) {
+        listening = false;
+        model.OnPositionChange().Remove(this, &WaiterController::HandlePositionChange);
+    }
     Record("WaiterController.Dispose");
 }
 
@@ -373,34 +412,6 @@ CustomerQueueController::CustomerQueueController(ICustomerQueueModel& model, Cus
     for (const CustomerGroupSlotView* place : view.Slots())
         places.push_back(place->Slots());
     model.SetQueueSlots(view.Origin(), places, view.Exit());
-}
-
-TrashController::TrashController(ITrashModel& model, TrashView& view) : model(model), view(&view) {
-    Record("TrashController");
-    view.OnClick().Add(this, &TrashController::HandleClick);
-    listening = true;
-}
-
-TrashController::~TrashController() {
-    if (listening) {
-        if (auto* bin = view.Get())
-            bin->OnClick().Remove(this, &TrashController::HandleClick);
-    }
-}
-
-void TrashController::Initialize() {
-    Record("TrashController.Initialize");
-    if (auto* bin = view.Get())
-        model.SetupPosition(bin->Position());
-}
-
-void TrashController::Dispose() {
-    if (listening) {
-        listening = false;
-        if (auto* bin = view.Get())
-            bin->OnClick().Remove(this, &TrashController::HandleClick);
-    }
-    Record("TrashController.Dispose");
 }
 
 // Controllers of the screen views

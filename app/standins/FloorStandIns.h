@@ -143,31 +143,6 @@ struct TrackerManagerModelFactory {
                                                         Quorvane::ITimeProvider& timeProvider);
 };
 
-class WaiterModel final : public IWaiterModel {
-public:
-    WaiterModel(IToastModel& toast, IAgentMover& mover, INavMesh& navMesh, INavMeshPath& path,
-                IWorkshopModel& workshop, IOrderManagerModel& orderManager,
-                ICustomerCentralModel& customerCentral, IApplianceCounterModel& applianceCounter,
-                IComboListener& comboListener, IComboNotifier& comboNotifier, ISoundEffectsModel& sfx);
-    void NewStageSetup() override;
-    void Clear() override;
-    void Dispose() override;
-};
-
-class WaiterInteractionHandler final : public IWaiterInteractionHandler {
-public:
-    WaiterInteractionHandler(ITrashModel& trash, IWaiterModel& waiter, IWorkshopModel& workshop,
-                             IOrderManagerModel& orderManager, ICustomerCentralModel& customerCentral,
-                             IApplianceCounterModel& applianceCounter, ISoundEffectsModel& sfx);
-    void Enable() override;
-    void Clear() override;
-    bool Enabled() const override { return enabled; }
-    void Dispose() override;
-
-private:
-    bool enabled = false;
-};
-
 class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {
 public:
     ChainedActionsTagModelFactory();
@@ -294,8 +269,6 @@ public:
 private:
     IApplianceCounterModel& model;
     Engine::Weak<ApplianceCounterView> view;
-    // One marker per counter place of the view, in a row beside the counter, until the scene marks them.
-    std::vector<std::unique_ptr<IOrderTicketPivot>> places;
 };
 
 struct CustomerManagerControllerFactory {
@@ -310,10 +283,21 @@ public:
     void Dispose() override;
 };
 
+/// Places the waiter where his view stands and moves the view with him.
 class WaiterController final : public IDisposable {
 public:
     WaiterController(IWaiterModel& model, WaiterView& view);
+    ~WaiterController() override;
+    WaiterController(const WaiterController&) = delete;
+    WaiterController& operator=(const WaiterController&) = delete;
     void Dispose() override;
+
+private:
+    void HandlePositionChange(Engine::Vector3 position);
+
+    IWaiterModel& model;
+    Engine::Weak<WaiterView> view;
+    bool listening = false;
 };
 
 class ChainedActionsTagViewFactory final : public IChainedActionsTagViewFactory {
@@ -333,27 +317,6 @@ public:
 class CustomerQueueController final : public ICustomerQueueController {
 public:
     CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view);
-};
-
-/// Hands taps on the bin to the trash model.
-class TrashController final : public ITrashController {
-public:
-    TrashController(ITrashModel& model, TrashView& view);
-    ~TrashController() override;
-    /// Gives the model the bin's position.
-    void Initialize() override;
-    /// Stops listening to the bin's taps.
-    void Dispose() override;
-    /// Taps on the bin seen so far.
-    int Clicks() const { return clicks; }
-
-private:
-    void HandleClick() { ++clicks; }
-
-    ITrashModel& model;
-    Engine::Weak<TrashView> view;
-    bool listening = false;
-    int clicks = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------

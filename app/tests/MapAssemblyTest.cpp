@@ -248,6 +248,36 @@ TEST_F(MapAssemblyTest, AGroupOfTheMapWalksAtCustomerSpeedDecidesOrdersFromTheSt
     group->Dispose();
 }
 
+// The kitchen's places: the waiter's points three units behind each stove, two units beside each counter
+// place and in front of the bin lie on the walkable area, and he reaches each from his start.
+TEST_F(MapAssemblyTest, TheKitchenCounterAndTrashPlacesPutTheWaitersPointsOnTheWalkableArea) {
+    Launch();
+    MapView& view = *map->View();
+    const Engine::Vector3 waiterStart = view.Waiter()->GetTransform()->Position();
+    auto reachable = [&](Engine::Vector3 point) {
+        Engine::NavMeshHit hit;
+        if (!Engine::NavMesh::SamplePosition(point, hit, 0.01f, Engine::NavMesh::AllAreas) ||
+            Engine::Vector3::Distance(hit.position, point) >= 0.01f)
+            return false;
+        Engine::NavMeshPath path;
+        Engine::NavMesh::CalculatePath(waiterStart, point, Engine::NavMesh::AllAreas, path);
+        return path.Status() == Engine::NavMeshPathStatus::PathComplete;
+    };
+    EXPECT_GE(view.Workshop()->TicketPivots().size(), 4u);
+    const auto stoves = view.Workshop()->WorkstationPivots();
+    EXPECT_EQ(stoves.size(), 6u);
+    for (const Engine::Transform* stove : stoves)
+        EXPECT_TRUE(reachable(stove->Position() + Engine::Vector3{0, 0, 3}))
+            << stove->GetGameObject()->Name();
+    const auto places = view.ApplianceCounter()->CounterSlots();
+    EXPECT_EQ(places.size(), 3u);
+    for (const Engine::Transform* place : places)
+        EXPECT_TRUE(reachable(place->Position() + Engine::Vector3{2, 0, 0}))
+            << place->GetGameObject()->Name();
+    EXPECT_TRUE(reachable(view.Trash()->WaiterPosition()));
+    EXPECT_EQ(map->Model()->Trash().Position(), view.Trash()->Position());
+}
+
 // Each table stands at its own pivot of the scene with four chairs; the chairs, the waiter's point and
 // the dish and ticket points lie on the walkable area, and the waiter reaches the table's point from his
 // start. A group seated there sits on the table's chairs.

@@ -25,11 +25,12 @@ public:
     Engine::Event<>& OnBoostStarted() override { return boostStarted; }
     Engine::Event<>& OnBoostEnded() override { return boostEnded; }
     float GetWorkersComboBuff() const override { return 1; }
-    float GetWaiterComboBuff() const override { return 1; }
+    float GetWaiterComboBuff() const override { return waiterBuff; }
     float GetDecisionTimeComboBuff() const override { return 2; }
 
     Engine::Event<> boostStarted;
     Engine::Event<> boostEnded;
+    float waiterBuff = 1;
 };
 
 /// Hears nothing of the tables' combo actions.

@@ -63,8 +63,14 @@ public:
         log.emplace_back("PlayClientSelect");
         return true;
     }
-    bool PlaySetPenguinAction() override { return true; }
-    bool PlayGrabPlate() override { return true; }
+    bool PlaySetPenguinAction() override {
+        log.emplace_back("PlaySetPenguinAction");
+        return true;
+    }
+    bool PlayGrabPlate() override {
+        log.emplace_back("PlayGrabPlate");
+        return true;
+    }
     bool PlayNewStagePoof() override { return true; }
 
 private:
