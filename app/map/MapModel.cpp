@@ -37,6 +37,7 @@ void MapModel::StartStage(const StageSettings& stageSettings) {
     parts.applianceCounter->NewStageSetup();
     StartupJournal::Record("ApplianceCounterModel.NewStageSetup");
     parts.waiter->NewStageSetup();
+    StartupJournal::Record("WaiterModel.NewStageSetup");
     parts.customerCentral->UpdateTables(stageSettings.Tables());
     StartupJournal::Record("CustomerCentralModel.UpdateTables");
 }
@@ -44,10 +45,12 @@ void MapModel::StartStage(const StageSettings& stageSettings) {
 void MapModel::ContinueStage() {
     EnableInteractions();
     parts.waiter->NewStageSetup();
+    StartupJournal::Record("WaiterModel.NewStageSetup");
 }
 
 void MapModel::EnableInteractions() {
     parts.waiterInteractionHandler->Enable();
+    StartupJournal::Record("WaiterInteractionHandler.Enable");
 }
 
 void MapModel::CollectStage() {
@@ -65,7 +68,9 @@ void MapModel::SoftClearStage() {
 
 void MapModel::ClearStage(bool soft) {
     parts.waiterInteractionHandler->Clear();
+    StartupJournal::Record("WaiterInteractionHandler.Clear");
     parts.waiter->Clear();
+    StartupJournal::Record("WaiterModel.Clear");
     parts.workshop->Clear();
     StartupJournal::Record("WorkshopModel.Clear");
     if (!soft) {

@@ -142,6 +142,8 @@ public:
             ScenePlaces places(kitchen->TicketPivots());
             model.OrderQueue().SetupSlots(places.markers);
             model.OrderQueue().SetupOrderQueueRotation(kitchen->BoardRotation());
+            // The board reads its places for as long as the stage runs.
+            ticketPlaces = std::move(places.owned);
         }
     }
     void Dispose() override {
@@ -172,6 +174,7 @@ private:
 
     IWorkshopModel& model;
     Engine::Weak<WorkshopView> view;
+    std::vector<std::unique_ptr<IOrderTicketPivot>> ticketPlaces;
     bool subscribed = true;
 };
 
@@ -340,9 +343,9 @@ void ApplianceCounterController::Initialize() {
     auto* counter = view.Get();
     if (counter == nullptr)
         return;
-    const ScenePlaces places(counter->CounterSlots());
-    const std::vector<const IOrderTicketPivot*>& markers = places.markers;
-    model.SetupSlots(markers);
+    ScenePlaces scenePlaces(counter->CounterSlots());
+    model.SetupSlots(scenePlaces.markers);
+    places = std::move(scenePlaces.owned);
     Record("ApplianceCounterModel.SetupSlots");
 }
 

@@ -269,6 +269,8 @@ public:
 private:
     IApplianceCounterModel& model;
     Engine::Weak<ApplianceCounterView> view;
+    /// The markers the model was given; they live as long as the controller.
+    std::vector<std::unique_ptr<IOrderTicketPivot>> places;
 };
 
 struct CustomerManagerControllerFactory {

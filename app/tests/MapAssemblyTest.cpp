@@ -148,8 +148,8 @@ TEST_F(MapAssemblyTest, TheMapSceneLaysItsFloorAndTheStripAtTheDoorOnTheNavigati
     EXPECT_EQ(corners.front(), door);
     EXPECT_EQ(corners.back(), Engine::Vector3(4, 0, 4));
     EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [](const Engine::Vector3& c) {
-        return std::fabs(c.x - 2.5f) < 1e-3f && std::fabs(c.z - 3.5f) < 1e-3f;
-    }));  // round the counter's far left corner
+        return std::fabs(c.x - 4.5f) < 1e-3f && std::fabs(c.z - 3.5f) < 1e-3f;
+    }));  // round the counter's far right corner: the row of stoves closes the way round its left
 }
 
 TEST_F(MapAssemblyTest, DisposingAfterTheSceneIsGoneStillDisposesTheControllersAndTheModel) {
