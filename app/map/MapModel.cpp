@@ -95,6 +95,7 @@ void MapModel::Dispose() {
     StartupJournal::Record("CustomerCentralModel.Dispose");
     parts.workshop->Dispose();
     parts.trackerManager->Dispose();
+    StartupJournal::Record("TrackerManagerModel.Dispose");
     parts.customerInteractionHandler->Dispose();
     StartupJournal::Record("CustomerInteractionHandler.Dispose");
     parts.waiter->Dispose();

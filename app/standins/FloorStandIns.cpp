@@ -43,12 +43,6 @@ public:
     void Dispose() override { Record("WorkshopModel.Dispose"); }
 };
 
-class TrackerManagerModel final : public ITrackerManagerModel {
-public:
-    TrackerManagerModel() { Record("TrackerManagerModel"); }
-    void Dispose() override { Record("TrackerManagerModel.Dispose"); }
-};
-
 // Controllers made by factories.
 
 template <class Interface>
@@ -223,13 +217,6 @@ std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(IOrderMan
 std::unique_ptr<IWorkshopModel> WorkshopModelFactory::Create(WorkshopData*, const WorkshopSettings&,
                                                              IOrderQueueModel&, IWorkerManagerModel&) {
     return std::make_unique<WorkshopModel>();
-}
-
-std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
-                                                                         ICustomerManagerModel&,
-                                                                         ICoroutineRunner&,
-                                                                         Quorvane::ITimeProvider&) {
-    return std::make_unique<TrackerManagerModel>();
 }
 
 TrashModel::TrashModel() {

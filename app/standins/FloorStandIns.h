@@ -107,7 +107,6 @@
 #include "service/IPlayerHelperModelFactory.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
-#include "service/ITrackerManagerModel.h"
 #include "service/ITrashController.h"
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
@@ -168,13 +167,6 @@ struct WorkshopModelFactory {
     static std::unique_ptr<IWorkshopModel> Create(WorkshopData* data, const WorkshopSettings& settings,
                                                   IOrderQueueModel& orderQueue,
                                                   IWorkerManagerModel& workerManager);
-};
-
-struct TrackerManagerModelFactory {
-    static std::unique_ptr<ITrackerManagerModel> Create(ICustomerCentralModel& customerCentral,
-                                                        ICustomerManagerModel& customerManager,
-                                                        ICoroutineRunner& runner,
-                                                        Quorvane::ITimeProvider& timeProvider);
 };
 
 class TrashModel final : public ITrashModel {
