@@ -16,9 +16,27 @@ ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DVELMORA_BENCHMARKS=OFF >/dev/null
 tsan_suites=(foundation persistence app online monetization)
 cmake --build build/tsan --target $(printf 'velmora_%s_tests ' "${tsan_suites[@]}")
+# Each suite runs as four shards at once; a failing shard's whole output is printed.
+tsan_logs=$(mktemp -d)
+tsan_pids=()
 for suite in "${tsan_suites[@]}"; do
-  TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" "build/tsan/$suite/velmora_${suite}_tests" --gtest_brief=1
+  for shard in 0 1 2 3; do
+    GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=$shard TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" \
+      "build/tsan/$suite/velmora_${suite}_tests" --gtest_brief=1 >"$tsan_logs/$suite.$shard.log" 2>&1 &
+    tsan_pids+=("$!:$suite.$shard")
+  done
 done
+tsan_failed=0
+for entry in "${tsan_pids[@]}"; do
+  if ! wait "${entry%%:*}"; then
+    echo "ThreadSanitizer run ${entry#*:} failed:" >&2
+    cat "$tsan_logs/${entry#*:}.log" >&2
+    tsan_failed=1
+  fi
+done
+rm -rf "$tsan_logs"
+if [ $tsan_failed -ne 0 ]; then exit 1; fi
+echo "ThreadSanitizer suites passed: ${tsan_suites[*]}"
 
 # The README's run command, on a fresh data folder, as a new player would start the game.
 run_data=$(mktemp -d)

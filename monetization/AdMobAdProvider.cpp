@@ -14,13 +14,13 @@ std::function<void()> Listen(Engine::Event<Args...>& event, Handler handler) {
 
 AdMobAdProvider::AdMobAdProvider(IConnectionVerifier& connectionVerifier,
                                  std::map<AdType, std::unique_ptr<RewardedAdProvider>> providers,
-                                 Quorvane::Threading::IMainThread& mainThread, IMobileAds& mobileAds,
-                                 IAppTrackingTransparencyModel& att, const AdMobProviderSettings& settings,
-                                 std::unique_ptr<IAdCooldown> cooldown)
+                                 Quorvane::Threading::IMainThread& mainThread,
+                                 std::unique_ptr<IMobileAds> mobileAds, IAppTrackingTransparencyModel& att,
+                                 const AdMobProviderSettings& settings, std::unique_ptr<IAdCooldown> cooldown)
     : connectionVerifier(connectionVerifier),
       providers(std::move(providers)),
       mainThread(mainThread),
-      mobileAds(mobileAds),
+      mobileAds(std::move(mobileAds)),
       att(att),
       settings(settings),
       cooldown(std::move(cooldown)),
@@ -48,12 +48,12 @@ void AdMobAdProvider::Initialize(std::function<void(InitializationStatus)> callb
         return;
     mainThread.Initialize(true);
     std::weak_ptr<bool> live = alive;
-    mobileAds.Initialize(
+    mobileAds->Initialize(
         [this, &thread = mainThread, live, callback = std::move(callback)](InitializationStatus status) {
             thread.Schedule([this, live, callback, status] {
                 if (!live.lock())
                     return;
-                mobileAds.SetiOSAppPauseOnBackground(true);
+                mobileAds->SetiOSAppPauseOnBackground(true);
                 initialized = true;
                 if (callback)
                     callback(status);

@@ -20,7 +20,7 @@ class AdMobAdProvider final : public IAdProvider {
 public:
     AdMobAdProvider(IConnectionVerifier& connectionVerifier,
                     std::map<AdType, std::unique_ptr<RewardedAdProvider>> providers,
-                    Quorvane::Threading::IMainThread& mainThread, IMobileAds& mobileAds,
+                    Quorvane::Threading::IMainThread& mainThread, std::unique_ptr<IMobileAds> mobileAds,
                     IAppTrackingTransparencyModel& att, const AdMobProviderSettings& settings,
                     std::unique_ptr<IAdCooldown> cooldown);
     ~AdMobAdProvider() override;
@@ -63,7 +63,7 @@ private:
     IConnectionVerifier& connectionVerifier;
     std::map<AdType, std::unique_ptr<RewardedAdProvider>> providers;
     Quorvane::Threading::IMainThread& mainThread;
-    IMobileAds& mobileAds;
+    std::unique_ptr<IMobileAds> mobileAds;
     IAppTrackingTransparencyModel& att;
     const AdMobProviderSettings& settings;
     std::unique_ptr<IAdCooldown> cooldown;

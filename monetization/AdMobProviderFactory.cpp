@@ -5,6 +5,7 @@
 #include "monetization/AdCooldown.h"
 #include "monetization/AdMobAdProvider.h"
 #include "monetization/AdMobRewardedAd.h"
+#include "monetization/MobileAdsWrapper.h"
 #include "platform/ads/AdNetworkSim.h"
 
 std::unique_ptr<IAdProvider> AdMobProviderFactory::Create(ICoroutineRunner& runner,
@@ -30,5 +31,6 @@ std::unique_ptr<IAdProvider> AdMobProviderFactory::Create(ICoroutineRunner& runn
             std::make_unique<RewardedAdProvider>(type, factory, settings, mainThread, *cooldown);
     }
     return std::make_unique<AdMobAdProvider>(connectionVerifier, std::move(providers), mainThread,
-                                             network.MobileAds(), att, settings, std::move(cooldown));
+                                             std::make_unique<MobileAdsWrapper>(network.MobileAds()), att,
+                                             settings, std::move(cooldown));
 }

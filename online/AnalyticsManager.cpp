@@ -144,8 +144,11 @@ AnalyticsManager::AnalyticsManager(IPersistence* persistence, Services services)
         this->services.schedule = [](std::function<void()> action) { action(); };
     if (!this->services.localNow)
         this->services.localNow = [] { return std::chrono::system_clock::now(); };
+    receivers = std::make_shared<const Receivers>(
+        Receivers{this->services.sinks, this->services.facebookInitialized});
+    versionNumber = this->services.version.ToString();
     defaultParams["user_id"] = UserId();
-    defaultParams["version_number"] = this->services.version.ToString();
+    defaultParams["version_number"] = versionNumber;
 }
 
 bool AnalyticsManager::CanSendEvents() const {
@@ -153,13 +156,7 @@ bool AnalyticsManager::CanSendEvents() const {
 }
 
 void AnalyticsManager::SendSafeEvent(const std::function<void()>& evt) {
-    if (!CanSendEvents())
-        return;
-    try {
-        evt();
-    } catch (const std::exception& e) {
-        Engine::Debug::LogException(e);
-    }
+    Safely(evt);
 }
 
 std::string AnalyticsManager::UserId() const {
@@ -171,7 +168,7 @@ std::string AnalyticsManager::UserId() const {
 
 void AnalyticsManager::SendEvent(const std::string& eventName, Params customParams, Analytics listeners) {
     customParams["user_id"] = UserId();
-    customParams["version_number"] = services.version.ToString();
+    customParams["version_number"] = versionNumber;
     Dispatch(eventName, std::move(customParams), listeners);
 }
 
@@ -191,21 +188,29 @@ void AnalyticsManager::SendUniqueEvent(const std::string& eventName, Params cust
 }
 
 void AnalyticsManager::Dispatch(std::string name, Params params, Analytics listeners) {
+    std::string logLine = name != "LogException" ? "Sending event " + name : std::string();
     // The dispatch holds its receivers, not the facade: it may run at the next frame.
-    services.schedule([sinks = services.sinks, facebookInitialized = services.facebookInitialized, name,
-                       params = std::move(params), listeners] {
-        if (Contains(listeners, Analytics::EngineAnalytics) && sinks.EngineAnalytics)
-            sinks.EngineAnalytics->Record(name, params);
-        if (Contains(listeners, Analytics::Firebase) && sinks.Firebase)
-            sinks.Firebase->Record(name, params);
-        if (Contains(listeners, Analytics::Facebook) && sinks.Facebook && facebookInitialized &&
-            facebookInitialized())
-            sinks.Facebook->Record(name, params);
-        if (Contains(listeners, Analytics::Singular) && sinks.Singular)
-            sinks.Singular->Record(name, params);
-    });
-    if (name != "LogException")
-        Engine::Debug::Log("Sending event " + name);
+    services.schedule(
+        [to = receivers, name = std::move(name), params = std::move(params), listeners]() mutable {
+            Platform::Analytics::AnalyticsRecorder* chosen[4];
+            int count = 0;
+            if (Contains(listeners, Analytics::EngineAnalytics) && to->sinks.EngineAnalytics)
+                chosen[count++] = to->sinks.EngineAnalytics.get();
+            if (Contains(listeners, Analytics::Firebase) && to->sinks.Firebase)
+                chosen[count++] = to->sinks.Firebase.get();
+            if (Contains(listeners, Analytics::Facebook) && to->sinks.Facebook && to->facebookInitialized &&
+                to->facebookInitialized())
+                chosen[count++] = to->sinks.Facebook.get();
+            if (Contains(listeners, Analytics::Singular) && to->sinks.Singular)
+                chosen[count++] = to->sinks.Singular.get();
+            // Each receiver but the last gets a copy; the last one takes the event itself.
+            for (int i = 0; i + 1 < count; ++i)
+                chosen[i]->Record(name, params);
+            if (count > 0)
+                chosen[count - 1]->Record(std::move(name), std::move(params));
+        });
+    if (!logLine.empty())
+        Engine::Debug::Log(logLine);
 }
 
 void AnalyticsManager::DesignEvent(const std::string& id) {
@@ -214,7 +219,7 @@ void AnalyticsManager::DesignEvent(const std::string& id) {
 }
 
 void AnalyticsManager::Simple(const std::string& name, Analytics listeners, bool once, bool design) {
-    SendSafeEvent([&] {
+    Safely([&] {
         if (once)
             SendUniqueEvent(name, {}, listeners);
         else
@@ -240,7 +245,7 @@ MapId AnalyticsManager::ActiveMap() const {
 
 void AnalyticsManager::LogException(const std::string& message, const std::string& stackTrace,
                                     const std::string* description) {
-    SendSafeEvent([&] {
+    Safely([&] {
         Params params;
         params["message"] = message;
         std::string trace = ReplaceAll(stackTrace, "<00000000000000000000000000000000>", "<>");
@@ -254,14 +259,14 @@ void AnalyticsManager::LogException(const std::string& message, const std::strin
 }
 
 void AnalyticsManager::FirebaseModuleFail(DependencyStatus dependencyStatus) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent("FirebaseModuleFail", {{"dependency_status", StatusName(dependencyStatus)}}, F);
     });
 }
 
 void AnalyticsManager::CloudSaveConflict(const Quorvane::Persistence::GameSaveMetadata& local,
                                          const Quorvane::Persistence::GameSaveMetadata& cloud) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent("CloudSaveConflict",
                   {{"local_date_utc", ShortDateTime(local.CreationTimeUtc())},
                    {"cloud_date_utc", ShortDateTime(cloud.CreationTimeUtc())}},
@@ -274,7 +279,7 @@ void AnalyticsManager::Login() {
 }
 
 void AnalyticsManager::OpenLocalNotification(LocalNotificationType type) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent("open_local_notification",
                   {{"notification_id", NotificationName(type)},
                    {"local_timestamp", LocalTimestamp(services.localNow())}},
@@ -283,7 +288,7 @@ void AnalyticsManager::OpenLocalNotification(LocalNotificationType type) {
 }
 
 void AnalyticsManager::OpenPushNotification(const std::string& notificationId) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent(
             "open_push_notification",
             {{"notification_id", notificationId}, {"local_timestamp", LocalTimestamp(services.localNow())}},
@@ -292,11 +297,11 @@ void AnalyticsManager::OpenPushNotification(const std::string& notificationId) {
 }
 
 void AnalyticsManager::TestGroup(const std::string& group) {
-    SendSafeEvent([&] { Dispatch("test_group_" + group, defaultParams, F); });
+    Safely([&] { Dispatch("test_group_" + group, defaultParams, F); });
 }
 
 void AnalyticsManager::TutorialBegin() {
-    SendSafeEvent([&] {
+    Safely([&] {
         // The analytics service's standard tutorial event, sent on every call.
         SendEvent("tutorial_begin", {}, F);
         SendUniqueEvent("tuto_begin", {}, FS);
@@ -318,7 +323,7 @@ void AnalyticsManager::TutorialEndCore() {
 }
 
 void AnalyticsManager::TutorialCompletedPhone() {
-    SendSafeEvent([&] {
+    Safely([&] {
         services.schedule([sinks = services.sinks, params = defaultParams] {
             if (sinks.Firebase)
                 sinks.Firebase->Record("tuto_complete_phone", params);
@@ -333,7 +338,7 @@ void AnalyticsManager::NotificationsEnabledIOS() {
 }
 
 void AnalyticsManager::PlayTime() {
-    SendSafeEvent([&] {
+    Safely([&] {
         IAnalytics* counters = services.counters ? services.counters() : nullptr;
         if (counters == nullptr || !services.activeMap || !services.activeMap())
             return;
@@ -351,7 +356,7 @@ void AnalyticsManager::PlayTime() {
 }
 
 void AnalyticsManager::PlayTimeMilestone(std::int64_t timePlayed, int) {
-    SendSafeEvent([&] {
+    Safely([&] {
         IAnalytics& counters = Counters();
         SendEvent("playtime_" + std::to_string(timePlayed) + "s",
                   {{"total_ads_watched", counters.TotalAdsWatched()},
@@ -363,12 +368,12 @@ void AnalyticsManager::PlayTimeMilestone(std::int64_t timePlayed, int) {
 }
 
 void AnalyticsManager::OpenScreen(const std::string& current, const std::string& source) {
-    SendSafeEvent([&] { SendEvent("screen_" + current, {{"source", source}}, FS); });
+    Safely([&] { SendEvent("screen_" + current, {{"source", source}}, FS); });
 }
 
 void AnalyticsManager::QuestCompleted(MapId mapId, const std::string& questId, QuestCategoryId categoryId,
                                       double questDuration, int totalMapQuestsCompleted) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent("quest_completed",
                   {{"map_id", MapName(mapId)},
                    {"quest_id", questId},
@@ -382,7 +387,7 @@ void AnalyticsManager::QuestCompleted(MapId mapId, const std::string& questId, Q
 
 void AnalyticsManager::QuestClaimed(MapId mapId, const std::string& questId, QuestCategoryId categoryId,
                                     double questClaimDuration, int totalMapQuestsCompleted) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent("quest_claimed",
                   {{"map_id", MapName(mapId)},
                    {"category_id", static_cast<std::int32_t>(categoryId)},
@@ -403,7 +408,7 @@ void AnalyticsManager::TutorialRestaurantObjectiveStepComplete(int step) {
 }
 
 void AnalyticsManager::UpgradeComplete(UpgradableEntityType type, int newLevel) {
-    SendSafeEvent([&] {
+    Safely([&] {
         std::string map = MapName(ActiveMap());
         std::string name = UpgradableEntityTypeName(type);
         SendEvent("upgrade_complete", {{"map_id", map}, {"type", name}, {"level", newLevel}}, FS);
@@ -413,7 +418,7 @@ void AnalyticsManager::UpgradeComplete(UpgradableEntityType type, int newLevel) 
 }
 
 void AnalyticsManager::UpgradeAllRestaurants(int restaurantId) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent("all_restaurant_upgrades_" + std::to_string(restaurantId),
                   {{"total_in_app_time", Counters().TotalTimePlayed()}}, FS);
         DesignEvent("all_restaurant_upgrades:" + std::to_string(restaurantId));
@@ -421,11 +426,11 @@ void AnalyticsManager::UpgradeAllRestaurants(int restaurantId) {
 }
 
 void AnalyticsManager::CustomerPlaced(bool matched, int groupId) {
-    SendSafeEvent([&] { SendEvent("customer_placed", {{"matched", matched}, {"group_id", groupId}}, FS); });
+    Safely([&] { SendEvent("customer_placed", {{"matched", matched}, {"group_id", groupId}}, FS); });
 }
 
 void AnalyticsManager::CustomerLeft(CustomerGroupState state, int groupSize) {
-    SendSafeEvent([&] {
+    Safely([&] {
         std::string map = MapName(ActiveMap());
         const char* type = LeftType(state);
         if (type == nullptr)
@@ -442,20 +447,20 @@ void AnalyticsManager::CustomerLeft(CustomerGroupState state, int groupSize) {
 }
 
 void AnalyticsManager::DishExpired() {
-    SendSafeEvent([&] { SendEvent("dish_expired", {{"map_id", MapName(ActiveMap())}}, FS); });
+    Safely([&] { SendEvent("dish_expired", {{"map_id", MapName(ActiveMap())}}, FS); });
 }
 
 void AnalyticsManager::DishDelivered(int groupId) {
-    SendSafeEvent([&] { SendEvent("dish_delivered", {{"group_id", groupId}}, FS); });
+    Safely([&] { SendEvent("dish_delivered", {{"group_id", groupId}}, FS); });
 }
 
 void AnalyticsManager::TakeOrder(int groupId) {
-    SendSafeEvent([&] { SendEvent("order_taken", {{"group_id", groupId}}, FS); });
+    Safely([&] { SendEvent("order_taken", {{"group_id", groupId}}, FS); });
 }
 
 void AnalyticsManager::Stage(const std::string& prefix, int stageNumber, Params params,
                              const std::string& designId) {
-    SendSafeEvent([&] {
+    Safely([&] {
         std::string numbered = prefix + "_" + std::to_string(stageNumber);
         Params generic = params;
         generic["stage_id"] = stageNumber;
@@ -516,27 +521,23 @@ void AnalyticsManager::GetEnergyPopup() {
 }
 
 void AnalyticsManager::StageCompleteBlock(int stageId) {
-    SendSafeEvent([&] { SendEvent("popup_stage_complete_block", {{"stage_id", stageId}}, FS); });
+    Safely([&] { SendEvent("popup_stage_complete_block", {{"stage_id", stageId}}, FS); });
 }
 
 void AnalyticsManager::StageCompleteNextStage(int stageId) {
-    SendSafeEvent([&] { SendEvent("popup_stage_complete_next_stage_click", {{"stage_id", stageId}}, FS); });
+    Safely([&] { SendEvent("popup_stage_complete_next_stage_click", {{"stage_id", stageId}}, FS); });
 }
 
 void AnalyticsManager::UnlockRestaurantButton() {
-    SendSafeEvent([&] {
-        SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_button")}}, FS);
-    });
+    Safely([&] { SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_button")}}, FS); });
 }
 
 void AnalyticsManager::UnlockRestaurantProgressBar() {
-    SendSafeEvent([&] {
-        SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_bar")}}, FS);
-    });
+    Safely([&] { SendEvent("popup_unlock_restaurant", {{"input_name", std::string("level_bar")}}, FS); });
 }
 
 void AnalyticsManager::RushMode(int stageId) {
-    SendSafeEvent([&] { SendEvent("rush_mode", {{"stage_id", stageId}}, FS); });
+    Safely([&] { SendEvent("rush_mode", {{"stage_id", stageId}}, FS); });
 }
 
 void AnalyticsManager::IAPShopOpen() {
@@ -552,31 +553,31 @@ void AnalyticsManager::ConfirmNotEnoughHC() {
 }
 
 void AnalyticsManager::DoubleCoins(int stageId, int originalCoins) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendUniqueEvent("coins_doubled", {{"stage_id", stageId}, {"coins_gained", originalCoins}}, FS);
     });
 }
 
 void AnalyticsManager::DoubleCoinsRefused(int stageId, int originalCoins) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendUniqueEvent("refuse_double_coins", {{"stage_id", stageId}, {"coins_gained", originalCoins}}, FS);
     });
 }
 
 void AnalyticsManager::LastPush(int stageId) {
-    SendSafeEvent([&] { SendUniqueEvent("last_push", {{"stage_id", stageId}}, FS); });
+    Safely([&] { SendUniqueEvent("last_push", {{"stage_id", stageId}}, FS); });
 }
 
 void AnalyticsManager::LastPushRefused(int stageId) {
-    SendSafeEvent([&] { SendUniqueEvent("refuse_last_push", {{"stage_id", stageId}}, FS); });
+    Safely([&] { SendUniqueEvent("refuse_last_push", {{"stage_id", stageId}}, FS); });
 }
 
 void AnalyticsManager::SecondChance(int stageId) {
-    SendSafeEvent([&] { SendUniqueEvent("second_chance", {{"stage_id", stageId}}, FS); });
+    Safely([&] { SendUniqueEvent("second_chance", {{"stage_id", stageId}}, FS); });
 }
 
 void AnalyticsManager::SecondChanceRefused(int stageId) {
-    SendSafeEvent([&] { SendUniqueEvent("refuse_second_chance", {{"stage_id", stageId}}, FS); });
+    Safely([&] { SendUniqueEvent("refuse_second_chance", {{"stage_id", stageId}}, FS); });
 }
 
 void AnalyticsManager::OpenCloudSave() {
@@ -592,15 +593,15 @@ void AnalyticsManager::KeepLocalSave() {
 }
 
 void AnalyticsManager::RandomReward(const std::string& offer) {
-    SendSafeEvent([&] { SendUniqueEvent("random_reward", {{"reward_offer", offer}}, FS); });
+    Safely([&] { SendUniqueEvent("random_reward", {{"reward_offer", offer}}, FS); });
 }
 
 void AnalyticsManager::RandomRewardOpen(const std::string& offer) {
-    SendSafeEvent([&] { SendUniqueEvent("random_reward_open", {{"reward_offer", offer}}, F); });
+    Safely([&] { SendUniqueEvent("random_reward_open", {{"reward_offer", offer}}, F); });
 }
 
 void AnalyticsManager::RandomRewardClose(const std::string& offer) {
-    SendSafeEvent([&] { SendUniqueEvent("random_reward_close", {{"reward_offer", offer}}, F); });
+    Safely([&] { SendUniqueEvent("random_reward_close", {{"reward_offer", offer}}, F); });
 }
 
 void AnalyticsManager::SendSoftCurrencyTransaction(const std::string& source) {
@@ -612,7 +613,7 @@ void AnalyticsManager::SendHardCurrencyTransaction(const std::string& source) {
 }
 
 void AnalyticsManager::DailyDealBuy(RewardType reward, DealType cost) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendEvent("daily_deal_buy_" + RewardName(reward), {{"cost_type", static_cast<std::int32_t>(cost)}},
                   F);
     });
@@ -647,7 +648,7 @@ void AnalyticsManager::AdsWatched(int count) {
 }
 
 void AnalyticsManager::AdStarted(const std::string&, const std::string& source) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendUniqueEvent("ad_started",
                         {{"ad_source", source}, {"total_ads_watched", Counters().TotalAdsWatched()}}, FS);
         SendUniqueEvent("ad_started_" + source, {}, FS);
@@ -656,7 +657,7 @@ void AnalyticsManager::AdStarted(const std::string&, const std::string& source) 
 }
 
 void AnalyticsManager::AdRewarded(const std::string&, const std::string& source) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendUniqueEvent("ad_rewarded",
                         {{"ad_source", source}, {"total_ads_watched", Counters().TotalAdsWatched()}}, FS);
         SendUniqueEvent("ad_rewarded_" + source, {}, FS);
@@ -665,7 +666,7 @@ void AnalyticsManager::AdRewarded(const std::string&, const std::string& source)
 }
 
 void AnalyticsManager::AdFail(const std::string&, const std::string& description) {
-    SendSafeEvent([&] {
+    Safely([&] {
         SendUniqueEvent("ad_fail", {{"ad_description", description}}, FS);
         DesignEvent("ad_fail");
     });

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "foundation/json/SemanticVersion.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
@@ -162,6 +163,18 @@ private:
     static constexpr Analytics F = Analytics::Firebase;
     static constexpr Analytics FS = static_cast<Analytics>(18);
 
+    /// Runs one report unless a migration runs; its failure is logged, never passed on. A template, so a
+    /// report's closure costs no allocation.
+    template <class Report>
+    void Safely(Report&& report) {
+        if (!CanSendEvents())
+            return;
+        try {
+            report();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogException(e);
+        }
+    }
     std::string UserId() const;
     void Dispatch(std::string name, Params params, Analytics listeners);
     void DesignEvent(const std::string& id);
@@ -171,8 +184,16 @@ private:
     IAnalytics& Counters() const;
     MapId ActiveMap() const;
 
+    /// What a dispatch needs, shared with the dispatches still queued.
+    struct Receivers {
+        Sinks sinks;
+        std::function<bool()> facebookInitialized;
+    };
+
     IPersistence* persistence;
     Services services;
+    std::shared_ptr<const Receivers> receivers;
+    std::string versionNumber;
     Params defaultParams;
     /// Guards the once-per-save set, which the crash reporter's thread reaches as well.
     std::mutex uniqueLock;

@@ -1,6 +1,6 @@
 #include "app/context/GameContextModel.h"
 
-#include "app/standins/OnlineStandIns.h"
+#include "app/journal/StartupJournal.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
@@ -9,6 +9,7 @@
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
+#include "online/LocalNotificationFactory.h"
 
 GameContextModel::GameContextModel(GameContextModelDependencies dependencies)
     : data(dependencies.data),
@@ -59,11 +60,15 @@ void GameContextModel::HandleMapLoaded() {
         return;
 
     sessionServices.AskForNotificationPermission();
-    auto notifiables = StandIns::LocalNotificationFactory::CreateAll(energy);
+    auto notifiables = LocalNotificationFactory::CreateAll(energy);
     localNotificationManager.ResetNotifiables();
-    for (auto& notifiable : notifiables)
+    StartupJournal::Record("LocalNotificationManager.ResetNotifiables");
+    for (auto& notifiable : notifiables) {
         localNotificationManager.RegisterNotifiable(std::move(notifiable));
+        StartupJournal::Record("LocalNotificationManager.RegisterNotifiable");
+    }
     localNotificationManager.Initialize();
+    StartupJournal::Record("LocalNotificationManager.Initialize");
 
     sessionServices.RequestTrackingConsentIfDue();
 }

@@ -1,19 +1,22 @@
 #include "app/session/ContextSessionServices.h"
 
+#include "app/journal/StartupJournal.h"
 #include "app/session/GameSession.h"
 #include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
 
 namespace {
-Engine::Routine InitializeConsentLater(AppTrackingTransparencyModel* consent) {
+Engine::Routine InitializeConsentLater(IAppTrackingTransparencyModel* consent) {
     co_yield Engine::WaitForSeconds{1.0f};
     consent->Initialize();
 }
 }  // namespace
 
 void ContextSessionServices::AskForNotificationPermission() {
-    if (session.LocalNotificationPermissionRequest() != nullptr)
+    if (session.LocalNotificationPermissionRequest() != nullptr) {
         session.LocalNotificationPermissionRequest()->AskForPermission();
+        StartupJournal::Record("NotificationPermissionRequestModel.AskForPermission");
+    }
 }
 
 void ContextSessionServices::RequestTrackingConsentIfDue() {

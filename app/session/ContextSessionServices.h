@@ -3,13 +3,15 @@
 #include "app/context/IContextSessionServices.h"
 
 class GameSession;
+namespace Quorvane::ATT {
 class AppTrackingTransparencyManager;
+}
 class IApplicationState;
 
 /// The context's services over the session that owns it and the process's tracking consent and state.
 class ContextSessionServices final : public IContextSessionServices {
 public:
-    ContextSessionServices(GameSession& session, AppTrackingTransparencyManager* attManager,
+    ContextSessionServices(GameSession& session, Quorvane::ATT::AppTrackingTransparencyManager* attManager,
                            const IApplicationState* applicationState)
         : session(session), attManager(attManager), applicationState(applicationState) {}
 
@@ -20,6 +22,6 @@ public:
 
 private:
     GameSession& session;
-    AppTrackingTransparencyManager* attManager;
+    Quorvane::ATT::AppTrackingTransparencyManager* attManager;
     const IApplicationState* applicationState;
 };

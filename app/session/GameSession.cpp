@@ -28,6 +28,9 @@
 #include "monetization/IAdManager.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
+#include "online/LocalNotificationManagerFactory.h"
+#include "online/LocalNotificationPopupModel.h"
+#include "online/NotificationPermissionRequestModelFactory.h"
 #include "persistence/remote_config/holders/RemoteCatalogSettings.h"
 #include "persistence/remote_config/holders/RemoteComboSettings.h"
 #include "persistence/remote_config/holders/RemoteDeveloperSettings.h"
@@ -286,6 +289,7 @@ void GameSession::CompleteInitialization() {
                                        Quorvane::LocalizedText("Generic/shop_purchase_error").Value(),
                                        Quorvane::LocalizedText("Generic/generic_no_internet").Value()});
     attManager->InitializeView(audioModel->SFX());
+    StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
     sagaManager = std::make_unique<SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
         RemoteStageManagerSettings::Instance(), RemoteRestaurantManagerSettings::Instance(),
@@ -295,13 +299,17 @@ void GameSession::CompleteInitialization() {
         std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
                                                 save.PlayerModel.get(), *popupManager, *analyticsManager);
     rateUsModel->Initialize();
-    localNotificationPopup = std::make_unique<LocalNotificationPopupModel>(
+    localNotificationPopup = std::make_unique<::LocalNotificationPopupModel>(
         *energyModel, *stageManager, RemoteLocalNotificationPopupSettings::Instance(), *popupManager,
         *analyticsManager, *gameSettings);
+    StartupJournal::Record("LocalNotificationPopupModel");
     localNotificationPopup->Initialize();
-    localNotificationManager = LocalNotificationManagerFactory::Create(
+    StartupJournal::Record("LocalNotificationPopupModel.Initialize");
+    localNotificationManager = ::LocalNotificationManagerFactory::Create(
         *gameSettings, *pauseNotifier, *analyticsManager, firebase->Notifications());
-    localNotificationPermissionRequest = NotificationPermissionRequestModelFactory::Create(runner);
+    StartupJournal::Record("LocalNotificationManager");
+    localNotificationPermissionRequest = ::NotificationPermissionRequestModelFactory::Create(runner);
+    StartupJournal::Record("NotificationPermissionRequestModel");
     cloudSaveManager = std::make_unique<StandIns::CloudSaveManager>(
         *user, *persistence, attManager->Model(), *localNotificationPermissionRequest, firebase->Auth(),
         version, persistentUI, *analyticsManager, *sagaManager);
@@ -488,7 +496,10 @@ void GameSession::Terminate() {
     if (iapManager)
         DisposePart("the store", [&] { iapManager->Dispose(); });
     if (localNotificationManager)
-        DisposePart("the reminders", [&] { localNotificationManager->Dispose(); });
+        DisposePart("the reminders", [&] {
+            localNotificationManager->Dispose();
+            StartupJournal::Record("LocalNotificationManager.Dispose");
+        });
     if (closeGamePopupManager)
         DisposePart("the close-game popup", [&] {
             closeGamePopupManager->Dispose();
@@ -525,7 +536,10 @@ void GameSession::Terminate() {
     if (rateUsModel)
         DisposePart("the rate-us model", [&] { rateUsModel->Dispose(); });
     if (localNotificationPopup)
-        DisposePart("the reminder popup", [&] { localNotificationPopup->Dispose(); });
+        DisposePart("the reminder popup", [&] {
+            localNotificationPopup->Dispose();
+            StartupJournal::Record("LocalNotificationPopupModel.Dispose");
+        });
 
     if (activeContext)
         retiredContexts.push_back(std::move(activeContext));

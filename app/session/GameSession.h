@@ -19,7 +19,6 @@
 #include "app/session/SessionUIServices.h"
 #include "app/shell/PauseHandlerModel.h"
 #include "app/standins/CloudHubStandIns.h"
-#include "app/standins/ConsentStandIns.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/SettingsStandIns.h"
@@ -37,6 +36,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/json/SemanticVersion.h"
+#include "monetization/AppTrackingTransparencyManager.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "online/Analytics.h"
@@ -174,7 +174,7 @@ private:
     IApplicationPauseNotifier* pauseNotifier;
     ::User* user;
     SemanticVersion version;
-    AppTrackingTransparencyManager* attManager;
+    Quorvane::ATT::AppTrackingTransparencyManager* attManager;
     IConnectionVerifier* connectionVerifier;
     Engine::Component* audioListener;
     ::SingularManager* singular;

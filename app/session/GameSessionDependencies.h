@@ -14,7 +14,9 @@
 namespace Engine {
 class Component;
 }
+namespace Quorvane::ATT {
 class AppTrackingTransparencyManager;
+}
 class IAdManager;
 class IApplicationState;
 class IConnectionVerifier;
@@ -33,7 +35,7 @@ struct GameSessionDependencies {
     IApplicationPauseNotifier* pauseNotifier = nullptr;
     ::User* user = nullptr;
     SemanticVersion version;
-    AppTrackingTransparencyManager* appTrackingTransparencyManager = nullptr;
+    Quorvane::ATT::AppTrackingTransparencyManager* appTrackingTransparencyManager = nullptr;
     IConnectionVerifier* connectionVerifier = nullptr;
     /// The listener the camera carries along; the camera works without one.
     Engine::Component* audioListener = nullptr;

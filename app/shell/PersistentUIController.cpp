@@ -1,5 +1,6 @@
 #include "app/shell/PersistentUIController.h"
 
+#include "app/journal/StartupJournal.h"
 #include "app/shell/PauseHandlerController.h"
 #include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
@@ -10,6 +11,7 @@
 #include "online/FirebaseAuthHandler.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/LocalNotificationsPopup.h"
+#include "online/LocalNotificationsPopupController.h"
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
 #include "settings/rate_us/IRateUsModel.h"
@@ -68,9 +70,11 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
     rateUs->Initialize();
     rateUsController = std::move(rateUs);
 
-    auto reminderPopup = std::make_unique<StandIns::LocalNotificationsPopupController>(
+    auto reminderPopup = std::make_unique<::LocalNotificationsPopupController>(
         models.localNotificationPopupModel, deps.view.LocalNotificationsPopup());
+    StartupJournal::Record("LocalNotificationsPopupController");
     reminderPopup->Initialize();
+    StartupJournal::Record("LocalNotificationsPopupController.Initialize");
     localNotificationsPopupController = std::move(reminderPopup);
 }
 
@@ -92,6 +96,8 @@ void PersistentUIController::Dispose() {
         randomRewardController->Dispose();
     if (rateUsController)
         rateUsController->Dispose();
-    if (localNotificationsPopupController)
+    if (localNotificationsPopupController) {
         localNotificationsPopupController->Dispose();
+        StartupJournal::Record("LocalNotificationsPopupController.Dispose");
+    }
 }

@@ -20,9 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "monetization/AppTrackingTransparencyView.h"
 #include "monetization/PopupBundleOfferView.h"
 #include "monetization/RandomRewardView.h"
 #include "online/LocalNotificationsPopup.h"
+#include "online/LocalNotificationsPopupTemplate.h"
 #include "service/StageCompletedPopup.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsButtonUIView.h"
@@ -167,7 +169,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
     parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
     parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
-    parts.localNotificationsPopup = Placeholder<LocalNotificationsPopup>("LocalNotificationsPopup", popups);
+    parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
     parts.companionView = Placeholder<CompanionView>("CompanionView", parts.feedbackContainer);
     parts.pauseHandler = BuildPauseOverlay(t);
@@ -226,6 +228,21 @@ GameObject* BuildCloseGamePopup(Engine::Transform* parent) {
     return root;
 }
 
+GameObject* BuildTrackingConsentPopup(Engine::Transform* parent) {
+    GameObject* root = Stretched("AppTrackingTransparencyUIView", parent);
+    root->SetActive(false);
+    AddImage(root, "White", {0, 0, 0, 0.6f});
+    GameObject* panel = Sized("Panel", root->GetTransform(), {0.5f, 0.5f}, {460, 520});
+    AddImage(panel, "Panel");
+    // The controller fills in the text when it opens the popup.
+    Engine::Text* description =
+        AddLabel(Sized("Description", panel->GetTransform(), {0.5f, 0.5f}, {400, 360}, {0, 50}), "", 24);
+    ButtonBehaviourUI* button =
+        BuildButton("Button", panel->GetTransform(), {0, -200}, "Generic/ad_tracking_popup_button");
+    root->AddComponent<AppTrackingTransparencyView>()->SetParts(description, button);
+    return root;
+}
+
 GameObject* BuildIAPWaitingFeedback(Engine::Transform* parent) {
     GameObject* root = Stretched("IAPWaitingFeedback", parent);
     root->SetActive(false);
@@ -244,4 +261,5 @@ void ShellViewTemplates::Register() {
     Engine::Resources::RegisterPrefab(UIManager::PARTICLES_PATH, BuildParticles);
     Engine::Resources::RegisterPrefab(UIManager::IAP_WAITING_FEEDBACK_PATH, BuildIAPWaitingFeedback);
     Engine::Resources::RegisterPrefab(CloseGamePopupViewFactory::TEMPLATE_PATH, BuildCloseGamePopup);
+    Engine::Resources::RegisterPrefab(AppTrackingTransparencyView::TEMPLATE_PATH, BuildTrackingConsentPopup);
 }

@@ -8,7 +8,7 @@ GAManager::GAManager() {
 
 void GAManager::Initialize() {}
 
-SingularManager::SingularManager(AppTrackingTransparencyModel&, IAnalyticsManager&, IAdManager&) {
+SingularManager::SingularManager(IAppTrackingTransparencyModel&, IAnalyticsManager&, IAdManager&) {
     StartupJournal::Record("SingularManager");
 }
 

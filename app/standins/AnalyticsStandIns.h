@@ -3,8 +3,8 @@
 // Stand-ins for the GameAnalytics wrapper, the attribution wrappers and the Facebook SDK wrapper; each
 // records its making in the start-up journal.
 
-#include "app/standins/ConsentStandIns.h"
 #include "monetization/IAdManager.h"
+#include "monetization/IAppTrackingTransparencyModel.h"
 #include "online/IAnalyticsManager.h"
 
 class GAManager {
@@ -16,7 +16,7 @@ public:
 class SingularManager {
 public:
     /// Reports ad revenue of adRevenueNotifier once the consent is defined.
-    SingularManager(AppTrackingTransparencyModel& att, IAnalyticsManager& analyticsManager,
+    SingularManager(IAppTrackingTransparencyModel& att, IAnalyticsManager& analyticsManager,
                     IAdManager& adRevenueNotifier);
     /// Follows the ad revenue and starts the attribution SDK once consent is defined.
     void Initialize();

@@ -26,6 +26,10 @@ FirebaseManager::FirebaseManager()
         return verifier == nullptr || verifier->HasConnection();
     };
     remoteConfig = std::make_unique<Quorvane::RemoteConfig::RemoteConfigManager>(hub, std::move(services));
+    messaging = std::make_unique<Platform::Notifications::PushSim>(Engine::Application::persistentDataPath());
+    notifications = std::make_unique<FirebasePushNotification>(hub, dependenciesResult, *messaging, [] {
+        return static_cast<IAnalyticsManager*>(ApplicationSession::Analytics());
+    });
     StartupJournal::Record("FirebaseManager");
 }
 
@@ -36,6 +40,7 @@ FirebaseManager::~FirebaseManager() {
 void FirebaseManager::InitializeFirebase() {
     hub.SetAvailable(true);
     StartupJournal::Record("FirebaseManager.InitializeFirebase");
+    dependenciesResult.Invoke(DependencyStatus::Available);
     remoteConfig->FetchRemoteConfig();
     timer = std::make_unique<UniqueCoroutine>(CoroutineRunner::Instance());
     timer->Start(HourlyFetch(remoteConfig.get()));
@@ -46,6 +51,7 @@ void FirebaseManager::Dispose() {
         return;
     disposed = true;
     hub.SetAvailable(false);
+    notifications->Dispose();
     if (timer)
         timer->Dispose();
     remoteConfig->Dispose();

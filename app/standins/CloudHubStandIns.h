@@ -10,18 +10,22 @@
 #include "app/options/IGameSettingsModel.h"
 #include "engine/core/Event.h"
 #include "online/AuthState.h"
+#include "online/DependencyStatus.h"
 #include "online/FirebaseAuthHandler.h"
+#include "online/FirebasePushNotification.h"
 #include "online/IFirebaseManager.h"
 #include "online/IPushNotificationManager.h"
 #include "online/UserAuthHandler.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
+#include "platform/notifications/PushSim.h"
 #include "platform/remote_config/FirebaseManagerSim.h"
 #include "platform/remote_config/RemoteConfigSim.h"
 
 class UniqueCoroutine;
 
-/// The cloud hub, as far as remote settings and the session need it: the remote-config service (a local
-/// stand-in over the data folder) and its one manager.
+/// The cloud hub, as far as remote settings, push messages and the session need it: the remote-config
+/// service (a local stand-in over the data folder) and its one manager, and the push handler over the
+/// local messaging service.
 class FirebaseManager final : public IFirebaseManager {
 public:
     FirebaseManager();
@@ -31,16 +35,21 @@ public:
     void InitializeFirebase() override;
     Quorvane::RemoteConfig::RemoteConfigManager& RemoteConfig() override { return *remoteConfig; }
     FirebaseAuthHandler& Auth() override { return auth; }
-    IPushNotificationManager& Notifications() override { return notifications; }
+    IPushNotificationManager& Notifications() override { return *notifications; }
     void Dispose() override;
+    /// Raised with the dependency check's answer.
+    Engine::Event<DependencyStatus>& OnFirebaseDependenciesResult() { return dependenciesResult; }
+    /// The local messaging service the push handler listens to.
+    Platform::Notifications::PushSim& Messaging() { return *messaging; }
 
 private:
-    class PushNotifications final : public IPushNotificationManager {};
     FirebaseAuthHandler auth;
-    PushNotifications notifications;
+    Engine::Event<DependencyStatus> dependenciesResult;
     Platform::Firebase::FirebaseManagerSim hub{false};
     std::unique_ptr<Platform::Firebase::RemoteConfigSim> service;
     std::unique_ptr<Quorvane::RemoteConfig::RemoteConfigManager> remoteConfig;
+    std::unique_ptr<Platform::Notifications::PushSim> messaging;
+    std::unique_ptr<FirebasePushNotification> notifications;
     std::unique_ptr<UniqueCoroutine> timer;
     bool disposed = false;
 };

@@ -79,17 +79,6 @@ void RateUsController::Dispose() {
     StartupJournal::Record("RateUsController.Dispose");
 }
 
-LocalNotificationsPopupController::LocalNotificationsPopupController(ILocalNotificationPopupModel&,
-                                                                     LocalNotificationsPopup&) {
-    StartupJournal::Record("LocalNotificationsPopupController");
-}
-void LocalNotificationsPopupController::Initialize() {
-    StartupJournal::Record("LocalNotificationsPopupController.Initialize");
-}
-void LocalNotificationsPopupController::Dispose() {
-    StartupJournal::Record("LocalNotificationsPopupController.Dispose");
-}
-
 std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> EarnedItemViewFactory::CreateDefaultViewLazy(
     Engine::Transform* container) {
     return LazySceneView<EarnedItemView>::FromTemplate("ItemEarnedView", container);

@@ -20,8 +20,6 @@
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/RandomRewardView.h"
 #include "online/FirebaseAuthHandler.h"
-#include "online/ILocalNotificationPopupModel.h"
-#include "online/LocalNotificationsPopup.h"
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
 #include "settings/language/ILanguageUIController.h"
@@ -108,13 +106,6 @@ public:
 class RateUsController final : public IDisposable {
 public:
     RateUsController(IRateUsModel& model, RateUsPopup& popup);
-    void Initialize();
-    void Dispose() override;
-};
-
-class LocalNotificationsPopupController final : public IDisposable {
-public:
-    LocalNotificationsPopupController(ILocalNotificationPopupModel& model, LocalNotificationsPopup& popup);
     void Initialize();
     void Dispose() override;
 };

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/context/GameContextModelFactory.h"
+#include "app/session/AppTrackingTransparencyManagerFactory.h"
 #include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationPauseNotifier.h"
 #include "app/startup/SplashScreen.h"
@@ -150,7 +151,12 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     StartupJournal::Record("RemoteSettings.LoadIsLocalRemoteSettings");
     co_await InitializeRemoteSettingsOnWorker();
     StartupJournal::Record("RemoteSettings.Initialize");
-    attManager = AppTrackingTransparencyManagerFactory::Create(*analyticsManager);
+    trackingAuthorization = std::make_unique<Platform::Consent::TrackingAuthorizationSim>(
+        Engine::Application::persistentDataPath());
+    trackingAuthorization->SetPost(
+        [](std::function<void()> action) { Quorvane::Threading::MainThread::Schedule(std::move(action)); });
+    attManager = AppTrackingTransparencyManagerFactory::Create(*analyticsManager, *trackingAuthorization);
+    StartupJournal::Record("AppTrackingTransparencyManager");
     user = std::make_unique<::User>(settings.get());
     settings->SetPlayerIdSource([] { return user ? user->FirebaseId() : std::string(); });
     user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
@@ -351,6 +357,7 @@ void ApplicationSession::Release() {
     gaManager.reset();
     user.reset();
     attManager.reset();
+    trackingAuthorization.reset();
     connectionVerifier.reset();
     firebase.reset();
     settings.reset();

@@ -10,17 +10,18 @@
 #include "app/shell/IApplicationPauseNotifier.h"
 #include "app/standins/AnalyticsStandIns.h"
 #include "app/standins/CloudHubStandIns.h"
-#include "app/standins/ConsentStandIns.h"
 #include "app/standins/CrashReportingStandIns.h"
 #include "app/startup/ApplicationState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "monetization/AppTrackingTransparencyManager.h"
 #include "monetization/IAdManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/AuthState.h"
 #include "persistence/Persistence.h"
 #include "platform/ads/AdNetworkSim.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/consent/TrackingAuthorizationSim.h"
 
 namespace Engine {
 class Component;
@@ -66,7 +67,13 @@ public:
     static GameSettingsModel* Settings() { return settings.get(); }
     static IFirebaseManager* Firebase() { return firebase.get(); }
     static IConnectionVerifier* GetConnectionVerifier() { return connectionVerifier.get(); }
-    static AppTrackingTransparencyManager* AppTrackingTransparency() { return attManager.get(); }
+    static Quorvane::ATT::AppTrackingTransparencyManager* AppTrackingTransparency() {
+        return attManager.get();
+    }
+    /// The system's tracking-authorization request, played from its script.
+    static Platform::Consent::TrackingAuthorizationSim* TrackingAuthorization() {
+        return trackingAuthorization.get();
+    }
     static ::User* GetUser() { return user.get(); }
     static GAManager* GameAnalyticsManager() { return gaManager.get(); }
     static IAdManager* AdManager() { return adManager.get(); }
@@ -120,7 +127,8 @@ private:
     static inline std::unique_ptr<GameSettingsModel> settings;
     static inline std::unique_ptr<IFirebaseManager> firebase;
     static inline std::unique_ptr<IConnectionVerifier> connectionVerifier;
-    static inline std::unique_ptr<AppTrackingTransparencyManager> attManager;
+    static inline std::unique_ptr<Platform::Consent::TrackingAuthorizationSim> trackingAuthorization;
+    static inline std::unique_ptr<Quorvane::ATT::AppTrackingTransparencyManager> attManager;
     static inline std::unique_ptr<::User> user;
     static inline std::unique_ptr<GAManager> gaManager;
     static inline std::unique_ptr<Platform::Ads::AdNetworkSim> adNetwork;

@@ -37,6 +37,7 @@
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+#include "platform/notifications/NotificationTraySim.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseable.h"
@@ -291,23 +292,31 @@ TEST_F(GameSessionTest, OnlyAContextMadeOutsideTheLoadingSceneFadesOutByItself) 
 TEST_F(GameSessionTest, APauseSchedulesTheRemindersAndNotesTheExitTimeWhileAResumeDoesNeither) {
     Launch();
     GameSession* session = GameSession::Current();
-    auto* reminders = dynamic_cast<StandIns::LocalNotificationManager*>(session->LocalNotificationManager());
-    ASSERT_NE(reminders, nullptr);
+    ASSERT_NE(session->LocalNotificationManager(), nullptr);
     GameContextData* data = Save().GetGameContextModel(MapId::Restaurant1);
     ASSERT_NE(data, nullptr);
+    // Past the first stages' infinite energy, and short of a full bar.
+    IEnergyModel& energy = *session->EnergyModel();
+    energy.CheckForInfiniteEnergy(1000);
+    ASSERT_TRUE(energy.Consume(3));
+    auto& tray = Platform::Notifications::NotificationTraySim::Device();
 
     const auto before = DateTimeProvider::Instance().UtcNow();
     Engine::Application::SetPaused(true);
     const auto after = DateTimeProvider::Instance().UtcNow();
-    EXPECT_EQ(reminders->Schedules(), 1);
+    const auto scheduled = tray.Scheduled();
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].Channel, "Reminders");
+    ASSERT_TRUE(scheduled[0].Record.FireTime.has_value());
+    EXPECT_GE(*scheduled[0].Record.FireTime, before + energy.GetTimeToFullEnergy());
+    EXPECT_LE(*scheduled[0].Record.FireTime, after + energy.GetTimeToFullEnergy());
     const auto exitTime = data->LastSessionExitTime();
     EXPECT_GE(exitTime, before);
     EXPECT_LE(exitTime, after);
 
     Engine::Application::SetPaused(false);
-    EXPECT_EQ(reminders->Schedules(), 1);
+    EXPECT_EQ(tray.Scheduled(), scheduled);
     EXPECT_EQ(data->LastSessionExitTime(), exitTime);
-    EXPECT_EQ(reminders->Registered(), 1);
 }
 
 // The composition stops at a map the balance lacks: the cause is logged, the loading scene reports

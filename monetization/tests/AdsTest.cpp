@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/session/ConnectionVerifier.h"
@@ -16,6 +20,8 @@
 #include "monetization/AdManager.h"
 #include "monetization/AdMobAdProvider.h"
 #include "monetization/AdMobRewardedAd.h"
+#include "monetization/MobileAdsWrapper.h"
+#include "monetization/RewardedInterstitialAdWrapper.h"
 #include "online/Analytics.h"
 #include "online/AnalyticsManager.h"
 #include "online/tests/FakePersistence.h"
@@ -96,9 +102,9 @@ protected:
             providers[type] =
                 std::make_unique<RewardedAdProvider>(type, factory, settings, mainThread, *cooldown);
         }
-        auto adProvider =
-            std::make_unique<AdMobAdProvider>(connection, std::move(providers), mainThread, sim.MobileAds(),
-                                              consent, settings, std::move(cooldown));
+        auto adProvider = std::make_unique<AdMobAdProvider>(
+            connection, std::move(providers), mainThread, std::make_unique<MobileAdsWrapper>(sim.MobileAds()),
+            consent, settings, std::move(cooldown));
         provider = adProvider.get();
         auto pauseRelay = std::make_unique<FakePause>();
         pause = pauseRelay.get();
@@ -340,6 +346,70 @@ TEST_F(AdsTest, AnUnknownAdUnitIdHasNoRole) {
             }
         },
         Engine::ArgumentException);
+}
+
+TEST_F(AdsTest, TheEntryPointsWrapperPassesEveryCallToTheNetworkAsItIs) {
+    MobileAdsWrapper wrapper(sim.MobileAds());
+    RequestConfiguration configuration{{"test-device"}, "T", true, false};
+    std::string inspectorError = "unset";
+    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+        {"Initialize", [&] { wrapper.Initialize([](InitializationStatus) {}); }},
+        {"DisableMediationInitialization", [&] { wrapper.DisableMediationInitialization(); }},
+        {"SetApplicationMuted", [&] { wrapper.SetApplicationMuted(true); }},
+        {"SetRequestConfiguration", [&] { wrapper.SetRequestConfiguration(configuration); }},
+        {"SetApplicationVolume", [&] { wrapper.SetApplicationVolume(0.5f); }},
+        {"SetiOSAppPauseOnBackground", [&] { wrapper.SetiOSAppPauseOnBackground(true); }},
+        {"OpenAdInspector", [&] { wrapper.OpenAdInspector([&](std::string e) { inspectorError = e; }); }},
+    };
+    for (const auto& [name, call] : calls) {
+        auto made = [&] {
+            const auto journal = sim.Journal();
+            return std::count_if(journal.begin(), journal.end(), [&](const std::string& line) {
+                return line.find("\"call\":\"" + name + "\"") != std::string::npos;
+            });
+        };
+        EXPECT_EQ(made(), 0) << name;
+        call();
+        EXPECT_EQ(made(), 1) << name;
+    }
+    EXPECT_EQ(wrapper.GetRequestConfiguration(), configuration);
+    Frames(1);
+    EXPECT_EQ(inspectorError, "");
+}
+
+TEST_F(AdsTest, AnInterstitialSeenAsARewardedAdLivesAsOneButNeverRewards) {
+    RewardedInterstitialAdWrapper ad(sim.CreateInterstitialAd("interstitial-unit"));
+    std::mutex heardMutex;
+    std::vector<std::string> heard;
+    auto hear = [&](const char* name) {
+        return [&, name](auto&&...) {
+            std::lock_guard lock(heardMutex);
+            heard.emplace_back(name);
+        };
+    };
+    ad.OnAdLoaded().Add(hear("loaded"));
+    ad.OnAdOpening().Add(hear("opening"));
+    ad.OnAdDidRecordImpression().Add(hear("impression"));
+    ad.OnPaidEvent().Add(hear("paid"));
+    ad.OnUserEarnedReward().Add(hear("earned"));
+    ad.OnAdClosed().Add(hear("closed"));
+    ad.SetServerSideVerificationOptions({"player", "data"});
+    EXPECT_FALSE(ad.IsLoaded());
+    ad.LoadAd({});
+    Frames(1);
+    EXPECT_TRUE(ad.IsLoaded());
+    EXPECT_FALSE(ad.GetRewardItem().has_value());
+    EXPECT_EQ(ad.GetResponseInfo().MediationAdapterClassName, "AdNetworkSimAdapter");
+    ad.Show();  // the unit's script rewards: an interstitial only closes
+    Frames(1);
+    EXPECT_FALSE(ad.IsLoaded());
+    {
+        std::lock_guard lock(heardMutex);
+        EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opening", "impression", "paid", "closed"}));
+    }
+    ad.Destroy();
+    EXPECT_EQ(Calls("Destroy", "interstitial-unit"), 1);
+    EXPECT_EQ(Calls("SetServerSideVerificationOptions", "interstitial-unit"), 0);
 }
 
 TEST(AdCooldownTest, ThreeRetriesThenAPauseThatEndsOnceOrIsCancelledByReset) {

@@ -92,8 +92,17 @@ TEST(AESCryptographerTest, SharesTheSaveFilesFormatAndKeepsItsOwnKey) {
     Quorvane::Persistence::StringCryptographer save;
     EXPECT_EQ(withSaveKey.Decrypt(save.Encrypt("{\"a\":1}")), "{\"a\":1}");
     EXPECT_EQ(save.Decrypt(withSaveKey.Encrypt("{\"b\":2}")), "{\"b\":2}");
-    EXPECT_THROW(withOtherKey.Decrypt(withSaveKey.Encrypt("secret")),
-                 Quorvane::Persistence::CryptographicException);
+    // Under the wrong key the padding check fails, except for about one random IV in 256, whose garbage
+    // happens to end like valid padding: the text itself never comes back.
+    int refused = 0;
+    for (int i = 0; i < 20; ++i) {
+        try {
+            EXPECT_NE(withOtherKey.Decrypt(withSaveKey.Encrypt("secret")), "secret");
+        } catch (const Quorvane::Persistence::CryptographicException&) {
+            ++refused;
+        }
+    }
+    EXPECT_GE(refused, 15);
     EXPECT_THROW(withSaveKey.Decrypt("not base64!"), Engine::FormatException);
 }
 

@@ -1,18 +1,19 @@
 #include "platform/ads/AdNetworkSim.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
-#include "engine/core/JsonDepthLimit.h"
+#include "platform/common/StandInFiles.h"
 
 namespace Platform::Ads {
 
-class AdNetworkSim::SimAd final : public IAdMobApiRewardedAd, public std::enable_shared_from_this<SimAd> {
+// Both kinds of ad object: an interstitial one lives as a rewarded one does, without the reward.
+class AdNetworkSim::SimAd final : public IAdMobApiRewardedAd,
+                                  public IInterstitialAd,
+                                  public std::enable_shared_from_this<SimAd> {
 public:
-    SimAd(AdNetworkSim& sim, std::string unit, std::string responseId)
-        : sim(sim), unit(std::move(unit)), responseId(std::move(responseId)) {}
+    SimAd(AdNetworkSim& sim, std::string unit, std::string responseId, bool interstitial)
+        : sim(sim), unit(std::move(unit)), responseId(std::move(responseId)), interstitial(interstitial) {}
 
     Engine::Event<>& OnAdLoaded() override { return loadedEvent; }
     Engine::Event<AdError>& OnAdFailedToLoad() override { return failedToLoad; }
@@ -30,6 +31,9 @@ public:
     }
     ResponseInfo GetResponseInfo() const override { return {"AdNetworkSimAdapter", responseId}; }
     std::optional<Reward> GetRewardItem() const override { return Reward{"Reward", 1}; }
+    void SetServerSideVerificationOptions(const ServerSideVerificationOptions& options) override {
+        sim.Write("call", "SetServerSideVerificationOptions", unit, options.UserId);
+    }
     bool IsLoaded() const override { return loaded.load(); }
 
     void LoadAd(const AdRequest&) override {
@@ -88,7 +92,7 @@ public:
             }
             if (outcome.kind == ShowKind::NeverClose)
                 return;
-            if (outcome.kind == ShowKind::RewardAndClose) {
+            if (outcome.kind == ShowKind::RewardAndClose && !ad->interstitial) {
                 s.Write("callback", "OnUserEarnedReward", ad->unit);
                 ad->earned.Invoke(Reward{"Reward", 1});
             }
@@ -101,6 +105,7 @@ private:
     AdNetworkSim& sim;
     std::string unit;
     std::string responseId;
+    const bool interstitial;
     std::atomic<bool> loaded{false};
     std::atomic<bool> destroyed{false};
     Engine::Event<> loadedEvent, opening, closed, impression;
@@ -126,6 +131,24 @@ public:
             callback(InitializationStatus{true});
         });
     }
+    void DisableMediationInitialization() override {
+        sim.Write("call", "DisableMediationInitialization", "");
+    }
+    void SetApplicationMuted(bool muted) override {
+        sim.Write("call", "SetApplicationMuted", "", muted ? "true" : "false");
+    }
+    void SetRequestConfiguration(const RequestConfiguration& value) override {
+        sim.Write("call", "SetRequestConfiguration", "", value.MaxAdContentRating);
+        std::lock_guard lock(sim.mutex);
+        configuration = value;
+    }
+    RequestConfiguration GetRequestConfiguration() const override {
+        std::lock_guard lock(sim.mutex);
+        return configuration;
+    }
+    void SetApplicationVolume(float volume) override {
+        sim.Write("call", "SetApplicationVolume", "", std::to_string(volume));
+    }
     void SetiOSAppPauseOnBackground(bool pause) override {
         sim.Write("call", "SetiOSAppPauseOnBackground", "", pause ? "true" : "false");
     }
@@ -136,6 +159,7 @@ public:
 
 private:
     AdNetworkSim& sim;
+    RequestConfiguration configuration;  // under the sim's mutex
 };
 
 namespace {
@@ -199,13 +223,11 @@ AdNetworkSim::~AdNetworkSim() {
 }
 
 void AdNetworkSim::ReadScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        Engine::JsonDepthLimit::Check(text, file.string());
-        auto json = nlohmann::json::parse(text);
+        auto read = ReadScriptFile(file);
+        if (!read)
+            return;
+        const nlohmann::json& json = *read;
         if (json.contains("initialization")) {
             const auto& init = json.at("initialization");
             if (init.value("never", false))
@@ -366,7 +388,12 @@ std::optional<AdValue> AdNetworkSim::Paid(const std::string& unit) {
 
 std::shared_ptr<IAdMobApiRewardedAd> AdNetworkSim::CreateRewardedAd(const std::string& adUnitId) {
     static std::atomic<int> responses{0};
-    return std::make_shared<SimAd>(*this, adUnitId, "sim-response-" + std::to_string(++responses));
+    return std::make_shared<SimAd>(*this, adUnitId, "sim-response-" + std::to_string(++responses), false);
+}
+
+std::shared_ptr<IInterstitialAd> AdNetworkSim::CreateInterstitialAd(const std::string& adUnitId) {
+    static std::atomic<int> responses{0};
+    return std::make_shared<SimAd>(*this, adUnitId, "sim-interstitial-" + std::to_string(++responses), true);
 }
 
 IMobileAds& AdNetworkSim::MobileAds() {
@@ -390,12 +417,8 @@ void AdNetworkSim::Write(const std::string& kind, const std::string& what, const
         line["detail"] = detail;
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     journal.push_back(text);
-    if (journalFile.empty())
-        return;
-    std::error_code error;
-    std::filesystem::create_directories(journalFile.parent_path(), error);
-    std::ofstream out(journalFile, std::ios::app | std::ios::binary);
-    out << text << '\n';
+    if (!journalFile.empty())
+        AppendJournalLine(journalFile, text);
 }
 
 }  // namespace Platform::Ads

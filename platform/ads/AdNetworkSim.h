@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ads/IAdMobApiRewardedAd.h"
+#include "platform/ads/IInterstitialAd.h"
 #include "platform/ads/IMobileAds.h"
 
 namespace Platform::Ads {
@@ -71,6 +72,8 @@ public:
     void WaitIdle();
 
     std::shared_ptr<IAdMobApiRewardedAd> CreateRewardedAd(const std::string& adUnitId);
+    /// An interstitial ad object: the unit's script applies, and a "reward" show only closes.
+    std::shared_ptr<IInterstitialAd> CreateInterstitialAd(const std::string& adUnitId);
     IMobileAds& MobileAds();
     /// The journal lines written so far, oldest first.
     std::vector<std::string> Journal() const;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// The value of one paid impression: the currency and the amount in millionths of its unit.
 struct AdValue {
@@ -32,4 +33,21 @@ struct Reward {
 /// The network's answer to its initialisation.
 struct InitializationStatus {
     bool Ready = false;
+};
+
+/// Network-wide request settings: the devices that get test ads, the highest content rating served and
+/// the audience tags.
+struct RequestConfiguration {
+    std::vector<std::string> TestDeviceIds;
+    std::string MaxAdContentRating;
+    bool TagForChildDirectedTreatment = false;
+    bool TagForUnderAgeOfConsent = false;
+
+    bool operator==(const RequestConfiguration&) const = default;
+};
+
+/// What the network passes on to the server-side reward check.
+struct ServerSideVerificationOptions {
+    std::string UserId;
+    std::string CustomData;
 };

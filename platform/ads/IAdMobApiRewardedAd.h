@@ -25,5 +25,7 @@ public:
     /// Whether an ad is loaded and not yet shown.
     virtual bool IsLoaded() const = 0;
     virtual void LoadAd(const AdRequest& request) = 0;
+    /// What the network sends to the server-side reward check of this ad.
+    virtual void SetServerSideVerificationOptions(const ServerSideVerificationOptions& options) = 0;
     virtual void Show() = 0;
 };

@@ -57,16 +57,20 @@ AnalyticsRecorder::~AnalyticsRecorder() {
     writer.join();
 }
 
-void AnalyticsRecorder::Record(const std::string& name, const Parameters& params) {
-    RecordedEvent event{clock(), ThreadName(), name, params};
+void AnalyticsRecorder::Record(std::string name, Parameters params) {
+    auto event = std::make_shared<const RecordedEvent>(
+        RecordedEvent{clock(), ThreadName(), std::move(name), std::move(params)});
+    std::shared_ptr<const RecordedEvent> dropped;
     std::lock_guard lock(mutex);
     if (!file.empty()) {
         // The line is formatted by the writer thread, off the caller's frame.
         pending.push_back(event);
         ++queuedCount;
     }
-    if (capture.size() == CaptureLimit)
+    if (capture.size() == CaptureLimit) {
+        dropped = std::move(capture.front());
         capture.pop_front();
+    }
     capture.push_back(std::move(event));
 }
 
@@ -80,7 +84,11 @@ void AnalyticsRecorder::Flush() {
 
 std::vector<RecordedEvent> AnalyticsRecorder::Captured() const {
     std::lock_guard lock(mutex);
-    return {capture.begin(), capture.end()};
+    std::vector<RecordedEvent> events;
+    events.reserve(capture.size());
+    for (const auto& event : capture)
+        events.push_back(*event);
+    return events;
 }
 
 std::vector<std::string> AnalyticsRecorder::CapturedNames() const {
@@ -88,13 +96,16 @@ std::vector<std::string> AnalyticsRecorder::CapturedNames() const {
     std::vector<std::string> names;
     names.reserve(capture.size());
     for (const auto& event : capture)
-        names.push_back(event.Name);
+        names.push_back(event->Name);
     return names;
 }
 
 void AnalyticsRecorder::ClearCapture() {
-    std::lock_guard lock(mutex);
-    capture.clear();
+    std::deque<std::shared_ptr<const RecordedEvent>> cleared;
+    {
+        std::lock_guard lock(mutex);
+        cleared.swap(capture);
+    }
 }
 
 void AnalyticsRecorder::SetMainThread(std::thread::id id) {
@@ -109,7 +120,10 @@ std::string AnalyticsRecorder::ThreadName() const {
         if (id == mainThread)
             return "main";
     }
-    return "thread-" + std::to_string(std::hash<std::thread::id>{}(id) % 100000);
+    // Each thread's name is made once.
+    static thread_local const std::string name =
+        "thread-" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 100000);
+    return name;
 }
 
 void AnalyticsRecorder::WriteLoop() {
@@ -120,7 +134,7 @@ void AnalyticsRecorder::WriteLoop() {
                       [&] { return stopping || flushRequested || pending.size() >= 256; });
         flushRequested = false;
         if (!pending.empty()) {
-            std::vector<RecordedEvent> batch;
+            std::vector<std::shared_ptr<const RecordedEvent>> batch;
             batch.swap(pending);
             std::size_t upTo = queuedCount;
             lock.unlock();
@@ -128,7 +142,7 @@ void AnalyticsRecorder::WriteLoop() {
             std::filesystem::create_directories(file.parent_path(), error);
             std::ofstream out(file, std::ios::app | std::ios::binary);
             for (const auto& event : batch)
-                out << JournalLine(event) << '\n';
+                out << JournalLine(*event) << '\n';
             out.flush();
             if (!out && !reported) {
                 reported = true;

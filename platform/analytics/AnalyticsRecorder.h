@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,8 +42,8 @@ public:
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
-    /// Receives one event.
-    void Record(const std::string& name, const Parameters& params);
+    /// Receives one event; the caller may hand its parameters over.
+    void Record(std::string name, Parameters params);
     /// Waits until every event recorded so far is in the file.
     void Flush();
     /// The events received so far, oldest first (at most `CaptureLimit`, the newest kept).
@@ -68,8 +69,9 @@ private:
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable written;
-    std::deque<RecordedEvent> capture;
-    std::vector<RecordedEvent> pending;
+    // One copy of each event, shared by the capture and the writer's queue.
+    std::deque<std::shared_ptr<const RecordedEvent>> capture;
+    std::vector<std::shared_ptr<const RecordedEvent>> pending;
     std::size_t queuedCount = 0;
     std::size_t writtenCount = 0;
     std::thread::id mainThread;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "app/options/IGameSettingsModel.h"
+#include "app/shell/IApplicationPauseNotifier.h"
+#include "online/IAnalyticsManager.h"
+#include "online/ILocalNotificationManager.h"
+#include "online/IPushNotificationManager.h"
+
+/// Builds the session's reminders over the device's platform.
+struct LocalNotificationManagerFactory {
+    static std::unique_ptr<ILocalNotificationManager> Create(IGameSettingsModel& gameSettings,
+                                                             IApplicationPauseNotifier& pauseNotifier,
+                                                             IAnalyticsManager& analytics,
+                                                             IPushNotificationManager& pushNotifications);
+};

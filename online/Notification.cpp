@@ -1,0 +1,9 @@
+#include "online/Notification.h"
+
+#include "online/LocalNotificationInfo.h"
+
+std::string Notification::ToString() const {
+    return "Type: " + ::ToString(NotificationType) +
+           " TimeToNotify: " + LocalNotificationInfo::FormatTime(TimeToNotify) + " Title: " + Title +
+           " Body: " + Message;
+}

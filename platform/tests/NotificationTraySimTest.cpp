@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/notifications/NotificationTraySim.h"
+
+namespace {
+
+using namespace std::chrono;
+using Platform::Notifications::NotificationRecord;
+using Platform::Notifications::NotificationTraySim;
+using Platform::Notifications::TrayEntry;
+
+class NotificationTraySimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tray-test-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    NotificationTraySim::Clock Clock() {
+        return [this] { return now; };
+    }
+    NotificationRecord DueIn(seconds delay, const std::string& title = "t") {
+        NotificationRecord record;
+        record.Title = title;
+        record.FireTime = now + delay;
+        return record;
+    }
+    static std::vector<int> Ids(const std::vector<TrayEntry>& entries) {
+        std::vector<int> ids;
+        for (const auto& e : entries)
+            ids.push_back(e.Id);
+        return ids;
+    }
+
+    std::filesystem::path folder;
+    system_clock::time_point now = sys_days{year{2026} / 3 / 1} + hours{9};
+};
+
+TEST_F(NotificationTraySimTest, TheClockMovesDueEntriesToTheTrayAndRaisesOneReceivedCallbackEach) {
+    NotificationTraySim tray(folder, Clock());
+    std::vector<int> received;
+    tray.OnNotificationReceived().Add([&](const TrayEntry& e) { received.push_back(e.Id); });
+    tray.ScheduleWithId(DueIn(seconds(60)), "Reminders", 0);
+    const int later = tray.Schedule(DueIn(seconds(600)), "Reminders");
+    EXPECT_NE(later, 0);
+
+    EXPECT_EQ(tray.FireDue(), 0);
+    now += seconds(60);
+    EXPECT_EQ(tray.FireDue(), 1);
+    EXPECT_EQ(received, (std::vector<int>{0}));
+    EXPECT_EQ(Ids(tray.Displayed()), (std::vector<int>{0}));
+    EXPECT_EQ(Ids(tray.Scheduled()), (std::vector<int>{later}));
+
+    // An explicit id replaces whatever carries it, scheduled or displayed.
+    tray.ScheduleWithId(DueIn(seconds(30)), "Reminders", 0);
+    EXPECT_TRUE(tray.Displayed().empty());
+    EXPECT_EQ(Ids(tray.Scheduled()), (std::vector<int>{0, later}));
+
+    tray.DismissAllDisplayed();
+    tray.CancelAll();
+    EXPECT_TRUE(tray.Scheduled().empty());
+    EXPECT_TRUE(tray.Displayed().empty());
+}
+
+TEST_F(NotificationTraySimTest, ARestartFindsTheTrayAndShowsWhatFellDueWhileTheGameWasClosed) {
+    {
+        NotificationTraySim tray(folder, Clock());
+        Platform::Notifications::NotificationChannel channel;
+        channel.Id = "Reminders";
+        channel.Description = "Game reminders";
+        tray.RegisterChannel(channel);
+        tray.ScheduleWithId(DueIn(seconds(3600), "soon"), "Reminders", 0);
+        tray.Schedule(DueIn(hours(48), "later"), "Reminders");
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / NotificationTraySim::TrayFileName));
+    now += hours(2);
+    NotificationTraySim tray(folder, Clock());
+    ASSERT_EQ(tray.Channels().size(), 1u);
+    EXPECT_EQ(tray.Channels()[0].Description, "Game reminders");
+    ASSERT_EQ(tray.Displayed().size(), 1u);
+    EXPECT_EQ(tray.Displayed()[0].Record.Title, "soon");
+    EXPECT_EQ(tray.Displayed()[0].Record.FireTime, now - hours(1));
+    ASSERT_EQ(tray.Scheduled().size(), 1u);
+    EXPECT_EQ(tray.Scheduled()[0].Record.Title, "later");
+}
+
+TEST_F(NotificationTraySimTest, TheLaunchingNotificationComesFromATapTheScriptOrTheTestApi) {
+    {
+        std::ofstream script(folder / NotificationTraySim::ScriptFileName);
+        script << R"({"launchedFrom": {"id": 0, "channel": "Reminders", "title": "Full!"}})";
+    }
+    NotificationTraySim tray(folder, Clock());
+    ASSERT_TRUE(tray.LaunchingNotification().has_value());
+    EXPECT_EQ(tray.LaunchingNotification()->Record.Title, "Full!");
+
+    tray.ScheduleWithId(DueIn(seconds(0), "tapped"), "Reminders", 4);
+    tray.FireDue();
+    EXPECT_FALSE(tray.Tap(5));
+    EXPECT_TRUE(tray.Tap(4));
+    EXPECT_TRUE(tray.Displayed().empty());
+    EXPECT_EQ(tray.LaunchingNotification()->Record.Title, "tapped");
+
+    tray.SetLaunchingNotification(std::nullopt);
+    EXPECT_FALSE(tray.LaunchingNotification().has_value());
+}
+
+TEST_F(NotificationTraySimTest, ADamagedTrayFileIsKeptAsideAndTheTrayStartsEmpty) {
+    std::filesystem::create_directories((folder / NotificationTraySim::TrayFileName).parent_path());
+    {
+        std::ofstream damaged(folder / NotificationTraySim::TrayFileName);
+        damaged << "{\"scheduled\": [";
+    }
+    NotificationTraySim tray(folder, Clock());
+    EXPECT_TRUE(tray.Scheduled().empty());
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "notifications"))
+        kept += entry.path().filename().string().find("tray.json.broken-") == 0 ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+}
+
+}  // namespace
