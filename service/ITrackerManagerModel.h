@@ -1,8 +1,17 @@
 #pragma once
 
-/// The stage's money, objective and constraint trackers.
-class ITrackerManagerModel {
+#include "foundation/core/IDisposable.h"
+#include "service/IStageConstraintManagerModel.h"
+#include "service/IStageMoneyTrackerModel.h"
+#include "service/IStageObjectiveTrackerModel.h"
+
+/// The stage's money, objective and constraint trackers of one map.
+class ITrackerManagerModel : public IDisposable {
 public:
-    virtual ~ITrackerManagerModel() = default;
-    virtual void Dispose() = 0;
+    /// The coins collected during the stage.
+    virtual IStageMoneyTrackerModel& MoneyTracker() const = 0;
+    /// The progress toward the stage's goal.
+    virtual IStageObjectiveTrackerModel& ObjectiveTracker() const = 0;
+    /// The stage's limit.
+    virtual IStageConstraintManagerModel& ConstraintManager() const = 0;
 };

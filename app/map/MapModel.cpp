@@ -107,6 +107,7 @@ void MapModel::Dispose() {
     parts.workshop->Dispose();
     StartupJournal::Record("WorkshopModel.Dispose");
     parts.trackerManager->Dispose();
+    StartupJournal::Record("TrackerManagerModel.Dispose");
     parts.customerInteractionHandler->Dispose();
     StartupJournal::Record("CustomerInteractionHandler.Dispose");
     parts.waiter->Dispose();

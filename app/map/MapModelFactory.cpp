@@ -32,6 +32,7 @@
 #include "service/ApplianceCounterModel.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/ComboManagerModel.h"
+#include "service/TrackerManagerModelFactory.h"
 #include "service/TrashModel.h"
 #include "service/WaiterInteractionHandler.h"
 #include "service/WaiterModel.h"
@@ -111,8 +112,9 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
                                                               *p.customerQueue, combo);
     StartupJournal::Record("CustomerManagerModel");
 
-    p.trackerManager =
-        TrackerManagerModelFactory::Create(*p.customerCentral, *p.customerManager, deps.runner, timeProvider);
+    p.trackerManager = ::TrackerManagerModelFactory::Create(*p.customerCentral, *p.customerManager,
+                                                            deps.runner, timeProvider);
+    StartupJournal::Record("TrackerManagerModel");
 
     // The upgrade menu pays from the wallet active right now, and reports to the process's analytics.
     p.infoFactory = std::make_unique<UpgradableEntityInfoFactory>(deps.mapDatabases.TablesDatabase(),

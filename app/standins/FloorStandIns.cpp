@@ -27,12 +27,6 @@ Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
     return runner.StartCoroutine(Idle());
 }
 
-class TrackerManagerModel final : public ITrackerManagerModel {
-public:
-    TrackerManagerModel() { Record("TrackerManagerModel"); }
-    void Dispose() override { Record("TrackerManagerModel.Dispose"); }
-};
-
 // A place marked in the scene, read where its transform stands.
 class ScenePlace final : public IOrderTicketPivot {
 public:
@@ -241,13 +235,6 @@ private:
 }  // namespace
 
 // Models
-
-std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(ICustomerCentralModel&,
-                                                                         ICustomerManagerModel&,
-                                                                         ICoroutineRunner&,
-                                                                         Quorvane::ITimeProvider&) {
-    return std::make_unique<TrackerManagerModel>();
-}
 
 ChainedActionsTagModelFactory::ChainedActionsTagModelFactory() {
     Record("ChainedActionsTagModelFactory");

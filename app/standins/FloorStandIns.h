@@ -108,7 +108,6 @@
 #include "service/IPlayerHelperModelFactory.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
-#include "service/ITrackerManagerModel.h"
 #include "service/ITrashController.h"
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
@@ -135,13 +134,6 @@ namespace StandIns {
 
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
-
-struct TrackerManagerModelFactory {
-    static std::unique_ptr<ITrackerManagerModel> Create(ICustomerCentralModel& customerCentral,
-                                                        ICustomerManagerModel& customerManager,
-                                                        ICoroutineRunner& runner,
-                                                        Quorvane::ITimeProvider& timeProvider);
-};
 
 class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {
 public:

@@ -53,7 +53,10 @@ public:
     bool PlayStarParticleCollected() override { return true; }
     IAudioLoop* PlayCooking() override { return nullptr; }
     bool PlayServeFinalDish() override { return true; }
-    bool PlayStageObjectiveStart() override { return true; }
+    bool PlayStageObjectiveStart() override {
+        log.emplace_back("PlayStageObjectiveStart");
+        return true;
+    }
     bool PlayConstraintTimeAlert() override { return true; }
     void FadeInSagaMap() override {}
     void FadeOutSagaMap() override {}
