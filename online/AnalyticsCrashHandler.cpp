@@ -11,11 +11,25 @@ AnalyticsCrashHandler::AnalyticsCrashHandler(IAnalyticsManager& analytics,
         auto alive = weak.lock();
         if (!alive)
             return;
-        std::lock_guard lock(alive->mutex);
-        if (alive->stopped || alive->listener != 0)
-            return;
-        alive->listener =
+        {
+            std::lock_guard lock(alive->mutex);
+            if (alive->stopped || alive->listener != 0)
+                return;
+        }
+        // The logger's lock is taken outside ours: a line logged on another thread holds the logger's
+        // lock while it calls the handler, which takes ours.
+        const int id =
             Engine::Debug::AddListener([this](const Engine::LogEntry& entry) { HandleLogMessage(entry); });
+        bool keep = false;
+        {
+            std::lock_guard lock(alive->mutex);
+            if (!alive->stopped && alive->listener == 0) {
+                alive->listener = id;
+                keep = true;
+            }
+        }
+        if (!keep)
+            Engine::Debug::RemoveListener(id);
     };
     if (schedule)
         schedule(subscribe);
