@@ -11,7 +11,7 @@
 #include "app/map/MapModel.h"
 #include "app/map/MapTemplates.h"
 #include "app/map/MapView.h"
-#include "app/tests/AppProcessTest.h"
+#include "app/tests/LoadedMapTest.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "floor/ICustomerInteractionHandler.h"
@@ -21,24 +21,11 @@
 
 namespace {
 
-class StageCustomersTest : public AppProcessTest {
+class StageCustomersTest : public LoadedMapTest {
 protected:
-    void SetUp() override {
-        AppProcessTest::SetUp();
-        MapTemplates::Register();
-        StartProcess();
-        ASSERT_TRUE(StepUntil(Loaded, 2000));
-        map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
-        ASSERT_NE(map, nullptr);
-        model = dynamic_cast<MapModel*>(map->Model());
-        ASSERT_NE(model, nullptr);
-    }
     static void StepFrames(int frames) {
         StepUntil([] { return false; }, frames);
     }
-
-    MapManager* map = nullptr;
-    MapModel* model = nullptr;
 };
 
 TEST_F(StageCustomersTest, TheLinesPlacesAndTheWaysInAndOutLieOnTheWalkableArea) {

@@ -11,7 +11,7 @@
 #include "app/map/MapModel.h"
 #include "app/map/MapTemplates.h"
 #include "app/session/GameSession.h"
-#include "app/tests/AppProcessTest.h"
+#include "app/tests/LoadedMapTest.h"
 #include "engine/core/Time.h"
 #include "floor/ITableModel.h"
 #include "online/Analytics.h"
@@ -21,18 +21,8 @@
 
 namespace {
 
-class StageServiceTest : public AppProcessTest {
+class StageServiceTest : public LoadedMapTest {
 protected:
-    void SetUp() override {
-        AppProcessTest::SetUp();
-        MapTemplates::Register();
-        StartProcess();
-        ASSERT_TRUE(StepUntil(Loaded, 2000));
-        map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
-        ASSERT_NE(map, nullptr);
-        model = dynamic_cast<MapModel*>(map->Model());
-        ASSERT_NE(model, nullptr);
-    }
     /// The names of the analytics events sent since the last call.
     static std::vector<std::string> Sent() {
         auto& firebase = *ApplicationSession::AnalyticsSinks().Firebase;
@@ -45,9 +35,6 @@ protected:
     static bool Has(const std::vector<std::string>& names, const char* name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     }
-
-    MapManager* map = nullptr;
-    MapModel* model = nullptr;
 };
 
 TEST_F(StageServiceTest, ATableTapTakesTheOrderTheKitchenCooksItAndTwoTapsServeItForAPayment) {
