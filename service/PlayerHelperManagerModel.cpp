@@ -42,12 +42,12 @@ void PlayerHelperManagerModel::StartHelpers(int stageNumber) {
 
 void PlayerHelperManagerModel::StopHelpers() {
     hasHelpersStarted = false;
-    for (const auto& helper : helpers)
-        helper->Stop();
-    // A helper withdraws one report per stop; one that had reported twice leaves a timer behind, which
-    // must not show a hint in a stage that no longer runs.
+    // A helper withdraws one report per stop; one that had reported twice would leave a timer behind,
+    // which must not show a hint in a stage that no longer runs, not even while the others withdraw.
     timers.clear();
     UpdateNextHelper();
+    for (const auto& helper : helpers)
+        helper->Stop();
     delayRoutine.Stop();
     counting = false;
     if (displaying) {
