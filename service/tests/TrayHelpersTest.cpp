@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "service/TrashHelperModel.h"
 #include "service/TrashModel.h"
 #include "service/tests/TrackerTestSupport.h"
+#include "service/tests/WorkerTestDoubles.h"
 
 namespace {
 
@@ -208,35 +208,6 @@ private:
     Engine::Event<> none;
 };
 
-/// Cooks with nothing on their stoves who announce a finished dish when told.
-class QuietCooks final : public IWorkerManagerModel {
-public:
-    const std::vector<IWorkerModel*>& Workers() const override { return workers; }
-    const std::vector<IWorkstationModel*>& Workstations() const override { return stations; }
-    int UnlockedWorkers() const override { return 0; }
-    int AvailableWorkers() const override { return 0; }
-    Engine::Event<IWorkerModel&>& OnWorkerCreated() override { return workerCreated; }
-    Engine::Event<IOrderModel&>& OnOrderInteracted() override { return orderInteracted; }
-    Engine::Event<>& OnWorkerAvailable() override { return none; }
-    Engine::Event<>& OnOrderComplete() override { return complete; }
-    void AddWorkstation(Vector3, Engine::Quaternion, Vector3) override {}
-    IWorkerModel& AssignOrderToWorker(IOrderTicketModel&) override { throw std::logic_error("no cooks"); }
-    void CollectWorkerOrder(IOrderModel&) override {}
-    void Initialize(MapId) override {}
-    void NewStageSetup() override {}
-    void RemoveOrder(IOrderModel&) override {}
-    void Dispose() override {}
-
-    Engine::Event<> complete;
-
-private:
-    std::vector<IWorkerModel*> workers;
-    std::vector<IWorkstationModel*> stations;
-    Engine::Event<IWorkerModel&> workerCreated;
-    Engine::Event<IOrderModel&> orderInteracted;
-    Engine::Event<> none;
-};
-
 /// What a hint told its manager: "+" with the delay for a report, "-" for a withdrawal.
 class HelperLog {
 public:
@@ -278,7 +249,7 @@ protected:
     using Lines = std::vector<std::string>;
     WishTables tables;
     TrayWaiter waiter;
-    QuietCooks cooks;
+    ServiceTesting::TestWorkers cooks;
     TrackerTesting::TestCustomerManager customers;
     TrashModel trash;
     HelperIndicatorIntervalSettings interval{3, 0, 11, 3};
@@ -386,7 +357,7 @@ TEST_F(TrayHelpersTest, TheTrashHintWaitsHalfTheGuideTimeAndADeliveryThatLeavesI
              waiter.Deliver(Dish(2));
          },
          {"+1.5"}},
-        {"a cook finishes while the tray has room", [&] { cooks.complete.Invoke(); }, {"-"}},
+        {"a cook finishes while the tray has room", [&] { cooks.Complete(); }, {"-"}},
         {"a group starts waiting while reported, for the tray",
          [&] {
              waiter.PickUp(Dish(2));
