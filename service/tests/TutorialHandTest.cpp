@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "engine/camera/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "service/PlayerHelperManagerView.h"
 #include "service/TutorialHand.h"
 #include "ui/kit/CanvasSortingOrder.h"
+#include "ui/kit/CanvasSortingOrderSettings.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/tests/SessionFakes.h"
 
@@ -26,6 +29,10 @@ class TutorialHandTest : public FloorTesting::FloorTest {
 protected:
     void SetUp() override {
         FloorTest::SetUp();
+        // The hand's sorting order reads the game's layer asset.
+        previousRoot = Engine::Resources::Root();
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+        CanvasSortingOrderSettings::UnloadInstance();
         auto* cameraObject = Engine::GameObject::Create("Camera");
         cameraObject->GetTransform()->SetEulerAngles(kCameraAngles);
         camera = cameraObject->AddComponent<Engine::Camera>();
@@ -46,6 +53,8 @@ protected:
     void TearDown() override {
         UISessionServices::SetCurrent(nullptr);
         FloorTest::TearDown();
+        CanvasSortingOrderSettings::UnloadInstance();
+        Engine::Resources::SetRoot(previousRoot);
     }
     static bool Faces(const Engine::Transform& t, Vector3 euler) {
         return std::fabs(Quaternion::Dot(t.Rotation(), Quaternion::Euler(euler))) > 0.9999f;
@@ -53,6 +62,7 @@ protected:
     bool Shown() const { return hand->GetGameObject()->ActiveSelf(); }
 
     static constexpr Vector3 kCameraAngles{50, 10, 0};
+    std::filesystem::path previousRoot;
     Engine::Camera* camera = nullptr;
     std::unique_ptr<UIKitTesting::FixedGameCamera> gameCamera;
     UIKitTesting::FakeSessionServices services;
