@@ -1,5 +1,5 @@
-// The serve and trash hints over a scripted floor: tables whose wishes the test sets, a waiter whose tray
-// it fills, and the events that make each hint report, stay or withdraw.
+// The dish, serve and trash hints over a scripted floor: tables whose wishes the test sets, a waiter whose
+// tray it fills, and the events that make each hint report, stay or withdraw.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "floor/tests/LineTestSupport.h"
 #include "persistence/remote_config/records/HelperIndicatorSettings.h"
+#include "service/FoodSelectHelperModel.h"
 #include "service/ServeHelperModel.h"
 #include "service/TrashHelperModel.h"
 #include "service/TrashModel.h"
@@ -89,6 +90,12 @@ public:
     Vector3 GetTagPosition() const override { return {}; }
     void DeactivateArrow() override {}
     void Dispose() override {}
+
+    /// Moves to the state and announces it.
+    void Become(TableState value) {
+        state = value;
+        stateChange.Invoke(value);
+    }
 
     TableState state = TableState::Empty;
     Orders wants;
@@ -206,6 +213,28 @@ private:
     Engine::Event<bool> boost;
     Engine::Event<> dumped;
     Engine::Event<> none;
+};
+
+/// A counter whose items the test lists.
+class ListedCounter final : public IApplianceCounterModel {
+public:
+    Engine::Event<IOrderModel&>& OnApplianceAdded() override { return order; }
+    Engine::Event<IOrderModel&>& OnApplianceInteracted() override { return order; }
+    Engine::Event<IOrderModel&>& OnApplianceRemoved() override { return order; }
+    void NewStageSetup() override {}
+    void SetupSlots(const std::vector<const IOrderTicketPivot*>&) override {}
+    int SlotCount() const override { return static_cast<int>(items.size()); }
+    std::vector<IOrderModel*> GetReadyOrders(OrderProductId) const override { return {}; }
+    std::vector<IOrderModel*> GetReadyOrdersCatalog() const override { return items; }
+    void Clear() override {}
+    void CollectAppliance(IOrderModel&) override {}
+    IOrderModel* GetNextReadyOrder(OrderProductId) const override { return nullptr; }
+    void Dispose() override {}
+
+    Orders items;
+
+private:
+    Engine::Event<IOrderModel&> order;
 };
 
 /// What a hint told its manager: "+" with the delay for a report, "-" for a withdrawal.
@@ -374,6 +403,69 @@ TEST_F(TrayHelpersTest, TheTrashHintWaitsHalfTheGuideTimeAndADeliveryThatLeavesI
         EXPECT_EQ(log.Take(), step.told);
     }
     EXPECT_EQ(bin.GetHelperPosition(), std::optional<Vector3>(trash.Position()));
+}
+
+TEST_F(TrayHelpersTest, TheDishHintFollowsTheDishToAnotherWaitingTableAndKeepsQuietWhileTheTrayCanBeServed) {
+    HelperLog log;
+    ListedCounter counter;
+    FoodSelectHelperModel dish(tables, customers, cooks, counter, waiter);
+    log.Listen(dish);
+    dish.Start(interval);
+    counter.items = {&Dish(0), &Dish(1)};
+    Dish(1).SetPosition({3, 0, 4});
+    Waiting(0, {&Dish(1)});
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Lines told;
+        int highlighted;  // -1: none
+    };
+    const std::vector<Step> steps = {
+        {"a group waits for the counter's second item", [&] { customers.waitingOrder.Invoke(); }, {"+3"}, 0},
+        {"another group waits meanwhile", [&] { customers.waitingOrder.Invoke(); }, {}, 0},
+        {"the hint shows",
+         [&] {
+             EXPECT_EQ(dish.GetHelperPosition(), std::optional<Vector3>({3, 0, 4}));
+         },
+         {},
+         0},
+        {"its table moves on while another wants the item",
+         [&] {
+             Waiting(1, {&Dish(1)});
+             tables[0].wants.clear();
+             tables[0].Become(TableState::Eating);
+         },
+         {},
+         1},
+        {"that table moves on too: withdrawn, and the first waiting table is watched",
+         [&] {
+             tables[1].wants.clear();
+             tables[1].Become(TableState::Payment);
+         },
+         {"-"},
+         0},
+        {"a pick-up the watched table takes: nothing to hint while the tray can be served",
+         [&] {
+             tables[0].wants = {&Dish(2), &Dish(0)};
+             waiter.PickUp(Dish(2));
+         },
+         {"-"},
+         0},
+        {"a full tray: no room, no table watched", [&] { waiter.PickUp(Dish(1)); }, {"-"}, -1},
+        {"a delivery makes room for the other item, which the table wants",
+         [&] { waiter.Deliver(Dish(2)); },
+         {"+3"},
+         0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(log.Take(), step.told);
+        const ITableModel* expected =
+            step.highlighted < 0 ? nullptr : &tables[static_cast<size_t>(step.highlighted)];
+        EXPECT_EQ(dish.HighlightedTable(), expected);
+    }
+    EXPECT_EQ(dish.HighlightedOrder(), nullptr);
 }
 
 }  // namespace
