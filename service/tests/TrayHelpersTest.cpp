@@ -276,6 +276,28 @@ protected:
     }
 
     using Lines = std::vector<std::string>;
+    /// One event on the floor, what the hint told its manager then and the table it watches after it.
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Lines told;
+        int highlighted = -1;  // -1: none
+    };
+    /// Plays the steps in turn; with `highlighted`, also checks the table the hint watches.
+    void Play(const std::vector<Step>& steps, HelperLog& log,
+              const std::function<const ITableModel*()>& highlighted = {}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.act();
+            EXPECT_EQ(log.Take(), step.told);
+            if (highlighted) {
+                const ITableModel* expected =
+                    step.highlighted < 0 ? nullptr : &tables[static_cast<size_t>(step.highlighted)];
+                EXPECT_EQ(highlighted(), expected);
+            }
+        }
+    }
+
     WishTables tables;
     TrayWaiter waiter;
     ServiceTesting::TestWorkers cooks;
@@ -292,12 +314,6 @@ TEST_F(TrayHelpersTest, TheServeHintStaysOnItsTableWhileItTakesTheTrayAndMovesOn
     serve.Start(interval);
     Waiting(0, {&Dish(0), &Dish(1)});
     Waiting(1, {&Dish(2)});
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        Lines told;
-        int highlighted;  // -1: none
-    };
     const std::vector<Step> steps = {
         {"a group starts waiting with an empty tray", [&] { customers.waitingOrder.Invoke(); }, {}, -1},
         {"a dish picked up", [&] { waiter.PickUp(Dish(0)); }, {"-", "+3"}, 0},
@@ -333,14 +349,7 @@ TEST_F(TrayHelpersTest, TheServeHintStaysOnItsTableWhileItTakesTheTrayAndMovesOn
          2},
         {"the tray dumped", [&] { waiter.Dump(); }, {"-"}, -1},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        step.act();
-        EXPECT_EQ(log.Take(), step.told);
-        const ITableModel* expected =
-            step.highlighted < 0 ? nullptr : &tables[static_cast<size_t>(step.highlighted)];
-        EXPECT_EQ(serve.HighlightedTable(), expected);
-    }
+    Play(steps, log, [&] { return serve.HighlightedTable(); });
     // Where the hand points: the table that takes the tray.
     waiter.PickUp(Dish(2));
     log.Take();
@@ -361,11 +370,6 @@ TEST_F(TrayHelpersTest, TheTrashHintWaitsHalfTheGuideTimeAndADeliveryThatLeavesI
     TrashHelperModel bin(tables, customers, cooks, waiter, trash);
     log.Listen(bin);
     bin.Start(interval);
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        Lines told;
-    };
     const std::vector<Step> steps = {
         {"picked up with nobody waiting", [&] { waiter.PickUp(Dish(0)); }, {"-"}},
         {"picked up while a table takes it",
@@ -397,11 +401,7 @@ TEST_F(TrayHelpersTest, TheTrashHintWaitsHalfTheGuideTimeAndADeliveryThatLeavesI
          {"-"}},
         {"the tray dumped", [&] { waiter.Dump(); }, {"-"}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        step.act();
-        EXPECT_EQ(log.Take(), step.told);
-    }
+    Play(steps, log);
     EXPECT_EQ(bin.GetHelperPosition(), std::optional<Vector3>(trash.Position()));
 }
 
@@ -414,12 +414,6 @@ TEST_F(TrayHelpersTest, TheDishHintFollowsTheDishToAnotherWaitingTableAndKeepsQu
     counter.items = {&Dish(0), &Dish(1)};
     Dish(1).SetPosition({3, 0, 4});
     Waiting(0, {&Dish(1)});
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        Lines told;
-        int highlighted;  // -1: none
-    };
     const std::vector<Step> steps = {
         {"a group waits for the counter's second item", [&] { customers.waitingOrder.Invoke(); }, {"+3"}, 0},
         {"another group waits meanwhile", [&] { customers.waitingOrder.Invoke(); }, {}, 0},
@@ -457,14 +451,7 @@ TEST_F(TrayHelpersTest, TheDishHintFollowsTheDishToAnotherWaitingTableAndKeepsQu
          {"+3"},
          0},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        step.act();
-        EXPECT_EQ(log.Take(), step.told);
-        const ITableModel* expected =
-            step.highlighted < 0 ? nullptr : &tables[static_cast<size_t>(step.highlighted)];
-        EXPECT_EQ(dish.HighlightedTable(), expected);
-    }
+    Play(steps, log, [&] { return dish.HighlightedTable(); });
     EXPECT_EQ(dish.HighlightedOrder(), nullptr);
 }
 
