@@ -15,19 +15,22 @@ class ITableControllerFactory {
 public:
     virtual ~ITableControllerFactory() = default;
     virtual std::unique_ptr<TableController> Create(ITableModel& model, ITableView& view,
-                                                    IOrderViewFactory& orderViewFactory) = 0;
+                                                    IOrderViewFactory* orderViewFactory) = 0;
 };
 
 /// Table controllers with the map's sounds and dish looks and the service feedback looks.
 class TableControllerFactory final : public ITableControllerFactory {
 public:
-    TableControllerFactory(ISoundEffectsModel& sfx, const OrderProductVisualDatabase* productsDatabase)
-        : sfx(sfx), productsDatabase(productsDatabase) {}
+    /// `ticketFactory` may be null (no tickets on the tables).
+    TableControllerFactory(ISoundEffectsModel& sfx, const OrderProductVisualDatabase* productsDatabase,
+                           IOrderTicketViewFactory* ticketFactory = nullptr)
+        : sfx(sfx), productsDatabase(productsDatabase), ticketFactory(ticketFactory) {}
     /// The service feedback database is a missing asset's InvalidOperationException.
     std::unique_ptr<TableController> Create(ITableModel& model, ITableView& view,
-                                            IOrderViewFactory& orderViewFactory) override;
+                                            IOrderViewFactory* orderViewFactory) override;
 
 private:
     ISoundEffectsModel& sfx;
     const OrderProductVisualDatabase* productsDatabase;
+    IOrderTicketViewFactory* ticketFactory;
 };

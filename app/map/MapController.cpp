@@ -4,6 +4,9 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/standins/FloorStandIns.h"
+#include "floor/CustomerCentralControllerFactory.h"
+#include "floor/CustomerManagerControllerFactory.h"
+#include "floor/CustomerQueueController.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ChainedActionsTagManagerView.h"
@@ -33,16 +36,18 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     const OrderProductVisualDatabase* products = mapDatabases.ProductDatabase();
     orderManagerController = OrderManagerControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"), sfx, products);
-    customerCentralController = CustomerCentralControllerFactory::Create(
+    customerCentralController = ::CustomerCentralControllerFactory::Create(
         model.CustomerCentral(), Require(view.CustomerCentral(), "tables"), sfx, softCurrencyParticles,
         mapDatabases.TablesDatabase(), products);
+    StartupJournal::Record("CustomerCentralController");
     workshopController =
         WorkshopControllerFactory::Create(model.Workshop(), Require(view.Workshop(), "kitchen"), products);
     applianceCounterController = std::make_unique<ApplianceCounterController>(
         model.ApplianceCounter(), Require(view.ApplianceCounter(), "appliance counter"));
-    customerManagerController = CustomerManagerControllerFactory::Create(
+    customerManagerController = ::CustomerManagerControllerFactory::Create(
         model.CustomerManager(), Require(view.CustomerManager(), "customers"),
         mapDatabases.CustomerDatabase(), sfx);
+    StartupJournal::Record("CustomerManagerController");
     playerHelperManagerController = std::make_unique<PlayerHelperManagerController>(
         model.PlayerHelperManager(), Require(view.PlayerHelperManager(), "idle hints"));
     waiterController = std::make_unique<WaiterController>(model.Waiter(), Require(view.Waiter(), "waiter"));
@@ -50,8 +55,9 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     chainedActionsTagViewFactory = std::make_unique<ChainedActionsTagViewFactory>(tags.TagTemplate());
     chainedActionsTagManagerController = std::make_unique<ChainedActionsTagManagerController>(
         model.ChainedActionsManager(), tags, *chainedActionsTagViewFactory);
-    customerQueueController = std::make_unique<CustomerQueueController>(
+    customerQueueController = std::make_unique<::CustomerQueueController>(
         model.CustomerManager().CustomerQueue(), Require(view.CustomerQueue(), "waiting line"));
+    StartupJournal::Record("CustomerQueueController");
     trashController = std::make_unique<::TrashController>(model.Trash(), Require(view.Trash(), "trash"));
     StartupJournal::Record("TrashController");
 }
@@ -78,7 +84,9 @@ void MapController::Dispose() {
     playerHelperManagerController->Dispose();
     waiterController->Dispose();
     customerCentralController->Dispose();
+    StartupJournal::Record("CustomerCentralController.Dispose");
     customerManagerController->Dispose();
+    StartupJournal::Record("CustomerManagerController.Dispose");
     orderManagerController->Dispose();
     workshopController->Dispose();
     trashController->Dispose();
