@@ -107,7 +107,7 @@ Engine::GameObject* BuildAnimal(MatchColor color, Engine::Transform* parent) {
     using Clips = Settings::CustomerSettings::AnimationSettings;
     auto* go = Engine::GameObject::Create(std::string("Animal") + ColorName(color), parent);
     Engine::Transform* body = Child("Body", go->GetTransform());
-    Sprite(body, std::string("CustomerAnimal") + ColorName(color), {0.5f, 0.5f}, kCustomerOrder);
+    Sprite(body, std::string("MapCustomer") + ColorName(color), {0.5f, 0.5f}, kCustomerOrder);
     body->GetGameObject()->AddComponent<Engine::BoxCollider>();
     auto* clips = go->AddComponent<Engine::Animation>();
     clips->AddClip(Clip(Clips::IDLE, 1.0f, true));

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "floor/IOrderView.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 
 namespace Engine {
 class Transform;
 }
+class OrderView;
 
-/// Hands out pooled order views, each carrying the pooled model of its dish.
+/// Makes order views carrying a dish model, both taken from their pools.
 class IOrderViewFactory {
 public:
     virtual ~IOrderViewFactory() = default;
-    /// An order view with the dish of `id`, under no parent.
-    virtual IOrderView& Create(OrderProductVisualId id) = 0;
-    virtual IOrderView& Create(OrderProductVisualId id, Engine::Transform* parent) = 0;
+    /// A view carrying the dish model of the look, in the scene's root.
+    OrderView* Create(OrderProductVisualId id) { return Create(id, nullptr); }
+    /// A view carrying the dish model of the look, under `parent`.
+    virtual OrderView* Create(OrderProductVisualId id, Engine::Transform* parent) = 0;
 };

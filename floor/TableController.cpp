@@ -2,6 +2,7 @@
 
 #include "floor/IOrderTicketViewFactory.h"
 #include "floor/IOrderViewFactory.h"
+#include "floor/OrderView.h"
 #include "floor/OrderViewOutlineState.h"
 
 TableController::TableController(ITableModel& model, ITableView& view, IOrderViewFactory* orderViewFactory,
@@ -121,9 +122,11 @@ void TableController::PlaceEatenDish() {
     view.DestroyOrderView();
     if (orderViewFactory == nullptr)
         return;
-    IOrderView& dish = orderViewFactory->Create(lastReceivedOrderVisualId);
-    dish.SetInteractable(false);
-    view.SetOrderView(dish);
+    OrderView* dish = orderViewFactory->Create(lastReceivedOrderVisualId);
+    if (dish == nullptr)
+        return;
+    dish->SetInteractable(false);
+    view.SetOrderView(*dish);
     view.SetProductPreviewMode(false);
     view.SetProductRenderersActive(true);
     view.SetOutlineState(OrderViewOutlineState::NonOutlined);

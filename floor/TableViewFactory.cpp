@@ -1,5 +1,7 @@
 #include "floor/TableViewFactory.h"
 
+#include <string>
+
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +14,7 @@ ITableView& TableViewFactory::Create(int id, Engine::Transform* parent) {
         Engine::GameObject::DestroyImmediate(made);
         throw Engine::InvalidOperationException("The template TableView has no TableView.");
     }
+    made->SetName("Table" + std::to_string(id));
     view->Setup(id, particles);
     view->SetTablesDatabase(&database);
     return *view;

@@ -7,6 +7,7 @@
 #include "floor/CustomerCentralControllerFactory.h"
 #include "floor/CustomerManagerControllerFactory.h"
 #include "floor/CustomerQueueController.h"
+#include "floor/OrderManagerControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ChainedActionsTagManagerView.h"
@@ -34,8 +35,9 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
       mapDatabases(mapDatabases),
       staticMapView(staticMapView) {
     const OrderProductVisualDatabase* products = mapDatabases.ProductDatabase();
-    orderManagerController = OrderManagerControllerFactory::Create(
+    orderManagerController = ::OrderManagerControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"), sfx, products);
+    StartupJournal::Record("OrderManagerController");
     customerCentralController = ::CustomerCentralControllerFactory::Create(
         model.CustomerCentral(), Require(view.CustomerCentral(), "tables"), sfx, softCurrencyParticles,
         mapDatabases.TablesDatabase(), products);
@@ -88,6 +90,7 @@ void MapController::Dispose() {
     customerManagerController->Dispose();
     StartupJournal::Record("CustomerManagerController.Dispose");
     orderManagerController->Dispose();
+    StartupJournal::Record("OrderManagerController.Dispose");
     workshopController->Dispose();
     trashController->Dispose();
     StartupJournal::Record("TrashController.Dispose");

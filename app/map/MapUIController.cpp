@@ -7,6 +7,7 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/CustomerGroupUIViewFactory.h"
 #include "floor/CustomerManagerUIControllerFactory.h"
+#include "floor/OrderManagerUIControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ComboScoreUIView.h"
@@ -52,9 +53,10 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     upgradeManagerUIController =
         UpgradeManagerUIControllerFactory::Create(model.UpgradeManager(), *uiView.UpgradeManagerUIView());
 
-    orderManagerUIController = OrderManagerUIControllerFactory::Create(
+    orderManagerUIController = ::OrderManagerUIControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"),
         Require(uiView.OrderManager(), "order"));
+    StartupJournal::Record("OrderManagerUIController");
     if (services.sagaMapUIView != nullptr)
         bottomBarUIController =
             BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
@@ -108,4 +110,6 @@ void MapUIController::Dispose() {
     customerCentralUIController->Dispose();
     customerManagerUIController->Dispose();
     StartupJournal::Record("CustomerManagerUIController.Dispose");
+    // The timers stop following the orders with the map's screen.
+    orderManagerUIController->Dispose();
 }

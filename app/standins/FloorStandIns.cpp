@@ -67,11 +67,6 @@ private:
     std::string name;
 };
 
-class OrderManagerController final : public Controller<IOrderManagerController> {
-public:
-    OrderManagerController() : Controller("OrderManagerController") {}
-};
-
 // Hands the board's places and rotation to the ticket queue and gives each cook a stove object under its
 // place, until the kitchen's looks exist.
 class WorkshopController final : public Controller<IWorkshopController> {
@@ -135,11 +130,6 @@ private:
 class StageProgressUIController final : public Controller<IStageProgressUIController> {
 public:
     StageProgressUIController() : Controller("StageProgressUIController") {}
-};
-
-class OrderManagerUIController final : public Controller<IOrderManagerUIController> {
-public:
-    OrderManagerUIController() : Controller("OrderManagerUIController") {}
 };
 
 class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
@@ -235,11 +225,6 @@ std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::
 
 // Controllers of the world views
 
-std::unique_ptr<IOrderManagerController> OrderManagerControllerFactory::Create(
-    IOrderManagerModel&, OrderManagerView&, ISoundEffectsModel&, const OrderProductVisualDatabase*) {
-    return std::make_unique<OrderManagerController>();
-}
-
 std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel& model,
                                                                        WorkshopView& view,
                                                                        const OrderProductVisualDatabase*) {
@@ -333,12 +318,6 @@ std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Cr
                                                                                      StageProgressUIView&,
                                                                                      UIParticles*) {
     return std::make_unique<StageProgressUIController>();
-}
-
-std::unique_ptr<IOrderManagerUIController> OrderManagerUIControllerFactory::Create(IOrderManagerModel&,
-                                                                                   OrderManagerView&,
-                                                                                   OrderManagerUIView&) {
-    return std::make_unique<OrderManagerUIController>();
 }
 
 ComboScreenUIController::ComboScreenUIController(IComboManagerModel&, ComboScreenUIView&) {

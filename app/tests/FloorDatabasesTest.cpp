@@ -13,6 +13,7 @@
 #include "floor/ServiceFeedbackVisualDatabase.h"
 #include "floor/TableEvolutionsView.h"
 #include "floor/TableMoneyStack.h"
+#include "foundation/json/Json.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ TEST_F(FloorDatabasesTest, EveryMapHasAnAnimalAndFurnitureForEveryColour) {
          {MapVisualId::RestaurantCamp, MapVisualId::RestaurantCabin, MapVisualId::RestaurantCity,
           MapVisualId::RestaurantCoconutBay, MapVisualId::RestaurantIce, MapVisualId::RestaurantRockabilly}) {
         SCOPED_TRACE(MapDatabases::ResourcePath(map));
-        const MapDatabases& databases = MapDatabases::Load(map);
+        // Read here rather than through the process's cache, which other tests watch.
+        const auto databases = Quorvane::Json::Deserialize<MapDatabases>(
+            Engine::Resources::RequireText(MapDatabases::ResourcePath(map)));
         for (MatchColor color : kColors) {
             SCOPED_TRACE(static_cast<int>(color));
             const CustomerVisualDatabaseEntry& animal =

@@ -22,8 +22,8 @@
 #include "floor/FloorTemplates.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
+#include "floor/tests/FloorSounds.h"
 #include "floor/tests/FloorTestSupport.h"
-#include "floor/tests/TestSounds.h"
 #include "foundation/pools/ObjectPoolManager.h"
 #include "service/ApplianceModelFactory.h"
 
@@ -127,7 +127,7 @@ protected:
     std::unique_ptr<OrderManagerModel> orders;
     std::vector<std::unique_ptr<TestSlot>> line;
     CustomerSpawnerVisualDatabase database;
-    TestSounds sfx;
+    FloorSounds sfx;
     TestCustomerManager manager;
     CustomerManagerView* managerView = nullptr;
     CustomerManagerUIView* uiView = nullptr;

@@ -20,8 +20,8 @@
 #include "floor/TablePivot.h"
 #include "floor/TableView.h"
 #include "floor/TableViewFactory.h"
+#include "floor/tests/FloorSounds.h"
 #include "floor/tests/FloorTestSupport.h"
-#include "floor/tests/TestSounds.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/IComboListener.h"
@@ -133,7 +133,7 @@ protected:
     std::unique_ptr<ApplianceModelFactory> applianceFactory;
     std::unique_ptr<OrderManagerModel> orders;
     CustomerCentralVisualDatabase tablesDatabase;
-    TestSounds sfx;
+    FloorSounds sfx;
     CustomerCentralView* centralView = nullptr;
     TestParticles* particles = nullptr;
     std::unique_ptr<CustomerCentralModel> central;

@@ -9,7 +9,7 @@
 namespace FloorTesting {
 
 /// Sound effects that note every call by its operation's name.
-class TestSounds final : public ISoundEffectsModel {
+class FloorSounds final : public ISoundEffectsModel {
 public:
     bool PlayPopup() override {
         calls.emplace_back("PlayPopup");
