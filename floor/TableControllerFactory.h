@@ -21,10 +21,9 @@ public:
 /// Table controllers with the map's sounds and dish looks and the service feedback looks.
 class TableControllerFactory final : public ITableControllerFactory {
 public:
-    /// `ticketFactory` may be null (no tickets on the tables).
-    TableControllerFactory(ISoundEffectsModel& sfx, const OrderProductVisualDatabase* productsDatabase,
-                           IOrderTicketViewFactory* ticketFactory = nullptr)
-        : sfx(sfx), productsDatabase(productsDatabase), ticketFactory(ticketFactory) {}
+    /// Tickets come from the dish table's ticket template; without a table no ticket is laid.
+    TableControllerFactory(ISoundEffectsModel& sfx, const OrderProductVisualDatabase* productsDatabase);
+    ~TableControllerFactory() override;
     /// The service feedback database is a missing asset's InvalidOperationException.
     std::unique_ptr<TableController> Create(ITableModel& model, ITableView& view,
                                             IOrderViewFactory* orderViewFactory) override;
@@ -32,5 +31,5 @@ public:
 private:
     ISoundEffectsModel& sfx;
     const OrderProductVisualDatabase* productsDatabase;
-    IOrderTicketViewFactory* ticketFactory;
+    std::unique_ptr<IOrderTicketViewFactory> ticketFactory;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/input/LayerMask.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "floor/CustomerCentralController.h"
@@ -15,6 +16,11 @@
 #include "floor/FloorTemplates.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
+#include "floor/OrderProductVisualDatabase.h"
+#include "floor/OrderTemplates.h"
+#include "floor/OrderTicketView.h"
+#include "floor/OrderView.h"
+#include "floor/OrderViewFactory.h"
 #include "floor/TableControllerFactory.h"
 #include "floor/TableModelFactory.h"
 #include "floor/TablePivot.h"
@@ -61,6 +67,7 @@ protected:
         FloorTest::SetUp();
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         FloorTemplates::Register();
+        OrderTemplates::Register();
         products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
         orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
         applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
@@ -84,9 +91,11 @@ protected:
         particles = Engine::GameObject::Create("Coins")->AddComponent<TestParticles>();
         central = std::make_unique<CustomerCentralModel>(speed, std::make_unique<CustomerCentralSettings>(),
                                                          std::make_unique<TableModelFactory>(), combo);
+        const OrderProductVisualDatabase* dishes = OrderProductVisualDatabase::Instance();
         controller = std::make_unique<CustomerCentralController>(
-            *central, *centralView, nullptr, std::make_unique<TableViewFactory>(tablesDatabase, particles),
-            std::make_unique<TableControllerFactory>(sfx, nullptr));
+            *central, *centralView, std::make_unique<OrderViewFactory>(*dishes),
+            std::make_unique<TableViewFactory>(tablesDatabase, particles),
+            std::make_unique<TableControllerFactory>(sfx, dishes));
         central->Initialize();
     }
     void TearDown() override {
@@ -241,10 +250,30 @@ TEST_F(TableViewsTest, TheMenuAndTheHighlightFollowTheSeatedGroup) {
     EXPECT_EQ(view.MenuAnimation()->CurrentClip(), "Menu_ready_order");
     EXPECT_TRUE(view.GetTransform()->Find("OrderAvailableNotification")->GetGameObject()->ActiveSelf());
     EXPECT_EQ(sfx.Count("PlayOrderAvailable"), 1);
+    // The ticket of the group's dish lies on the table.
+    auto* ticket = dynamic_cast<OrderTicketView*>(view.OrderTicketView());
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(ticket->GetTransform()->Parent(), view.TicketPivot());
+    EXPECT_EQ(ticket->FoodRenderer()->Sprite(), "DishTSteak");
     Table(0).CollectOrder();
     EXPECT_EQ(view.MenuAnimation()->CurrentClip(), "Menu_fade_out");
     EXPECT_FALSE(view.GetTransform()->Find("OrderAvailableNotification")->GetGameObject()->ActiveSelf());
     EXPECT_EQ(sfx.Count("PlayOrderTicketCollected"), 1);
+}
+
+TEST_F(TableViewsTest, AnEatingGroupsDishStandsOnTheTableUntilItPays) {
+    Eating();
+    TableView& view = ViewOf(0);
+    EXPECT_EQ(view.OrderTicketView(), nullptr);
+    auto* dish = dynamic_cast<OrderView*>(view.OrderView());
+    ASSERT_NE(dish, nullptr);
+    EXPECT_EQ(dish->GetTransform()->Parent(), view.FoodPivot());
+    EXPECT_EQ(dish->GetGameObject()->Layer(), Engine::LayerMask::NameToLayer("Default"))
+        << "it takes no taps";
+    EXPECT_EQ(sfx.Count("PlayEating"), 1);
+    EXPECT_EQ(sfx.Count("PlayServeFinalDish"), 1);
+    Table(0).CompleteServeSequence();
+    EXPECT_EQ(view.OrderView(), nullptr);
 }
 
 TEST_F(TableViewsTest, ThePaymentIsCollectedAsTheMoneyShowsSoTheTableIsFreeWhileCoinEarnPlays) {
