@@ -114,9 +114,14 @@ public:
     explicit Helpers(StageLog& log) : log(log) {}
     void StartHelpers(int stage) override { log.push_back("StartHelpers " + std::to_string(stage)); }
     void StopHelpers() override { log.emplace_back("StopHelpers"); }
+    Engine::Event<Engine::Vector3>& OnDisplayHelper() override { return displayHelper; }
+    Engine::Event<>& OnHideHelper() override { return hideHelper; }
+    void Dispose() override {}
 
 private:
     StageLog& log;
+    Engine::Event<Engine::Vector3> displayHelper;
+    Engine::Event<> hideHelper;
 };
 
 class Combo final : public IComboManagerModel {
