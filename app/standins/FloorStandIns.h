@@ -213,13 +213,6 @@ struct UpgradeManagerUIControllerFactory {
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views
 
-struct CustomerCentralControllerFactory {
-    static std::unique_ptr<ICustomerCentralController> Create(
-        ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel& sfx,
-        UIParticles* particles, const CustomerCentralVisualDatabase& tablesDatabase,
-        const OrderProductVisualDatabase* productsDatabase);
-};
-
 struct WorkshopControllerFactory {
     static std::unique_ptr<IWorkshopController> Create(IWorkshopModel& model, WorkshopView& view,
                                                        const OrderProductVisualDatabase* productsDatabase);
@@ -235,12 +228,6 @@ private:
     Engine::Weak<ApplianceCounterView> view;
     /// The markers the model was given; they live as long as the controller.
     std::vector<std::unique_ptr<IOrderTicketPivot>> places;
-};
-
-struct CustomerManagerControllerFactory {
-    static std::unique_ptr<ICustomerManagerController> Create(
-        ICustomerManagerModel& model, CustomerManagerView& view,
-        const CustomerSpawnerVisualDatabase& customersDatabase, ISoundEffectsModel& sfx);
 };
 
 /// Places the waiter where his view stands and moves the view with him.
@@ -274,11 +261,6 @@ public:
     void Dispose() override;
 };
 
-class CustomerQueueController final : public ICustomerQueueController {
-public:
-    CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view);
-};
-
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the screen views
 
@@ -292,17 +274,6 @@ struct CustomerCentralUIControllerFactory {
         ICustomerCentralModel& model, CustomerCentralView& view, CustomerCentralUIView& uiView,
         const OrderProductVisualDatabase* productDatabase,
         std::unique_ptr<ITableUIViewFactory> tableUIViewFactory);
-};
-
-class CustomerGroupUIViewFactory final : public ICustomerGroupUIViewFactory {
-public:
-    explicit CustomerGroupUIViewFactory(IFastServiceSettings& fastServiceSettings);
-};
-
-struct CustomerManagerUIControllerFactory {
-    static std::unique_ptr<ICustomerManagerUIController> Create(
-        ICustomerManagerModel& model, CustomerManagerView& view, CustomerManagerUIView& uiView,
-        std::unique_ptr<ICustomerGroupUIViewFactory> customerGroupUIViewFactory);
 };
 
 struct StageProgressUIControllerFactory {

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "floor/FloorTemplates.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
 #include "ui/kit/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"
@@ -55,6 +56,7 @@ void GameScenes::RegisterAll() {
     AudioTemplates::Register();
     CameraTemplates::Register();
     MapTemplates::Register();
+    FloorTemplates::Register();
     ShellTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
