@@ -45,18 +45,44 @@ function(velmora_library name)
 endfunction()
 
 # One GoogleTest executable per subsystem: every .cpp under the folder's tests/.
+# THREADED names the files of tests/ whose cases run code on more than one thread (worker jobs, timers,
+# the SDK simulators' threads), or ALL: they also make `<suite>_threaded_tests` (velmora_engine_tests ->
+# velmora_engine_threaded_tests), which only the ThreadSanitizer run of ./test.sh builds, so that it
+# compiles and runs the threaded cases instead of whole suites. A test file that starts using threads
+# belongs in its suite's list.
 function(velmora_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;THREADED" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest)
+  velmora_test_executable(${name} "${ARG_DEPS}" ${sources})
+  velmora_add_gtest(${name})
+  if(ARG_THREADED)
+    set(threaded "")
+    if(ARG_THREADED STREQUAL "ALL")
+      set(threaded ${sources})
+    else()
+      foreach(file IN LISTS ARG_THREADED)
+        set(path ${CMAKE_CURRENT_SOURCE_DIR}/tests/${file})
+        if(NOT EXISTS ${path})
+          message(FATAL_ERROR "${name}: the threaded test file tests/${file} does not exist")
+        endif()
+        list(APPEND threaded ${path})
+      endforeach()
+    endif()
+    string(REGEX REPLACE "_tests$" "_threaded_tests" threaded_name ${name})
+    velmora_test_executable(${threaded_name} "${ARG_DEPS}" ${threaded})
+    set_target_properties(${threaded_name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
+function(velmora_test_executable name deps)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE ${deps} velmora_testsupport GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE VELMORA_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
                                              VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   velmora_precompile(${name} PrecompiledTests.h)
-  velmora_add_gtest(${name})
 endfunction()
 
 set(VELMORA_TEST_SHARDS 4 CACHE STRING "Processes each GoogleTest executable's cases are spread over under ctest")
