@@ -7,16 +7,17 @@ tools/install-deps.sh
 tools/check-format.sh
 
 # Build jobs: one per 2 GiB of memory (the job pool's size, cmake/Velmora.cmake), at most Ninja's default
-# of two more than the cores. The Release build of the run at the end goes alongside the sanitizer builds
-# and tests on a quarter of them: it then fills the cores they leave idle (links, the last units, the
-# test runs' tails) instead of running on its own at the end, and the builds together stay in the budget.
+# of two more than the cores. The Release build of the run at the end, with the benchmarks (built there
+# so that they stay compilable, and run from there), goes alongside the sanitizer builds and tests on a
+# quarter of them: it then fills the cores they leave idle (links, the last units, the test runs' tails)
+# instead of running on its own at the end, and the builds together stay in the budget.
 build_jobs=$(($(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) / 1024 / 2048))
 if [ "$build_jobs" -gt $(($(nproc) + 2)) ]; then build_jobs=$(($(nproc) + 2)); fi
 if [ "$build_jobs" -lt 2 ]; then build_jobs=2; fi
 release_jobs=$((build_jobs / 4 > 0 ? build_jobs / 4 : 1))
 release_log=$(mktemp)
 (cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null &&
-  exec ninja -C build/release -j "$release_jobs" velmora) >"$release_log" 2>&1 &
+  exec ninja -C build/release -j "$release_jobs" velmora velmora_benchmarks) >"$release_log" 2>&1 &
 release_pid=$!
 trap 'kill "$release_pid" 2>/dev/null || true; rm -f "$release_log"' EXIT
 # The jobs the sanitizer builds may take while the Release build still runs.
@@ -24,7 +25,8 @@ sanitizer_jobs() {
   if kill -0 "$release_pid" 2>/dev/null; then echo $((build_jobs - release_jobs)); else echo "$build_jobs"; fi
 }
 
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address,undefined >/dev/null
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address,undefined \
+  -DVELMORA_BENCHMARKS=OFF >/dev/null
 cmake --build build/debug -j "$(sanitizer_jobs)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
