@@ -12,9 +12,20 @@ set(CMAKE_JOB_POOL_COMPILE velmora_memory)
 set(CMAKE_JOB_POOL_LINK velmora_memory)
 
 option(VELMORA_PRECOMPILE "Precompile the headers nearly every unit includes (cmake/Precompiled*.h)" ON)
+# Each header is precompiled once per tree, by the first target that asks for it, and the others reuse it:
+# every target compiles with the same options, and the definitions they differ by appear in no precompiled
+# header (CMake compiles with -Winvalid-pch, an error here, should one ever be refused). A precompiled
+# header took as long as a unit and 170 MB, once per target.
 function(velmora_precompile target header)
   if(VELMORA_PRECOMPILE)
-    target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/${header}>)
+    string(MAKE_C_IDENTIFIER ${header} key)
+    get_property(owner GLOBAL PROPERTY velmora_precompiled_${key})
+    if(owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+      target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/${header}>)
+      set_property(GLOBAL PROPERTY velmora_precompiled_${key} ${target})
+    endif()
   endif()
 endfunction()
 
@@ -91,8 +102,10 @@ set(VELMORA_TEST_SHARDS 4 CACHE STRING "Processes each GoogleTest executable's c
 # runs its part of the cases: starting a sanitizer process per case cost more than the cases. A failing
 # case is named in the shard's output ("[  FAILED  ] Suite.Case", and "[ RUN      ]" before a crash),
 # which `ctest --output-on-failure` prints. Run one case with `<executable> --gtest_filter=Suite.Case`.
+# COST makes ctest start the shards before the cheaper tests when it has no timings of an earlier run
+# (a clean tree), so that the longest ones do not run last on their own.
 function(velmora_add_gtest target)
-  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY;COST" "" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS ${VELMORA_TEST_SHARDS})
   endif()
@@ -109,5 +122,8 @@ function(velmora_add_gtest target)
     add_test(NAME ${test} COMMAND ${target} --gtest_color=no WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
     set_tests_properties(${test} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    if(ARG_COST)
+      set_tests_properties(${test} PROPERTIES COST ${ARG_COST})
+    endif()
   endforeach()
 endfunction()
