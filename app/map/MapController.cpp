@@ -4,9 +4,11 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/standins/FloorStandIns.h"
+#include "floor/OrderManagerControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ChainedActionsTagManagerView.h"
+#include "service/PlayerHelperManagerController.h"
 #include "service/TrashController.h"
 
 using namespace StandIns;
@@ -31,8 +33,9 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
       mapDatabases(mapDatabases),
       staticMapView(staticMapView) {
     const OrderProductVisualDatabase* products = mapDatabases.ProductDatabase();
-    orderManagerController = OrderManagerControllerFactory::Create(
+    orderManagerController = ::OrderManagerControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"), sfx, products);
+    StartupJournal::Record("OrderManagerController");
     customerCentralController = CustomerCentralControllerFactory::Create(
         model.CustomerCentral(), Require(view.CustomerCentral(), "tables"), sfx, softCurrencyParticles,
         mapDatabases.TablesDatabase(), products);
@@ -43,8 +46,9 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     customerManagerController = CustomerManagerControllerFactory::Create(
         model.CustomerManager(), Require(view.CustomerManager(), "customers"),
         mapDatabases.CustomerDatabase(), sfx);
-    playerHelperManagerController = std::make_unique<PlayerHelperManagerController>(
+    playerHelperManagerController = std::make_unique<::PlayerHelperManagerController>(
         model.PlayerHelperManager(), Require(view.PlayerHelperManager(), "idle hints"));
+    StartupJournal::Record("PlayerHelperManagerController");
     waiterController = std::make_unique<WaiterController>(model.Waiter(), Require(view.Waiter(), "waiter"));
     ChainedActionsTagManagerView& tags = Require(view.ChainedActionsManager(), "tap-action tags");
     chainedActionsTagViewFactory = std::make_unique<ChainedActionsTagViewFactory>(tags.TagTemplate());
@@ -76,10 +80,12 @@ void MapController::Dispose() {
         return;
     disposed = true;
     playerHelperManagerController->Dispose();
+    StartupJournal::Record("PlayerHelperManagerController.Dispose");
     waiterController->Dispose();
     customerCentralController->Dispose();
     customerManagerController->Dispose();
     orderManagerController->Dispose();
+    StartupJournal::Record("OrderManagerController.Dispose");
     workshopController->Dispose();
     trashController->Dispose();
     StartupJournal::Record("TrashController.Dispose");

@@ -17,16 +17,6 @@ void Record(const char* step) {
     StartupJournal::Record(step);
 }
 
-Engine::Routine Idle() {
-    while (true)
-        co_yield nullptr;
-}
-
-// The routine the real model keeps running on the map's host for as long as the host lives.
-Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
-    return runner.StartCoroutine(Idle());
-}
-
 // A place marked in the scene, read where its transform stands.
 class ScenePlace final : public IOrderTicketPivot {
 public:
@@ -66,11 +56,6 @@ public:
 
 private:
     std::string name;
-};
-
-class OrderManagerController final : public Controller<IOrderManagerController> {
-public:
-    OrderManagerController() : Controller("OrderManagerController") {}
 };
 
 class CustomerCentralController final : public Controller<ICustomerCentralController> {
@@ -204,11 +189,6 @@ public:
     StageProgressUIController() : Controller("StageProgressUIController") {}
 };
 
-class OrderManagerUIController final : public Controller<IOrderManagerUIController> {
-public:
-    OrderManagerUIController() : Controller("OrderManagerUIController") {}
-};
-
 class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
 public:
     UpgradeManagerUIController() : Controller("UpgradeManagerUIController") {}
@@ -254,19 +234,6 @@ void ChainedActionsTagManagerModel::Dispose() {
     Record("ChainedActionsTagManagerModel.Dispose");
 }
 
-PlayerHelperModelFactory::PlayerHelperModelFactory(ICustomerCentralModel&, ICustomerInteractionHandler&,
-                                                   ICustomerQueueModel&, ICustomerManagerModel&,
-                                                   IWorkerManagerModel&, IApplianceCounterModel&,
-                                                   IWaiterModel&, ITrashModel&) {
-    Record("PlayerHelperModelFactory");
-}
-
-PlayerHelperManagerModel::PlayerHelperManagerModel(IHelperIndicatorSettings&, IPlayerHelperModelFactory&,
-                                                   Quorvane::ITimeProvider&, ICoroutineRunner& runner) {
-    Record("PlayerHelperManagerModel");
-    StartIdle(runner);
-}
-
 // The upgrade menu
 
 UpgradableEntityInfoFactory::UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase&,
@@ -302,11 +269,6 @@ std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::
 
 // Controllers of the world views
 
-std::unique_ptr<IOrderManagerController> OrderManagerControllerFactory::Create(
-    IOrderManagerModel&, OrderManagerView&, ISoundEffectsModel&, const OrderProductVisualDatabase*) {
-    return std::make_unique<OrderManagerController>();
-}
-
 std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Create(
     ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel&, UIParticles*,
     const CustomerCentralVisualDatabase&, const OrderProductVisualDatabase*) {
@@ -340,15 +302,6 @@ std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Cr
     ICustomerManagerModel& model, CustomerManagerView& view, const CustomerSpawnerVisualDatabase&,
     ISoundEffectsModel&) {
     return std::make_unique<CustomerManagerController>(model, view);
-}
-
-PlayerHelperManagerController::PlayerHelperManagerController(IPlayerHelperManagerModel&,
-                                                             IPlayerHelperManagerView&) {
-    Record("PlayerHelperManagerController");
-}
-
-void PlayerHelperManagerController::Dispose() {
-    Record("PlayerHelperManagerController.Dispose");
 }
 
 WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {
@@ -430,12 +383,6 @@ std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Cr
                                                                                      StageProgressUIView&,
                                                                                      UIParticles*) {
     return std::make_unique<StageProgressUIController>();
-}
-
-std::unique_ptr<IOrderManagerUIController> OrderManagerUIControllerFactory::Create(IOrderManagerModel&,
-                                                                                   OrderManagerView&,
-                                                                                   OrderManagerUIView&) {
-    return std::make_unique<OrderManagerUIController>();
 }
 
 ComboScreenUIController::ComboScreenUIController(IComboManagerModel&, ComboScreenUIView&) {
