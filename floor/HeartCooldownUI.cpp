@@ -62,7 +62,9 @@ HeartCooldownUI* HeartCooldownUI::Create(Engine::Transform* parent, Engine::Vect
 
     HeartCooldownUIGlow::Parts glowParts;
     glowParts.circle = ViewBuilder::MakeImage("Circle", t, ViewBuilder::Stretch, "HeartCircle");
+    glowParts.circle->SetColor({0.96f, 0.93f, 0.88f, 1});
     glowParts.glow = ViewBuilder::MakeImage("Glow", t, ViewBuilder::Stretch, "HeartGlow");
+    glowParts.glow->SetColor({1, 1, 1, 0.75f});
     glowParts.animation = glowParts.circle->GetGameObject()->AddComponent<Engine::Animation>();
     glowParts.animation->AddClip(HeartClip("HeartGlowAnimation", 0.5f));
     auto* glow = root->AddComponent<HeartCooldownUIGlow>();

@@ -68,11 +68,6 @@ private:
     std::string name;
 };
 
-class OrderManagerController final : public Controller<IOrderManagerController> {
-public:
-    OrderManagerController() : Controller("OrderManagerController") {}
-};
-
 class CustomerCentralController final : public Controller<ICustomerCentralController> {
 public:
     CustomerCentralController(ICustomerCentralModel& model, CustomerCentralView& view)
@@ -204,11 +199,6 @@ public:
     StageProgressUIController() : Controller("StageProgressUIController") {}
 };
 
-class OrderManagerUIController final : public Controller<IOrderManagerUIController> {
-public:
-    OrderManagerUIController() : Controller("OrderManagerUIController") {}
-};
-
 class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
 public:
     UpgradeManagerUIController() : Controller("UpgradeManagerUIController") {}
@@ -301,11 +291,6 @@ std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::
 }
 
 // Controllers of the world views
-
-std::unique_ptr<IOrderManagerController> OrderManagerControllerFactory::Create(
-    IOrderManagerModel&, OrderManagerView&, ISoundEffectsModel&, const OrderProductVisualDatabase*) {
-    return std::make_unique<OrderManagerController>();
-}
 
 std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Create(
     ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel&, UIParticles*,
@@ -430,12 +415,6 @@ std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Cr
                                                                                      StageProgressUIView&,
                                                                                      UIParticles*) {
     return std::make_unique<StageProgressUIController>();
-}
-
-std::unique_ptr<IOrderManagerUIController> OrderManagerUIControllerFactory::Create(IOrderManagerModel&,
-                                                                                   OrderManagerView&,
-                                                                                   OrderManagerUIView&) {
-    return std::make_unique<OrderManagerUIController>();
 }
 
 ComboScreenUIController::ComboScreenUIController(IComboManagerModel&, ComboScreenUIView&) {

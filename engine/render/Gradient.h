@@ -12,8 +12,8 @@ struct GradientColorKey {
     float time = 0;
 };
 
-/// A colour ramp over [0, 1]: keys in time order, blended linearly between neighbours and held flat
-/// before the first key and after the last.
+/// A colour ramp over [0, 1]: colours blended linearly between the keys that neighbour a time, held flat
+/// before the earliest key and after the latest.
 class Gradient {
 public:
     Gradient() = default;
@@ -22,7 +22,7 @@ public:
     /// The colour at `time`; white when the gradient has no keys.
     Color Evaluate(float time) const;
     const std::vector<GradientColorKey>& ColorKeys() const { return keys; }
-    /// Replaces every key; they are read in the order given.
+    /// Replaces every key; their order does not matter.
     void SetColorKeys(std::vector<GradientColorKey> value) { keys = std::move(value); }
 
 private:
