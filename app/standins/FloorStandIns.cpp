@@ -176,15 +176,6 @@ public:
     }
 };
 
-class CustomerCentralUIController final : public Controller<ICustomerCentralUIController> {
-public:
-    explicit CustomerCentralUIController(std::unique_ptr<ITableUIViewFactory> factory)
-        : Controller("CustomerCentralUIController"), factory(std::move(factory)) {}
-
-private:
-    std::unique_ptr<ITableUIViewFactory> factory;
-};
-
 class CustomerManagerUIController final : public Controller<ICustomerManagerUIController> {
 public:
     explicit CustomerManagerUIController(std::unique_ptr<ICustomerGroupUIViewFactory> factory)
@@ -390,16 +381,6 @@ CustomerQueueController::CustomerQueueController(ICustomerQueueModel& model, Cus
 }
 
 // Controllers of the screen views
-
-TableUIViewFactory::TableUIViewFactory(IFastServiceSettings&) {
-    Record("TableUIViewFactory");
-}
-
-std::unique_ptr<ICustomerCentralUIController> CustomerCentralUIControllerFactory::Create(
-    ICustomerCentralModel&, CustomerCentralView&, CustomerCentralUIView&, const OrderProductVisualDatabase*,
-    std::unique_ptr<ITableUIViewFactory> tableUIViewFactory) {
-    return std::make_unique<CustomerCentralUIController>(std::move(tableUIViewFactory));
-}
 
 CustomerGroupUIViewFactory::CustomerGroupUIViewFactory(IFastServiceSettings&) {
     Record("CustomerGroupUIViewFactory");

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "floor/TableUITemplates.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
 #include "ui/kit/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"
@@ -58,5 +59,6 @@ void GameScenes::RegisterAll() {
     ShellTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
+    TableUITemplates::Register();
     StandIns::TutorialView::RegisterTemplate();
 }
