@@ -200,7 +200,11 @@ void HeartCooldownUI::ApplyCanvasGroup() {
 }
 
 bool HeartCooldownUI::IsIncreasingAnimation() const {
-    return increaseRoutine.IsRunning();
+    if (!increaseRoutine.IsRunning())
+        return false;
+    // A sweep that died with the meter's deactivation never told its holder; it no longer runs.
+    const Engine::Coroutine& handle = increaseRoutine.CoroutineInstance();
+    return handle == nullptr || handle->Alive();
 }
 
 void HeartCooldownUI::PlayIncreaseAnimation(float amount) {

@@ -1,6 +1,7 @@
 #include "floor/OrderProductVisualDatabase.h"
 
 #include "foundation/core/Exceptions.h"
+#include "foundation/data/CompositeFormatter.h"
 
 const OrderProductVisualDatabaseEntry& OrderProductVisualDatabase::GetById(OrderProductVisualId id) const {
     for (const OrderProductVisualDatabaseEntry& entry : orderProducts) {
@@ -12,5 +13,5 @@ const OrderProductVisualDatabaseEntry& OrderProductVisualDatabase::GetById(Order
 }
 
 std::string OrderProductVisualDatabase::GetProductNameTermById(OrderProductVisualId id) const {
-    return "Main/dish_" + std::to_string(static_cast<int>(id));
+    return Quorvane::CompositeFormatter::Format(PRODUCT_NAME_TERM_FORMAT, static_cast<int>(id));
 }

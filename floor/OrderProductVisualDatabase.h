@@ -13,6 +13,9 @@
 class OrderProductVisualDatabase : public Quorvane::ResourcesDatabase<OrderProductVisualDatabase>,
                                    public IOrderProductVisualDatabase {
 public:
+    /// The name term of a dish, {0} being the number of its look.
+    static constexpr const char* PRODUCT_NAME_TERM_FORMAT = "Main/dish_{0}";
+
     const OrderProductVisualDatabaseEntry& GetById(OrderProductVisualId id) const override;
     const std::string& TicketTemplate() const override { return ticketTemplate; }
     std::string GetProductNameTermById(OrderProductVisualId id) const override;

@@ -216,6 +216,22 @@ TEST_F(HeartCooldownUITest, ResetCoroutineStopsTheSweepWhereItIs) {
     EXPECT_LT(reached, 0.8f);
 }
 
+TEST_F(HeartCooldownUITest, ASweepCutShortByHidingTheMeterNeitherBlocksTheNextNorTheDimming) {
+    heart->SetHeartFill(0.2f);
+    heart->PlayIncreaseAnimation(0.8f);
+    Step(40);
+    heart->GetGameObject()->SetActive(false);
+    heart->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(heart->IsIncreasingAnimation());
+    heart->SetCanvasGroupStopped();
+    EXPECT_FLOAT_EQ(Alpha(), 0.4f);
+    heart->SetHeartFill(0.1f);
+    heart->PlayIncreaseAnimation(0.5f);
+    Step(120);
+    EXPECT_FLOAT_EQ(heart->HeartFill(), 0.5f);
+    EXPECT_FALSE(heart->IsIncreasingAnimation());
+}
+
 TEST_F(HeartCooldownUITest, TheGlowTakesAGroupsColourAtItsOwnTransparency) {
     HeartCooldownUIGlow* glow = heart->Glow();
     const Color circle = glow->Circle()->GetColor();
