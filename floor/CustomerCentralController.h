@@ -6,16 +6,16 @@
 #include "floor/ICustomerCentralController.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerCentralView.h"
+#include "floor/IOrderViewFactory.h"
 #include "floor/TableController.h"
 #include "floor/TableControllerFactory.h"
 #include "floor/TableViewFactory.h"
-
-class IOrderViewFactory;
 
 /// Gives every table the model creates its view at the next table pivot, tells the table where its
 /// chairs and points are, and keeps the table's controller.
 class CustomerCentralController final : public ICustomerCentralController {
 public:
+    /// `orderViewFactory` may be null (the tables show no dish).
     CustomerCentralController(ICustomerCentralModel& model, ICustomerCentralView& view,
                               std::unique_ptr<IOrderViewFactory> orderViewFactory,
                               std::unique_ptr<ITableViewFactory> tableViewFactory,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -14,7 +15,7 @@ class IOrderView;
 class IOrderTicketView;
 class UIParticles;
 struct ServiceFeedbackProperties;
-enum class OrderViewOutlineState : int;
+enum class OrderViewOutlineState : std::int32_t;
 
 /// One table in the scene: its furniture in the table's colour with a chair per seat, the menu a seated
 /// group reads, the ticket and the dish on it, the seating and delivery effects and the money stack.

@@ -4,9 +4,11 @@
 #include "floor/ITableModel.h"
 #include "floor/ITableView.h"
 #include "floor/ServiceFeedbackVisualDatabase.h"
+#include "floor/ViewLife.h"
 #include "foundation/core/IDisposable.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 
+class IOrderTicketViewFactory;
 class IOrderViewFactory;
 class OrderProductVisualDatabase;
 
@@ -14,10 +16,13 @@ class OrderProductVisualDatabase;
 /// the seating and delivery effects and the money stack, whose payout collects the payment.
 class TableController final : public IDisposable {
 public:
-    /// Subscribes to the model and the view, hides the menu and applies the capacity.
-    TableController(ITableModel& model, ITableView& view, IOrderViewFactory& orderViewFactory,
+    /// Subscribes to the model and the view, hides the menu and applies the capacity. Without a ticket
+    /// factory no ticket is laid on the table, and
+    /// without a dish view factory no dish is shown.
+    TableController(ITableModel& model, ITableView& view, IOrderViewFactory* orderViewFactory,
                     ISoundEffectsModel& sfx, const OrderProductVisualDatabase* productsDatabase,
-                    const ServiceFeedbackVisualDatabase& serviceVisualDatabase);
+                    const ServiceFeedbackVisualDatabase& serviceVisualDatabase,
+                    IOrderTicketViewFactory* ticketFactory = nullptr);
     ~TableController() override;
     TableController(const TableController&) = delete;
     TableController& operator=(const TableController&) = delete;
@@ -39,13 +44,17 @@ private:
     void ClearTable();
     void PlaceOrderTicket();
     void PlaceEatenDish();
+    /// Listening, and the table's scene object is still there.
+    bool Live() const { return subscribed && viewLife.Alive(); }
 
     ITableModel& model;
     ITableView& view;
-    IOrderViewFactory& orderViewFactory;
+    ViewLife viewLife;
+    IOrderViewFactory* orderViewFactory;
     ISoundEffectsModel& sfx;
     const OrderProductVisualDatabase* productsDatabase;
     const ServiceFeedbackVisualDatabase& serviceVisualDatabase;
+    IOrderTicketViewFactory* ticketFactory;
     OrderProductVisualId lastReceivedOrderVisualId = OrderProductVisualId::TSteak;
     bool subscribed = false;
 };

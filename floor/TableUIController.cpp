@@ -74,6 +74,7 @@ void TableUIController::HandleStateChange(TableState state) {
             view.ResetBalloonAnimations();
             view.ResetHeartCoroutine();
             view.SetTimerActive(false);
+            bannerPending = false;
             ClearOrders();
             view.SetOrdersBalloonActive(false);
             break;
@@ -167,6 +168,7 @@ void TableUIController::HandleServeSequenceCompleted(ServiceQuality quality, flo
                                        .value_or(properties.localizationTerm),
                                    properties.color);
     view.UpdateServiceFeedbackMultiplierText(Quorvane::CompositeFormatter::Format("{0}x", multiplier));
+    bannerPending = true;
     view.PlayServeSequenceCompleteAnimation();
 }
 
@@ -190,5 +192,8 @@ void TableUIController::HandleArrowFeedbackDeactivated() {
 }
 
 void TableUIController::HandleServeComplete() {
+    if (!bannerPending)
+        return;
+    bannerPending = false;
     model.CompleteServeSequence();
 }

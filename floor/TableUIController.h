@@ -54,5 +54,8 @@ private:
     const ServiceFeedbackVisualDatabase* serviceVisualDatabase;
     bool orderCollected = false;
     bool nullOrderSelected = false;
+    /// A served group's banner is playing; a table emptied meanwhile (a cleared stage) drops it, so a
+    /// banner that ends later cannot end the meal of the next group.
+    bool bannerPending = false;
     bool disposed = false;
 };

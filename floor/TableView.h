@@ -17,7 +17,7 @@
 #include "ui/controls/WorldClickable.h"
 #include "ui/kit/UIParticles.h"
 
-class LocalizationParamsLabel;
+#include "ui/kit/LocalizationParamsManager.h"
 
 /// One table in the scene (the template "TableView"): furniture per colour with chairs by capacity, the
 /// menu, ticket, dish, seating and delivery effects, and the money stack with its coins to the HUD.
@@ -34,7 +34,7 @@ public:
         Engine::GameObject* orderAvailableNotification = nullptr;
         Engine::GameObject* highlight = nullptr;
         /// The label whose "money" parameter shows the coins gained.
-        LocalizationParamsLabel* moneyLabel = nullptr;
+        LocalizationParamsManager* moneyLabel = nullptr;
         Engine::Transform* moneyStackPivot = nullptr;
         Engine::Transform* uiPivot = nullptr;
         Engine::Transform* foodPivot = nullptr;
@@ -111,7 +111,7 @@ private:
     Engine::Event<> moneyEarned;
     Engine::Weak<Engine::GameObject> orderAvailableNotification;
     Engine::Weak<Engine::GameObject> highlight;
-    Engine::Weak<LocalizationParamsLabel> moneyLabel;
+    Engine::Weak<LocalizationParamsManager> moneyLabel;
     Engine::Weak<Engine::Transform> moneyStackPivot;
     Engine::Weak<Engine::Transform> uiPivot;
     Engine::Weak<Engine::Transform> foodPivot;

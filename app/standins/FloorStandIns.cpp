@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "floor/IOrderQueueModel.h"
 #include "floor/ITableModel.h"
-#include "floor/TablePivot.h"
 #include "foundation/routines/Yielder.h"
 #include "service/IWorkerManagerModel.h"
 #include "service/IWorkerModel.h"
@@ -19,16 +18,6 @@ namespace {
 
 void Record(const char* step) {
     StartupJournal::Record(step);
-}
-
-Engine::Routine Idle() {
-    while (true)
-        co_yield nullptr;
-}
-
-// The routine the real model keeps running on the map's host for as long as the host lives.
-Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
-    return runner.StartCoroutine(Idle());
 }
 
 // A place marked in the scene, read where its transform stands.
@@ -70,101 +59,6 @@ public:
 
 private:
     std::string name;
-};
-
-// Places the tables at their pivots and plays the tables' screen elements as far as the meal needs them:
-// the serve banner ends the meal after its clip, and the money stack collects the payment.
-class CustomerCentralController final : public Controller<ICustomerCentralController> {
-public:
-    /// The length of the "TableUIView" template's serve banner clip, in seconds of game time.
-    static constexpr float SERVE_BANNER_LENGTH = 1.5f;
-
-    CustomerCentralController(ICustomerCentralModel& model, CustomerCentralView& view)
-        : Controller("CustomerCentralController"), model(model), view(&view) {
-        model.OnTableCreated().Add(this, &CustomerCentralController::HandleTableCreated);
-    }
-    ~CustomerCentralController() override { Unsubscribe(); }
-    const std::vector<int>& TableViews() const override { return tables; }
-    void Dispose() override {
-        Unsubscribe();
-        Controller<ICustomerCentralController>::Dispose();
-    }
-
-private:
-    // Places table n at pivot n and tells the table where its chairs and points are.
-    void HandleTableCreated(ITableModel& table) {
-        const int n = static_cast<int>(tables.size());
-        tables.push_back(table.Id());
-        Listen(table);
-        auto* central = view.Get();
-        TablePivot* pivot = central != nullptr ? central->GetTablePivot(n) : nullptr;
-        if (pivot == nullptr)
-            return;
-        auto* furniture =
-            Engine::GameObject::Create("Table" + std::to_string(table.Id()), pivot->GetTransform());
-        furniture->AddComponent<Engine::SpriteRenderer>()->SetSprite("MapTable");
-        const Engine::Transform* pivotTransform = pivot->GetTransform();
-        auto at = [pivotTransform](const Engine::Transform* point) {
-            return point != nullptr ? point->Position() : pivotTransform->Position();
-        };
-        table.SetOrderOrigin(at(pivot->TicketPoint()));
-        table.SetFoodPosition(at(pivot->FoodPoint()));
-        table.SetupSlots(pivot->Chairs());
-        table.SetPosition(pivotTransform->Position());
-        table.SetWaiterPosition(at(pivot->WaiterPoint()));
-    }
-    void Listen(ITableModel& table) {
-        TableListeners listeners{&table, 0, 0};
-        listeners.serve = table.OnServeSequenceCompleted().Add([this, &table](ServiceQuality, float) {
-            if (ICustomerGroupModel* group = table.ActiveCustomer())
-                Start(EndMealAfterBanner(table, *group));
-        });
-        listeners.state = table.OnStateChange().Add([this, &table](TableState state) {
-            if (state == TableState::Payment)
-                Start(CollectNextFrame(table));
-        });
-        tableListeners.push_back(listeners);
-    }
-    void Start(Engine::Routine routine) {
-        if (auto* central = view.Get())
-            central->StartCoroutine(std::move(routine));
-    }
-    // The banner shows from the hand-over of the last dish; its end lets the group pay and leave.
-    static Engine::Routine EndMealAfterBanner(ITableModel& table, ICustomerGroupModel& group) {
-        co_yield Yielder::Wait(SERVE_BANNER_LENGTH);
-        while (table.ActiveCustomer() == &group && table.State() == TableState::OrderIncoming)
-            co_yield nullptr;
-        // A stage cleared meanwhile has sent the group away.
-        if (table.ActiveCustomer() == &group && table.State() == TableState::Eating)
-            table.CompleteServeSequence();
-    }
-    // The money stack shows on the next frame and collects the payment as it does.
-    static Engine::Routine CollectNextFrame(ITableModel& table) {
-        co_yield nullptr;
-        if (table.State() == TableState::Payment)
-            table.CollectPayment();
-    }
-    void Unsubscribe() {
-        if (!subscribed)
-            return;
-        subscribed = false;
-        model.OnTableCreated().Remove(this, &CustomerCentralController::HandleTableCreated);
-        for (const TableListeners& listeners : tableListeners) {
-            listeners.table->OnServeSequenceCompleted().Remove(listeners.serve);
-            listeners.table->OnStateChange().Remove(listeners.state);
-        }
-    }
-
-    ICustomerCentralModel& model;
-    Engine::Weak<CustomerCentralView> view;
-    struct TableListeners {
-        ITableModel* table;
-        Engine::EventToken serve;
-        Engine::EventToken state;
-    };
-    std::vector<int> tables;
-    std::vector<TableListeners> tableListeners;
-    bool subscribed = true;
 };
 
 // Hands the board's places and rotation to the ticket queue and gives each cook a stove object under its
@@ -218,24 +112,6 @@ private:
     bool subscribed = true;
 };
 
-// Hands the model the scene's way out for seated groups, as the customers' views will.
-class CustomerManagerController final : public Controller<ICustomerManagerController> {
-public:
-    CustomerManagerController(ICustomerManagerModel& model, CustomerManagerView& view)
-        : Controller("CustomerManagerController") {
-        model.SetupRestaurantExit(view.Exit());
-    }
-};
-
-class CustomerManagerUIController final : public Controller<ICustomerManagerUIController> {
-public:
-    explicit CustomerManagerUIController(std::unique_ptr<ICustomerGroupUIViewFactory> factory)
-        : Controller("CustomerManagerUIController"), factory(std::move(factory)) {}
-
-private:
-    std::unique_ptr<ICustomerGroupUIViewFactory> factory;
-};
-
 class StageProgressUIController final : public Controller<IStageProgressUIController> {
 public:
     StageProgressUIController() : Controller("StageProgressUIController") {}
@@ -286,19 +162,6 @@ void ChainedActionsTagManagerModel::Dispose() {
     Record("ChainedActionsTagManagerModel.Dispose");
 }
 
-PlayerHelperModelFactory::PlayerHelperModelFactory(ICustomerCentralModel&, ICustomerInteractionHandler&,
-                                                   ICustomerQueueModel&, ICustomerManagerModel&,
-                                                   IWorkerManagerModel&, IApplianceCounterModel&,
-                                                   IWaiterModel&, ITrashModel&) {
-    Record("PlayerHelperModelFactory");
-}
-
-PlayerHelperManagerModel::PlayerHelperManagerModel(IHelperIndicatorSettings&, IPlayerHelperModelFactory&,
-                                                   Quorvane::ITimeProvider&, ICoroutineRunner& runner) {
-    Record("PlayerHelperManagerModel");
-    StartIdle(runner);
-}
-
 // The upgrade menu
 
 UpgradableEntityInfoFactory::UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase&,
@@ -334,12 +197,6 @@ std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::
 
 // Controllers of the world views
 
-std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Create(
-    ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel&, UIParticles*,
-    const CustomerCentralVisualDatabase&, const OrderProductVisualDatabase*) {
-    return std::make_unique<CustomerCentralController>(model, view);
-}
-
 std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel& model,
                                                                        WorkshopView& view,
                                                                        const OrderProductVisualDatabase*) {
@@ -361,21 +218,6 @@ void ApplianceCounterController::Initialize() {
     model.SetupSlots(scenePlaces.markers);
     places = std::move(scenePlaces.owned);
     Record("ApplianceCounterModel.SetupSlots");
-}
-
-std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Create(
-    ICustomerManagerModel& model, CustomerManagerView& view, const CustomerSpawnerVisualDatabase&,
-    ISoundEffectsModel&) {
-    return std::make_unique<CustomerManagerController>(model, view);
-}
-
-PlayerHelperManagerController::PlayerHelperManagerController(IPlayerHelperManagerModel&,
-                                                             IPlayerHelperManagerView&) {
-    Record("PlayerHelperManagerController");
-}
-
-void PlayerHelperManagerController::Dispose() {
-    Record("PlayerHelperManagerController.Dispose");
 }
 
 WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {
@@ -423,25 +265,7 @@ void ChainedActionsTagManagerController::Dispose() {
     Record("ChainedActionsTagManagerController.Dispose");
 }
 
-CustomerQueueController::CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view) {
-    Record("CustomerQueueController");
-    std::vector<ICustomerGroupModel::Slots> places;
-    for (const CustomerGroupSlotView* place : view.Slots())
-        places.push_back(place->Slots());
-    model.SetQueueSlots(view.Origin(), places, view.Exit());
-}
-
 // Controllers of the screen views
-
-CustomerGroupUIViewFactory::CustomerGroupUIViewFactory(IFastServiceSettings&) {
-    Record("CustomerGroupUIViewFactory");
-}
-
-std::unique_ptr<ICustomerManagerUIController> CustomerManagerUIControllerFactory::Create(
-    ICustomerManagerModel&, CustomerManagerView&, CustomerManagerUIView&,
-    std::unique_ptr<ICustomerGroupUIViewFactory> customerGroupUIViewFactory) {
-    return std::make_unique<CustomerManagerUIController>(std::move(customerGroupUIViewFactory));
-}
 
 std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Create(IStageManagerModel*,
                                                                                      StageProgressUIView&,

@@ -74,7 +74,6 @@
 #include "persistence/remote_config/interfaces/IComboSettings.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
 #include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
-#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
@@ -98,10 +97,6 @@
 #include "service/IComboParticlesFactory.h"
 #include "service/IComboScoreUIController.h"
 #include "service/IComboScreenUIController.h"
-#include "service/IPlayerHelperManagerController.h"
-#include "service/IPlayerHelperManagerModel.h"
-#include "service/IPlayerHelperManagerView.h"
-#include "service/IPlayerHelperModelFactory.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
 #include "service/ITrashController.h"
@@ -145,25 +140,6 @@ public:
 
 private:
     std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
-};
-
-class PlayerHelperModelFactory final : public IPlayerHelperModelFactory {
-public:
-    PlayerHelperModelFactory(ICustomerCentralModel& customerCentral,
-                             ICustomerInteractionHandler& customerInteractionHandler,
-                             ICustomerQueueModel& customerQueue, ICustomerManagerModel& customerManager,
-                             IWorkerManagerModel& workerManager, IApplianceCounterModel& applianceCounter,
-                             IWaiterModel& waiter, ITrashModel& trash);
-};
-
-class PlayerHelperManagerModel final : public IPlayerHelperManagerModel {
-public:
-    /// Starts the delay routine on the host.
-    PlayerHelperManagerModel(IHelperIndicatorSettings& settings, IPlayerHelperModelFactory& helperFactory,
-                             Quorvane::ITimeProvider& timeProvider, ICoroutineRunner& runner);
-    /// No hints are shown yet.
-    void StartHelpers(int) override {}
-    void StopHelpers() override {}
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -234,13 +210,6 @@ struct UpgradeManagerUIControllerFactory {
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views
 
-struct CustomerCentralControllerFactory {
-    static std::unique_ptr<ICustomerCentralController> Create(
-        ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel& sfx,
-        UIParticles* particles, const CustomerCentralVisualDatabase& tablesDatabase,
-        const OrderProductVisualDatabase* productsDatabase);
-};
-
 struct WorkshopControllerFactory {
     static std::unique_ptr<IWorkshopController> Create(IWorkshopModel& model, WorkshopView& view,
                                                        const OrderProductVisualDatabase* productsDatabase);
@@ -256,18 +225,6 @@ private:
     Engine::Weak<ApplianceCounterView> view;
     /// The markers the model was given; they live as long as the controller.
     std::vector<std::unique_ptr<IOrderTicketPivot>> places;
-};
-
-struct CustomerManagerControllerFactory {
-    static std::unique_ptr<ICustomerManagerController> Create(
-        ICustomerManagerModel& model, CustomerManagerView& view,
-        const CustomerSpawnerVisualDatabase& customersDatabase, ISoundEffectsModel& sfx);
-};
-
-class PlayerHelperManagerController final : public IPlayerHelperManagerController {
-public:
-    PlayerHelperManagerController(IPlayerHelperManagerModel& model, IPlayerHelperManagerView& view);
-    void Dispose() override;
 };
 
 /// Places the waiter where his view stands and moves the view with him.
@@ -301,24 +258,8 @@ public:
     void Dispose() override;
 };
 
-class CustomerQueueController final : public ICustomerQueueController {
-public:
-    CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view);
-};
-
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the screen views
-
-class CustomerGroupUIViewFactory final : public ICustomerGroupUIViewFactory {
-public:
-    explicit CustomerGroupUIViewFactory(IFastServiceSettings& fastServiceSettings);
-};
-
-struct CustomerManagerUIControllerFactory {
-    static std::unique_ptr<ICustomerManagerUIController> Create(
-        ICustomerManagerModel& model, CustomerManagerView& view, CustomerManagerUIView& uiView,
-        std::unique_ptr<ICustomerGroupUIViewFactory> customerGroupUIViewFactory);
-};
 
 struct StageProgressUIControllerFactory {
     /// `model` and `softParticles` may be null while the session has none.

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "floor/FloorTemplates.h"
 #include "floor/TableUITemplates.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
 #include "ui/kit/QuorvaneInputModule.h"
@@ -56,6 +57,7 @@ void GameScenes::RegisterAll() {
     AudioTemplates::Register();
     CameraTemplates::Register();
     MapTemplates::Register();
+    FloorTemplates::Register();
     ShellTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();

@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "floor/CustomerSlot.h"
 #include "floor/IOrderProductManagerModel.h"
+#include "floor/TableView.h"
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/json/Json.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -89,7 +90,10 @@ TEST_F(MapAssemblyTest, AHeadlessStartAssemblesTheMapInOrderAndPresentsItBeforeT
     // The controllers existed before the model made its tables, so every table got a view.
     ASSERT_NE(map->Controller(), nullptr);
     EXPECT_EQ(map->Controller()->CustomerCentralController().TableViews(), (std::vector<int>{0, 1, 2}));
-    EXPECT_NE(Engine::GameObject::Find("Table2"), nullptr);
+    // The tables stay hidden until a stage gives them seats.
+    const std::vector<ITableView*>& tableViews = map->View()->CustomerCentral()->Tables();
+    ASSERT_EQ(tableViews.size(), 3u);
+    EXPECT_EQ(dynamic_cast<TableView&>(*tableViews[2]).GetGameObject()->Name(), "Table2");
     EXPECT_EQ(model.ApplianceCounter().SlotCount(), 3);
     EXPECT_EQ(model.Trash().Position(), map->View()->Trash()->Position());
 

@@ -22,19 +22,6 @@ namespace TableTesting {
 
 using namespace FloorTesting;
 
-class TestGameSpeedSettings final : public IGameSpeedSettings {
-public:
-    Engine::Event<>& OnUpdate() override { return update; }
-    float MoveOrderToCounterDuration() const override { return 0.2f; }
-    float MoveOrderToTableDuration() const override { return 0.1f; }
-    float CustomerMoveSpeed() const override { return 6; }
-    float WaiterMoveSpeed() const override { return 8; }
-    float MoveTicketToQueueDuration() const override { return 0.3f; }
-
-private:
-    Engine::Event<> update;
-};
-
 /// Notes each seating the combo hears, with the table's position.
 class TestComboListener final : public IComboListener {
 public:

@@ -209,6 +209,19 @@ TEST_F(TableUIControllerTest, TheBannerShowsTheGradeAndItsMultiplierAndItsEndLet
     EXPECT_GT(Table(0).FinalReward(), 0);
 }
 
+TEST_F(TableUIControllerTest, ABannerStillPlayingWhenTheStageIsClearedDoesNotEndTheNextGroupsVisit) {
+    ShowTable();
+    Eating();
+    Table(0).ResetTable();
+    ICustomerGroupModel& next = Group(2);
+    ASSERT_TRUE(Table(0).AssignCustomer(next));
+
+    Seconds(TableUITemplates::SERVE_COMPLETE_CLIP_LENGTH);
+    EXPECT_EQ(Table(0).ActiveCustomer(), &next);
+    EXPECT_NE(Table(0).State(), TableState::Payment);
+    EXPECT_EQ(next.State(), CustomerGroupState::OrderAvailable);
+}
+
 // The world side collects the payment inside its handling of Payment, so the element may hear Empty
 // before the Payment that caused it; either way the heart ends hidden.
 TEST_F(TableUIControllerTest, TheHeartEndsHiddenWhetherThePaymentIsCollectedInsideThePaymentChangeOrLater) {
