@@ -11,6 +11,8 @@ CustomerCentralUIController::CustomerCentralUIController(
     : model(model),
       view(view),
       uiView(uiView),
+      viewLife(view),
+      uiViewLife(uiView),
       tableUIControllerFactory(std::move(tableUIControllerFactory)),
       tableUIViewFactory(std::move(tableUIViewFactory)) {
     model.OnTableCreated().Add(this, &CustomerCentralUIController::HandleTableCreated);
@@ -29,6 +31,8 @@ void CustomerCentralUIController::Unsubscribe() {
 
 void CustomerCentralUIController::HandleTableCreated(ITableModel& table) {
     // The world side placed the table's view first; table ids are its creation indices.
+    if (!viewLife.Alive() || !uiViewLife.Alive())
+        return;
     const int id = table.Id();
     const auto& tableViews = view.Tables();
     if (id < 0 || static_cast<std::size_t>(id) >= tableViews.size() || tableViews[id] == nullptr) {
@@ -44,7 +48,8 @@ void CustomerCentralUIController::HandleTableCreated(ITableModel& table) {
 void CustomerCentralUIController::Dispose() {
     Unsubscribe();
     for (auto& [id, controller] : tables) {
-        uiView.RemoveTable(id);
+        if (uiViewLife.Alive())
+            uiView.RemoveTable(id);
         controller->Dispose();
     }
     tables.clear();

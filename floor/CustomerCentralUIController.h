@@ -10,6 +10,7 @@
 #include "floor/ITableUIController.h"
 #include "floor/ITableUIControllerFactory.h"
 #include "floor/ITableUIViewFactory.h"
+#include "floor/ViewLife.h"
 
 /// Gives every table the model creates its screen element, over the table view the world side has just
 /// placed, and keeps the element's controller.
@@ -36,6 +37,9 @@ private:
     ICustomerCentralModel& model;
     ICustomerCentralView& view;
     ICustomerCentralUIView& uiView;
+    /// Both views can go with their scenes before this controller is disposed.
+    ViewLife viewLife;
+    ViewLife uiViewLife;
     std::map<int, std::unique_ptr<ITableUIController>> tables;
     std::unique_ptr<ITableUIControllerFactory> tableUIControllerFactory;
     std::unique_ptr<ITableUIViewFactory> tableUIViewFactory;

@@ -13,6 +13,7 @@ TableUIController::TableUIController(ITableModel& model, ITableUIView& view, Eng
                                      const ServiceFeedbackVisualDatabase* serviceVisualDatabase)
     : model(model),
       view(view),
+      viewLife(view),
       orderUIViewFactory(std::move(orderUIViewFactory)),
       serviceVisualDatabase(serviceVisualDatabase) {
     model.OnCooldownUpdate().Add(this, &TableUIController::HandleCooldownUpdate);
@@ -43,17 +44,21 @@ void TableUIController::Unsubscribe() {
     model.OnCustomerCooldownIncreased().Remove(this, &TableUIController::HandleCustomerCooldownIncreased);
     model.OnCustomerAssigned().Remove(this, &TableUIController::HandleCustomerAssigned);
     model.OnArrowFeedbackDeactivated().Remove(this, &TableUIController::HandleArrowFeedbackDeactivated);
-    view.OnServeComplete().Remove(this, &TableUIController::HandleServeComplete);
+    if (viewLife.Alive())
+        view.OnServeComplete().Remove(this, &TableUIController::HandleServeComplete);
 }
 
 void TableUIController::Dispose() {
     if (disposed)
         return;
     Unsubscribe();
-    view.Dispose();
+    if (viewLife.Alive())
+        view.Dispose();
 }
 
 void TableUIController::HandleCooldownUpdate(float remaining, float total) {
+    if (!viewLife.Alive())
+        return;
     // The sweep of a patience bonus owns the heart until it ends.
     if (!view.TimerActive() || view.IsTimerIncreasing())
         return;
@@ -61,6 +66,8 @@ void TableUIController::HandleCooldownUpdate(float remaining, float total) {
 }
 
 void TableUIController::HandleStateChange(TableState state) {
+    if (!viewLife.Alive())
+        return;
     view.StopCompatibleOrderAnimation();
     if (state == TableState::NotBuilt) {
         view.SetActive(false);
@@ -131,6 +138,8 @@ void TableUIController::BuildOrders() {
 }
 
 void TableUIController::HandleOrderReceived(IOrderModel& order) {
+    if (!viewLife.Alive())
+        return;
     const OrderProductId id = order.Product().Id();
     auto it = std::find_if(orders.begin(), orders.end(),
                            [id](const ITableOrderUIView* icon) { return icon->ProductID() == id; });
@@ -142,6 +151,8 @@ void TableUIController::HandleOrderReceived(IOrderModel& order) {
 }
 
 void TableUIController::HandleCompatibleOrderSelected(bool compatible, IOrderModel* order) {
+    if (!viewLife.Alive())
+        return;
     if (compatible) {
         view.SetSelectedOrderBackground();
         view.PlayCompatibleOrderAnimation();
@@ -159,6 +170,8 @@ void TableUIController::HandleCompatibleOrderSelected(bool compatible, IOrderMod
 }
 
 void TableUIController::HandleServeSequenceCompleted(ServiceQuality quality, float multiplier) {
+    if (!viewLife.Alive())
+        return;
     if (serviceVisualDatabase == nullptr)
         throw Quorvane::InvalidOperationException("No service feedback properties were found for quality: " +
                                                   ToString(quality));
@@ -173,11 +186,15 @@ void TableUIController::HandleServeSequenceCompleted(ServiceQuality quality, flo
 }
 
 void TableUIController::HandleCustomerCooldownIncreased(float, float current) {
+    if (!viewLife.Alive())
+        return;
     view.SetTimerActive(true);
     view.PlayCooldownIncreaseAnimation(current);
 }
 
 void TableUIController::HandleCustomerAssigned(ICustomerGroupModel& group, bool wasColorMatch) {
+    if (!viewLife.Alive())
+        return;
     if (wasColorMatch) {
         view.SetHeartGlowColor(group.Color());
         // The match bonus's sweep is still in its first wait, so it fills the heart from empty.
@@ -188,6 +205,8 @@ void TableUIController::HandleCustomerAssigned(ICustomerGroupModel& group, bool 
 }
 
 void TableUIController::HandleArrowFeedbackDeactivated() {
+    if (!viewLife.Alive())
+        return;
     view.EnableArrow(false);
 }
 

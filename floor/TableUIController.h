@@ -8,6 +8,7 @@
 #include "floor/ITableOrderUIViewFactory.h"
 #include "floor/ITableUIController.h"
 #include "floor/ITableUIView.h"
+#include "floor/ViewLife.h"
 
 namespace Engine {
 class Transform;
@@ -49,6 +50,8 @@ private:
 
     ITableModel& model;
     ITableUIView& view;
+    /// The element can go with its scene before this controller is disposed; then nothing touches it.
+    ViewLife viewLife;
     std::vector<ITableOrderUIView*> orders;
     std::unique_ptr<ITableOrderUIViewFactory> orderUIViewFactory;
     const ServiceFeedbackVisualDatabase* serviceVisualDatabase;

@@ -291,7 +291,8 @@ TEST_F(MapAssemblyTest, TheKitchenCounterAndTrashPlacesPutTheWaitersPointsOnTheW
 // unbuilt tables hide theirs, and the elements end with the map.
 TEST_F(MapAssemblyTest, EachTablesScreenElementFloatsOverItsOwnTableViewAndGoesWithTheMap) {
     Launch();
-    map->Model()->StartStage(StageSettings(0, {}, {}, 0, 1, 0, {{4, MatchColor::Neutral}, {2, MatchColor::Red}}));
+    map->Model()->StartStage(
+        StageSettings(0, {}, {}, 0, 1, 0, {{4, MatchColor::Neutral}, {2, MatchColor::Red}}));
     const auto& tableViews = map->View()->CustomerCentral()->Tables();
     const auto& elements = map->UIView()->CustomerCentral()->Tables();
     ASSERT_EQ(tableViews.size(), 3u);
