@@ -112,68 +112,6 @@ private:
     bool subscribed = true;
 };
 
-// Plays the tables' screen elements as far as the meal needs them: the serve banner ends the meal after
-// its clip.
-class CustomerCentralUIController final : public Controller<ICustomerCentralUIController> {
-public:
-    /// The length of the "TableUIView" template's serve banner clip, in seconds of game time.
-    static constexpr float SERVE_BANNER_LENGTH = 1.5f;
-
-    CustomerCentralUIController(ICustomerCentralModel& model, CustomerCentralView& view,
-                                std::unique_ptr<ITableUIViewFactory> factory)
-        : Controller("CustomerCentralUIController"), model(model), view(&view), factory(std::move(factory)) {
-        for (ITableModel* table : model.Tables())
-            Listen(*table);
-        model.OnTableCreated().Add(this, &CustomerCentralUIController::Listen);
-    }
-    ~CustomerCentralUIController() override { Unsubscribe(); }
-    void Dispose() override {
-        Unsubscribe();
-        Controller<ICustomerCentralUIController>::Dispose();
-    }
-
-private:
-    void Listen(ITableModel& table) {
-        const Engine::EventToken serve =
-            table.OnServeSequenceCompleted().Add([this, &table](ServiceQuality, float) {
-                if (ICustomerGroupModel* group = table.ActiveCustomer())
-                    Start(EndMealAfterBanner(table, *group));
-            });
-        tableListeners.push_back({&table, serve});
-    }
-    void Start(Engine::Routine routine) {
-        if (auto* central = view.Get())
-            central->StartCoroutine(std::move(routine));
-    }
-    // The banner shows from the hand-over of the last dish; its end lets the group pay and leave.
-    static Engine::Routine EndMealAfterBanner(ITableModel& table, ICustomerGroupModel& group) {
-        co_yield Yielder::Wait(SERVE_BANNER_LENGTH);
-        while (table.ActiveCustomer() == &group && table.State() == TableState::OrderIncoming)
-            co_yield nullptr;
-        // A stage cleared meanwhile has sent the group away.
-        if (table.ActiveCustomer() == &group && table.State() == TableState::Eating)
-            table.CompleteServeSequence();
-    }
-    void Unsubscribe() {
-        if (!subscribed)
-            return;
-        subscribed = false;
-        model.OnTableCreated().Remove(this, &CustomerCentralUIController::Listen);
-        for (const TableListeners& listeners : tableListeners)
-            listeners.table->OnServeSequenceCompleted().Remove(listeners.serve);
-    }
-
-    struct TableListeners {
-        ITableModel* table;
-        Engine::EventToken serve;
-    };
-    ICustomerCentralModel& model;
-    Engine::Weak<CustomerCentralView> view;
-    std::unique_ptr<ITableUIViewFactory> factory;
-    std::vector<TableListeners> tableListeners;
-    bool subscribed = true;
-};
-
 class StageProgressUIController final : public Controller<IStageProgressUIController> {
 public:
     StageProgressUIController() : Controller("StageProgressUIController") {}
@@ -328,16 +266,6 @@ void ChainedActionsTagManagerController::Dispose() {
 }
 
 // Controllers of the screen views
-
-TableUIViewFactory::TableUIViewFactory(IFastServiceSettings&) {
-    Record("TableUIViewFactory");
-}
-
-std::unique_ptr<ICustomerCentralUIController> CustomerCentralUIControllerFactory::Create(
-    ICustomerCentralModel& model, CustomerCentralView& view, CustomerCentralUIView&,
-    const OrderProductVisualDatabase*, std::unique_ptr<ITableUIViewFactory> tableUIViewFactory) {
-    return std::make_unique<CustomerCentralUIController>(model, view, std::move(tableUIViewFactory));
-}
 
 std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Create(IStageManagerModel*,
                                                                                      StageProgressUIView&,

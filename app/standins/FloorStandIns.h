@@ -27,7 +27,6 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
-#include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerCentralVisualDatabase.h"
 #include "floor/CustomerManagerUIView.h"
@@ -38,7 +37,6 @@
 #include "floor/IAgentMoverUpdater.h"
 #include "floor/ICustomerCentralController.h"
 #include "floor/ICustomerCentralModel.h"
-#include "floor/ICustomerCentralUIController.h"
 #include "floor/ICustomerGroupModelFactory.h"
 #include "floor/ICustomerGroupUIViewFactory.h"
 #include "floor/ICustomerInteractionHandler.h"
@@ -60,7 +58,6 @@
 #include "floor/IOrderSlotFactory.h"
 #include "floor/IOrderTicketModelFactory.h"
 #include "floor/IOrderTicketPivot.h"
-#include "floor/ITableUIViewFactory.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
 #include "floor/OrderProductVisualDatabase.h"
@@ -263,18 +260,6 @@ public:
 
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the screen views
-
-class TableUIViewFactory final : public ITableUIViewFactory {
-public:
-    explicit TableUIViewFactory(IFastServiceSettings& settings);
-};
-
-struct CustomerCentralUIControllerFactory {
-    static std::unique_ptr<ICustomerCentralUIController> Create(
-        ICustomerCentralModel& model, CustomerCentralView& view, CustomerCentralUIView& uiView,
-        const OrderProductVisualDatabase* productDatabase,
-        std::unique_ptr<ITableUIViewFactory> tableUIViewFactory);
-};
 
 struct StageProgressUIControllerFactory {
     /// `model` and `softParticles` may be null while the session has none.

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "floor/FloorTemplates.h"
+#include "floor/TableUITemplates.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
 #include "ui/kit/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"
@@ -60,5 +61,6 @@ void GameScenes::RegisterAll() {
     ShellTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
+    TableUITemplates::Register();
     StandIns::TutorialView::RegisterTemplate();
 }
