@@ -150,4 +150,63 @@ TEST_F(BotStageTest, TheSelectedGroupSitsAtAFreeTableThatFitsItsColourFirst) {
     model->ClearStage();
 }
 
+// A group that orders only a counter product: its order is taken without the waiter, nothing goes to
+// the kitchen, and the bot brings the item from the counter.
+TEST_F(BotStageTest, ACounterOnlyGroupSkipsCollectionAndIsServedFromTheCounter) {
+    const auto stage = std::make_shared<const StageSettings>(
+        0, StageGoalSettings(StageGoalType::ServeCustomer, {1}), StageConstraintSettings(0, 1), 0, 1, 1,
+        std::vector<TableStageSettings>{{2, MatchColor::Neutral}});
+    ICustomerCentralModel& central = model->CustomerCentral();
+    ICustomerSpawnerModel& spawner = model->CustomerManager().CustomerSpawner();
+    IWaiterModel& waiter = model->Waiter();
+    int skipped = 0;
+    int waiterCollections = 0;
+    int fromCounter = 0;
+    std::vector<IOrderModel*> fetched;
+    std::vector<IOrderModel*> delivered;
+    std::vector<int> payments;
+    ScopedListener<IOrderModel*> collections(waiter.OnOrderCollected(),
+                                             [&](IOrderModel*) { ++waiterCollections; });
+    ScopedListener<IOrderModel&> pickUps(waiter.OnFoodCollected(),
+                                         [&](IOrderModel& item) { fetched.push_back(&item); });
+    ScopedListener<IOrderModel&> handOvers(waiter.OnFoodDelivered(),
+                                           [&](IOrderModel& item) { delivered.push_back(&item); });
+    ScopedListener<IOrderModel&> counter(model->ApplianceCounter().OnApplianceRemoved(),
+                                         [&](IOrderModel&) { ++fromCounter; });
+    ScopedListener<int> paid(central.OnTableRewardCollected(), [&](int coins) { payments.push_back(coins); });
+    int tickets = 0;
+    ScopedListener<IOrderTicketModel&> kitchen(model->OrderQueue().OnOrderTicketAdded(),
+                                               [&](IOrderTicketModel&) { ++tickets; });
+    TableServiceByHand service(central);
+    model->StartStage(*stage);
+    model->EnableInteractions();
+    spawner.LoadStage(stage);
+    spawner.StartWave();
+    std::shared_ptr<ICustomerGroupModel> group = spawner.SpawnCustomer(1, 0, 1, MatchColor::Neutral, nullptr);
+    ASSERT_NE(group, nullptr);
+    ScopedListener<> skip(group->OnCollectOrderSkipped(), [&] { ++skipped; });
+    Bot& player = StartBot();
+
+    ASSERT_TRUE(Play(
+        [&] {
+            service.Update();
+            return !payments.empty();
+        },
+        FramesPerSecond * 60))
+        << "fetched " << fetched.size() << ", delivered " << delivered.size();
+
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(waiterCollections, 0) << "the waiter walked to take an order there was none to take";
+    EXPECT_EQ(player.Count(BotMove::TakeOrder), 0);
+    EXPECT_EQ(tickets, 0) << "a ticket went to the kitchen";
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_TRUE(fetched.front()->IsAppliance());
+    EXPECT_EQ(fromCounter, 1);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered.front(), fetched.front());
+    EXPECT_EQ(payments.size(), 1u);
+    EXPECT_GT(payments.front(), 0);
+    model->ClearStage();
+}
+
 }  // namespace
