@@ -47,6 +47,7 @@
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWalletsManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+#include "service/StageManagerModelFactory.h"
 #include "ui/kit/UISessionServices.h"
 
 using namespace StandIns;
@@ -235,7 +236,7 @@ void GameSession::InitializeModels() {
         std::move(modelFactory), std::make_unique<Quorvane::Threading::MainThreadWrapper>());
 
     ISoftCurrencyWalletModel& defaultWallet = wallets.GetSoftCurrencyWallet(DefaultId());
-    stageManager = StageManagerModelFactory::Create(
+    stageManager = ::StageManagerModelFactory::Create(
         sessionData->StageManagerData.get(), RemoteStageManagerSettings::Instance(),
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, defaultWallet, *energyModel, *this,
         runner, audioModel->Music(), audioModel->SFX());

@@ -24,7 +24,6 @@
 #include "app/standins/SettingsStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "app/standins/WorldStandIns.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"

@@ -16,7 +16,6 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
@@ -165,6 +164,9 @@ public:
     /// Starts the delay routine on the host.
     PlayerHelperManagerModel(IHelperIndicatorSettings& settings, IPlayerHelperModelFactory& helperFactory,
                              Quorvane::ITimeProvider& timeProvider, ICoroutineRunner& runner);
+    /// No hints are shown yet.
+    void StartHelpers(int) override {}
+    void StopHelpers() override {}
 };
 
 // ---------------------------------------------------------------------------------------------------

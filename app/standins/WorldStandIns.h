@@ -13,7 +13,6 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/scene/Behaviour.h"
 #include "monetization/IShopModel.h"
