@@ -31,6 +31,9 @@ public:
     void Update() {
         for (size_t i = 0; i < tables.size(); ++i) {
             ITableModel& table = *tables[i];
+            // A table that has moved on (its group left, or someone else ended the banner) shows none.
+            if (table.State() != TableState::OrderIncoming && table.State() != TableState::Eating)
+                servedAt[i].reset();
             if (servedAt[i] && table.State() == TableState::Eating &&
                 Engine::Time::time() - *servedAt[i] >= BannerSeconds) {
                 servedAt[i].reset();

@@ -13,7 +13,6 @@
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "service/IWaiterModel.h"
 #include "tests/e2e/bot/ScopedListener.h"
-#include "tests/e2e/bot/TableServiceByHand.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 
 namespace {
@@ -69,16 +68,10 @@ TEST_F(BotStageTest, TheBotSeatsTakesOrdersServesAndIsPaidForEachOfTheThreeGroup
     ScopedListener<IOrderModel&> deliveries(model->Waiter().OnFoodDelivered(),
                                             [&](IOrderModel&) { ++dishesDelivered; });
     ScopedListener<int> paid(central.OnTableRewardCollected(), [&](int coins) { payments.push_back(coins); });
-    TableServiceByHand service(central);
 
     StartStageByHand(0);
     Bot& player = StartBot();
-    const bool allPaid = Play(
-        [&] {
-            service.Update();
-            return payments.size() >= 3;
-        },
-        FramesPerSecond * 120);
+    const bool allPaid = Play([&] { return payments.size() >= 3; }, FramesPerSecond * 120);
 
     ASSERT_TRUE(allPaid) << "paid " << payments.size() << " of 3; seated " << seated.size() << ", orders "
                          << ordersTaken << ", delivered " << dishesDelivered;
@@ -177,7 +170,6 @@ TEST_F(BotStageTest, ACounterOnlyGroupSkipsCollectionAndIsServedFromTheCounter) 
     int tickets = 0;
     ScopedListener<IOrderTicketModel&> kitchen(model->OrderQueue().OnOrderTicketAdded(),
                                                [&](IOrderTicketModel&) { ++tickets; });
-    TableServiceByHand service(central);
     model->StartStage(*stage);
     model->EnableInteractions();
     spawner.LoadStage(stage);
@@ -187,12 +179,7 @@ TEST_F(BotStageTest, ACounterOnlyGroupSkipsCollectionAndIsServedFromTheCounter) 
     ScopedListener<> skip(group->OnCollectOrderSkipped(), [&] { ++skipped; });
     Bot& player = StartBot();
 
-    ASSERT_TRUE(Play(
-        [&] {
-            service.Update();
-            return !payments.empty();
-        },
-        FramesPerSecond * 60))
+    ASSERT_TRUE(Play([&] { return !payments.empty(); }, FramesPerSecond * 60))
         << "fetched " << fetched.size() << ", delivered " << delivered.size();
 
     EXPECT_EQ(skipped, 1);

@@ -10,15 +10,19 @@
 #include "app/map/MapModel.h"
 #include "app/session/GameSession.h"
 #include "app/tests/AppProcessTest.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "persistence/records/BaseSaveData.h"
+#include "service/IStageManagerModel.h"
 #include "tests/e2e/bot/Bot.h"
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ModelTaps.h"
+#include "tests/e2e/bot/ScopedListener.h"
+#include "tests/e2e/bot/TableServiceByHand.h"
 
 /// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
 /// random generator and the save ids seeded, the wall clock following the game from a fixed instant,
@@ -39,6 +43,7 @@ protected:
     }
     void TearDown() override {
         bot.reset();
+        service.reset();
         AppProcessTest::TearDown();
         Engine::BackgroundWork::SetFrameLocked(false);
         Engine::WallClock::UseSystemClock();
@@ -58,8 +63,10 @@ protected:
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
     }
-    /// The bot at the loaded map's taps, deciding every `interval` seconds of game time.
+    /// The bot at the loaded map's taps, deciding every `interval` seconds of game time, and the tables'
+    /// serve banners and payments done as their views do.
     Bot& StartBot(float interval = Bot::DefaultInterval) {
+        service = std::make_unique<TableServiceByHand>(model->CustomerCentral());
         bot = std::make_unique<Bot>(MapBotFloor(*map), taps, interval);
         return *bot;
     }
@@ -69,14 +76,28 @@ protected:
     bool Play(P&& predicate, int maxFrames) {
         for (int i = 0; i < maxFrames && !predicate(); ++i) {
             Frame();
+            if (service != nullptr)
+                service->Update();
             if (bot != nullptr)
                 bot->Update(Engine::Time::time());
         }
         return predicate();
     }
+    /// Plays until the running stage stops; whether it did within `maxSeconds` of game time.
+    bool PlayUntilStopped(int maxSeconds) {
+        bool stopped = false;
+        ScopedListener<> stop(StageManager().OnStageStopped(), [&] { stopped = true; });
+        return Play([&] { return stopped; }, maxSeconds * FramesPerSecond);
+    }
+    static IStageManagerModel& StageManager() { return *GameSession::Current()->StageManager(); }
+    /// The first restaurant's coin wallet, which every stage pays.
+    static ISoftCurrencyWalletModel& CoinWallet() {
+        return GameSession::Current()->Player()->WalletsManager().GetSoftCurrencyWallet(MapId::Restaurant1);
+    }
 
     MapManager* map = nullptr;
     MapModel* model = nullptr;
     ModelTaps taps;
+    std::unique_ptr<TableServiceByHand> service;
     std::unique_ptr<Bot> bot;
 };
