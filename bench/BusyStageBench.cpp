@@ -3,9 +3,9 @@
 // BM_BusyStageFrame: one frame with three tables of four seated and their dishes on the stoves, three
 // cooks cooking, a line of five groups, the waiter walking with actions queued and a rush on. The state is
 // rebuilt, untimed, every few frames, so every timed frame is a busy one.
-// BM_BotPlaysStageFour: the fifth stage of the default path (90 s) from its start to its end, the bot at
-// the taps (the serve banner and the payment done as the views do); "realtime_x" is how many times faster
-// than real time it plays.
+// BM_BotPlaysStageFour: the fifth stage of the default path (90 s, after its 2 s objective banner), started
+// by the stage manager and played to its end with the bot at the taps; "realtime_x" is how many times
+// faster than real time it plays.
 
 #include <benchmark/benchmark.h>
 
@@ -19,15 +19,16 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapModel.h"
 #include "app/session/GameSession.h"
+#include "app/standins/WorldStandIns.h"
 #include "bench/GameBenchSupport.h"
 #include "engine/core/Time.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerManagerModel.h"
 #include "floor/ITableModel.h"
-#include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "service/IComboListener.h"
+#include "service/IStageManagerModel.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
 #include "service/IWorkerModel.h"
@@ -35,7 +36,7 @@
 #include "tests/e2e/bot/Bot.h"
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ModelTaps.h"
-#include "tests/e2e/bot/TableServiceByHand.h"
+#include "tests/e2e/bot/ScopedListener.h"
 
 using GameBench::ForgetProcess;
 using GameBench::HeadlessFrame;
@@ -48,12 +49,16 @@ constexpr int FramesPerSecond = 60;
 constexpr int BusyFrames = 30;
 // The stage whose combo settings the rush follows.
 constexpr int RushStage = 4;
+// The default path's stage the bot plays: 90 s.
+constexpr size_t PlayedStage = 4;
 
 /// A headless game on a fresh data folder, stepped until its map is loaded and settled.
 class HeadlessGame {
 public:
     explicit HeadlessGame(const std::string& name)
         : dataDir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        // The benchmark starts its stages itself.
+        StandIns::StageManagerUIController::SetHoldAtPopup(true);
         if (!StartHeadlessGame(dataDir))
             return;
         map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
@@ -61,6 +66,7 @@ public:
     }
     ~HeadlessGame() {
         ForgetProcess();
+        StandIns::StageManagerUIController::SetHoldAtPopup(false);
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
@@ -200,45 +206,43 @@ void BM_BotPlaysStageFour(benchmark::State& state) {
         state.SkipWithError("the map never loaded");
         return;
     }
-    auto stages = RemoteStageManagerSettings::Instance().Stages();
-    if (stages->size() <= 4) {
-        state.SkipWithError("the default path has no stage 4");
+    IStageManagerModel& manager = *GameSession::Current()->StageManager();
+    if (manager.Stages().size() <= PlayedStage) {
+        state.SkipWithError("the default path is too short");
         return;
     }
-    const StageSettings& settings = (*stages)[4];
-    const SettingsRef<IStageSettings> stage(stages, &settings);
-    const int frames = settings.Constraint().StageTime() * FramesPerSecond;
     ModelTaps taps;
-    int payments = 0;
+    Bot bot(MapBotFloor(*game.map), taps);
+    bool stopped = false;
+    ScopedListener<> stop(manager.OnStageStopped(), [&] { stopped = true; });
+    double gameSeconds = 0;
+    double coins = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        MapModel& model = *game.model;
-        ICustomerSpawnerModel& spawner = model.CustomerManager().CustomerSpawner();
-        model.ClearStage();
-        model.StartStage(settings);
-        model.EnableInteractions();
-        spawner.LoadStage(stage);
-        spawner.StartWave();
-        spawner.StartSpawn();
-        TableServiceByHand service(model.CustomerCentral());
-        ScopedListener<int> paid(model.CustomerCentral().OnTableRewardCollected(), [&](int) { ++payments; });
-        Bot bot(MapBotFloor(*game.map), taps);
-        state.ResumeTiming();
-        for (int frame = 0; frame < frames; ++frame) {
+        stopped = false;
+        const float from = Engine::Time::time();
+        manager.SetNextStageIndex(PlayedStage);
+        manager.StartStage();
+        for (int frame = 0; frame < 200 * FramesPerSecond && !stopped; ++frame) {
             HeadlessFrame();
             bot.Update(Engine::Time::time());
-            service.Update();
         }
+        if (!stopped) {
+            state.SkipWithError("the stage never ended");
+            break;
+        }
+        gameSeconds += Engine::Time::time() - from;
+        coins += game.model->TrackerManager().MoneyTracker().Money();
+        // The results are left and the saga map opens on the next frames.
         state.PauseTiming();
-        model.ClearStage();
+        for (int frame = 0; frame < FramesPerSecond; ++frame)
+            HeadlessFrame();
         state.ResumeTiming();
     }
-    const double perRun = state.iterations() > 0 ? static_cast<double>(payments) / state.iterations() : 0;
-    state.counters["payments"] = perRun;
+    const auto runs = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["coins"] = coins / runs;
+    state.counters["game_s"] = gameSeconds / runs;
     // Game seconds per second of the measured time.
-    state.counters["realtime_x"] = benchmark::Counter(
-        frames / static_cast<double>(FramesPerSecond) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["realtime_x"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BotPlaysStageFour)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -375,7 +375,9 @@ void StageManagerModel::HandleCustomersFinished() {
 void StageManagerModel::HandleCustomerRemoved(ICustomerGroupModel& group) {
     // A served group leaves the floor inside its satisfied reaction, before the objective tracker has
     // heard that reaction: the stage may end only once it has, or the last group served would not count.
-    if (!group.IsAngry()) {
+    const CustomerGroupState state = group.State();
+    if (!group.IsAngry() &&
+        (state == CustomerGroupState::OrderIncoming || state == CustomerGroupState::Eating)) {
         awaitingReaction = &group;
         return;
     }

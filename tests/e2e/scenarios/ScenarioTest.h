@@ -9,6 +9,7 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapModel.h"
 #include "app/session/GameSession.h"
+#include "app/standins/WorldStandIns.h"
 #include "app/tests/AppProcessTest.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Runtime.h"
@@ -22,7 +23,6 @@
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ModelTaps.h"
 #include "tests/e2e/bot/ScopedListener.h"
-#include "tests/e2e/bot/TableServiceByHand.h"
 
 /// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
 /// random generator and the save ids seeded, the wall clock following the game from a fixed instant,
@@ -40,11 +40,13 @@ protected:
         Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
         Engine::BackgroundWork::SetFrameLocked(true);
         Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
+        // The pre-stage popup waits: a scenario starts its stage itself, or lets it start once it listens.
+        StandIns::StageManagerUIController::SetHoldAtPopup(true);
     }
     void TearDown() override {
         bot.reset();
-        service.reset();
         AppProcessTest::TearDown();
+        StandIns::StageManagerUIController::SetHoldAtPopup(false);
         Engine::BackgroundWork::SetFrameLocked(false);
         Engine::WallClock::UseSystemClock();
     }
@@ -63,10 +65,8 @@ protected:
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
     }
-    /// The bot at the loaded map's taps, deciding every `interval` seconds of game time, and the tables'
-    /// serve banners and payments done as their views do.
+    /// The bot at the loaded map's taps, deciding every `interval` seconds of game time.
     Bot& StartBot(float interval = Bot::DefaultInterval) {
-        service = std::make_unique<TableServiceByHand>(model->CustomerCentral());
         bot = std::make_unique<Bot>(MapBotFloor(*map), taps, interval);
         return *bot;
     }
@@ -76,8 +76,6 @@ protected:
     bool Play(P&& predicate, int maxFrames) {
         for (int i = 0; i < maxFrames && !predicate(); ++i) {
             Frame();
-            if (service != nullptr)
-                service->Update();
             if (bot != nullptr)
                 bot->Update(Engine::Time::time());
         }
@@ -98,6 +96,5 @@ protected:
     MapManager* map = nullptr;
     MapModel* model = nullptr;
     ModelTaps taps;
-    std::unique_ptr<TableServiceByHand> service;
     std::unique_ptr<Bot> bot;
 };
