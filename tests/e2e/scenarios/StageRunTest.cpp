@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "economy/energy/IEnergyModel.h"
 #include "floor/ICustomerCentralModel.h"
 #include "service/IStageModel.h"
 #include "tests/e2e/scenarios/SaveFile.h"
@@ -24,6 +27,13 @@ protected:
         manager.Stages().at(static_cast<size_t>(manager.HighestStage()))->Select();
     }
     static void HoldAtPopup() { StandIns::StageManagerUIController::SetHoldAtPopup(true); }
+    /// The stage screens' stand-in, which a test may hold at the results.
+    static StandIns::StageManagerUIController& StageScreens() {
+        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+        if (saga == nullptr)
+            throw std::runtime_error("the session has no saga map stand-in");
+        return saga->StageUI();
+    }
     /// Steps until the autosave has written the save (it waits some seconds after a finished stage).
     nlohmann::json SavedAfterFinish() {
         Play([] { return false; }, FramesPerSecond * 7);
@@ -94,6 +104,115 @@ TEST_F(StageRunTest, FromAFreshSaveTheBotWinsTheFirstStageWithEveryStarAndTheSav
     EXPECT_EQ(stages["stages"][0]["tries"], 1) << stages.dump();
     EXPECT_EQ(stages["stages"][0]["stars"], 3) << stages.dump();
     EXPECT_EQ(stages["highestStage"], 1) << stages.dump();
+}
+
+// Nobody taps on the first stage, so it is lost; the continue brings back half of its groups, rounded
+// up, counts no try and credits only what the continued run earned.
+TEST_F(StageRunTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTryAndCreditsOnlyTheNewCoins) {
+    StartGame();
+    IStageManagerModel& manager = StageManager();
+    ISoftCurrencyWalletModel& wallet = CoinWallet();
+    StageScreens().SetHoldAtResults(true);
+    const int coinsBefore = wallet.Current();
+    std::vector<int> credited;
+    ScopedListener<CurrencyEarnedDelta<int>> earned(
+        wallet.OnEarnSilent(), [&](CurrencyEarnedDelta<int> delta) { credited.push_back(delta.delta); });
+    int groups = 0;
+    ScopedListener<ICustomerGroupModel&> added(model->CustomerManager().OnCustomerAdded(),
+                                               [&](ICustomerGroupModel&) { ++groups; });
+    PressPlay();
+    HoldAtPopup();
+    ASSERT_TRUE(PlayUntilStopped(180)) << "the untouched stage never ended";
+    ASSERT_TRUE(StageScreens().AtResults());
+    EXPECT_FALSE(manager.StageGoalComplete());
+    EXPECT_EQ(groups, 3);
+    const int firstMoney = model->TrackerManager().MoneyTracker().Money();
+    EXPECT_EQ(wallet.Current() - coinsBefore, firstMoney) << "the first stop credits the stage's coins";
+    IStageModel& stage = *manager.Stages().at(0);
+    ASSERT_EQ(stage.Tries(), 1);
+
+    groups = 0;
+    credited.clear();
+    StartBot();
+    manager.ContinueStage(0.5f);
+    EXPECT_EQ(manager.ConstraintType(), StageConstraintType::CustomersSpawned);
+    EXPECT_EQ(manager.ConstraintProgress(), 2) << "ceil(3 x 0.5) groups";
+    EXPECT_EQ(stage.Tries(), 1) << "a continue counts no try";
+    ASSERT_TRUE(PlayUntilStopped(120)) << "the continued stage never ended";
+    EXPECT_EQ(groups, 2);
+    const int secondMoney = model->TrackerManager().MoneyTracker().Money();
+    EXPECT_GT(secondMoney, firstMoney) << "the bot served the continued groups";
+    EXPECT_EQ(credited, std::vector<int>{secondMoney - firstMoney}) << "only the continued run's coins";
+    EXPECT_EQ(stage.Tries(), 1);
+
+    SentEvents::Clear();
+    StageScreens().LeaveResults();
+    const auto wins = SentEvents::Named("stage_win");
+    ASSERT_EQ(wins.size(), 1u) << "the continued run served two groups";
+    EXPECT_EQ(wins[0]["tries"], "1");
+    EXPECT_EQ(wins[0]["stars"], "2");
+}
+
+// From a save with the first restaurant open, each of its twelve stages is played once by the bot; the
+// first four are won, and each ends within its limit.
+TEST_F(StageRunTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningTheFirstFour) {
+    StartGame();
+    IStageManagerModel& manager = StageManager();
+    constexpr int LastStage = 11;
+    struct Result {
+        int stage = -1;
+        float seconds = 0;
+        int groups = 0;
+        bool won = false;
+        int stars = 0;
+        int coins = 0;
+    };
+    std::vector<Result> results;
+    float startedAt = 0;
+    int groups = 0;
+    ScopedListener<> started(manager.OnStageStarted(), [&] {
+        startedAt = Engine::Time::time();
+        groups = 0;
+    });
+    ScopedListener<ICustomerGroupModel&> added(model->CustomerManager().OnCustomerAdded(),
+                                               [&](ICustomerGroupModel&) { ++groups; });
+    ScopedListener<> stopped(manager.OnStageStopped(), [&] {
+        results.push_back({manager.CurrentStageIndex(), Engine::Time::time() - startedAt, groups,
+                           manager.StageGoalComplete(), manager.GetObtainedStars(),
+                           model->TrackerManager().MoneyTracker().Money()});
+    });
+    // A lost stage is not replayed: the next one is unlocked and the saga map opens it; the energy is
+    // topped up before each start.
+    ScopedListener<> finished(manager.OnStageFinished(), [&] {
+        const int played = manager.CurrentStageIndex();
+        if (played >= LastStage)
+            HoldAtPopup();
+        else if (manager.HighestStage() <= played)
+            manager.SetNextStageIndex(played + 1);
+        IEnergyModel& energy = *GameSession::Current()->EnergyModel();
+        if (energy.CurrentEnergy() < energy.MaxEnergy())
+            energy.Restore(energy.MaxEnergy() - energy.CurrentEnergy());
+    });
+    StartBot();
+    PressPlay();
+    ASSERT_TRUE(Play([&] { return results.size() > LastStage; }, FramesPerSecond * 60 * 30))
+        << "stopped after " << results.size() << " stages";
+
+    const auto& settings = manager.Stages();
+    for (int i = 0; i <= LastStage; ++i) {
+        const Result& result = results[static_cast<size_t>(i)];
+        std::printf("stage %d: %s, %d stars, %d coins, %d groups, %.1f s\n", result.stage,
+                    result.won ? "won" : "lost", result.stars, result.coins, result.groups, result.seconds);
+        EXPECT_EQ(result.stage, i);
+        const auto& constraint = settings.at(static_cast<size_t>(i))->Settings().Constraint();
+        if (constraint.StageTime() > 0) {
+            EXPECT_LE(result.seconds, static_cast<float>(constraint.StageTime()) + 0.1f) << "stage " << i;
+        }
+        EXPECT_LE(result.groups, constraint.ClientAmount()) << "stage " << i;
+        if (i <= 3) {
+            EXPECT_TRUE(result.won) << "stage " << i;
+        }
+    }
 }
 
 }  // namespace
