@@ -155,8 +155,9 @@ void StageManagerModel::SelectHighestUncompletedStage() {
 }
 
 void StageManagerModel::TryStartStage() {
-    // A start under way (waiting for the restaurant, or inside its own start) takes no second press.
-    if (startingStage || changingContext)
+    // A start under way (waiting for the restaurant, or inside its own start) takes no second press, and
+    // neither does a stage in play.
+    if (startingStage || changingContext || trackedMap != nullptr)
         return;
     if (activeMap == nullptr || NextStage() == nullptr) {
         Engine::Debug::LogError("[StageManagerModel] A stage cannot start before a map and a stage exist.");
@@ -410,7 +411,8 @@ bool StageManagerModel::IsStageWon() const {
 }
 
 void StageManagerModel::HandleStageStopped() {
-    if (lockStageFinished || activeMap == nullptr)
+    // Only a stage in play stops; a stop after the stop would pay its coins again.
+    if (lockStageFinished || activeMap == nullptr || trackedMap == nullptr)
         return;
     stageCollect.Invoke();
     activeMap->CollectStage();

@@ -240,7 +240,9 @@ void GameSession::InitializeModels() {
         sessionData->StageManagerData.get(), RemoteStageManagerSettings::Instance(),
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, defaultWallet, *energyModel, *this,
         runner, audioModel->Music(), audioModel->SFX());
+    StartupJournal::Record("StageManagerModel");
     stageManager->Initialize();
+    StartupJournal::Record("StageManagerModel.Initialize");
     auto dailyReset = std::make_unique<DailyResetProvider>(DateTimeProvider::Instance(), runner);
     StartupJournal::Record("DailyResetProvider");
     shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
@@ -445,8 +447,10 @@ void GameSession::HandleContextInitialized() {
         if (map == nullptr)
             return;
         // A composition that stopped half-way leaves some of these unmade.
-        if (stageManager)
+        if (stageManager) {
             stageManager->UpdateActiveMap(map->Model());
+            StartupJournal::Record("StageManagerModel.UpdateActiveMap");
+        }
         if (sagaManager)
             sagaManager->UpdateActiveMap(*map);
         if (rewardedAdManager)
@@ -513,7 +517,10 @@ void GameSession::Terminate() {
     if (upgradableEntityManager)
         DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
     if (stageManager)
-        DisposePart("the stage manager", [&] { stageManager->Dispose(); });
+        DisposePart("the stage manager", [&] {
+            stageManager->Dispose();
+            StartupJournal::Record("StageManagerModel.Dispose");
+        });
     if (sagaManager)
         DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (activeContext) {

@@ -14,7 +14,6 @@ StageManagerUIController::StageManagerUIController(IStageManagerModel& model,
     model.OnTimesUp().Add(this, &StageManagerUIController::HandleTimesUp);
     model.OnShowResults().Add(this, &StageManagerUIController::HandleShowResults);
     model.OnStageContinued().Add(this, &StageManagerUIController::HandleStageContinued);
-    StartupJournal::Record("StageManagerUIController");
 }
 
 StageManagerUIController::~StageManagerUIController() {
@@ -139,7 +138,6 @@ Engine::Routine SagaMapManager::SelectNextFrame() {
     const int highest = stageManager.HighestStage();
     if (highest < 0 || highest >= static_cast<int>(stages.size()))
         co_return;
-    StartupJournal::Record("SagaMapManager.SelectStage " + std::to_string(highest));
     closeSagaMap.Invoke();
     stages[static_cast<std::size_t>(highest)]->Select();
 }
