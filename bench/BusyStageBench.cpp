@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "app/session/GameSession.h"
 #include "app/standins/WorldStandIns.h"
 #include "bench/GameBenchSupport.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerManagerModel.h"
@@ -45,6 +47,7 @@ using GameBench::StartHeadlessGame;
 namespace {
 
 constexpr int FramesPerSecond = 60;
+constexpr std::uint32_t Seed = 12345;
 // Timed frames per busy state: well inside the cooking of the first dishes.
 constexpr int BusyFrames = 30;
 // The stage whose combo settings the rush follows.
@@ -57,8 +60,9 @@ class HeadlessGame {
 public:
     explicit HeadlessGame(const std::string& name)
         : dataDir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-        // The benchmark starts its stages itself.
+        // The benchmark starts its stages itself, and plays the same groups every run.
         StandIns::StageManagerUIController::SetHoldAtPopup(true);
+        Engine::Random::InitState(Seed);
         if (!StartHeadlessGame(dataDir))
             return;
         map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());

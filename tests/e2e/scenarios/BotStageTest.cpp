@@ -196,4 +196,36 @@ TEST_F(BotStageTest, ACounterOnlyGroupSkipsCollectionAndIsServedFromTheCounter) 
     model->ClearStage();
 }
 
+// The group whose dish the waiter carries is taken off the floor: nobody wants the tray any more, so the
+// bot has it emptied into the bin.
+TEST_F(BotStageTest, ATrayNobodyWantsIsDumped) {
+    const auto stage = std::make_shared<const StageSettings>(
+        0, StageGoalSettings(StageGoalType::ServeCustomer, {1}), StageConstraintSettings(0, 1), 0, 1, 0,
+        std::vector<TableStageSettings>{{2, MatchColor::Neutral}});
+    ICustomerSpawnerModel& spawner = model->CustomerManager().CustomerSpawner();
+    IWaiterModel& waiter = model->Waiter();
+    int dumps = 0;
+    ScopedListener<> dumped(waiter.OnDumpFood(), [&] { ++dumps; });
+    model->StartStage(*stage);
+    model->EnableInteractions();
+    spawner.LoadStage(stage);
+    spawner.StartWave();
+    std::shared_ptr<ICustomerGroupModel> group = spawner.SpawnCustomer(1, 1, 0, MatchColor::Neutral, nullptr);
+    ASSERT_NE(group, nullptr);
+    Bot& player = StartBot();
+    for (int frame = 0; frame < FramesPerSecond * 60 && waiter.FoodTray().empty(); ++frame) {
+        Frame();
+        player.Update(Engine::Time::time());
+    }
+    ASSERT_EQ(waiter.FoodTray().size(), 1u) << "the bot never fetched the dish";
+    ASSERT_EQ(player.Count(BotMove::Serve), 0);
+
+    group->TeleportOutsideRestaurant();
+    ASSERT_TRUE(Play([&] { return dumps > 0; }, FramesPerSecond * 20)) << "the tray was never dumped";
+    EXPECT_TRUE(waiter.FoodTray().empty());
+    EXPECT_EQ(player.Count(BotMove::Dump), 1);
+    EXPECT_EQ(player.Count(BotMove::Serve), 0);
+    model->ClearStage();
+}
+
 }  // namespace

@@ -9,7 +9,6 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapModel.h"
 #include "app/session/GameSession.h"
-#include "app/standins/WorldStandIns.h"
 #include "app/tests/AppProcessTest.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Runtime.h"
@@ -40,13 +39,10 @@ protected:
         Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
         Engine::BackgroundWork::SetFrameLocked(true);
         Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
-        // The pre-stage popup waits: a scenario starts its stage itself, or lets it start once it listens.
-        StandIns::StageManagerUIController::SetHoldAtPopup(true);
     }
     void TearDown() override {
         bot.reset();
         AppProcessTest::TearDown();
-        StandIns::StageManagerUIController::SetHoldAtPopup(false);
         Engine::BackgroundWork::SetFrameLocked(false);
         Engine::WallClock::UseSystemClock();
     }

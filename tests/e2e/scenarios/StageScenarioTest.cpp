@@ -17,7 +17,7 @@
 
 namespace {
 
-class StageRunTest : public ScenarioTest {
+class StageScenarioTest : public ScenarioTest {
 protected:
     /// The pre-stage popup's play button from now on, pressed on the stage the saga map opens, as a tap
     /// on its node does.
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(StageRunTest, FromAFreshSaveTheBotWinsTheFirstStageWithEveryStarAndTheSaveKeepsIt) {
+TEST_F(StageScenarioTest, FromAFreshSaveTheBotWinsTheFirstStageWithEveryStarAndTheSaveKeepsIt) {
     StartGame();
     IStageManagerModel& manager = StageManager();
     ISoftCurrencyWalletModel& wallet = CoinWallet();
@@ -108,7 +108,7 @@ TEST_F(StageRunTest, FromAFreshSaveTheBotWinsTheFirstStageWithEveryStarAndTheSav
 
 // Nobody taps on the first stage, so it is lost; the continue brings back half of its groups, rounded
 // up, counts no try and credits only what the continued run earned.
-TEST_F(StageRunTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTryAndCreditsOnlyTheNewCoins) {
+TEST_F(StageScenarioTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTryAndCreditsOnlyTheNewCoins) {
     StartGame();
     IStageManagerModel& manager = StageManager();
     ISoftCurrencyWalletModel& wallet = CoinWallet();
@@ -155,7 +155,7 @@ TEST_F(StageRunTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTryAndC
 
 // From a save with the first restaurant open, each of its twelve stages is played once by the bot; the
 // first four are won, and each ends within its limit.
-TEST_F(StageRunTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningTheFirstFour) {
+TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningTheFirstFour) {
     StartGame();
     IStageManagerModel& manager = StageManager();
     constexpr int LastStage = 11;
