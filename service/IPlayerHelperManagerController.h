@@ -2,5 +2,5 @@
 
 #include "foundation/core/IDisposable.h"
 
-/// The IPlayerHelperManagerController.
+/// Shows the map's idle hints through its view while it lives.
 class IPlayerHelperManagerController : public IDisposable {};

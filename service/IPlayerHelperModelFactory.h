@@ -1,7 +1,14 @@
 #pragma once
 
-/// Makes the idle hints.
+#include <memory>
+#include <vector>
+
+#include "service/IPlayerHelperModel.h"
+
+/// Makes the idle hints of a map.
 class IPlayerHelperModelFactory {
 public:
     virtual ~IPlayerHelperModelFactory() = default;
+    /// The line, dish, serve and trash hints, in this order.
+    virtual std::vector<std::unique_ptr<IPlayerHelperModel>> CreateHelpers() = 0;
 };

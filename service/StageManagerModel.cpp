@@ -1,12 +1,12 @@
 #include "service/StageManagerModel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "app/map/IMapModel.h"
 #include "engine/core/Debug.h"
 #include "floor/ICustomerGroupModel.h"
+#include "service/StageConstraintManagerModel.h"
 
 namespace {
 
@@ -509,7 +509,7 @@ void StageManagerModel::ContinueStage(float spawnPercent) {
     earnedContinuedSC = activeMap->TrackerManager().MoneyTracker().Money();
     ICustomerSpawnerModel& spawner = Spawner(*activeMap);
     const int customersToSpawn =
-        static_cast<int>(std::ceil(static_cast<double>(spawner.CustomersSpawned()) * spawnPercent));
+        StageConstraintManagerModel::ContinuedCustomerCount(spawner.CustomersSpawned(), spawnPercent);
     CheckObtainedStars();
 
     Subscribe();

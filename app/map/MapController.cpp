@@ -7,6 +7,7 @@
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ChainedActionsTagManagerView.h"
+#include "service/PlayerHelperManagerController.h"
 #include "service/TrashController.h"
 
 using namespace StandIns;
@@ -43,8 +44,9 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     customerManagerController = CustomerManagerControllerFactory::Create(
         model.CustomerManager(), Require(view.CustomerManager(), "customers"),
         mapDatabases.CustomerDatabase(), sfx);
-    playerHelperManagerController = std::make_unique<PlayerHelperManagerController>(
+    playerHelperManagerController = std::make_unique<::PlayerHelperManagerController>(
         model.PlayerHelperManager(), Require(view.PlayerHelperManager(), "idle hints"));
+    StartupJournal::Record("PlayerHelperManagerController");
     waiterController = std::make_unique<WaiterController>(model.Waiter(), Require(view.Waiter(), "waiter"));
     ChainedActionsTagManagerView& tags = Require(view.ChainedActionsManager(), "tap-action tags");
     chainedActionsTagViewFactory = std::make_unique<ChainedActionsTagViewFactory>(tags.TagTemplate());
@@ -76,6 +78,7 @@ void MapController::Dispose() {
         return;
     disposed = true;
     playerHelperManagerController->Dispose();
+    StartupJournal::Record("PlayerHelperManagerController.Dispose");
     waiterController->Dispose();
     customerCentralController->Dispose();
     customerManagerController->Dispose();

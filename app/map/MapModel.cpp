@@ -91,6 +91,9 @@ void MapModel::Dispose() {
     if (disposed)
         return;
     disposed = true;
+    // The hints listen to the floor, the kitchen and the waiter; they stop before any of them goes.
+    parts.playerHelperManager->Dispose();
+    StartupJournal::Record("PlayerHelperManagerModel.Dispose");
     parts.comboManager->Dispose();
     StartupJournal::Record("ComboManagerModel.Dispose");
     parts.bottomBar->Dispose();

@@ -123,9 +123,9 @@ public:
     void EnableInteractions() override;
     void SoftClearStage() override;
     void ContinueStage() override;
-    /// Disposes the combo, bottom bar, upgrade menu, counter, orders, customers, tables, kitchen,
-    /// trackers, customer taps, waiter, waiter taps and tags, then the customers' and the waiter's mover
-    /// updaters, in that order; once only. The dishes, the ticket queue, the hints and the trash have
+    /// Disposes the hints, the combo, bottom bar, upgrade menu, counter, orders, customers, tables,
+    /// kitchen, trackers, customer taps, waiter, waiter taps and tags, then the customers' and the
+    /// waiter's mover updaters, in that order; once only. The dishes, the ticket queue and the trash have
     /// nothing to dispose.
     void Dispose() override;
 

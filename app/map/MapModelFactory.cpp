@@ -32,6 +32,8 @@
 #include "service/ApplianceCounterModel.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/ComboManagerModel.h"
+#include "service/PlayerHelperManagerModel.h"
+#include "service/PlayerHelperModelFactory.h"
 #include "service/TrackerManagerModelFactory.h"
 #include "service/TrashModel.h"
 #include "service/WaiterInteractionHandler.h"
@@ -157,11 +159,13 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
         deps.toast, *p.customerCentral, *p.customerManager, deps.sfx);
     StartupJournal::Record("CustomerInteractionHandler");
 
-    p.helperFactory = std::make_unique<PlayerHelperModelFactory>(
+    p.helperFactory = std::make_unique<::PlayerHelperModelFactory>(
         *p.customerCentral, *p.customerInteractionHandler, *p.customerQueue, *p.customerManager,
         *p.workerManager, *p.applianceCounter, *p.waiter, *p.trash);
-    p.playerHelperManager = std::make_unique<PlayerHelperManagerModel>(
+    StartupJournal::Record("PlayerHelperModelFactory");
+    p.playerHelperManager = std::make_unique<::PlayerHelperManagerModel>(
         deps.helperIndicatorSettings, *p.helperFactory, timeProvider, deps.runner);
+    StartupJournal::Record("PlayerHelperManagerModel");
 
     return std::make_unique<MapModel>(deps.mapId, std::move(p));
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerCentralView.h"
@@ -33,11 +34,13 @@
 #include "service/ComboParticle.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIView.h"
+#include "service/PlayerHelperManagerView.h"
 #include "service/StageObjectiveUIView.h"
 #include "service/StageProgressUIView.h"
 #include "service/StageResultPopup.h"
 #include "service/StageTimesUpPopup.h"
 #include "service/TrashView.h"
+#include "service/TutorialHand.h"
 #include "service/WaiterView.h"
 #include "service/WorkshopView.h"
 #include "ui/kit/ViewBuilder.h"
@@ -168,6 +171,21 @@ void AddCustomerAnchors(Engine::Transform* root, CustomerQueueView* queue, Custo
     manager->SetExit(SlotCluster("RestaurantExit", anchors, {-2.2f, -kFloorHeight / 2 - 2.4f}));
 }
 
+// The pointing hand of the idle hints: a world-space canvas of one unit on the hint layer, hidden until
+// a hint or a tutorial shows it.
+void AddTutorialHand(PlayerHelperManagerView* view) {
+    auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("TutorialHand", view->GetTransform());
+    auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
+    rect->SetSizeDelta({1, 1});
+    go->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+    ViewBuilder::SortOnLayer(go, CanvasId::WorldSpaceUI);
+    ViewBuilder::MakeImage("Hand", rect, ViewBuilder::Stretch, "MapTutorialHand");
+    auto* hand = go->AddComponent<TutorialHand>();
+    hand->SetUp();
+    view->SetHand(hand);
+    go->SetActive(false);
+}
+
 template <class T>
 T* WorldPart(const char* name, Engine::Transform* parent, Engine::Vector3 position,
              const char* sprite = nullptr, Engine::Vector3 size = {1, 1, 1}) {
@@ -212,6 +230,7 @@ void BuildMapScene(Engine::Scene&) {
     refs.orderManager = WorldPart<OrderManagerView>("OrderManager", t, {0, 3});
     refs.customerQueue = WorldPart<CustomerQueueView>("CustomerQueue", t, {-3, -6}, "MapQueue", {3, 1, 1});
     refs.playerHelperManager = WorldPart<PlayerHelperManagerView>("PlayerHelperManager", t, {0, 0});
+    AddTutorialHand(refs.playerHelperManager);
     refs.chainedActionsManager = WorldPart<ChainedActionsTagManagerView>("ChainedActionsManager", t, {0, 0});
     auto* tag =
         WorldPart<ChainedActionsTagView>("ChainedActionsTag", refs.chainedActionsManager->GetTransform(),

@@ -21,16 +21,6 @@ void Record(const char* step) {
     StartupJournal::Record(step);
 }
 
-Engine::Routine Idle() {
-    while (true)
-        co_yield nullptr;
-}
-
-// The routine the real model keeps running on the map's host for as long as the host lives.
-Engine::Coroutine StartIdle(ICoroutineRunner& runner) {
-    return runner.StartCoroutine(Idle());
-}
-
 // A place marked in the scene, read where its transform stands.
 class ScenePlace final : public IOrderTicketPivot {
 public:
@@ -305,19 +295,6 @@ void ChainedActionsTagManagerModel::Dispose() {
     Record("ChainedActionsTagManagerModel.Dispose");
 }
 
-PlayerHelperModelFactory::PlayerHelperModelFactory(ICustomerCentralModel&, ICustomerInteractionHandler&,
-                                                   ICustomerQueueModel&, ICustomerManagerModel&,
-                                                   IWorkerManagerModel&, IApplianceCounterModel&,
-                                                   IWaiterModel&, ITrashModel&) {
-    Record("PlayerHelperModelFactory");
-}
-
-PlayerHelperManagerModel::PlayerHelperManagerModel(IHelperIndicatorSettings&, IPlayerHelperModelFactory&,
-                                                   Quorvane::ITimeProvider&, ICoroutineRunner& runner) {
-    Record("PlayerHelperManagerModel");
-    StartIdle(runner);
-}
-
 // The upgrade menu
 
 UpgradableEntityInfoFactory::UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase&,
@@ -391,15 +368,6 @@ std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Cr
     ICustomerManagerModel& model, CustomerManagerView& view, const CustomerSpawnerVisualDatabase&,
     ISoundEffectsModel&) {
     return std::make_unique<CustomerManagerController>(model, view);
-}
-
-PlayerHelperManagerController::PlayerHelperManagerController(IPlayerHelperManagerModel&,
-                                                             IPlayerHelperManagerView&) {
-    Record("PlayerHelperManagerController");
-}
-
-void PlayerHelperManagerController::Dispose() {
-    Record("PlayerHelperManagerController.Dispose");
 }
 
 WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {

@@ -77,7 +77,6 @@
 #include "persistence/remote_config/interfaces/IComboSettings.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
 #include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
-#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
@@ -101,10 +100,6 @@
 #include "service/IComboParticlesFactory.h"
 #include "service/IComboScoreUIController.h"
 #include "service/IComboScreenUIController.h"
-#include "service/IPlayerHelperManagerController.h"
-#include "service/IPlayerHelperManagerModel.h"
-#include "service/IPlayerHelperManagerView.h"
-#include "service/IPlayerHelperModelFactory.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
 #include "service/ITrashController.h"
@@ -148,25 +143,6 @@ public:
 
 private:
     std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
-};
-
-class PlayerHelperModelFactory final : public IPlayerHelperModelFactory {
-public:
-    PlayerHelperModelFactory(ICustomerCentralModel& customerCentral,
-                             ICustomerInteractionHandler& customerInteractionHandler,
-                             ICustomerQueueModel& customerQueue, ICustomerManagerModel& customerManager,
-                             IWorkerManagerModel& workerManager, IApplianceCounterModel& applianceCounter,
-                             IWaiterModel& waiter, ITrashModel& trash);
-};
-
-class PlayerHelperManagerModel final : public IPlayerHelperManagerModel {
-public:
-    /// Starts the delay routine on the host.
-    PlayerHelperManagerModel(IHelperIndicatorSettings& settings, IPlayerHelperModelFactory& helperFactory,
-                             Quorvane::ITimeProvider& timeProvider, ICoroutineRunner& runner);
-    /// No hints are shown yet.
-    void StartHelpers(int) override {}
-    void StopHelpers() override {}
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -271,12 +247,6 @@ struct CustomerManagerControllerFactory {
     static std::unique_ptr<ICustomerManagerController> Create(
         ICustomerManagerModel& model, CustomerManagerView& view,
         const CustomerSpawnerVisualDatabase& customersDatabase, ISoundEffectsModel& sfx);
-};
-
-class PlayerHelperManagerController final : public IPlayerHelperManagerController {
-public:
-    PlayerHelperManagerController(IPlayerHelperManagerModel& model, IPlayerHelperManagerView& view);
-    void Dispose() override;
 };
 
 /// Places the waiter where his view stands and moves the view with him.

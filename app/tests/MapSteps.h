@@ -45,10 +45,10 @@ inline const Steps kDisposeOrder = {
     "CustomerManagerController.Dispose", "OrderManagerController.Dispose", "WorkshopController.Dispose",
     "TrashController.Dispose", "ChainedActionsTagManagerController.Dispose",
     // the models
-    "ComboManagerModel.Dispose", "BottomBarModel.Dispose", "UpgradeManagerModel.Dispose",
-    "ApplianceCounterModel.Dispose", "OrderManagerModel.Dispose", "CustomerManagerModel.Dispose",
-    "CustomerCentralModel.Dispose", "WorkshopModel.Dispose", "TrackerManagerModel.Dispose",
-    "CustomerInteractionHandler.Dispose", "WaiterModel.Dispose", "WaiterInteractionHandler.Dispose",
-    "ChainedActionsTagManagerModel.Dispose"};
+    "PlayerHelperManagerModel.Dispose", "ComboManagerModel.Dispose", "BottomBarModel.Dispose",
+    "UpgradeManagerModel.Dispose", "ApplianceCounterModel.Dispose", "OrderManagerModel.Dispose",
+    "CustomerManagerModel.Dispose", "CustomerCentralModel.Dispose", "WorkshopModel.Dispose",
+    "TrackerManagerModel.Dispose", "CustomerInteractionHandler.Dispose", "WaiterModel.Dispose",
+    "WaiterInteractionHandler.Dispose", "ChainedActionsTagManagerModel.Dispose"};
 
 }  // namespace MapSteps

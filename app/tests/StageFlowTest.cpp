@@ -11,6 +11,8 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/core/Time.h"
 #include "floor/ITableModel.h"
+#include "monetization/IClutchAdModel.h"
+#include "monetization/IDoubleRewardModel.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "service/IStageModel.h"
 
@@ -142,6 +144,11 @@ TEST_F(HeldStageFlowTest,
         EXPECT_EQ(table->ActiveCustomer(), nullptr) << "table " << table->Id();
     EXPECT_EQ(model->CustomerManager().CustomerCount(), 0);
     EXPECT_TRUE(saga->StageUI().AtResults());
+    const IRewardedAdManagerModel& ads = *GameSession::Current()->RewardedAdManager();
+    ASSERT_NE(ads.GetRewardedAd<IClutchAdModel>(), nullptr);
+    ASSERT_NE(ads.GetRewardedAd<IDoubleRewardModel>(), nullptr);
+    EXPECT_FALSE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "no continue is offered";
+    EXPECT_FALSE(ads.GetRewardedAd<IDoubleRewardModel>()->IsVisible());
 
     saga->StageUI().LeaveResults();
     EXPECT_FALSE(saga->StageUI().AtResults());

@@ -112,11 +112,16 @@ private:
 class Helpers final : public IPlayerHelperManagerModel {
 public:
     explicit Helpers(StageLog& log) : log(log) {}
+    Engine::Event<Engine::Vector3>& OnDisplayHelper() override { return display; }
+    Engine::Event<>& OnHideHelper() override { return hide; }
     void StartHelpers(int stage) override { log.push_back("StartHelpers " + std::to_string(stage)); }
     void StopHelpers() override { log.emplace_back("StopHelpers"); }
+    void Dispose() override {}
 
 private:
     StageLog& log;
+    Engine::Event<Engine::Vector3> display;
+    Engine::Event<> hide;
 };
 
 class Combo final : public IComboManagerModel {

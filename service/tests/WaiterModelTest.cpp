@@ -19,42 +19,15 @@
 #include "service/WaiterInteractionHandler.h"
 #include "service/WaiterModel.h"
 #include "service/tests/ComboTestDoubles.h"
+#include "service/tests/WorkerTestDoubles.h"
 #include "ui/shell/ToastModel.h"
 
 namespace {
 
 using namespace FloorTesting;
 using Engine::Vector3;
+using ServiceTesting::TestWorkers;
 using Strings = std::vector<std::string>;
-
-/// Cooks that hand a finished dish over when the waiter takes it; a tap on a finished dish reaches the
-/// waiter through Tap. The waiter uses nothing else of them.
-class TestWorkers final : public IWorkerManagerModel {
-public:
-    const std::vector<IWorkerModel*>& Workers() const override { return workers; }
-    const std::vector<IWorkstationModel*>& Workstations() const override { return stations; }
-    int UnlockedWorkers() const override { return 0; }
-    int AvailableWorkers() const override { return 0; }
-    Engine::Event<IWorkerModel&>& OnWorkerCreated() override { return workerCreated; }
-    Engine::Event<IOrderModel&>& OnOrderInteracted() override { return orderInteracted; }
-    Engine::Event<>& OnWorkerAvailable() override { return none; }
-    Engine::Event<>& OnOrderComplete() override { return none; }
-    void AddWorkstation(Vector3, Engine::Quaternion, Vector3) override {}
-    IWorkerModel& AssignOrderToWorker(IOrderTicketModel&) override { throw std::logic_error("no cooks"); }
-    void CollectWorkerOrder(IOrderModel& order) override { order.Collect(); }
-    void Initialize(MapId) override {}
-    void NewStageSetup() override {}
-    void RemoveOrder(IOrderModel&) override {}
-    void Dispose() override {}
-    void Tap(IOrderModel& order) { orderInteracted.Invoke(order); }
-
-private:
-    std::vector<IWorkerModel*> workers;
-    std::vector<IWorkstationModel*> stations;
-    Engine::Event<IWorkerModel&> workerCreated;
-    Engine::Event<IOrderModel&> orderInteracted;
-    Engine::Event<> none;
-};
 
 /// Notes the tickets it is sent.
 class TestKitchen final : public IWorkshopModel {
