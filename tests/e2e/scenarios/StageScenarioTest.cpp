@@ -98,12 +98,45 @@ TEST_F(StageScenarioTest, FromAFreshSaveTheBotWinsTheFirstStageWithEveryStarAndT
     EXPECT_EQ(stageMoney, paidTotal);
     EXPECT_EQ(wallet.Current() - coinsBefore, stageMoney);
 
+    EXPECT_TRUE(GameSession::Current()->EnergyModel()->HasInfiniteEnergy())
+        << "the first stages are played with unlimited energy";
+
     const auto& stages = save["model"]["gameSessionData"]["stageManagerData"];
     ASSERT_FALSE(stages["stages"].empty()) << stages.dump();
     EXPECT_EQ(stages["stages"][0]["progress"], 2) << stages.dump();
     EXPECT_EQ(stages["stages"][0]["tries"], 1) << stages.dump();
     EXPECT_EQ(stages["stages"][0]["stars"], 3) << stages.dump();
     EXPECT_EQ(stages["highestStage"], 1) << stages.dump();
+}
+
+// Past the first stages, whose energy is unlimited, a stage costs its energy once it has started, and a
+// won stage gives it back.
+TEST_F(StageScenarioTest, PastTheFirstStagesAStartCostsItsEnergyAfterTheStartAndAWinGivesItBack) {
+    StartGame();
+    IStageManagerModel& manager = StageManager();
+    IEnergyModel& energy = *GameSession::Current()->EnergyModel();
+    constexpr int Played = 5;
+    manager.SetNextStageIndex(Played);
+    manager.OpenSagaMap();
+    ASSERT_EQ(manager.HighestStage(), Played);
+    ASSERT_EQ(energy.CurrentEnergy(), energy.MaxEnergy()) << "the first stages are behind: a full bar";
+    const int full = energy.CurrentEnergy();
+    const int cost = energy.Settings().StagePlayCost();
+    int atStart = -1;
+    int afterStart = -1;
+    ScopedListener<> started(manager.OnStageStarted(), [&] { atStart = energy.CurrentEnergy(); });
+    ScopedListener<StageStartType> tried(manager.OnTryStartStage(),
+                                         [&](StageStartType) { afterStart = energy.CurrentEnergy(); });
+    StartBot();
+    PressPlay();
+    HoldAtPopup();
+    ASSERT_TRUE(PlayUntilStopped(300));
+    ASSERT_TRUE(manager.StageGoalComplete()) << "the bot won stage " << Played;
+    Play([] { return false; }, FramesPerSecond);
+
+    EXPECT_EQ(atStart, full) << "nothing is charged before the stage has started";
+    EXPECT_EQ(afterStart, full - cost);
+    EXPECT_EQ(energy.CurrentEnergy(), full) << "a won stage gives its cost back";
 }
 
 // Nobody taps on the first stage, so it is lost; the continue brings back half of its groups, rounded
