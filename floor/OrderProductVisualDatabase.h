@@ -1,10 +1,31 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "floor/IOrderProductVisualDatabase.h"
+#include "floor/OrderProductVisualDatabaseEntry.h"
+#include "floor/OrderProductVisualDatabaseUpgradeEntry.h"
 #include "foundation/data/ResourcesDatabase.h"
 #include "foundation/json/Json.h"
 
 /// The looks of every dish and counter product, shared by all maps.
-class OrderProductVisualDatabase : public Quorvane::ResourcesDatabase<OrderProductVisualDatabase> {
+class OrderProductVisualDatabase : public Quorvane::ResourcesDatabase<OrderProductVisualDatabase>,
+                                   public IOrderProductVisualDatabase {
 public:
-    VELMORA_JSON_RECORD(OrderProductVisualDatabase)
+    /// The name term of a dish, {0} being the number of its look.
+    static constexpr const char* PRODUCT_NAME_TERM_FORMAT = "Main/dish_{0}";
+
+    const OrderProductVisualDatabaseEntry& GetById(OrderProductVisualId id) const override;
+    const std::string& TicketTemplate() const override { return ticketTemplate; }
+    std::string GetProductNameTermById(OrderProductVisualId id) const override;
+    const OrderProductVisualDatabaseUpgradeEntry& GetProductUpgrade() const override { return upgradeIcon; }
+    /// Every entry, in the table's order.
+    const std::vector<OrderProductVisualDatabaseEntry>& OrderProducts() const { return orderProducts; }
+
+    std::string ticketTemplate;
+    OrderProductVisualDatabaseUpgradeEntry upgradeIcon;
+    std::vector<OrderProductVisualDatabaseEntry> orderProducts;
+
+    VELMORA_JSON_RECORD(OrderProductVisualDatabase, ticketTemplate, upgradeIcon, orderProducts)
 };

@@ -4,6 +4,7 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/standins/FloorStandIns.h"
+#include "floor/OrderManagerControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ChainedActionsTagManagerView.h"
@@ -32,8 +33,9 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
       mapDatabases(mapDatabases),
       staticMapView(staticMapView) {
     const OrderProductVisualDatabase* products = mapDatabases.ProductDatabase();
-    orderManagerController = OrderManagerControllerFactory::Create(
+    orderManagerController = ::OrderManagerControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"), sfx, products);
+    StartupJournal::Record("OrderManagerController");
     customerCentralController = CustomerCentralControllerFactory::Create(
         model.CustomerCentral(), Require(view.CustomerCentral(), "tables"), sfx, softCurrencyParticles,
         mapDatabases.TablesDatabase(), products);
@@ -83,6 +85,7 @@ void MapController::Dispose() {
     customerCentralController->Dispose();
     customerManagerController->Dispose();
     orderManagerController->Dispose();
+    StartupJournal::Record("OrderManagerController.Dispose");
     workshopController->Dispose();
     trashController->Dispose();
     StartupJournal::Record("TrashController.Dispose");

@@ -24,8 +24,10 @@
 #include "floor/CustomerManagerView.h"
 #include "floor/CustomerQueueView.h"
 #include "floor/CustomerSlot.h"
+#include "floor/HeartCooldownUI.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
+#include "floor/OrderTemplates.h"
 #include "floor/TablePivot.h"
 #include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
@@ -341,6 +343,8 @@ void RegisterRestaurantArt(const ArtSet& set) {
 void MapTemplates::Register() {
     Engine::SceneManager::RegisterScene(MapManager::DEFAULT_MAP, &BuildMapScene);
     Engine::Resources::RegisterPrefab(MAP_UI_VIEW, &BuildMapUIView);
+    OrderTemplates::Register();
+    HeartCooldownUI::RegisterTemplate();
     const ArtSet sets[] = {
         {"RestaurantCamp", {0.80f, 0.69f, 0.52f, 1}}, {"RestaurantCabin", {0.63f, 0.45f, 0.32f, 1}},
         {"RestaurantCity", {0.70f, 0.72f, 0.76f, 1}}, {"RestaurantCoconutBay", {0.96f, 0.86f, 0.62f, 1}},

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/journal/StartupJournal.h"
 #include "app/standins/FloorStandIns.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "floor/OrderManagerUIControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ComboScoreUIView.h"
@@ -47,9 +49,10 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     upgradeManagerUIController =
         UpgradeManagerUIControllerFactory::Create(model.UpgradeManager(), *uiView.UpgradeManagerUIView());
 
-    orderManagerUIController = OrderManagerUIControllerFactory::Create(
+    orderManagerUIController = ::OrderManagerUIControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"),
         Require(uiView.OrderManager(), "order"));
+    StartupJournal::Record("OrderManagerUIController");
     if (services.sagaMapUIView != nullptr)
         bottomBarUIController =
             BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
@@ -102,4 +105,6 @@ void MapUIController::Dispose() {
     stageProgressUIController->Dispose();
     customerCentralUIController->Dispose();
     customerManagerUIController->Dispose();
+    // The timers stop following the orders with the map's screen.
+    orderManagerUIController->Dispose();
 }

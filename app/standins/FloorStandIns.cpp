@@ -62,11 +62,6 @@ private:
     std::string name;
 };
 
-class OrderManagerController final : public Controller<IOrderManagerController> {
-public:
-    OrderManagerController() : Controller("OrderManagerController") {}
-};
-
 // Places the tables at their pivots and plays the tables' screen elements as far as the meal needs them:
 // the serve banner ends the meal after its clip, and the money stack collects the payment.
 class CustomerCentralController final : public Controller<ICustomerCentralController> {
@@ -245,11 +240,6 @@ public:
     StageProgressUIController() : Controller("StageProgressUIController") {}
 };
 
-class OrderManagerUIController final : public Controller<IOrderManagerUIController> {
-public:
-    OrderManagerUIController() : Controller("OrderManagerUIController") {}
-};
-
 class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
 public:
     UpgradeManagerUIController() : Controller("UpgradeManagerUIController") {}
@@ -329,11 +319,6 @@ std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::
 }
 
 // Controllers of the world views
-
-std::unique_ptr<IOrderManagerController> OrderManagerControllerFactory::Create(
-    IOrderManagerModel&, OrderManagerView&, ISoundEffectsModel&, const OrderProductVisualDatabase*) {
-    return std::make_unique<OrderManagerController>();
-}
 
 std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Create(
     ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel&, UIParticles*,
@@ -449,12 +434,6 @@ std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Cr
                                                                                      StageProgressUIView&,
                                                                                      UIParticles*) {
     return std::make_unique<StageProgressUIController>();
-}
-
-std::unique_ptr<IOrderManagerUIController> OrderManagerUIControllerFactory::Create(IOrderManagerModel&,
-                                                                                   OrderManagerView&,
-                                                                                   OrderManagerUIView&) {
-    return std::make_unique<OrderManagerUIController>();
 }
 
 ComboScreenUIController::ComboScreenUIController(IComboManagerModel&, ComboScreenUIView&) {

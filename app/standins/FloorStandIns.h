@@ -213,12 +213,6 @@ struct UpgradeManagerUIControllerFactory {
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views
 
-struct OrderManagerControllerFactory {
-    static std::unique_ptr<IOrderManagerController> Create(IOrderManagerModel& model, OrderManagerView& view,
-                                                           ISoundEffectsModel& sfx,
-                                                           const OrderProductVisualDatabase* productDatabase);
-};
-
 struct CustomerCentralControllerFactory {
     static std::unique_ptr<ICustomerCentralController> Create(
         ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel& sfx,
@@ -316,12 +310,6 @@ struct StageProgressUIControllerFactory {
     static std::unique_ptr<IStageProgressUIController> Create(IStageManagerModel* model,
                                                               StageProgressUIView& view,
                                                               UIParticles* softParticles);
-};
-
-struct OrderManagerUIControllerFactory {
-    static std::unique_ptr<IOrderManagerUIController> Create(IOrderManagerModel& model,
-                                                             OrderManagerView& view,
-                                                             OrderManagerUIView& uiView);
 };
 
 class ComboScreenUIController final : public IComboScreenUIController {

@@ -8,8 +8,8 @@ namespace Engine {
 /// The named layers of scene objects and masks over them.
 class LayerMask {
 public:
-    /// The layer of the built-in name ("Default", "TransparentFX", "Ignore Raycast", "Water", "UI"),
-    /// or −1.
+    /// The layer of the name ("Default", "TransparentFX", "Ignore Raycast", "Water", "UI" and the
+    /// game's "WorldInteractable", where tappable world objects sit), or −1.
     static int NameToLayer(std::string_view name) {
         for (const auto& [layer, layerName] : kLayers) {
             if (layerName == name)
@@ -34,8 +34,12 @@ private:
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Entry, 5> kLayers{
-        {{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}}};
+    static constexpr std::array<Entry, 6> kLayers{{{0, "Default"},
+                                                   {1, "TransparentFX"},
+                                                   {2, "Ignore Raycast"},
+                                                   {4, "Water"},
+                                                   {5, "UI"},
+                                                   {8, "WorldInteractable"}}};
 };
 
 }  // namespace Engine

@@ -18,7 +18,8 @@ namespace ComboTest {
 /// Keeps one log of everything the combo plays, in order, as "Name value".
 using CallLog = std::vector<std::string>;
 
-class Sounds final : public ISoundEffectsModel {
+/// Plays nothing; the sounds the combo plays are logged. Other suites override what they count.
+class Sounds : public ISoundEffectsModel {
 public:
     explicit Sounds(CallLog& log) : log(log) {}
     bool PlayBoostStarted() override {

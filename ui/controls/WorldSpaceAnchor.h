@@ -25,6 +25,8 @@ public:
     void SetPivot(Engine::Transform* pivot);
     /// Forgets the pivot and destroys the anchor's object.
     void RemovePivot();
+    /// The point followed, or null.
+    Engine::Transform* Pivot() const { return pivot.Get(); }
     /// Projects through this camera from now on, whatever the session's camera.
     void SetCustomCamera(Engine::Camera* camera);
     Engine::Camera* GetCamera() const { return camera.Get(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "platform/localization/LocalizationPackage.h"
+#include "ui/kit/LocalizationParamsManager.h"
 
 void TextLocalizer::Awake() {
     // The package's event outlives any scene object: the handle lets a late raise find the text gone.
@@ -26,5 +27,8 @@ void TextLocalizer::Localize() {
     Engine::Text* text = GetComponent<Engine::Text>();
     if (text == nullptr || term.empty())
         return;
-    text->SetText(Platform::LocalizationPackage::Translate(term).value_or(term));
+    std::string translation = Platform::LocalizationPackage::Translate(term).value_or(term);
+    if (const auto* parameters = GetComponent<LocalizationParamsManager>())
+        translation = parameters->ApplyParameters(translation);
+    text->SetText(std::move(translation));
 }
