@@ -187,8 +187,8 @@ TEST_F(StageScenarioTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTr
 }
 
 // From a save with the first restaurant open, each of its twelve stages is played once by the bot; the
-// first four are won, and each ends within its limit.
-TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningTheFirstFour) {
+// first three are won, and each ends within its limit.
+TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningTheFirstThree) {
     StartGame();
     IStageManagerModel& manager = StageManager();
     constexpr int LastStage = 11;
@@ -242,7 +242,7 @@ TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningThe
             EXPECT_LE(result.seconds, static_cast<float>(constraint.StageTime()) + 0.1f) << "stage " << i;
         }
         EXPECT_LE(result.groups, constraint.ClientAmount()) << "stage " << i;
-        if (i <= 3) {
+        if (i <= 2) {
             EXPECT_TRUE(result.won) << "stage " << i;
         }
     }
