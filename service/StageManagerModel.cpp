@@ -291,6 +291,12 @@ void StageManagerModel::Unsubscribe() {
     constraint.OnConstraintFinished().Remove(this, &StageManagerModel::HandleConstraintFinished);
     constraint.OnCustomersFinished().Remove(this, &StageManagerModel::HandleCustomersFinished);
     trackedMap->CustomerManager().OnCustomerRemoved().Remove(this, &StageManagerModel::HandleCustomerRemoved);
+    if (listeningToReactions) {
+        listeningToReactions = false;
+        trackedMap->CustomerManager().OnCustomerReaction().Remove(this,
+                                                                  &StageManagerModel::HandleCustomerReaction);
+    }
+    awaitingReaction = nullptr;
     trackedMap = nullptr;
 }
 
@@ -302,7 +308,15 @@ void StageManagerModel::StartTrackers() {
     trackers.ConstraintManager().StartTracking();
     trackers.MoneyTracker().StartTracking();
     trackers.ObjectiveTracker().StartTracking(currentStageGoal);
+    SubscribeReactions();
     activeMap->ComboManager().StartTracking(currentStageIndex);
+}
+
+void StageManagerModel::SubscribeReactions() {
+    if (trackedMap == nullptr || listeningToReactions)
+        return;
+    listeningToReactions = true;
+    trackedMap->CustomerManager().OnCustomerReaction().Add(this, &StageManagerModel::HandleCustomerReaction);
 }
 
 void StageManagerModel::StopTrackers() {
@@ -359,7 +373,26 @@ void StageManagerModel::HandleCustomersFinished() {
         Spawner(*activeMap).FinishWave();
 }
 
-void StageManagerModel::HandleCustomerRemoved(ICustomerGroupModel&) {
+void StageManagerModel::HandleCustomerRemoved(ICustomerGroupModel& group) {
+    // A served group leaves the floor inside its satisfied reaction, before the objective tracker has
+    // heard that reaction: the stage may end only once it has, or the last group served would not count.
+    const CustomerGroupState state = group.State();
+    if (!group.IsAngry() &&
+        (state == CustomerGroupState::OrderIncoming || state == CustomerGroupState::Eating)) {
+        awaitingReaction = &group;
+        return;
+    }
+    EvaluateFloorEmptied();
+}
+
+void StageManagerModel::HandleCustomerReaction(ICustomerGroupModel& group, CustomerReaction) {
+    if (&group != awaitingReaction)
+        return;
+    awaitingReaction = nullptr;
+    EvaluateFloorEmptied();
+}
+
+void StageManagerModel::EvaluateFloorEmptied() {
     if (activeMap == nullptr)
         return;
     if (Spawner(*activeMap).WaveFinished() && activeMap->CustomerManager().CustomerCount() == 0) {
@@ -484,6 +517,7 @@ void StageManagerModel::ContinueStage(float spawnPercent) {
     trackers.ConstraintManager().ContinueStage(customersToSpawn, StageConstraintType::CustomersSpawned);
     trackers.MoneyTracker().ContinueTracking();
     trackers.ObjectiveTracker().ContinueTracking(currentStageGoal);
+    SubscribeReactions();
     activeMap->ComboManager().StartTracking(currentStageIndex);
 
     music.TransitionToStage(MUSIC_TRANSITION_TIME);

@@ -8,6 +8,8 @@
 #include "app/context/IGameContextProvider.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "floor/CustomerReaction.h"
+#include "floor/ICustomerGroupModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
@@ -17,7 +19,6 @@
 #include "service/IStageObjectiveUIModel.h"
 
 class ICoroutineRunner;
-class ICustomerGroupModel;
 
 /// Runs the stages of the session on the active map: starts them (charging energy and switching the
 /// restaurant first when the stage belongs to another one), follows their goal and limit, stops them,
@@ -132,6 +133,11 @@ private:
     void HandleConstraintFinished();
     void HandleCustomersFinished();
     void HandleCustomerRemoved(ICustomerGroupModel& group);
+    void HandleCustomerReaction(ICustomerGroupModel& group, CustomerReaction reaction);
+    /// Listens to the floor's reactions after the objective tracker, so the tracker hears each one first.
+    void SubscribeReactions();
+    /// The stage ends when the wave has finished and nobody is left on the floor.
+    void EvaluateFloorEmptied();
     void HandleStageStopped();
     bool IsStageWon() const;
     void CheckObtainedStars();
@@ -191,6 +197,9 @@ private:
     IMapModel* activeMap = nullptr;
     // The map whose trackers and floor the running stage listens to.
     IMapModel* trackedMap = nullptr;
+    // A served group removed inside its satisfied reaction, which the objective has yet to hear.
+    const ICustomerGroupModel* awaitingReaction = nullptr;
+    bool listeningToReactions = false;
     bool changingContext = false;
     bool startingStage = false;
     bool timesUp = false;
