@@ -109,13 +109,14 @@ TEST_F(StageScenarioTest, FromAFreshSaveTheBotWinsTheFirstStageWithEveryStarAndT
     EXPECT_EQ(stages["highestStage"], 1) << stages.dump();
 }
 
-// Past the first stages, whose energy is unlimited, a stage costs its energy once it has started, and a
+// Past the first stages, whose energy is unlimited, a stage (here a time stage the bot wins with every
+// star, so the win does not hang on the bot's luck) costs its energy once it has started, and a
 // won stage gives it back.
 TEST_F(StageScenarioTest, PastTheFirstStagesAStartCostsItsEnergyAfterTheStartAndAWinGivesItBack) {
     StartGame();
     IStageManagerModel& manager = StageManager();
     IEnergyModel& energy = *GameSession::Current()->EnergyModel();
-    constexpr int Played = 5;
+    constexpr int Played = 6;
     manager.SetNextStageIndex(Played);
     manager.OpenSagaMap();
     ASSERT_EQ(manager.HighestStage(), Played);
@@ -132,7 +133,8 @@ TEST_F(StageScenarioTest, PastTheFirstStagesAStartCostsItsEnergyAfterTheStartAnd
     HoldAtPopup();
     ASSERT_TRUE(PlayUntilStopped(300));
     ASSERT_TRUE(manager.StageGoalComplete()) << "the bot won stage " << Played;
-    Play([] { return false; }, FramesPerSecond);
+    // A time stage shows its times-up screen before the results; the results then lead back to the map.
+    Play([] { return false; }, 3 * FramesPerSecond);
 
     EXPECT_EQ(atStart, full) << "nothing is charged before the stage has started";
     EXPECT_EQ(afterStart, full - cost);
@@ -187,8 +189,8 @@ TEST_F(StageScenarioTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTr
 }
 
 // From a save with the first restaurant open, each of its twelve stages is played once by the bot; the
-// first three are won, and each ends within its limit.
-TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningTheFirstThree) {
+// first four are won, and each ends within its limit.
+TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningTheFirstFour) {
     StartGame();
     IStageManagerModel& manager = StageManager();
     constexpr int LastStage = 11;
@@ -242,7 +244,7 @@ TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningThe
             EXPECT_LE(result.seconds, static_cast<float>(constraint.StageTime()) + 0.1f) << "stage " << i;
         }
         EXPECT_LE(result.groups, constraint.ClientAmount()) << "stage " << i;
-        if (i <= 2) {
+        if (i <= 3) {
             EXPECT_TRUE(result.won) << "stage " << i;
         }
     }
