@@ -81,15 +81,12 @@
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
-#include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/ChainedActionsTagView.h"
 #include "service/ComboBurst.h"
 #include "service/ComboParticle.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIView.h"
-#include "service/IApplianceCounterController.h"
-#include "service/IApplianceCounterModel.h"
 #include "service/IApplianceModelFactory.h"
 #include "service/IChainedActionsTagManagerController.h"
 #include "service/IChainedActionsTagManagerModel.h"
@@ -108,12 +105,9 @@
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
-#include "service/IWorkshopController.h"
-#include "service/IWorkshopModel.h"
 #include "service/StageProgressUIView.h"
 #include "service/TrashView.h"
 #include "service/WaiterView.h"
-#include "service/WorkshopView.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/bottom_bar/IBottomBarUIView.h"
 
@@ -219,23 +213,6 @@ struct CustomerCentralControllerFactory {
         ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel& sfx,
         UIParticles* particles, const CustomerCentralVisualDatabase& tablesDatabase,
         const OrderProductVisualDatabase* productsDatabase);
-};
-
-struct WorkshopControllerFactory {
-    static std::unique_ptr<IWorkshopController> Create(IWorkshopModel& model, WorkshopView& view,
-                                                       const OrderProductVisualDatabase* productsDatabase);
-};
-
-class ApplianceCounterController final : public IApplianceCounterController {
-public:
-    ApplianceCounterController(IApplianceCounterModel& model, ApplianceCounterView& view);
-    void Initialize() override;
-
-private:
-    IApplianceCounterModel& model;
-    Engine::Weak<ApplianceCounterView> view;
-    /// The markers the model was given; they live as long as the controller.
-    std::vector<std::unique_ptr<IOrderTicketPivot>> places;
 };
 
 struct CustomerManagerControllerFactory {
