@@ -1,10 +1,14 @@
 #include "app/standins/FloorStandIns.h"
 
+#include <algorithm>
+
 #include "app/journal/StartupJournal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "floor/ITableModel.h"
 #include "floor/TablePivot.h"
+#include "foundation/routines/Yielder.h"
 
 namespace StandIns {
 
@@ -26,8 +30,13 @@ private:
     std::string name;
 };
 
+// Places the tables at their pivots and plays the tables' screen elements as far as the meal needs them:
+// the serve banner ends the meal after its clip, and the money stack collects the payment.
 class CustomerCentralController final : public Controller<ICustomerCentralController> {
 public:
+    /// The length of the "TableUIView" template's serve banner clip, in seconds of game time.
+    static constexpr float SERVE_BANNER_LENGTH = 1.5f;
+
     CustomerCentralController(ICustomerCentralModel& model, CustomerCentralView& view)
         : Controller("CustomerCentralController"), model(model), view(&view) {
         model.OnTableCreated().Add(this, &CustomerCentralController::HandleTableCreated);
@@ -44,6 +53,7 @@ private:
     void HandleTableCreated(ITableModel& table) {
         const int n = static_cast<int>(tables.size());
         tables.push_back(table.Id());
+        Listen(table);
         auto* central = view.Get();
         TablePivot* pivot = central != nullptr ? central->GetTablePivot(n) : nullptr;
         if (pivot == nullptr)
@@ -61,16 +71,57 @@ private:
         table.SetPosition(pivotTransform->Position());
         table.SetWaiterPosition(at(pivot->WaiterPoint()));
     }
+    void Listen(ITableModel& table) {
+        TableListeners listeners{&table, 0, 0};
+        listeners.serve = table.OnServeSequenceCompleted().Add([this, &table](ServiceQuality, float) {
+            if (ICustomerGroupModel* group = table.ActiveCustomer())
+                Start(EndMealAfterBanner(table, *group));
+        });
+        listeners.state = table.OnStateChange().Add([this, &table](TableState state) {
+            if (state == TableState::Payment)
+                Start(CollectNextFrame(table));
+        });
+        tableListeners.push_back(listeners);
+    }
+    void Start(Engine::Routine routine) {
+        if (auto* central = view.Get())
+            central->StartCoroutine(std::move(routine));
+    }
+    // The banner shows from the hand-over of the last dish; its end lets the group pay and leave.
+    static Engine::Routine EndMealAfterBanner(ITableModel& table, ICustomerGroupModel& group) {
+        co_yield Yielder::Wait(SERVE_BANNER_LENGTH);
+        while (table.ActiveCustomer() == &group && table.State() == TableState::OrderIncoming)
+            co_yield nullptr;
+        // A stage cleared meanwhile has sent the group away.
+        if (table.ActiveCustomer() == &group && table.State() == TableState::Eating)
+            table.CompleteServeSequence();
+    }
+    // The money stack shows on the next frame and collects the payment as it does.
+    static Engine::Routine CollectNextFrame(ITableModel& table) {
+        co_yield nullptr;
+        if (table.State() == TableState::Payment)
+            table.CollectPayment();
+    }
     void Unsubscribe() {
         if (!subscribed)
             return;
         subscribed = false;
         model.OnTableCreated().Remove(this, &CustomerCentralController::HandleTableCreated);
+        for (const TableListeners& listeners : tableListeners) {
+            listeners.table->OnServeSequenceCompleted().Remove(listeners.serve);
+            listeners.table->OnStateChange().Remove(listeners.state);
+        }
     }
 
     ICustomerCentralModel& model;
     Engine::Weak<CustomerCentralView> view;
+    struct TableListeners {
+        ITableModel* table;
+        Engine::EventToken serve;
+        Engine::EventToken state;
+    };
     std::vector<int> tables;
+    std::vector<TableListeners> tableListeners;
     bool subscribed = true;
 };
 

@@ -16,7 +16,6 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
