@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/scene/Transform.h"
-#include "foundation/core/Exceptions.h"
 #include "service/WorkstationController.h"
 #include "service/WorkstationViewFactory.h"
 
@@ -30,10 +30,14 @@ void WorkerManagerController::Dispose() {
 void WorkerManagerController::HandleWorkerCreated(IWorkerModel& worker) {
     const std::vector<Engine::Transform*> pivots = view.WorkstationPivots();
     const int id = worker.Id();
-    // A cook without a place would get another cook's stove model below; the scene must have one each.
-    if (id < 0 || id >= static_cast<int>(pivots.size()))
-        throw Quorvane::InvalidOperationException("The kitchen has no stove place for cook " +
-                                                  std::to_string(id) + ".");
+    // The cooks come from the remote settings and the places from the scene: a cook beyond the places
+    // works without a stove (its dishes cook where they are) rather than taking another cook's stove
+    // model or stopping the map.
+    if (id < 0 || id >= static_cast<int>(pivots.size())) {
+        Engine::Debug::LogError("[WorkerManagerController] The kitchen has no stove place for cook " +
+                                std::to_string(id) + ".");
+        return;
+    }
     IWorkstationView& stove = WorkstationViewFactory::Create(pivots[static_cast<size_t>(id)]);
     model.AddWorkstation(stove.Position(), stove.Rotation(), stove.FoodPosition());
     IWorkstationModel& workstation = *model.Workstations().at(static_cast<size_t>(id));

@@ -99,7 +99,9 @@ protected:
         }
     }
     // Lands every ticket in flight and lets the board's slides end.
-    void Settle() { Seconds(speed.MoveTicketToQueueDuration() + OrderQueueController::QUEUE_REPOSITION_DURATION + 0.1f); }
+    void Settle() {
+        Seconds(speed.MoveTicketToQueueDuration() + OrderQueueController::QUEUE_REPOSITION_DURATION + 0.1f);
+    }
     // Every launch makes one order and one card, so the two lists run side by side.
     OrderTicketView* CardOf(const IOrderTicketModel& ticket) const {
         for (size_t k = 0; k < orders.size(); ++k) {

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/testing/TestSupport.h"
 #include "foundation/json/Json.h"
 #include "service/KitchenTemplates.h"
 #include "service/WorkerManagerController.h"
@@ -191,7 +192,7 @@ TEST_F(KitchenViewTest, EachCookGetsAStoveUnderItsPlaceWhoseFireAndBurstFollowTh
     EXPECT_FALSE(stove->FireShown() || stove->ComboFireShown());
 }
 
-TEST_F(KitchenViewTest, ADishFinishedOutsideTheRushHasNoBurstAndACookWithoutAPlaceIsRefused) {
+TEST_F(KitchenViewTest, ADishFinishedOutsideTheRushHasNoBurstAndACookWithoutAPlaceGetsNoStove) {
     AddCook(1);
     OpenWithStoves();
     Incoming();
@@ -211,7 +212,11 @@ TEST_F(KitchenViewTest, ADishFinishedOutsideTheRushHasNoBurstAndACookWithoutAPla
     AddCook(1);
     AddCook(1);
     AddCook(1);
-    EXPECT_THROW(OpenWithStoves(), Quorvane::InvalidOperationException);
+    Testing::LogCapture log;
+    OpenWithStoves();
+    EXPECT_EQ(manager->Workstations().size(), 3u);
+    EXPECT_EQ(cooks[3]->Workstation(), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "no stove place for cook 3"));
 }
 
 TEST(WorkshopVisualDatabaseTest, EveryStoveLevelHasADrawnPictureAndEachUpgradeTermANameInBothLanguages) {
