@@ -18,7 +18,6 @@
 #include "floor/CustomerSlot.h"
 #include "floor/CustomerView.h"
 #include "floor/HeartCooldownUI.h"
-#include "floor/OrderTicketView.h"
 #include "floor/TableEvolutionsView.h"
 #include "floor/TableMoneyStack.h"
 #include "floor/TableView.h"
@@ -266,16 +265,6 @@ Engine::GameObject* BuildTableView(Engine::Transform* parent) {
     return go;
 }
 
-// A dish's ticket: the paper and the dish's picture on it.
-Engine::GameObject* BuildOrderTicketView(Engine::Transform* parent) {
-    auto* go = Engine::GameObject::Create(OrderTicketView::TEMPLATE_NAME, parent);
-    Sprite(Child("Paper", go->GetTransform()), "OrderTicket", {0.35f, 0.45f}, kEffectOrder);
-    Engine::SpriteRenderer* food =
-        Sprite(Child("Food", go->GetTransform()), "", {0.28f, 0.28f}, kEffectOrder + 1);
-    go->AddComponent<OrderTicketView>()->SetFoodRenderer(food);
-    return go;
-}
-
 }  // namespace
 
 std::string FloorTemplates::AnimalTemplate(MatchColor color) {
@@ -296,7 +285,6 @@ void FloorTemplates::Register() {
     Engine::Resources::RegisterPrefab(CustomerParticleView::TEMPLATE_NAME, &BuildCustomerParticleView);
     Engine::Resources::RegisterPrefab(CustomerGroupUIView::TEMPLATE_NAME, &BuildCustomerGroupUIView);
     Engine::Resources::RegisterPrefab(TableView::TEMPLATE_NAME, &BuildTableView);
-    Engine::Resources::RegisterPrefab(OrderTicketView::TEMPLATE_NAME, &BuildOrderTicketView);
     for (MatchColor color : kColors) {
         Engine::Resources::RegisterPrefab(
             AnimalTemplate(color), [color](Engine::Transform* parent) { return BuildAnimal(color, parent); });

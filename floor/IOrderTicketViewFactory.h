@@ -3,10 +3,10 @@
 #include "floor/IOrderTicketView.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 
-/// Makes the ticket view of a dish.
+/// Makes the card of a dish's ticket.
 class IOrderTicketViewFactory {
 public:
     virtual ~IOrderTicketViewFactory() = default;
-    /// A new ticket view with the dish's picture.
+    /// A new card with the look's picture; the caller disposes it.
     virtual IOrderTicketView& Create(OrderProductVisualId id) = 0;
 };

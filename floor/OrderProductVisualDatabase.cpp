@@ -1,5 +1,8 @@
 #include "floor/OrderProductVisualDatabase.h"
 
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "floor/OrderTicketView.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/data/CompositeFormatter.h"
 
@@ -14,4 +17,18 @@ const OrderProductVisualDatabaseEntry& OrderProductVisualDatabase::GetById(Order
 
 std::string OrderProductVisualDatabase::GetProductNameTermById(OrderProductVisualId id) const {
     return Quorvane::CompositeFormatter::Format(PRODUCT_NAME_TERM_FORMAT, static_cast<int>(id));
+}
+
+OrderTicketView& OrderProductVisualDatabase::GetOrderTicketById(OrderProductVisualId id) const {
+    const OrderProductVisualDatabaseEntry& entry = GetById(id);
+    Engine::GameObject* card = Engine::Resources::Instantiate(ticketTemplate);
+    OrderTicketView* view = card != nullptr ? card->GetComponent<OrderTicketView>() : nullptr;
+    if (view == nullptr) {
+        if (card != nullptr)
+            Engine::GameObject::DestroyImmediate(card);
+        throw Quorvane::InvalidOperationException("The ticket template '" + ticketTemplate +
+                                                  "' is not registered or holds no ticket view.");
+    }
+    view->SetFoodIcon(entry.icon);
+    return *view;
 }

@@ -18,6 +18,7 @@ public:
 
     const OrderProductVisualDatabaseEntry& GetById(OrderProductVisualId id) const override;
     const std::string& TicketTemplate() const override { return ticketTemplate; }
+    OrderTicketView& GetOrderTicketById(OrderProductVisualId id) const override;
     std::string GetProductNameTermById(OrderProductVisualId id) const override;
     const OrderProductVisualDatabaseUpgradeEntry& GetProductUpgrade() const override { return upgradeIcon; }
     /// Every entry, in the table's order.

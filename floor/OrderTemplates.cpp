@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "floor/OrderProductView.h"
 #include "floor/OrderProductVisualIdNames.h"
+#include "floor/OrderTicketView.h"
 #include "floor/OrderTimerUIView.h"
 #include "floor/OrderView.h"
 #include "floor/OrderViewFactory.h"
@@ -109,6 +110,17 @@ Engine::GameObject* BuildOrderTimer(Engine::Transform* parent) {
     return root;
 }
 
+// A paper card with the dish's picture on it, drawn over the board.
+Engine::GameObject* BuildOrderTicket(Engine::Transform* parent) {
+    auto* root = Engine::GameObject::Create(OrderTemplates::TICKET_TEMPLATE_NAME, parent);
+    root->SetActive(false);
+    WorldSprite("Paper", root->GetTransform(), "OrderTicket", 0.8f, 20);
+    Engine::SpriteRenderer* food = WorldSprite("Food", root->GetTransform(), "DishUpgradeIcon", 0.55f, 21);
+    root->AddComponent<OrderTicketView>()->SetFoodRenderer(food);
+    root->SetActive(true);
+    return root;
+}
+
 }  // namespace
 
 std::string OrderTemplates::DishTemplateName(OrderProductVisualId id) {
@@ -125,4 +137,5 @@ void OrderTemplates::Register() {
                                           [id](Engine::Transform* parent) { return BuildDish(parent, id); });
     Engine::Resources::RegisterPrefab(OrderViewFactory::TEMPLATE_NAME, &BuildOrderView);
     Engine::Resources::RegisterPrefab(OrderTimerUIView::TEMPLATE_NAME, &BuildOrderTimer);
+    Engine::Resources::RegisterPrefab(TICKET_TEMPLATE_NAME, &BuildOrderTicket);
 }

@@ -1,5 +1,6 @@
 #include "floor/OrderTicketView.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -31,10 +32,19 @@ void OrderTicketView::SetFoodIcon(const std::string& sprite) {
 void OrderTicketView::SetParent(Engine::Transform* parent) {
     Engine::Transform* t = GetTransform();
     t->SetParent(parent, false);
-    t->SetLocalPosition(Engine::Vector3::Zero());
+    t->SetLocalPosition({});
     t->SetLocalRotation(Engine::Quaternion::Identity());
 }
 
 void OrderTicketView::Dispose() {
     Engine::GameObject::Destroy(GetGameObject());
+}
+
+bool OrderTicketView::Active() const {
+    return GetGameObject()->ActiveSelf();
+}
+
+std::string OrderTicketView::FoodIcon() const {
+    const Engine::SpriteRenderer* renderer = foodRenderer.Get();
+    return renderer != nullptr ? renderer->Sprite() : std::string();
 }

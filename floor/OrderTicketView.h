@@ -7,13 +7,10 @@
 #include "engine/scene/Behaviour.h"
 #include "floor/IOrderTicketView.h"
 
-/// The paper ticket of one dish (the template "OrderTicketView"), showing the dish's picture.
+/// A ticket's card: the dish's picture on paper.
 class OrderTicketView final : public Engine::Behaviour, public IOrderTicketView {
 public:
-    static constexpr const char* TEMPLATE_NAME = "OrderTicketView";
-
-    void SetFoodRenderer(Engine::SpriteRenderer* value) { foodRenderer = value; }
-    Engine::SpriteRenderer* FoodRenderer() const { return foodRenderer.Get(); }
+    void SetFoodRenderer(Engine::SpriteRenderer* renderer) { foodRenderer = renderer; }
 
     Engine::Vector3 Position() const override;
     void SetPosition(Engine::Vector3 value) override;
@@ -22,7 +19,13 @@ public:
     void SetActive(bool active) override;
     void SetFoodIcon(const std::string& sprite) override;
     void SetParent(Engine::Transform* parent) override;
+    /// Destroys the card's object.
     void Dispose() override;
+
+    /// Whether the card's object is shown.
+    bool Active() const;
+    /// The picture shown; empty without a renderer.
+    std::string FoodIcon() const;
 
 private:
     Engine::Weak<Engine::SpriteRenderer> foodRenderer;

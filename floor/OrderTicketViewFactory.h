@@ -3,13 +3,11 @@
 #include "floor/IOrderProductVisualDatabase.h"
 #include "floor/IOrderTicketViewFactory.h"
 
-/// Tickets from the dish table's ticket template, each showing its dish's icon; made and destroyed, not
-/// pooled.
+/// Makes ticket cards from the dish visual table; cards are made and destroyed, never pooled.
 class OrderTicketViewFactory final : public IOrderTicketViewFactory {
 public:
     /// The table must outlive the factory.
     explicit OrderTicketViewFactory(const IOrderProductVisualDatabase& database) : database(database) {}
-    /// A missing template is an IOException, an unknown look the table's error.
     IOrderTicketView& Create(OrderProductVisualId id) override;
 
 private:

@@ -1,14 +1,14 @@
 #include "service/ApplianceCounterView.h"
 
-std::vector<Engine::Transform*> ApplianceCounterView::CounterSlots() const {
-    std::vector<Engine::Transform*> slots;
+std::vector<const IOrderTicketPivot*> ApplianceCounterView::CounterSlots() const {
+    std::vector<const IOrderTicketPivot*> slots;
     for (const auto& slot : counterSlots) {
-        if (Engine::Transform* t = slot.Get())
-            slots.push_back(t);
+        if (const OrderTicketPivot* place = slot.Get())
+            slots.push_back(place);
     }
     return slots;
 }
 
-void ApplianceCounterView::SetCounterSlots(const std::vector<Engine::Transform*>& value) {
+void ApplianceCounterView::SetCounterSlots(const std::vector<OrderTicketPivot*>& value) {
     counterSlots.assign(value.begin(), value.end());
 }

@@ -4,17 +4,18 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Transform.h"
+#include "floor/OrderTicketPivot.h"
+#include "service/IApplianceCounterView.h"
 
 /// The counter: its places, in order, where one item of each product stands.
-class ApplianceCounterView final : public Engine::Behaviour {
+class ApplianceCounterView final : public Engine::Behaviour, public IApplianceCounterView {
 public:
     /// The places still in the scene.
-    std::vector<Engine::Transform*> CounterSlots() const;
-    void SetCounterSlots(const std::vector<Engine::Transform*>& value);
+    std::vector<const IOrderTicketPivot*> CounterSlots() const override;
+    void SetCounterSlots(const std::vector<OrderTicketPivot*>& value);
     /// The number of places.
     int SlotCount() const { return static_cast<int>(counterSlots.size()); }
 
 private:
-    std::vector<Engine::Weak<Engine::Transform>> counterSlots;
+    std::vector<Engine::Weak<OrderTicketPivot>> counterSlots;
 };

@@ -1,32 +1,20 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Transform.h"
+#include "floor/OrderQueueView.h"
+#include "service/IWorkshopView.h"
+#include "service/WorkerManagerView.h"
 
-/// The kitchen: the ticket board's places, front first, and one stove place per cook, by cook id.
-class WorkshopView final : public Engine::Behaviour {
+/// The kitchen: the ticket board and the row of stove places.
+class WorkshopView final : public Engine::Behaviour, public IWorkshopView {
 public:
-    /// The board's places still in the scene.
-    std::vector<Engine::Transform*> TicketPivots() const { return Alive(ticketPivots); }
-    void SetTicketPivots(const std::vector<Engine::Transform*>& value) {
-        ticketPivots.assign(value.begin(), value.end());
-    }
-    /// The board's rotation, given to every ticket flying to it.
-    Engine::Quaternion BoardRotation() const;
-    void SetBoard(Engine::Transform* value) { board = value; }
-    /// The stove places still in the scene.
-    std::vector<Engine::Transform*> WorkstationPivots() const { return Alive(workstationPivots); }
-    void SetWorkstationPivots(const std::vector<Engine::Transform*>& value) {
-        workstationPivots.assign(value.begin(), value.end());
-    }
+    IOrderQueueView* OrderQueueView() const override { return orderQueueView.Get(); }
+    IWorkerManagerView* WorkerManagerView() const override { return workerManagerView.Get(); }
+    void SetOrderQueueView(::OrderQueueView* value) { orderQueueView = value; }
+    void SetWorkerManagerView(::WorkerManagerView* value) { workerManagerView = value; }
 
 private:
-    static std::vector<Engine::Transform*> Alive(const std::vector<Engine::Weak<Engine::Transform>>& list);
-
-    Engine::Weak<Engine::Transform> board;
-    std::vector<Engine::Weak<Engine::Transform>> ticketPivots;
-    std::vector<Engine::Weak<Engine::Transform>> workstationPivots;
+    Engine::Weak<::OrderQueueView> orderQueueView;
+    Engine::Weak<::WorkerManagerView> workerManagerView;
 };

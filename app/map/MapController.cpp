@@ -10,9 +10,11 @@
 #include "floor/OrderManagerControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
+#include "service/ApplianceCounterController.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/PlayerHelperManagerController.h"
 #include "service/TrashController.h"
+#include "service/WorkshopControllerFactory.h"
 
 using namespace StandIns;
 
@@ -43,10 +45,13 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
         model.CustomerCentral(), Require(view.CustomerCentral(), "tables"), sfx, softCurrencyParticles,
         mapDatabases.TablesDatabase(), products);
     StartupJournal::Record("CustomerCentralController");
+    // The order manager's factory has refused a missing dish table already.
     workshopController =
-        WorkshopControllerFactory::Create(model.Workshop(), Require(view.Workshop(), "kitchen"), products);
-    applianceCounterController = std::make_unique<ApplianceCounterController>(
+        ::WorkshopControllerFactory::Create(model.Workshop(), Require(view.Workshop(), "kitchen"), *products);
+    StartupJournal::Record("WorkshopController");
+    applianceCounterController = std::make_unique<::ApplianceCounterController>(
         model.ApplianceCounter(), Require(view.ApplianceCounter(), "appliance counter"));
+    StartupJournal::Record("ApplianceCounterController");
     customerManagerController = ::CustomerManagerControllerFactory::Create(
         model.CustomerManager(), Require(view.CustomerManager(), "customers"),
         mapDatabases.CustomerDatabase(), sfx);
@@ -78,7 +83,10 @@ void MapController::Initialize() {
     trashController->Initialize();
     StartupJournal::Record("TrashController.Initialize");
     workshopController->Initialize();
+    StartupJournal::Record("WorkshopController.Initialize");
     applianceCounterController->Initialize();
+    StartupJournal::Record("ApplianceCounterController.Initialize");
+    StartupJournal::Record("ApplianceCounterModel.SetupSlots");
 }
 
 void MapController::Dispose() {
@@ -95,6 +103,7 @@ void MapController::Dispose() {
     orderManagerController->Dispose();
     StartupJournal::Record("OrderManagerController.Dispose");
     workshopController->Dispose();
+    StartupJournal::Record("WorkshopController.Dispose");
     trashController->Dispose();
     StartupJournal::Record("TrashController.Dispose");
     chainedActionsTagManagerController->Dispose();

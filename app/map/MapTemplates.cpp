@@ -28,7 +28,9 @@
 #include "floor/HeartCooldownUI.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
+#include "floor/OrderQueueView.h"
 #include "floor/OrderTemplates.h"
+#include "floor/OrderTicketPivot.h"
 #include "floor/TablePivot.h"
 #include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
@@ -37,6 +39,7 @@
 #include "service/ComboParticle.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIView.h"
+#include "service/KitchenTemplates.h"
 #include "service/PlayerHelperManagerView.h"
 #include "service/StageObjectiveUIView.h"
 #include "service/StageProgressUIView.h"
@@ -45,6 +48,7 @@
 #include "service/TrashView.h"
 #include "service/TutorialHand.h"
 #include "service/WaiterView.h"
+#include "service/WorkerManagerView.h"
 #include "service/WorkshopView.h"
 #include "ui/kit/ViewBuilder.h"
 
@@ -81,33 +85,45 @@ Engine::Transform* Anchor(const std::string& name, Engine::Transform* parent, En
     return t;
 }
 
-// The board's four ticket places on the back wall, front first; one stove place per cook of the largest
-// kitchen along the stove row, by cook id.
+// The board's four ticket places on the back wall, front first, with the count of the tickets beyond
+// them at its right end; one stove place per cook of the largest kitchen along the stove row, by cook id.
 void AddKitchenAnchors(Engine::Transform* root, WorkshopView* workshop) {
     auto* anchors = Anchor("KitchenAnchors", root, {0, 0});
     Engine::Transform* board = Anchor("TicketBoard", anchors, {0, kBackWall + 0.6f});
-    std::vector<Engine::Transform*> tickets;
-    for (int i = 0; i < 4; ++i)
-        tickets.push_back(
-            Anchor("TicketPlace" + std::to_string(i), board, {-1.5f + static_cast<float>(i), 0}));
-    workshop->SetBoard(board);
-    workshop->SetTicketPivots(tickets);
+    std::vector<OrderTicketPivot*> tickets;
+    for (int i = 0; i < 4; ++i) {
+        Engine::Transform* place =
+            Anchor("TicketPlace" + std::to_string(i), board, {-1.5f + static_cast<float>(i), 0});
+        tickets.push_back(place->GetGameObject()->AddComponent<OrderTicketPivot>());
+    }
+    auto* ordersLeft = Engine::GameObject::CreateWith<Engine::RectTransform>("OrdersLeft", board)
+                           ->AddComponent<Engine::Text>();
+    ordersLeft->GetTransform()->SetLocalPosition({2.4f, 0});
+    ordersLeft->GetGameObject()->SetActive(false);
+    auto* queueView = board->GetGameObject()->AddComponent<OrderQueueView>();
+    queueView->SetTicketPivots(tickets);
+    queueView->SetOrdersLeft(ordersLeft);
+    workshop->SetOrderQueueView(queueView);
     std::vector<Engine::Transform*> stoves;
     for (int i = 0; i < kStoves; ++i) {
         stoves.push_back(
             Anchor("StovePlace" + std::to_string(i), anchors, {-2.5f + static_cast<float>(i), kStoveRow}));
     }
-    workshop->SetWorkstationPivots(stoves);
+    auto* stoveRow = anchors->GetGameObject()->AddComponent<WorkerManagerView>();
+    stoveRow->SetWorkstationPivots(stoves);
+    workshop->SetWorkerManagerView(stoveRow);
 }
 
 // The counter's three places along its left edge; the waiter takes an item standing two units to its
 // right, on the floor beside the counter.
 void AddCounterPlaces(Engine::Transform* root, ApplianceCounterView* counter) {
     auto* anchors = Anchor("CounterAnchors", root, {0, 0});
-    std::vector<Engine::Transform*> places;
-    for (int i = 0; i < 3; ++i)
-        places.push_back(
-            Anchor("CounterPlace" + std::to_string(i), anchors, {2.7f, 2.7f + 0.3f * static_cast<float>(i)}));
+    std::vector<OrderTicketPivot*> places;
+    for (int i = 0; i < 3; ++i) {
+        Engine::Transform* place =
+            Anchor("CounterPlace" + std::to_string(i), anchors, {2.7f, 2.7f + 0.3f * static_cast<float>(i)});
+        places.push_back(place->GetGameObject()->AddComponent<OrderTicketPivot>());
+    }
     counter->SetCounterSlots(places);
 }
 
@@ -336,6 +352,7 @@ void MapTemplates::Register() {
     Engine::SceneManager::RegisterScene(MapManager::DEFAULT_MAP, &BuildMapScene);
     Engine::Resources::RegisterPrefab(MAP_UI_VIEW, &BuildMapUIView);
     OrderTemplates::Register();
+    KitchenTemplates::Register();
     HeartCooldownUI::RegisterTemplate();
     const ArtSet sets[] = {
         {"RestaurantCamp", {0.80f, 0.69f, 0.52f, 1}}, {"RestaurantCabin", {0.63f, 0.45f, 0.32f, 1}},

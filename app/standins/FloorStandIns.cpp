@@ -6,11 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "floor/IOrderQueueModel.h"
 #include "floor/ITableModel.h"
 #include "foundation/routines/Yielder.h"
-#include "service/IWorkerManagerModel.h"
-#include "service/IWorkerModel.h"
 
 namespace StandIns {
 
@@ -19,35 +16,6 @@ namespace {
 void Record(const char* step) {
     StartupJournal::Record(step);
 }
-
-// A place marked in the scene, read where its transform stands.
-class ScenePlace final : public IOrderTicketPivot {
-public:
-    explicit ScenePlace(Engine::Transform& place) : place(&place) {}
-    Engine::Vector3 Position() const override {
-        const Engine::Transform* t = place.Get();
-        return t != nullptr ? t->Position() : Engine::Vector3{};
-    }
-    Engine::Quaternion Rotation() const override {
-        const Engine::Transform* t = place.Get();
-        return t != nullptr ? t->Rotation() : Engine::Quaternion::Identity();
-    }
-
-private:
-    Engine::Weak<Engine::Transform> place;
-};
-
-// One marker per scene place, and the marker list the models read.
-struct ScenePlaces {
-    explicit ScenePlaces(const std::vector<Engine::Transform*>& transforms) {
-        for (Engine::Transform* t : transforms) {
-            owned.push_back(std::make_unique<ScenePlace>(*t));
-            markers.push_back(owned.back().get());
-        }
-    }
-    std::vector<std::unique_ptr<IOrderTicketPivot>> owned;
-    std::vector<const IOrderTicketPivot*> markers;
-};
 
 // Controllers made by factories.
 
@@ -59,57 +27,6 @@ public:
 
 private:
     std::string name;
-};
-
-// Hands the board's places and rotation to the ticket queue and gives each cook a stove object under its
-// place, until the kitchen's looks exist.
-class WorkshopController final : public Controller<IWorkshopController> {
-public:
-    WorkshopController(IWorkshopModel& model, WorkshopView& view)
-        : Controller("WorkshopController"), model(model), view(&view) {
-        model.WorkerManager().OnWorkerCreated().Add(this, &WorkshopController::HandleWorkerCreated);
-    }
-    ~WorkshopController() override { Unsubscribe(); }
-    void Initialize() override {
-        Record("WorkshopController.Initialize");
-        if (WorkshopView* kitchen = view.Get()) {
-            ScenePlaces places(kitchen->TicketPivots());
-            model.OrderQueue().SetupSlots(places.markers);
-            model.OrderQueue().SetupOrderQueueRotation(kitchen->BoardRotation());
-            // The board reads its places for as long as the stage runs.
-            ticketPlaces = std::move(places.owned);
-        }
-    }
-    void Dispose() override {
-        Unsubscribe();
-        Controller::Dispose();
-    }
-
-private:
-    void Unsubscribe() {
-        if (!subscribed)
-            return;
-        subscribed = false;
-        model.WorkerManager().OnWorkerCreated().Remove(this, &WorkshopController::HandleWorkerCreated);
-    }
-    void HandleWorkerCreated(IWorkerModel& worker) {
-        WorkshopView* kitchen = view.Get();
-        if (kitchen == nullptr)
-            return;
-        const std::vector<Engine::Transform*> pivots = kitchen->WorkstationPivots();
-        const auto index = static_cast<size_t>(worker.Id());
-        if (index >= pivots.size())
-            return;
-        Engine::Transform* stove = Engine::GameObject::Create("Workstation", pivots[index])->GetTransform();
-        IWorkerManagerModel& workers = model.WorkerManager();
-        workers.AddWorkstation(stove->Position(), stove->Rotation(), stove->Position());
-        worker.SetWorkstation(*workers.Workstations().at(index));
-    }
-
-    IWorkshopModel& model;
-    Engine::Weak<WorkshopView> view;
-    std::vector<std::unique_ptr<IOrderTicketPivot>> ticketPlaces;
-    bool subscribed = true;
 };
 
 class StageProgressUIController final : public Controller<IStageProgressUIController> {
@@ -196,29 +113,6 @@ std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::
 }
 
 // Controllers of the world views
-
-std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel& model,
-                                                                       WorkshopView& view,
-                                                                       const OrderProductVisualDatabase*) {
-    return std::make_unique<WorkshopController>(model, view);
-}
-
-ApplianceCounterController::ApplianceCounterController(IApplianceCounterModel& model,
-                                                       ApplianceCounterView& view)
-    : model(model), view(&view) {
-    Record("ApplianceCounterController");
-}
-
-void ApplianceCounterController::Initialize() {
-    Record("ApplianceCounterController.Initialize");
-    auto* counter = view.Get();
-    if (counter == nullptr)
-        return;
-    ScenePlaces scenePlaces(counter->CounterSlots());
-    model.SetupSlots(scenePlaces.markers);
-    places = std::move(scenePlaces.owned);
-    Record("ApplianceCounterModel.SetupSlots");
-}
 
 WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {
     Record("WaiterController");

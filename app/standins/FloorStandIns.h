@@ -77,15 +77,12 @@
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
-#include "service/ApplianceCounterView.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/ChainedActionsTagView.h"
 #include "service/ComboBurst.h"
 #include "service/ComboParticle.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIView.h"
-#include "service/IApplianceCounterController.h"
-#include "service/IApplianceCounterModel.h"
 #include "service/IApplianceModelFactory.h"
 #include "service/IChainedActionsTagManagerController.h"
 #include "service/IChainedActionsTagManagerModel.h"
@@ -104,12 +101,9 @@
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
-#include "service/IWorkshopController.h"
-#include "service/IWorkshopModel.h"
 #include "service/StageProgressUIView.h"
 #include "service/TrashView.h"
 #include "service/WaiterView.h"
-#include "service/WorkshopView.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/bottom_bar/IBottomBarUIView.h"
 
@@ -209,23 +203,6 @@ struct UpgradeManagerUIControllerFactory {
 
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views
-
-struct WorkshopControllerFactory {
-    static std::unique_ptr<IWorkshopController> Create(IWorkshopModel& model, WorkshopView& view,
-                                                       const OrderProductVisualDatabase* productsDatabase);
-};
-
-class ApplianceCounterController final : public IApplianceCounterController {
-public:
-    ApplianceCounterController(IApplianceCounterModel& model, ApplianceCounterView& view);
-    void Initialize() override;
-
-private:
-    IApplianceCounterModel& model;
-    Engine::Weak<ApplianceCounterView> view;
-    /// The markers the model was given; they live as long as the controller.
-    std::vector<std::unique_ptr<IOrderTicketPivot>> places;
-};
 
 /// Places the waiter where his view stands and moves the view with him.
 class WaiterController final : public IDisposable {

@@ -269,17 +269,16 @@ TEST_F(MapAssemblyTest, TheKitchenCounterAndTrashPlacesPutTheWaitersPointsOnTheW
         Engine::NavMesh::CalculatePath(waiterStart, point, Engine::NavMesh::AllAreas, path);
         return path.Status() == Engine::NavMeshPathStatus::PathComplete;
     };
-    EXPECT_GE(view.Workshop()->TicketPivots().size(), 4u);
-    const auto stoves = view.Workshop()->WorkstationPivots();
+    EXPECT_GE(view.Workshop()->OrderQueueView()->TicketPivots().size(), 4u);
+    const auto stoves = view.Workshop()->WorkerManagerView()->WorkstationPivots();
     EXPECT_EQ(stoves.size(), 6u);
     for (const Engine::Transform* stove : stoves)
         EXPECT_TRUE(reachable(stove->Position() + Engine::Vector3{0, 0, 3}))
             << stove->GetGameObject()->Name();
     const auto places = view.ApplianceCounter()->CounterSlots();
     EXPECT_EQ(places.size(), 3u);
-    for (const Engine::Transform* place : places)
-        EXPECT_TRUE(reachable(place->Position() + Engine::Vector3{2, 0, 0}))
-            << place->GetGameObject()->Name();
+    for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_TRUE(reachable(places[i]->Position() + Engine::Vector3{2, 0, 0})) << "counter place " << i;
     EXPECT_TRUE(reachable(view.Trash()->WaiterPosition()));
     EXPECT_EQ(map->Model()->Trash().Position(), view.Trash()->Position());
 }

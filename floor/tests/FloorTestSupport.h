@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "floor/ICustomerModelFactory.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "floor/OrderProductModel.h"
+#include "foundation/json/Json.h"
 #include "foundation/providers/IRandomProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "online/IAnalytics.h"
@@ -28,6 +30,12 @@
 #include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
 
 namespace FloorTesting {
+
+/// A JSON file of the game's resources, by its path under the resources folder.
+inline Quorvane::Json::Value ReadResource(const std::string& path) {
+    std::ifstream file(std::string(VELMORA_RESOURCES_DIR) + "/" + path);
+    return Quorvane::Json::Value::parse(file);
+}
 
 class Host : public CoroutineRunnerBehaviour {};
 

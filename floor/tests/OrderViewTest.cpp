@@ -73,11 +73,6 @@ public:
     int orderReady = 0;
 };
 
-Quorvane::Json::Value ReadResource(const std::string& path) {
-    std::ifstream file(std::string(VELMORA_RESOURCES_DIR) + "/" + path);
-    return Quorvane::Json::Value::parse(file);
-}
-
 // The map's orders over real models, with their world views and timers built from the templates.
 class OrderViewTest : public FloorTest {
 protected:

@@ -254,7 +254,7 @@ TEST_F(TableViewsTest, TheMenuAndTheHighlightFollowTheSeatedGroup) {
     auto* ticket = dynamic_cast<OrderTicketView*>(view.OrderTicketView());
     ASSERT_NE(ticket, nullptr);
     EXPECT_EQ(ticket->GetTransform()->Parent(), view.TicketPivot());
-    EXPECT_EQ(ticket->FoodRenderer()->Sprite(), "DishTSteak");
+    EXPECT_EQ(ticket->FoodIcon(), "DishTSteak");
     Table(0).CollectOrder();
     EXPECT_EQ(view.MenuAnimation()->CurrentClip(), "Menu_fade_out");
     EXPECT_FALSE(view.GetTransform()->Find("OrderAvailableNotification")->GetGameObject()->ActiveSelf());

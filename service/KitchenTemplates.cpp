@@ -1,0 +1,65 @@
+#include "service/KitchenTemplates.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "service/WorkstationView.h"
+
+namespace {
+
+// One look per level of the stove's cook: 0 is the cold stove of a cook not hired, 3 the best.
+constexpr int kStoveLooks = 4;
+
+Engine::GameObject* KitchenSprite(const std::string& name, Engine::Transform* parent,
+                                  const std::string& sprite, float size, int order) {
+    auto* go = Engine::GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalScale({size, size, size});
+    auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetSortingOrder(order);
+    return go;
+}
+
+Engine::GameObject* BuildWorkstation(Engine::Transform* parent) {
+    auto* root = Engine::GameObject::Create(WorkstationView::TEMPLATE_NAME, parent);
+    root->SetActive(false);
+    Engine::Transform* t = root->GetTransform();
+    WorkstationView::Parts parts;
+    for (int level = 0; level < kStoveLooks; ++level) {
+        Engine::GameObject* look =
+            KitchenSprite("Stove" + std::to_string(level), t, "StoveLevel" + std::to_string(level), 0.9f, 5);
+        look->SetActive(level == 0);
+        parts.stoves.push_back(look);
+    }
+    Engine::GameObject* fire = KitchenSprite("Fire", t, "StoveFire", 0.5f, 6);
+    Engine::AnimationClip burning;
+    burning.name = "Fire";
+    burning.length = 0.6f;
+    burning.loop = true;
+    parts.fireAnimation = fire->AddComponent<Engine::Animation>();
+    parts.fireAnimation->AddClip(burning);
+    Engine::GameObject* comboFire = KitchenSprite("ComboFire", t, "StoveComboFire", 0.6f, 6);
+    parts.comboFirePS = comboFire->AddComponent<Engine::ParticleSystem>();
+    parts.comboFirePS->SetLoop(true);
+    parts.comboFirePS->SetDuration(0.5f);
+    Engine::GameObject* burst = KitchenSprite("FoodComplete", t, "StoveFoodBurst", 0.8f, 12);
+    parts.foodCompletePS = burst->AddComponent<Engine::ParticleSystem>();
+    parts.foodCompletePS->SetDuration(0.6f);
+    burst->SetActive(false);
+    // The dish stands on the stove itself, where the waiter's pick-up point and the cooking timer expect it.
+    parts.foodPivot = Engine::GameObject::Create("FoodPivot", t)->GetTransform();
+    root->AddComponent<WorkstationView>()->SetParts(parts);
+    root->SetActive(true);
+    return root;
+}
+
+}  // namespace
+
+void KitchenTemplates::Register() {
+    Engine::Resources::RegisterPrefab(WorkstationView::TEMPLATE_NAME, &BuildWorkstation);
+}
