@@ -5,17 +5,40 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 tools/check-format.sh
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address,undefined >/dev/null
-cmake --build build/debug
+
+# Build jobs: one per 2 GiB of memory (the job pool's size, cmake/Velmora.cmake), at most Ninja's default
+# of two more than the cores. The Release build of the run at the end, with the benchmarks (built there
+# so that they stay compilable, and run from there), goes alongside the sanitizer builds and tests on a
+# quarter of them: it then fills the cores they leave idle (links, the last units, the test runs' tails)
+# instead of running on its own at the end, and the builds together stay in the budget.
+build_jobs=$(($(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) / 1024 / 2048))
+if [ "$build_jobs" -gt $(($(nproc) + 2)) ]; then build_jobs=$(($(nproc) + 2)); fi
+if [ "$build_jobs" -lt 2 ]; then build_jobs=2; fi
+release_jobs=$((build_jobs / 4 > 0 ? build_jobs / 4 : 1))
+release_log=$(mktemp)
+(cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+  exec ninja -C build/release -j "$release_jobs" velmora velmora_benchmarks) >"$release_log" 2>&1 &
+release_pid=$!
+trap 'kill "$release_pid" 2>/dev/null || true; rm -f "$release_log"' EXIT
+# The jobs the sanitizer builds may take while the Release build still runs.
+sanitizer_jobs() {
+  if kill -0 "$release_pid" 2>/dev/null; then echo $((build_jobs - release_jobs)); else echo "$build_jobs"; fi
+}
+
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address,undefined \
+  -DVELMORA_BENCHMARKS=OFF >/dev/null
+cmake --build build/debug -j "$(sanitizer_jobs)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 
-# The threaded suites also run under ThreadSanitizer, which cannot share a build with ASan.
+# The threaded tests of these suites also run under ThreadSanitizer, which cannot share a build with
+# ASan: each suite's `<suite>_threaded_tests` holds the test files its CMakeLists names THREADED, those
+# whose cases run code on more than one thread; every other case runs under ASan above.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DVELMORA_BENCHMARKS=OFF >/dev/null
 tsan_suites=(engine platform foundation persistence app online monetization)
-cmake --build build/tsan --target $(printf 'velmora_%s_tests ' "${tsan_suites[@]}")
+cmake --build build/tsan -j "$(sanitizer_jobs)" --target $(printf 'velmora_%s_threaded_tests ' "${tsan_suites[@]}")
 # Each suite runs as four shards at once; a failing shard's whole output is printed.
 # Three cross-thread tests of the cloud hub time their threads with short sleeps and read a thread id
 # without a lock; they run under AddressSanitizer above and stay out of this run until they synchronise.
@@ -27,7 +50,7 @@ tsan_pids=()
 for suite in "${tsan_suites[@]}"; do
   for shard in 0 1 2 3; do
     GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=$shard TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" \
-      "build/tsan/$suite/velmora_${suite}_tests" --gtest_brief=1 --gtest_filter="-$tsan_skipped" \
+      "build/tsan/$suite/velmora_${suite}_threaded_tests" --gtest_brief=1 --gtest_filter="-$tsan_skipped" \
       >"$tsan_logs/$suite.$shard.log" 2>&1 &
     tsan_pids+=("$!:$suite.$shard")
   done
@@ -44,7 +67,13 @@ rm -rf "$tsan_logs"
 if [ $tsan_failed -ne 0 ]; then exit 1; fi
 echo "ThreadSanitizer suites passed: ${tsan_suites[*]}"
 
+if ! wait "$release_pid"; then
+  echo "The Release build of build/release failed:" >&2
+  cat "$release_log" >&2
+  exit 1
+fi
+
 # The README's run command, on a fresh data folder, as a new player would start the game.
 run_data=$(mktemp -d)
-trap 'rm -rf "$run_data"' EXIT
+trap 'rm -rf "$run_data" "$release_log"' EXIT
 ./run.sh --headless --frames 300 --data-dir "$run_data"

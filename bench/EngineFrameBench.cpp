@@ -35,9 +35,9 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 
-using GameBench::ContextReady;
-using GameBench::FindResources;
 using GameBench::ForgetProcess;
+using GameBench::HeadlessFrame;
+using GameBench::StartHeadlessGame;
 
 namespace {
 
@@ -170,33 +170,11 @@ BENCHMARK(BM_EngineFrameOfABusyScene)->Unit(benchmark::kMicrosecond);
 void BM_IdleMapFrame(benchmark::State& state) {
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("velmora-idle-map-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    Engine::Debug::SetConsoleOutput(false);
-    Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>());
-    Engine::Runtime::SetHeadless(true);
-    ForgetProcess();
-    Engine::Application::SetPersistentDataPath(dataDir);
-    Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
-    Engine::Resources::SetRoot(FindResources());
-    GameScenes::RegisterAll();
-    ApplicationSession::OnAppLaunch();
-    Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
-    auto& workers = Quorvane::Threading::TaskRunner::Instance();
-    const auto step = [&workers] {
-        workers.WaitIdle();
-        Engine::Runtime::Step();
-    };
-    for (int frame = 0; frame < 10000 && !ContextReady(); ++frame)
-        step();
-    // Past the loading screen's fade and the map's own start-up.
-    for (int frame = 0; frame < 300; ++frame)
-        step();
-    if (!ContextReady())
+    if (!StartHeadlessGame(dataDir))
         state.SkipWithError("the map context never initialised");
 
     for (auto _ : state)
-        step();
+        HeadlessFrame();
 
     state.counters["objects"] = static_cast<double>(Engine::World::Get().ObjectCount());
     ForgetProcess();

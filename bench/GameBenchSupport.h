@@ -1,12 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "app/session/GameSession.h"
+#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
+#include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
+#include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/Debug.h"
+#include "engine/resources/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
 
 namespace GameBench {
 
@@ -35,6 +46,34 @@ inline void ForgetProcess() {
     Quorvane::Threading::MainThread::ResetForTests();
     ApplicationSession::ResetForTests();
     LoadingScene::ResetForTests();
+}
+
+/// One frame as a headless run steps it: the worker queue is waited for first.
+inline void HeadlessFrame() {
+    Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+    Engine::Runtime::Step();
+}
+
+/// Starts a new process's game headless on a fresh `dataDir` and steps it past the loading screen's fade
+/// and the map's own start-up; whether the map context is then ready.
+inline bool StartHeadlessGame(const std::filesystem::path& dataDir) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    Engine::Debug::SetConsoleOutput(false);
+    Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>());
+    Engine::Runtime::SetHeadless(true);
+    ForgetProcess();
+    Engine::Application::SetPersistentDataPath(dataDir);
+    Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
+    Engine::Resources::SetRoot(FindResources());
+    GameScenes::RegisterAll();
+    ApplicationSession::OnAppLaunch();
+    Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
+    for (int frame = 0; frame < 10000 && !ContextReady(); ++frame)
+        HeadlessFrame();
+    for (int frame = 0; frame < 300; ++frame)
+        HeadlessFrame();
+    return ContextReady();
 }
 
 }  // namespace GameBench

@@ -12,9 +12,20 @@ set(CMAKE_JOB_POOL_COMPILE velmora_memory)
 set(CMAKE_JOB_POOL_LINK velmora_memory)
 
 option(VELMORA_PRECOMPILE "Precompile the headers nearly every unit includes (cmake/Precompiled*.h)" ON)
+# Each header is precompiled once per tree, by the first target that asks for it, and the others reuse it:
+# every target compiles with the same options, and the definitions they differ by appear in no precompiled
+# header (CMake compiles with -Winvalid-pch, an error here, should one ever be refused). A precompiled
+# header took as long as a unit and 170 MB, once per target.
 function(velmora_precompile target header)
   if(VELMORA_PRECOMPILE)
-    target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/${header}>)
+    string(MAKE_C_IDENTIFIER ${header} key)
+    get_property(owner GLOBAL PROPERTY velmora_precompiled_${key})
+    if(owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+      target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/${header}>)
+      set_property(GLOBAL PROPERTY velmora_precompiled_${key} ${target})
+    endif()
   endif()
 endfunction()
 
@@ -45,18 +56,44 @@ function(velmora_library name)
 endfunction()
 
 # One GoogleTest executable per subsystem: every .cpp under the folder's tests/.
+# THREADED names the files of tests/ whose cases run code on more than one thread (worker jobs, timers,
+# the SDK simulators' threads), or ALL: they also make `<suite>_threaded_tests` (velmora_engine_tests ->
+# velmora_engine_threaded_tests), which only the ThreadSanitizer run of ./test.sh builds, so that it
+# compiles and runs the threaded cases instead of whole suites. A test file that starts using threads
+# belongs in its suite's list.
 function(velmora_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;THREADED" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest)
+  velmora_test_executable(${name} "${ARG_DEPS}" ${sources})
+  velmora_add_gtest(${name})
+  if(ARG_THREADED)
+    set(threaded "")
+    if(ARG_THREADED STREQUAL "ALL")
+      set(threaded ${sources})
+    else()
+      foreach(file IN LISTS ARG_THREADED)
+        set(path ${CMAKE_CURRENT_SOURCE_DIR}/tests/${file})
+        if(NOT EXISTS ${path})
+          message(FATAL_ERROR "${name}: the threaded test file tests/${file} does not exist")
+        endif()
+        list(APPEND threaded ${path})
+      endforeach()
+    endif()
+    string(REGEX REPLACE "_tests$" "_threaded_tests" threaded_name ${name})
+    velmora_test_executable(${threaded_name} "${ARG_DEPS}" ${threaded})
+    set_target_properties(${threaded_name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
+function(velmora_test_executable name deps)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE ${deps} velmora_testsupport GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE VELMORA_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
                                              VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   velmora_precompile(${name} PrecompiledTests.h)
-  velmora_add_gtest(${name})
 endfunction()
 
 set(VELMORA_TEST_SHARDS 4 CACHE STRING "Processes each GoogleTest executable's cases are spread over under ctest")
@@ -65,8 +102,10 @@ set(VELMORA_TEST_SHARDS 4 CACHE STRING "Processes each GoogleTest executable's c
 # runs its part of the cases: starting a sanitizer process per case cost more than the cases. A failing
 # case is named in the shard's output ("[  FAILED  ] Suite.Case", and "[ RUN      ]" before a crash),
 # which `ctest --output-on-failure` prints. Run one case with `<executable> --gtest_filter=Suite.Case`.
+# COST makes ctest start the shards before the cheaper tests when it has no timings of an earlier run
+# (a clean tree), so that the longest ones do not run last on their own.
 function(velmora_add_gtest target)
-  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY;COST" "" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS ${VELMORA_TEST_SHARDS})
   endif()
@@ -83,5 +122,8 @@ function(velmora_add_gtest target)
     add_test(NAME ${test} COMMAND ${target} --gtest_color=no WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
     set_tests_properties(${test} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    if(ARG_COST)
+      set_tests_properties(${test} PROPERTIES COST ${ARG_COST})
+    endif()
   endforeach()
 endfunction()

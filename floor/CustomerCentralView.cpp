@@ -5,3 +5,12 @@ TablePivot* CustomerCentralView::GetTablePivot(int n) const {
         return nullptr;
     return tablePivots[static_cast<std::size_t>(n)].Get();
 }
+
+std::vector<TablePivot*> CustomerCentralView::TablePivots() const {
+    std::vector<TablePivot*> live;
+    for (const auto& pivot : tablePivots) {
+        if (TablePivot* p = pivot.Get())
+            live.push_back(p);
+    }
+    return live;
+}

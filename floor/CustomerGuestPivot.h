@@ -13,8 +13,8 @@ public:
     void SetCustomerView(ICustomerView& customerView);
     /// The view's world position; the pivot's own without a view.
     Engine::Vector3 Position() const;
-    /// The view's animator, or null.
-    Engine::Animator* Animation() const { return view ? view->AnimationView() : nullptr; }
+    /// The view's clips, or null.
+    ICustomerAnimationView* Animation() const { return view ? view->Animation() : nullptr; }
     /// Greys out every renderer below the pivot ("_Saturation" and "_Contrast" at 0.5).
     void Desaturate();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -7,15 +8,24 @@
 #include "floor/CustomerGroupSlotView.h"
 #include "floor/CustomerSlot.h"
 #include "floor/ICustomerGroupModel.h"
+#include "floor/ICustomerManagerView.h"
 
 /// The floor's customers in the scene, with the places outside the door through which seated groups
 /// leave.
-class CustomerManagerView final : public Engine::Behaviour {
+class CustomerManagerView final : public Engine::Behaviour, public ICustomerManagerView {
 public:
     void SetExit(const std::vector<CustomerSlot*>& value) { exit.assign(value.begin(), value.end()); }
     /// The exit positions still in the scene.
-    ICustomerGroupModel::Slots Exit() const { return LiveSlots(exit); }
+    ICustomerGroupModel::Slots Exit() const override { return LiveSlots(exit); }
+    void SetCustomerParticleTemplate(Engine::Prefab value) { particleTemplate = std::move(value); }
+    const Engine::Prefab& CustomerParticleTemplate() const override { return particleTemplate; }
+    const std::map<int, ICustomerGroupView*>& CustomerGroups() const override { return customers; }
+    void AddCustomerGroup(int id, ICustomerGroupView& view) override { customers[id] = &view; }
+    void RemoveCustomerGroup(int id) override { customers.erase(id); }
+    Engine::Transform* Transform() const override { return GetTransform(); }
 
 private:
     std::vector<Engine::Weak<CustomerSlot>> exit;
+    Engine::Prefab particleTemplate;
+    std::map<int, ICustomerGroupView*> customers;
 };

@@ -1,9 +1,17 @@
 #pragma once
 
-#include "foundation/json/Json.h"
+#include <vector>
 
-/// The looks of a map's customers.
+#include "floor/CustomerVisualDatabaseEntry.h"
+#include "foundation/json/JsonRecord.h"
+
+/// The looks of a map's customers: the animal of every colour a group can have.
 class CustomerSpawnerVisualDatabase {
 public:
-    VELMORA_JSON_RECORD(CustomerSpawnerVisualDatabase)
+    std::vector<CustomerVisualDatabaseEntry> customers;
+
+    /// The first entry of the colour; none is an InvalidOperationException naming the colour.
+    const CustomerVisualDatabaseEntry& GetCustomerByColor(MatchColor color) const;
+
+    VELMORA_JSON_RECORD(CustomerSpawnerVisualDatabase, customers)
 };

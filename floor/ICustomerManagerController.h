@@ -2,5 +2,5 @@
 
 #include "foundation/core/IDisposable.h"
 
-/// The ICustomerManagerController.
+/// The world presentation of the floor's customer groups.
 class ICustomerManagerController : public IDisposable {};

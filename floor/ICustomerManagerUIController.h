@@ -2,5 +2,5 @@
 
 #include "foundation/core/IDisposable.h"
 
-/// The ICustomerManagerUIController.
+/// The screen presentation of the floor's customer groups: the hearts of the waiting groups.
 class ICustomerManagerUIController : public IDisposable {};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Transform.h"
 #include "floor/IOrderManagerView.h"
 
 /// The scene object under which every order's world view lives.

@@ -22,7 +22,8 @@ for folder in GAME:
     ALLOWED[folder] = LOWER | GAME | {"app"}
 ALLOWED["app"] = LOWER | GAME
 ALLOWED["tests"] = LOWER | GAME | {"app"}
-ALLOWED["bench"] = LOWER | GAME | {"app"}
+# The benchmarks drive the game with the test bot, which lives beside the scenario tests.
+ALLOWED["bench"] = LOWER | GAME | {"app", "tests"}
 
 # Inside app/, each folder may include the folders before it.
 APP_ORDER = ["journal", "options", "audio", "camera", "shell", "map", "context", "session", "startup", "main"]

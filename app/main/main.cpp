@@ -13,6 +13,10 @@
 #include <string_view>
 #include <thread>
 
+#include "app/context/IGameContextModel.h"
+#include "app/map/IMapModel.h"
+#include "app/map/MapManager.h"
+#include "app/session/GameSession.h"
 #include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
@@ -215,6 +219,35 @@ void PrintSceneChanges() {
     });
 }
 
+/// The coins the active map's stage has collected so far.
+int StageCoins() {
+    GameSession* session = GameSession::Current();
+    IGameContextModel* context = session != nullptr ? session->ActiveContext() : nullptr;
+    IMapManager* map = context != nullptr ? context->MapManager() : nullptr;
+    IMapModel* model = map != nullptr ? map->Model() : nullptr;
+    return model != nullptr ? model->TrackerManager().MoneyTracker().Money() : 0;
+}
+
+/// Each stage's start and end, with its stars and coins, for every session of the process.
+void PrintStages() {
+    GameSession::OnGameSessionInitialized().Add([] {
+        GameSession* session = GameSession::Current();
+        IStageManagerModel* stages = session != nullptr ? session->StageManager() : nullptr;
+        if (stages == nullptr)
+            return;
+        stages->OnStageStarted().Add([stages] {
+            std::printf("frame %d, t=%.3f s: stage %d started\n", Engine::Time::frameCount(),
+                        Engine::Time::time(), stages->CurrentStageIndex());
+        });
+        stages->OnStageStopped().Add([stages] {
+            std::printf("frame %d, t=%.3f s: stage %d ended %s: %d stars, %d coins\n",
+                        Engine::Time::frameCount(), Engine::Time::time(), stages->CurrentStageIndex(),
+                        stages->StageGoalComplete() ? "won" : "lost", stages->GetObtainedStars(),
+                        StageCoins());
+        });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,6 +301,7 @@ int main(int argc, char** argv) {
             scripted = Engine::ScriptedInput::LoadFile(options.input);
 
         PrintSceneChanges();
+        PrintStages();
         GameScenes::RegisterAll();
         ApplicationSession::OnAppLaunch();
         Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);

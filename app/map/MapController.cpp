@@ -4,6 +4,9 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/standins/FloorStandIns.h"
+#include "floor/CustomerCentralControllerFactory.h"
+#include "floor/CustomerManagerControllerFactory.h"
+#include "floor/CustomerQueueController.h"
 #include "floor/OrderManagerControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
@@ -36,16 +39,18 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     orderManagerController = ::OrderManagerControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"), sfx, products);
     StartupJournal::Record("OrderManagerController");
-    customerCentralController = CustomerCentralControllerFactory::Create(
+    customerCentralController = ::CustomerCentralControllerFactory::Create(
         model.CustomerCentral(), Require(view.CustomerCentral(), "tables"), sfx, softCurrencyParticles,
         mapDatabases.TablesDatabase(), products);
+    StartupJournal::Record("CustomerCentralController");
     workshopController =
         WorkshopControllerFactory::Create(model.Workshop(), Require(view.Workshop(), "kitchen"), products);
     applianceCounterController = std::make_unique<ApplianceCounterController>(
         model.ApplianceCounter(), Require(view.ApplianceCounter(), "appliance counter"));
-    customerManagerController = CustomerManagerControllerFactory::Create(
+    customerManagerController = ::CustomerManagerControllerFactory::Create(
         model.CustomerManager(), Require(view.CustomerManager(), "customers"),
         mapDatabases.CustomerDatabase(), sfx);
+    StartupJournal::Record("CustomerManagerController");
     playerHelperManagerController = std::make_unique<::PlayerHelperManagerController>(
         model.PlayerHelperManager(), Require(view.PlayerHelperManager(), "idle hints"));
     StartupJournal::Record("PlayerHelperManagerController");
@@ -54,8 +59,9 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     chainedActionsTagViewFactory = std::make_unique<ChainedActionsTagViewFactory>(tags.TagTemplate());
     chainedActionsTagManagerController = std::make_unique<ChainedActionsTagManagerController>(
         model.ChainedActionsManager(), tags, *chainedActionsTagViewFactory);
-    customerQueueController = std::make_unique<CustomerQueueController>(
+    customerQueueController = std::make_unique<::CustomerQueueController>(
         model.CustomerManager().CustomerQueue(), Require(view.CustomerQueue(), "waiting line"));
+    StartupJournal::Record("CustomerQueueController");
     trashController = std::make_unique<::TrashController>(model.Trash(), Require(view.Trash(), "trash"));
     StartupJournal::Record("TrashController");
 }
@@ -83,7 +89,9 @@ void MapController::Dispose() {
     StartupJournal::Record("PlayerHelperManagerController.Dispose");
     waiterController->Dispose();
     customerCentralController->Dispose();
+    StartupJournal::Record("CustomerCentralController.Dispose");
     customerManagerController->Dispose();
+    StartupJournal::Record("CustomerManagerController.Dispose");
     orderManagerController->Dispose();
     StartupJournal::Record("OrderManagerController.Dispose");
     workshopController->Dispose();

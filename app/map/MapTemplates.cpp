@@ -25,6 +25,7 @@
 #include "floor/CustomerGroupSlotView.h"
 #include "floor/CustomerManagerUIView.h"
 #include "floor/CustomerManagerView.h"
+#include "floor/CustomerParticleView.h"
 #include "floor/CustomerQueueView.h"
 #include "floor/CustomerSlot.h"
 #include "floor/HeartCooldownUI.h"
@@ -114,32 +115,18 @@ void AddCounterPlaces(Engine::Transform* root, ApplianceCounterView* counter) {
     counter->SetCounterSlots(places);
 }
 
-// The three tables stand across the middle of the floor, 2.5 units apart; each has two chairs on either
-// side facing it, the waiter's point on the kitchen side, and the dish and ticket points on its top.
+// The three tables stand across the middle of the floor, 2.5 units apart, each with the waiter's point
+// on its kitchen side; the table views, with their chairs, are made on these pivots.
 void AddTablePivots(CustomerCentralView* central) {
     constexpr float kTableSpacing = 2.5f;
-    const Engine::Vector3 chairs[] = {{-0.7f, 0.35f}, {0.7f, 0.35f}, {-0.7f, -0.35f}, {0.7f, -0.35f}};
     std::vector<TablePivot*> pivots;
     for (int id = 0; id < 3; ++id) {
-        const std::string name = "TablePivot" + std::to_string(id);
-        auto* go = Engine::GameObject::Create(name, central->GetTransform());
+        auto* go = Engine::GameObject::Create("TablePivot" + std::to_string(id), central->GetTransform());
         go->GetTransform()->SetLocalPosition({kTableSpacing * static_cast<float>(id - 1), 0});
         auto* pivot = go->AddComponent<TablePivot>();
-        auto point = [&](const char* pointName, Engine::Vector3 position) {
-            auto* t = Engine::GameObject::Create(pointName, go->GetTransform())->GetTransform();
-            t->SetLocalPosition(position);
-            return t;
-        };
-        pivot->SetWaiterPoint(point("WaiterPoint", {0, 1}));
-        pivot->SetFoodPoint(point("FoodPivot", {0, 0}));
-        pivot->SetTicketPoint(point("TicketPivot", {0, 0.2f}));
-        std::vector<CustomerSlot*> seats;
-        for (int c = 0; c < 4; ++c) {
-            Engine::Transform* chair = point(("Chair" + std::to_string(c)).c_str(), chairs[c]);
-            chair->SetLocalEulerAngles({0, 0, chairs[c].x < 0 ? -90.0f : 90.0f});
-            seats.push_back(chair->GetGameObject()->AddComponent<CustomerSlot>());
-        }
-        pivot->SetChairs(seats);
+        auto* waiterPoint = Engine::GameObject::Create("WaiterPoint", go->GetTransform())->GetTransform();
+        waiterPoint->SetLocalPosition({0, 1});
+        pivot->SetWaiterPoint(waiterPoint);
         pivots.push_back(pivot);
     }
     central->SetTablePivots(pivots);
@@ -175,6 +162,11 @@ void AddCustomerAnchors(Engine::Transform* root, CustomerQueueView* queue, Custo
     queue->SetAnchors(places, SlotCluster("LineOrigin", anchors, {-3, -kFloorHeight / 2 - 1.2f}),
                       SlotCluster("LineExit", anchors, {-3.8f, -kFloorHeight / 2 - 2.4f}));
     manager->SetExit(SlotCluster("RestaurantExit", anchors, {-2.2f, -kFloorHeight / 2 - 2.4f}));
+    // The puff's template is looked up when the pool first makes one.
+    manager->SetCustomerParticleTemplate({CustomerParticleView::TEMPLATE_NAME, [](Engine::Transform* parent) {
+                                              return Engine::Resources::Instantiate(
+                                                  CustomerParticleView::TEMPLATE_NAME, parent);
+                                          }});
 }
 
 // The pointing hand of the idle hints: a world-space canvas of one unit on the hint layer, hidden until

@@ -5,8 +5,12 @@
 #include "app/journal/StartupJournal.h"
 #include "app/standins/FloorStandIns.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "floor/CustomerCentralUIControllerFactory.h"
+#include "floor/CustomerGroupUIViewFactory.h"
+#include "floor/CustomerManagerUIControllerFactory.h"
 #include "floor/OrderManagerUIControllerFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
+#include "floor/TableUIViewFactory.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ComboParticlesFactory.h"
 #include "service/ComboScoreUIController.h"
@@ -37,10 +41,12 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
         model.CustomerCentral(), Require(view.CustomerCentral(), "tables"),
         Require(uiView.CustomerCentral(), "tables"), products,
         std::make_unique<TableUIViewFactory>(fastServiceSettings));
-    customerManagerUIController = CustomerManagerUIControllerFactory::Create(
+    auto customerGroupUIViewFactory = std::make_unique<::CustomerGroupUIViewFactory>(fastServiceSettings);
+    StartupJournal::Record("CustomerGroupUIViewFactory");
+    customerManagerUIController = ::CustomerManagerUIControllerFactory::Create(
         model.CustomerManager(), Require(view.CustomerManager(), "customers"),
-        Require(uiView.CustomerManager(), "customers"),
-        std::make_unique<CustomerGroupUIViewFactory>(fastServiceSettings));
+        Require(uiView.CustomerManager(), "customers"), std::move(customerGroupUIViewFactory));
+    StartupJournal::Record("CustomerManagerUIController");
     stageProgressUIController = StageProgressUIControllerFactory::Create(
         services.stageManager, Require(uiView.StageProgress(), "stage progress"),
         services.softCurrencyParticles);
@@ -111,6 +117,7 @@ void MapUIController::Dispose() {
     stageProgressUIController->Dispose();
     customerCentralUIController->Dispose();
     customerManagerUIController->Dispose();
+    StartupJournal::Record("CustomerManagerUIController.Dispose");
     // The timers stop following the orders with the map's screen.
     orderManagerUIController->Dispose();
     comboScoreUIController->Dispose();

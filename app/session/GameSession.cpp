@@ -47,6 +47,7 @@
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWalletsManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+#include "service/StageManagerModelFactory.h"
 #include "ui/kit/UISessionServices.h"
 
 using namespace StandIns;
@@ -235,11 +236,13 @@ void GameSession::InitializeModels() {
         std::move(modelFactory), std::make_unique<Quorvane::Threading::MainThreadWrapper>());
 
     ISoftCurrencyWalletModel& defaultWallet = wallets.GetSoftCurrencyWallet(DefaultId());
-    stageManager = StageManagerModelFactory::Create(
+    stageManager = ::StageManagerModelFactory::Create(
         sessionData->StageManagerData.get(), RemoteStageManagerSettings::Instance(),
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, defaultWallet, *energyModel, *this,
         runner, audioModel->Music(), audioModel->SFX());
+    StartupJournal::Record("StageManagerModel");
     stageManager->Initialize();
+    StartupJournal::Record("StageManagerModel.Initialize");
     auto dailyReset = std::make_unique<DailyResetProvider>(DateTimeProvider::Instance(), runner);
     StartupJournal::Record("DailyResetProvider");
     shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
@@ -444,8 +447,10 @@ void GameSession::HandleContextInitialized() {
         if (map == nullptr)
             return;
         // A composition that stopped half-way leaves some of these unmade.
-        if (stageManager)
+        if (stageManager) {
             stageManager->UpdateActiveMap(map->Model());
+            StartupJournal::Record("StageManagerModel.UpdateActiveMap");
+        }
         if (sagaManager)
             sagaManager->UpdateActiveMap(*map);
         if (rewardedAdManager)
@@ -512,7 +517,10 @@ void GameSession::Terminate() {
     if (upgradableEntityManager)
         DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
     if (stageManager)
-        DisposePart("the stage manager", [&] { stageManager->Dispose(); });
+        DisposePart("the stage manager", [&] {
+            stageManager->Dispose();
+            StartupJournal::Record("StageManagerModel.Dispose");
+        });
     if (sagaManager)
         DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (activeContext) {

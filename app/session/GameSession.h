@@ -24,7 +24,6 @@
 #include "app/standins/SettingsStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "app/standins/WorldStandIns.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
@@ -52,6 +51,7 @@
 #include "settings/rate_us/IRateUsModel.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
+#include "world/saga_map/ISagaMapModel.h"
 #include "world/tutorials/ITutorialModel.h"
 
 namespace Engine {
@@ -123,6 +123,8 @@ public:
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
     StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
     ISagaMapManager* SagaManager() const { return sagaManager.get(); }
+    /// The saga map's opening and closing; null when the saga map does not tell them.
+    ISagaMapModel* SagaMapModel() const { return dynamic_cast<ISagaMapModel*>(sagaManager.get()); }
     IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
     ILocalNotificationPopupModel* LocalNotificationPopup() const { return localNotificationPopup.get(); }
     ILocalNotificationManager* LocalNotificationManager() const { return localNotificationManager.get(); }

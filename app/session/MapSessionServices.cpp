@@ -25,8 +25,8 @@ IStageManagerModel* MapSessionServices::StageManager() const {
 }
 
 ISagaMapModel* MapSessionServices::SagaMapModel() const {
-    // The session's saga map hands out no model: the map's screen does not follow its opening.
-    return nullptr;
+    GameSession* session = GameSession::Current();
+    return session != nullptr ? session->SagaMapModel() : nullptr;
 }
 
 ISagaMapUIView* MapSessionServices::SagaMapUIView() const {

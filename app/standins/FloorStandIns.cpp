@@ -1,11 +1,14 @@
 #include "app/standins/FloorStandIns.h"
 
+#include <algorithm>
+
 #include "app/journal/StartupJournal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "floor/IOrderQueueModel.h"
-#include "floor/TablePivot.h"
+#include "floor/ITableModel.h"
+#include "foundation/routines/Yielder.h"
 #include "service/IWorkerManagerModel.h"
 #include "service/IWorkerModel.h"
 
@@ -58,54 +61,6 @@ private:
     std::string name;
 };
 
-class CustomerCentralController final : public Controller<ICustomerCentralController> {
-public:
-    CustomerCentralController(ICustomerCentralModel& model, CustomerCentralView& view)
-        : Controller("CustomerCentralController"), model(model), view(&view) {
-        model.OnTableCreated().Add(this, &CustomerCentralController::HandleTableCreated);
-    }
-    ~CustomerCentralController() override { Unsubscribe(); }
-    const std::vector<int>& TableViews() const override { return tables; }
-    void Dispose() override {
-        Unsubscribe();
-        Controller<ICustomerCentralController>::Dispose();
-    }
-
-private:
-    // Places table n at pivot n and tells the table where its chairs and points are.
-    void HandleTableCreated(ITableModel& table) {
-        const int n = static_cast<int>(tables.size());
-        tables.push_back(table.Id());
-        auto* central = view.Get();
-        TablePivot* pivot = central != nullptr ? central->GetTablePivot(n) : nullptr;
-        if (pivot == nullptr)
-            return;
-        auto* furniture =
-            Engine::GameObject::Create("Table" + std::to_string(table.Id()), pivot->GetTransform());
-        furniture->AddComponent<Engine::SpriteRenderer>()->SetSprite("MapTable");
-        const Engine::Transform* pivotTransform = pivot->GetTransform();
-        auto at = [pivotTransform](const Engine::Transform* point) {
-            return point != nullptr ? point->Position() : pivotTransform->Position();
-        };
-        table.SetOrderOrigin(at(pivot->TicketPoint()));
-        table.SetFoodPosition(at(pivot->FoodPoint()));
-        table.SetupSlots(pivot->Chairs());
-        table.SetPosition(pivotTransform->Position());
-        table.SetWaiterPosition(at(pivot->WaiterPoint()));
-    }
-    void Unsubscribe() {
-        if (!subscribed)
-            return;
-        subscribed = false;
-        model.OnTableCreated().Remove(this, &CustomerCentralController::HandleTableCreated);
-    }
-
-    ICustomerCentralModel& model;
-    Engine::Weak<CustomerCentralView> view;
-    std::vector<int> tables;
-    bool subscribed = true;
-};
-
 // Hands the board's places and rotation to the ticket queue and gives each cook a stove object under its
 // place, until the kitchen's looks exist.
 class WorkshopController final : public Controller<IWorkshopController> {
@@ -155,33 +110,6 @@ private:
     Engine::Weak<WorkshopView> view;
     std::vector<std::unique_ptr<IOrderTicketPivot>> ticketPlaces;
     bool subscribed = true;
-};
-
-// Hands the model the scene's way out for seated groups, as the customers' views will.
-class CustomerManagerController final : public Controller<ICustomerManagerController> {
-public:
-    CustomerManagerController(ICustomerManagerModel& model, CustomerManagerView& view)
-        : Controller("CustomerManagerController") {
-        model.SetupRestaurantExit(view.Exit());
-    }
-};
-
-class CustomerCentralUIController final : public Controller<ICustomerCentralUIController> {
-public:
-    explicit CustomerCentralUIController(std::unique_ptr<ITableUIViewFactory> factory)
-        : Controller("CustomerCentralUIController"), factory(std::move(factory)) {}
-
-private:
-    std::unique_ptr<ITableUIViewFactory> factory;
-};
-
-class CustomerManagerUIController final : public Controller<ICustomerManagerUIController> {
-public:
-    explicit CustomerManagerUIController(std::unique_ptr<ICustomerGroupUIViewFactory> factory)
-        : Controller("CustomerManagerUIController"), factory(std::move(factory)) {}
-
-private:
-    std::unique_ptr<ICustomerGroupUIViewFactory> factory;
 };
 
 class StageProgressUIController final : public Controller<IStageProgressUIController> {
@@ -269,12 +197,6 @@ std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::
 
 // Controllers of the world views
 
-std::unique_ptr<ICustomerCentralController> CustomerCentralControllerFactory::Create(
-    ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel&, UIParticles*,
-    const CustomerCentralVisualDatabase&, const OrderProductVisualDatabase*) {
-    return std::make_unique<CustomerCentralController>(model, view);
-}
-
 std::unique_ptr<IWorkshopController> WorkshopControllerFactory::Create(IWorkshopModel& model,
                                                                        WorkshopView& view,
                                                                        const OrderProductVisualDatabase*) {
@@ -296,12 +218,6 @@ void ApplianceCounterController::Initialize() {
     model.SetupSlots(scenePlaces.markers);
     places = std::move(scenePlaces.owned);
     Record("ApplianceCounterModel.SetupSlots");
-}
-
-std::unique_ptr<ICustomerManagerController> CustomerManagerControllerFactory::Create(
-    ICustomerManagerModel& model, CustomerManagerView& view, const CustomerSpawnerVisualDatabase&,
-    ISoundEffectsModel&) {
-    return std::make_unique<CustomerManagerController>(model, view);
 }
 
 WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {
@@ -349,35 +265,7 @@ void ChainedActionsTagManagerController::Dispose() {
     Record("ChainedActionsTagManagerController.Dispose");
 }
 
-CustomerQueueController::CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view) {
-    Record("CustomerQueueController");
-    std::vector<ICustomerGroupModel::Slots> places;
-    for (const CustomerGroupSlotView* place : view.Slots())
-        places.push_back(place->Slots());
-    model.SetQueueSlots(view.Origin(), places, view.Exit());
-}
-
 // Controllers of the screen views
-
-TableUIViewFactory::TableUIViewFactory(IFastServiceSettings&) {
-    Record("TableUIViewFactory");
-}
-
-std::unique_ptr<ICustomerCentralUIController> CustomerCentralUIControllerFactory::Create(
-    ICustomerCentralModel&, CustomerCentralView&, CustomerCentralUIView&, const OrderProductVisualDatabase*,
-    std::unique_ptr<ITableUIViewFactory> tableUIViewFactory) {
-    return std::make_unique<CustomerCentralUIController>(std::move(tableUIViewFactory));
-}
-
-CustomerGroupUIViewFactory::CustomerGroupUIViewFactory(IFastServiceSettings&) {
-    Record("CustomerGroupUIViewFactory");
-}
-
-std::unique_ptr<ICustomerManagerUIController> CustomerManagerUIControllerFactory::Create(
-    ICustomerManagerModel&, CustomerManagerView&, CustomerManagerUIView&,
-    std::unique_ptr<ICustomerGroupUIViewFactory> customerGroupUIViewFactory) {
-    return std::make_unique<CustomerManagerUIController>(std::move(customerGroupUIViewFactory));
-}
 
 std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Create(IStageManagerModel*,
                                                                                      StageProgressUIView&,

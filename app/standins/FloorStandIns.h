@@ -16,7 +16,6 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
@@ -28,7 +27,6 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
-#include "floor/CustomerCentralUIView.h"
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerCentralVisualDatabase.h"
 #include "floor/CustomerManagerUIView.h"
@@ -39,7 +37,6 @@
 #include "floor/IAgentMoverUpdater.h"
 #include "floor/ICustomerCentralController.h"
 #include "floor/ICustomerCentralModel.h"
-#include "floor/ICustomerCentralUIController.h"
 #include "floor/ICustomerGroupModelFactory.h"
 #include "floor/ICustomerGroupUIViewFactory.h"
 #include "floor/ICustomerInteractionHandler.h"
@@ -61,7 +58,6 @@
 #include "floor/IOrderSlotFactory.h"
 #include "floor/IOrderTicketModelFactory.h"
 #include "floor/IOrderTicketPivot.h"
-#include "floor/ITableUIViewFactory.h"
 #include "floor/OrderManagerUIView.h"
 #include "floor/OrderManagerView.h"
 #include "floor/OrderProductVisualDatabase.h"
@@ -207,13 +203,6 @@ struct UpgradeManagerUIControllerFactory {
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views
 
-struct CustomerCentralControllerFactory {
-    static std::unique_ptr<ICustomerCentralController> Create(
-        ICustomerCentralModel& model, CustomerCentralView& view, ISoundEffectsModel& sfx,
-        UIParticles* particles, const CustomerCentralVisualDatabase& tablesDatabase,
-        const OrderProductVisualDatabase* productsDatabase);
-};
-
 struct WorkshopControllerFactory {
     static std::unique_ptr<IWorkshopController> Create(IWorkshopModel& model, WorkshopView& view,
                                                        const OrderProductVisualDatabase* productsDatabase);
@@ -229,12 +218,6 @@ private:
     Engine::Weak<ApplianceCounterView> view;
     /// The markers the model was given; they live as long as the controller.
     std::vector<std::unique_ptr<IOrderTicketPivot>> places;
-};
-
-struct CustomerManagerControllerFactory {
-    static std::unique_ptr<ICustomerManagerController> Create(
-        ICustomerManagerModel& model, CustomerManagerView& view,
-        const CustomerSpawnerVisualDatabase& customersDatabase, ISoundEffectsModel& sfx);
 };
 
 /// Places the waiter where his view stands and moves the view with him.
@@ -268,36 +251,8 @@ public:
     void Dispose() override;
 };
 
-class CustomerQueueController final : public ICustomerQueueController {
-public:
-    CustomerQueueController(ICustomerQueueModel& model, CustomerQueueView& view);
-};
-
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the screen views
-
-class TableUIViewFactory final : public ITableUIViewFactory {
-public:
-    explicit TableUIViewFactory(IFastServiceSettings& settings);
-};
-
-struct CustomerCentralUIControllerFactory {
-    static std::unique_ptr<ICustomerCentralUIController> Create(
-        ICustomerCentralModel& model, CustomerCentralView& view, CustomerCentralUIView& uiView,
-        const OrderProductVisualDatabase* productDatabase,
-        std::unique_ptr<ITableUIViewFactory> tableUIViewFactory);
-};
-
-class CustomerGroupUIViewFactory final : public ICustomerGroupUIViewFactory {
-public:
-    explicit CustomerGroupUIViewFactory(IFastServiceSettings& fastServiceSettings);
-};
-
-struct CustomerManagerUIControllerFactory {
-    static std::unique_ptr<ICustomerManagerUIController> Create(
-        ICustomerManagerModel& model, CustomerManagerView& view, CustomerManagerUIView& uiView,
-        std::unique_ptr<ICustomerGroupUIViewFactory> customerGroupUIViewFactory);
-};
 
 struct StageProgressUIControllerFactory {
     /// `model` and `softParticles` may be null while the session has none.

@@ -13,7 +13,6 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "economy/energy/IEnergyModel.h"
 #include "foundation/json/SemanticVersion.h"
 #include "monetization/IAppTrackingTransparencyModel.h"

@@ -1,5 +1,7 @@
 #include "app/standins/ShopStandIns.h"
 
+#include "monetization/IClutchAdModel.h"
+#include "monetization/IDoubleRewardModel.h"
 #include "persistence/remote_config/holders/RemoteFeatureUnlockSettings.h"
 
 namespace StandIns {
@@ -61,10 +63,24 @@ public:
         StartupJournal::Record("RewardedAdManagerModel.UpdateActiveMap");
     }
     IRandomRewardModel& RandomReward() override { return randomReward; }
+    const std::vector<IAdModel*>& RewardedAds() const override { return offers; }
     void Dispose() override { StartupJournal::Record("RewardedAdManagerModel.Dispose"); }
 
 private:
+    // No ad is ever offered: neither offer's button shows.
+    class DoubleRewardModel final : public IDoubleRewardModel {
+    public:
+        bool IsVisible() const override { return false; }
+    };
+    class ClutchAdModel final : public IClutchAdModel {
+    public:
+        bool IsVisible() const override { return false; }
+    };
+
     RandomRewardModel randomReward;
+    DoubleRewardModel doubleReward;
+    ClutchAdModel clutchAd;
+    std::vector<IAdModel*> offers{&doubleReward, &clutchAd};
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "app/session/DailyResetProvider.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
-#include "app/standins/StageStandIns.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"

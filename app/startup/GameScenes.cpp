@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "floor/FloorTemplates.h"
+#include "floor/TableUITemplates.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
 #include "ui/kit/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"
@@ -55,8 +57,10 @@ void GameScenes::RegisterAll() {
     AudioTemplates::Register();
     CameraTemplates::Register();
     MapTemplates::Register();
+    FloorTemplates::Register();
     ShellTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
+    TableUITemplates::Register();
     StandIns::TutorialView::RegisterTemplate();
 }

@@ -8,6 +8,7 @@
 
 #include "app/session/GameSession.h"
 #include "app/shell/SceneNames.h"
+#include "app/standins/WorldStandIns.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
@@ -22,7 +23,8 @@
 #include "foundation/threading/TaskRunner.h"
 
 /// A fresh process for each test: an empty engine, no services, a data folder of its own, the game's
-/// scenes registered, and the log messages collected.
+/// scenes registered, and the log messages collected. Nobody presses the pre-stage popup's play button
+/// unless the test lets the stage screens' stand-in do so.
 class AppProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +37,7 @@ protected:
         Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         GameScenes::RegisterAll();
+        StandIns::StageManagerUIController::SetHoldAtPopup(true);
         logToken =
             Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
@@ -43,6 +46,7 @@ protected:
         Engine::Runtime::Reset();
         Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();
+        StandIns::StageManagerUIController::SetHoldAtPopup(false);
     }
 
     /// The start hook, then the first scene, as the executable does.

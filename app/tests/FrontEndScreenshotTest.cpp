@@ -212,20 +212,21 @@ protected:
     };
     std::vector<Drawn> Sprites(int screenHeight) {
         const auto* waiter = FirstSprite("MapWaiter");
-        const auto* table = FirstSprite("MapTable");
+        // The tables show only once a stage gives them seats; the bin stands there from the start.
+        const auto* trash = FirstSprite("MapTrash");
         EXPECT_NE(waiter, nullptr);
-        EXPECT_NE(table, nullptr);
-        if (waiter == nullptr || table == nullptr)
+        EXPECT_NE(trash, nullptr);
+        if (waiter == nullptr || trash == nullptr)
             return {};
         return {{"the penguin", SpriteBox(*waiter, screenHeight), Rgb(0x263238)},
-                {"a table", SpriteBox(*table, screenHeight), Rgb(0x8D6E63)},
+                {"the bin", SpriteBox(*trash, screenHeight), Rgb(0x616161)},
                 {"the coin icon",
                  BoxOf("MapUIView/ScreenContent/StageProgress/Coin", screenHeight, Engine::Camera::main()),
                  Rgb(0xF2C94C)}};
     }
 };
 
-TEST_F(MapScreenshotTest, ThePenguinTablesAndCoinAreGlyphsAndTheCoinCounterIsCentredInItsBox) {
+TEST_F(MapScreenshotTest, ThePenguinBinAndCoinAreGlyphsAndTheCoinCounterIsCentredInItsBox) {
     LoadTheMap();
     const Shot shot = Render();
     ASSERT_TRUE(shot);

@@ -38,6 +38,7 @@
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "platform/notifications/NotificationTraySim.h"
+#include "service/StageManagerModel.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseable.h"
@@ -255,7 +256,7 @@ TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayTho
     auto& wallets = dynamic_cast<WalletsManager&>(session->Player()->WalletsManager());
     EXPECT_EQ(wallets.ActiveId(), MapId::Restaurant1);
     ISoftCurrencyWalletModel& firstMapWallet = wallets.GetSoftCurrencyWallet(MapId::Restaurant1);
-    auto* stages = dynamic_cast<StandIns::StageManagerModel*>(session->StageManager());
+    auto* stages = dynamic_cast<::StageManagerModel*>(session->StageManager());
     auto* upgradables =
         dynamic_cast<StandIns::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());
     ASSERT_TRUE(stages && upgradables);

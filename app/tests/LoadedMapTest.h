@@ -9,11 +9,15 @@
 #include "app/tests/AppProcessTest.h"
 
 /// A headless process stepped until the gameplay map has loaded, with its manager and model at hand.
+/// Unless the test plays through the stage screens, nobody presses the pre-stage popup's play button,
+/// and the test drives the map itself.
 class LoadedMapTest : public AppProcessTest {
 protected:
+    explicit LoadedMapTest(bool pressesPlay = false) : pressesPlay(pressesPlay) {}
     void SetUp() override {
         AppProcessTest::SetUp();
         MapTemplates::Register();
+        StandIns::StageManagerUIController::SetHoldAtPopup(!pressesPlay);
         StartProcess();
         ASSERT_TRUE(StepUntil(Loaded, 2000));
         map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
@@ -21,7 +25,7 @@ protected:
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
     }
-
+    const bool pressesPlay;
     MapManager* map = nullptr;
     MapModel* model = nullptr;
 };

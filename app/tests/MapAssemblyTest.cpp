@@ -21,6 +21,8 @@
 #include "engine/scene/GameObject.h"
 #include "floor/CustomerSlot.h"
 #include "floor/IOrderProductManagerModel.h"
+#include "floor/TableUIView.h"
+#include "floor/TableView.h"
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/json/Json.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -31,6 +33,7 @@
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "ui/bottom_bar/BottomBarUIView.h"
+#include "ui/controls/WorldSpaceAnchor.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"
 
@@ -89,7 +92,10 @@ TEST_F(MapAssemblyTest, AHeadlessStartAssemblesTheMapInOrderAndPresentsItBeforeT
     // The controllers existed before the model made its tables, so every table got a view.
     ASSERT_NE(map->Controller(), nullptr);
     EXPECT_EQ(map->Controller()->CustomerCentralController().TableViews(), (std::vector<int>{0, 1, 2}));
-    EXPECT_NE(Engine::GameObject::Find("Table2"), nullptr);
+    // The tables stay hidden until a stage gives them seats.
+    const std::vector<ITableView*>& tableViews = map->View()->CustomerCentral()->Tables();
+    ASSERT_EQ(tableViews.size(), 3u);
+    EXPECT_EQ(dynamic_cast<TableView&>(*tableViews[2]).GetGameObject()->Name(), "Table2");
     EXPECT_EQ(model.ApplianceCounter().SlotCount(), 3);
     EXPECT_EQ(model.Trash().Position(), map->View()->Trash()->Position());
 
@@ -281,6 +287,34 @@ TEST_F(MapAssemblyTest, TheKitchenCounterAndTrashPlacesPutTheWaitersPointsOnTheW
 // Each table stands at its own pivot of the scene with four chairs; the chairs, the waiter's point and
 // the dish and ticket points lie on the walkable area, and the waiter reaches the table's point from his
 // start. A group seated there sits on the table's chairs.
+// The screen side finds each table's view by the table's id, so each element must float over its own table;
+// unbuilt tables hide theirs, and the elements end with the map.
+TEST_F(MapAssemblyTest, EachTablesScreenElementFloatsOverItsOwnTableViewAndGoesWithTheMap) {
+    Launch();
+    map->Model()->StartStage(
+        StageSettings(0, {}, {}, 0, 1, 0, {{4, MatchColor::Neutral}, {2, MatchColor::Red}}));
+    const auto& tableViews = map->View()->CustomerCentral()->Tables();
+    const auto& elements = map->UIView()->CustomerCentral()->Tables();
+    ASSERT_EQ(tableViews.size(), 3u);
+    ASSERT_EQ(elements.size(), 3u);
+    std::vector<Engine::Weak<TableUIView>> handles;
+    for (const auto& [id, element] : elements) {
+        SCOPED_TRACE("table " + std::to_string(id));
+        auto* view = dynamic_cast<TableUIView*>(element);
+        ASSERT_NE(view, nullptr);
+        handles.emplace_back(view);
+        EXPECT_EQ(view->GetTransform()->Parent(), map->UIView()->CustomerCentral()->TableUIContainer());
+        const Engine::Vector3 over = view->GetComponent<WorldSpaceAnchor>()->DynamicPivotPosition();
+        EXPECT_LT(Engine::Vector3::Distance(over, tableViews.at(id)->UIPivot()->Position()), 0.001f);
+        EXPECT_EQ(view->GetGameObject()->ActiveSelf(), id < 2);
+    }
+
+    GameSession::Current()->Terminate();
+    StepFrames(3);
+    for (const auto& handle : handles)
+        EXPECT_FALSE(handle);
+}
+
 TEST_F(MapAssemblyTest, EveryTableHasFourChairsAndItsPointsOnTheWalkableArea) {
     Launch();
     IMapModel& model = *map->Model();

@@ -25,9 +25,9 @@ inline const Steps kAssemblyOrder = {
     "ChainedActionsTagViewFactory", "ChainedActionsTagManagerController", "CustomerQueueController",
     "TrashController",
     // the screen controllers
-    "TableUIViewFactory", "CustomerCentralUIController", "CustomerGroupUIViewFactory",
-    "CustomerManagerUIController", "StageProgressUIController", "UpgradeManagerUIController",
-    "OrderManagerUIController", "ComboScreenUIController", "ComboParticlesFactory", "ComboScoreUIController",
+    "CustomerGroupUIViewFactory", "CustomerManagerUIController", "StageProgressUIController",
+    "UpgradeManagerUIController", "OrderManagerUIController", "ComboScreenUIController",
+    "ComboParticlesFactory", "ComboScoreUIController",
     // initialization, once the context has seen the map loaded
     "MapManager.Initialize", "ChainedActionsTagManagerModel.Initialize",
     "OrderProductManagerModel.Initialize", "WorkshopModel.Initialize", "CustomerCentralModel.Initialize",
@@ -39,7 +39,7 @@ inline const Steps kDisposeOrder = {
     "MapManager.Dispose",
     // the screen controller
     "UpgradeManagerUIController.Dispose", "StageProgressUIController.Dispose",
-    "CustomerCentralUIController.Dispose", "CustomerManagerUIController.Dispose",
+    "CustomerManagerUIController.Dispose",
     // the world controller
     "PlayerHelperManagerController.Dispose", "WaiterController.Dispose", "CustomerCentralController.Dispose",
     "CustomerManagerController.Dispose", "OrderManagerController.Dispose", "WorkshopController.Dispose",

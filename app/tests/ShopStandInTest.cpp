@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/standins/ShopStandIns.h"
-#include "app/standins/StageStandIns.h"
-#include "economy/wallets/SoftCurrencyWalletModel.h"
-#include "online/tests/AnalyticsManagerDouble.h"
+#include "service/tests/StageManagerModelDouble.h"
 
 namespace {
 
@@ -14,11 +12,7 @@ public:
 };
 
 TEST(ShopStandInTest, TheShopOpensAtTheUnlockStageReadAtEveryCall) {
-    CurrencyData<int> coins;
-    Testing::AnalyticsManagerDouble analytics;
-    SoftCurrencyWalletModel wallet{coins, analytics};
-    StageManagerData stages;
-    StandIns::StageManagerModel stageManager(&stages, wallet);
+    Testing::StageManagerModelDouble stageManager;
     FeatureUnlock featureUnlock;
     StandIns::ShopModel shop(nullptr, stageManager, featureUnlock);
 
@@ -29,7 +23,7 @@ TEST(ShopStandInTest, TheShopOpensAtTheUnlockStageReadAtEveryCall) {
     };
     for (const Case c :
          {Case{5, 6, false}, Case{6, 6, true}, Case{7, 6, true}, Case{7, 8, false}, Case{0, 0, true}}) {
-        stages.HighestStage = c.highestStage;
+        stageManager.highestStage = c.highestStage;
         featureUnlock.shopUnlock = c.shopUnlock;
         EXPECT_EQ(shop.IsUnlocked(), c.unlocked)
             << "highest " << c.highestStage << ", unlock " << c.shopUnlock;

@@ -88,9 +88,14 @@ TEST_F(StageServiceTest, ATableTapTakesTheOrderTheKitchenCooksItAndTwoTapsServeI
     EXPECT_EQ(GameSession::Current()->Analytics()->TotalOrdersDelivered(), delivered + 1);
 
     ASSERT_TRUE(StepUntil([&] { return table.State() == TableState::Eating; }, 60 * 2));
+    std::vector<int> payments;
+    model->CustomerCentral().OnTableRewardCollected().Add(
+        [&payments](int amount) { payments.push_back(amount); });
     table.CompleteServeSequence();
-    ASSERT_EQ(table.State(), TableState::Payment);
-    const int payment = table.FinalReward();
+    // The table's money stack collects the payment as it shows, so the table is free at once.
+    EXPECT_EQ(table.State(), TableState::Empty);
+    ASSERT_EQ(payments.size(), 1u);
+    const int payment = payments.front();
     EXPECT_TRUE(payment >= 5 && payment <= 8) << payment;
     model->ClearStage();
 }

@@ -135,9 +135,20 @@ TEST_F(CustomerModelTest, ASlotKeepsThePlaceItsPivotHadWhenItWasMade) {
 class TestCustomerView final : public ICustomerView {
 public:
     explicit TestCustomerView(Engine::Transform* transform) : transform(transform) {}
+    Engine::Event<>& OnClick() override { return click; }
+    bool Interactable() const override { return true; }
+    void SetInteractable(bool) override {}
+    void Click() override {}
     Engine::Transform* ViewTransform() const override { return transform; }
-    Engine::Animator* AnimationView() const override { return nullptr; }
+    Engine::Vector3 Position() const override { return transform->Position(); }
+    ICustomerAnimationView* Animation() const override { return nullptr; }
+    void SetPosition(Engine::Vector3) override {}
+    void SetRotation(Engine::Quaternion) override {}
+    void SetParent(Engine::Transform*) override {}
+    void Initialize() override {}
+    void Dispose() override {}
     Engine::Transform* transform;
+    Engine::Event<> click;
 };
 
 TEST_F(CustomerModelTest, AGuestPivotAdoptsItsViewAndGreysOutEveryRendererBelowIt) {

@@ -25,6 +25,7 @@
 #include "online/IAnalytics.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
 
 namespace FloorTesting {
 
@@ -198,6 +199,20 @@ public:
                                               {ServiceQuality::Good, 0.3f, 1.1f},
                                               {ServiceQuality::Ok, 0.0f, 1.0f}};
     DishServeBonusSettings serveBonus{0.15f, true};
+
+private:
+    Engine::Event<> update;
+};
+
+/// Dishes reach a table in 0.1 s.
+class TestGameSpeedSettings final : public IGameSpeedSettings {
+public:
+    Engine::Event<>& OnUpdate() override { return update; }
+    float MoveOrderToCounterDuration() const override { return 0.2f; }
+    float MoveOrderToTableDuration() const override { return 0.1f; }
+    float CustomerMoveSpeed() const override { return 6; }
+    float WaiterMoveSpeed() const override { return 8; }
+    float MoveTicketToQueueDuration() const override { return 0.3f; }
 
 private:
     Engine::Event<> update;

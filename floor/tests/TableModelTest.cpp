@@ -12,6 +12,7 @@
 #include "floor/TableModel.h"
 #include "floor/TableModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
+#include "floor/tests/TableTestSupport.h"
 #include "foundation/core/Exceptions.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
@@ -20,33 +21,7 @@
 namespace {
 
 using namespace FloorTesting;
-
-class TestGameSpeedSettings final : public IGameSpeedSettings {
-public:
-    Engine::Event<>& OnUpdate() override { return update; }
-    float MoveOrderToCounterDuration() const override { return 0.2f; }
-    float MoveOrderToTableDuration() const override { return 0.1f; }
-    float CustomerMoveSpeed() const override { return 6; }
-    float WaiterMoveSpeed() const override { return 8; }
-    float MoveTicketToQueueDuration() const override { return 0.3f; }
-
-private:
-    Engine::Event<> update;
-};
-
-/// Notes each seating the combo hears, with the table's position.
-class TestComboListener final : public IComboListener {
-public:
-    void OnClientAssigned(Engine::Vector3 position) override { heard.push_back({"client", position}); }
-    void OnMatchAssigned(Engine::Vector3 position) override { heard.push_back({"match", position}); }
-    void OnOrderCollected(Engine::Vector3) override {}
-    void OnFoodServed(Engine::Vector3) override {}
-    struct Heard {
-        std::string what;
-        Engine::Vector3 position;
-    };
-    std::vector<Heard> heard;
-};
+using namespace TableTesting;
 
 /// Writes the events of a table into one log, in the order raised, while it lives.
 class Recorder {
@@ -91,76 +66,7 @@ private:
     std::vector<std::function<void()>> removers;
 };
 
-class TableTest : public FloorTest {
-protected:
-    void SetUp() override {
-        FloorTest::SetUp();
-        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
-        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
-        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
-        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
-        orders->NewStageSetup(0, 1);
-        for (int i = 0; i < 4; ++i)
-            seats.push_back(std::make_unique<TestSlot>(Engine::Vector3{static_cast<float>(i), 0, 5}));
-        for (const auto& seat : seats)
-            chairs.push_back(seat.get());
-        central = std::make_unique<CustomerCentralModel>(speed, std::make_unique<CustomerCentralSettings>(),
-                                                         std::make_unique<TableModelFactory>(), combo);
-        central->OnTableCreated().Add([this](ITableModel& table) {
-            table.SetupSlots(chairs);
-            table.SetPosition({static_cast<float>(table.Id()), 0, 0});
-        });
-        central->Initialize();
-    }
-    void TearDown() override {
-        central.reset();
-        groups.clear();
-        orders.reset();
-        FloorTest::TearDown();
-    }
-    /// A group of `size` standing at the seats, ordering one dish.
-    ICustomerGroupModel& Group(int size, MatchColor color = MatchColor::Neutral) {
-        CustomerGroupModelFactory factory(groupSettings, balance, fastService, *host, *orders, customers,
-                                          analyticsManager, analytics);
-        groups.push_back(factory.Create(color, static_cast<int>(groups.size())));
-        ICustomerGroupModel& group = *groups.back();
-        group.SetGroupSize(size);
-        group.SetNumberOfDishes(1, 0);
-        group.Initialize(chairs);
-        return group;
-    }
-    ITableModel& Table(int id) const { return *central->Tables().at(static_cast<std::size_t>(id)); }
-    /// Seats a group at table 0 (4 seats, neutral) and serves its dish; the group then eats.
-    ICustomerGroupModel& Eating() {
-        central->UpdateTables({TableStageSettings(4, MatchColor::Neutral)});
-        ICustomerGroupModel& group = Group(2);
-        EXPECT_TRUE(Table(0).AssignCustomer(group));
-        Seconds(balance.DecisionTime() + 0.1f);
-        Table(0).CollectOrder();
-        EXPECT_TRUE(Table(0).ReceiveOrder(*group.SelectedOrders().front()));
-        Frames(10);
-        EXPECT_EQ(Table(0).State(), TableState::Eating);
-        return group;
-    }
-
-    TestProducts products;
-    CyclingRandom random;
-    TestAnalyticsManager analyticsManager;
-    TestAnalytics analytics;
-    TestFastServiceSettings fastService;
-    TestCustomerFactory customers;
-    TestGameSpeedSettings speed;
-    TestComboListener combo;
-    CustomerGroupSettings groupSettings{0.5f, 10.0f, 0.3f};
-    GeneralBalanceSettings balance{5, 0.5f};
-    std::unique_ptr<OrderModelFactory> orderFactory;
-    std::unique_ptr<ApplianceModelFactory> applianceFactory;
-    std::unique_ptr<OrderManagerModel> orders;
-    std::vector<std::unique_ptr<TestSlot>> seats;
-    ITableModel::Slots chairs;
-    std::vector<std::unique_ptr<ICustomerGroupModel>> groups;
-    std::unique_ptr<CustomerCentralModel> central;
-};
+class TableTest : public TableTesting::TableFixture {};
 
 TEST_F(TableTest, TheStageLayoutSizesAndColoursEachTableAndLeavesUnlistedOnesUnbuilt) {
     struct Expected {

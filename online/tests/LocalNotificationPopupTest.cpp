@@ -19,31 +19,14 @@
 #include "online/LocalNotificationsPopupTemplate.h"
 #include "online/tests/FakePersistence.h"
 #include "online/tests/NotificationTestSupport.h"
-#include "service/IStageManagerModel.h"
+#include "service/tests/StageManagerModelDouble.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/shell/PopupManagerModel.h"
 #include "ui/tests/ShellTestSupport.h"
 
 namespace {
 
-class StageManager final : public IStageManagerModel {
-public:
-    Engine::Event<>& OnStageFinished() override { return finished; }
-    void Initialize() override {}
-    void UpdateActiveMap(IMapModel*) override {}
-    void Dispose() override {}
-    const std::vector<IStageModel*>& Stages() const override { return none; }
-    int HighestStage() const override { return 0; }
-    int CurrentStars() const override { return 0; }
-    Engine::Event<int>& OnStarsAcquired() override { return stars; }
-    Engine::Event<>& OnOpenSagaMap() override { return sagaMap; }
-    Engine::Event<> finished;
-
-private:
-    std::vector<IStageModel*> none;
-    Engine::Event<int> stars;
-    Engine::Event<> sagaMap;
-};
+using StageManager = Testing::StageManagerModelDouble;
 
 class PopupSettings final : public ILocalNotificationPopupSettings {
 public:
@@ -102,7 +85,7 @@ protected:
     }
     /// A finished stage, then the saga map's trigger once its animations are over.
     void FinishStageAndShowTheSagaMap() {
-        stages.finished.Invoke();
+        stages.stageFinished.Invoke();
         popups.TriggerPopups();
         Step(30);
     }
@@ -149,7 +132,7 @@ TEST_F(LocalNotificationPopupTest, AFinishedStageOffersThePopupOnlyWithReminders
         options.ToggleNotification(c.optionOn);
         MakeEnergy(c.held, c.held == EnergyModel::INFINITE_ENERGY ? 0 : 10);
         MakeModel();
-        stages.finished.Invoke();
+        stages.stageFinished.Invoke();
         EXPECT_EQ(Registered(), c.offered) << c.name;
         popups.TriggerPopups();
     }
@@ -158,10 +141,10 @@ TEST_F(LocalNotificationPopupTest, AFinishedStageOffersThePopupOnlyWithReminders
     MakeEnergy(2);
     settings.enabled = false;
     MakeModel();
-    stages.finished.Invoke();
+    stages.stageFinished.Invoke();
     EXPECT_FALSE(Registered());
     settings.enabled = true;
-    stages.finished.Invoke();
+    stages.stageFinished.Invoke();
     EXPECT_TRUE(Registered());
 }
 
@@ -169,7 +152,7 @@ TEST_F(LocalNotificationPopupTest, TheSagaMapTriggerOpensItOnceAndYesTurnsRemind
     LocalNotificationsPopup& popup = MakePopup();
     int opens = 0;
     model->OnOpenPopup().Add([&opens] { ++opens; });
-    stages.finished.Invoke();  // a second stage before the trigger registers it again
+    stages.stageFinished.Invoke();  // a second stage before the trigger registers it again
     FinishStageAndShowTheSagaMap();
     EXPECT_EQ(opens, 1);
     ASSERT_TRUE(popup.IsOpen());
@@ -196,7 +179,7 @@ TEST_F(LocalNotificationPopupTest, NoKeepsRemindersOffAndEndsTheOffersOfTheSessi
     EXPECT_FALSE(options.IsNotificationActive());
     EXPECT_EQ(analytics.reports, (std::vector<std::string>{"deny"}));
     EXPECT_FALSE(popup.IsOpen());
-    stages.finished.Invoke();
+    stages.stageFinished.Invoke();
     EXPECT_FALSE(Registered());
 }
 

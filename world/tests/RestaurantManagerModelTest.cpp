@@ -7,6 +7,7 @@
 #include "engine/testing/TestSupport.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "service/StageModelFactory.h"
+#include "service/tests/StageManagerModelDouble.h"
 #include "ui/tests/BottomBarTestSupport.h"
 #include "world/restaurants/RestaurantManagerModel.h"
 #include "world/restaurants/RestaurantModel.h"
@@ -17,7 +18,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 /// The stage manager as the restaurants see it: real stage models, a star total and its two events.
-class StageManagerDouble final : public IStageManagerModel {
+class StageManagerDouble final : public Testing::StageManagerModelDouble {
 public:
     explicit StageManagerDouble(int stageCount) : data(static_cast<std::size_t>(stageCount)) {
         auto settings = std::make_shared<StageSettings>(
@@ -29,15 +30,6 @@ public:
             stages.push_back(owned.back().get());
         }
     }
-    Engine::Event<>& OnStageFinished() override { return stageFinished; }
-    void Initialize() override {}
-    void UpdateActiveMap(IMapModel*) override {}
-    void Dispose() override {}
-    const std::vector<IStageModel*>& Stages() const override { return stages; }
-    int HighestStage() const override { return 0; }
-    int CurrentStars() const override { return currentStars; }
-    Engine::Event<int>& OnStarsAcquired() override { return starsAcquired; }
-    Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
 
     /// A stage beat its stored stars by `gain`.
     void Acquire(int gain) {
@@ -45,15 +37,9 @@ public:
         starsAcquired.Invoke(gain);
     }
 
-    int currentStars = 0;
-    Engine::Event<> openSagaMap;
-
 private:
     std::vector<StageData> data;
     std::vector<std::unique_ptr<IStageModel>> owned;
-    std::vector<IStageModel*> stages;
-    Engine::Event<> stageFinished;
-    Engine::Event<int> starsAcquired;
 };
 
 class Analytics final : public Testing::AnalyticsManagerDouble {

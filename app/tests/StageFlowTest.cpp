@@ -1,0 +1,183 @@
+// Whole stages on the real map of a headless session, started and ended through the stage manager as the
+// saga map and the stage screens drive it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/context/IGameContextModel.h"
+#include "app/tests/LoadedMapTest.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "engine/core/Time.h"
+#include "floor/ITableModel.h"
+#include "monetization/IClutchAdModel.h"
+#include "monetization/IDoubleRewardModel.h"
+#include "platform/analytics/AnalyticsRecorder.h"
+#include "service/IStageModel.h"
+
+namespace {
+
+using Platform::Analytics::RecordedEvent;
+
+class StageFlowBase : public LoadedMapTest {
+protected:
+    explicit StageFlowBase(bool pressesPlay) : LoadedMapTest(pressesPlay) {}
+
+    static IStageManagerModel& Stages() { return *GameSession::Current()->StageManager(); }
+    static int Energy() { return GameSession::Current()->EnergyModel()->CurrentEnergy(); }
+    static int Coins() {
+        return GameSession::Current()
+            ->Player()
+            ->WalletsManager()
+            .GetSoftCurrencyWallet(MapId::Restaurant1)
+            .Current();
+    }
+    /// The Firebase events of that name sent so far.
+    static std::vector<RecordedEvent> Sent(const std::string& name) {
+        std::vector<RecordedEvent> found;
+        for (const auto& event : ApplicationSession::AnalyticsSinks().Firebase->Captured())
+            if (event.Name == name)
+                found.push_back(event);
+        return found;
+    }
+    static std::string Param(const RecordedEvent& event, const std::string& key) {
+        auto it = event.Params.find(key);
+        return it != event.Params.end() ? Platform::Analytics::ToText(it->second) : "<none>";
+    }
+    static void StepFrames(int frames) {
+        StepUntil([] { return false; }, frames);
+    }
+};
+
+/// The saga map selects the highest stage and the popup's play button is pressed at once.
+class StageFlowTest : public StageFlowBase {
+protected:
+    StageFlowTest() : StageFlowBase(true) {}
+};
+
+/// Nobody presses play: the test picks the stage and presses it.
+class HeldStageFlowTest : public StageFlowBase {
+protected:
+    HeldStageFlowTest() : StageFlowBase(false) {}
+};
+
+TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
+    IStageManagerModel& stages = Stages();
+    ASSERT_EQ(stages.CurrentStageIndex(), 0);
+    ASSERT_TRUE(stages.IsRunning()) << "the saga map's selection started the first stage";
+    EXPECT_EQ(stages.Stages()[0]->Tries(), 1);
+    ASSERT_EQ(Sent("stage_start").size(), 1u);
+    EXPECT_EQ(Param(Sent("stage_start")[0], "stage_id"), "0");
+    EXPECT_EQ(Energy(), 20);
+    const int coins = Coins();
+
+    int stops = 0;
+    int starts = 0;
+    stages.OnStageStopped().Add([&] { ++stops; });
+    stages.OnStageStarted().Add([&] { ++starts; });
+    ASSERT_TRUE(StepUntil([&] { return stops == 1; }, 60 * 90));
+    const auto left = Sent("customer_left");
+    ASSERT_EQ(left.size(), 3u);
+    for (const auto& event : left)
+        EXPECT_EQ(Param(event, "type"), "line");
+    ASSERT_TRUE(Sent("stage_lose").empty()) << "the loss is reported when the results are left";
+    EXPECT_FALSE(stages.IsRunning());
+    EXPECT_EQ(stages.GetObtainedStars(), 0);
+    EXPECT_EQ(Energy(), 20) << "a lost stage gives no energy back";
+
+    ASSERT_TRUE(StepUntil([&] { return starts == 1; }, 60 * 5));
+    const auto lost = Sent("stage_lose");
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(Param(lost[0], "stage_id"), "0");
+    EXPECT_EQ(Param(lost[0], "tries"), "1");
+    EXPECT_TRUE(Sent("stage_win").empty());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(stages.CurrentStageIndex(), 0);
+    EXPECT_EQ(stages.Stages()[0]->Tries(), 2);
+    EXPECT_EQ(stages.HighestStage(), 0);
+}
+
+TEST_F(HeldStageFlowTest,
+       TheNinetySecondStageAlertsInItsLastSecondsAndShowsTheTimesUpScreenBeforeTheResults) {
+    IStageManagerModel& stages = Stages();
+    StandIns::SagaMapManager* saga =
+        dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+    ASSERT_NE(saga, nullptr);
+    saga->StageUI().SetHoldAtResults(true);
+    stages.SetNextStageIndex(4);
+    ASSERT_TRUE(stages.NextStage()->HasTimeConstraint());
+
+    std::vector<std::string> log;
+    auto note = [&](const std::string& what) {
+        log.push_back(what + " " + std::to_string(stages.ConstraintProgress()));
+    };
+    float startedAt = -1;
+    float gameplayAt = -1;
+    float timesUpAt = -1;
+    float resultsAt = -1;
+    stages.OnStageStarted().Add([&] { startedAt = Engine::Time::time(); });
+    stages.OnHideObjective().Add([&] { gameplayAt = Engine::Time::time(); });
+    stages.OnAttentionThresholdReached().Add([&] { note("attention"); });
+    stages.OnConstraintAlert().Add([&] { note("alert"); });
+    stages.OnTimesUp().Add([&] {
+        timesUpAt = Engine::Time::time();
+        note("times up");
+    });
+    stages.OnShowResults().Add([&] {
+        resultsAt = Engine::Time::time();
+        note("results");
+    });
+    stages.TryStartStage();
+    ASSERT_EQ(stages.CurrentStageIndex(), 4);
+    EXPECT_FALSE(stages.IsRunning()) << "the objective banner shows first";
+    ASSERT_TRUE(StepUntil([&] { return gameplayAt >= 0; }, 60 * 3));
+    EXPECT_NEAR(gameplayAt - startedAt, 2.0f, 0.05f);
+    EXPECT_EQ(stages.ConstraintProgress(), 88) << "the time runs from the start, also under the banner";
+
+    ASSERT_TRUE(StepUntil([&] { return resultsAt >= 0; }, 60 * 95));
+    EXPECT_EQ(log, (std::vector<std::string>{"attention 10", "alert 5", "alert 4", "alert 3", "alert 2",
+                                             "alert 1", "alert 0", "times up 0", "results 0"}));
+    EXPECT_NEAR(timesUpAt - startedAt, 90.0f, 0.1f);
+    EXPECT_NEAR(resultsAt - timesUpAt, StandIns::StageManagerUIController::TIMES_UP_CLIP_LENGTH, 0.05f);
+    for (const ITableModel* table : model->CustomerCentral().Tables())
+        EXPECT_EQ(table->ActiveCustomer(), nullptr) << "table " << table->Id();
+    EXPECT_EQ(model->CustomerManager().CustomerCount(), 0);
+    EXPECT_TRUE(saga->StageUI().AtResults());
+    const IRewardedAdManagerModel& ads = *GameSession::Current()->RewardedAdManager();
+    ASSERT_NE(ads.GetRewardedAd<IClutchAdModel>(), nullptr);
+    ASSERT_NE(ads.GetRewardedAd<IDoubleRewardModel>(), nullptr);
+    EXPECT_FALSE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "no continue is offered";
+    EXPECT_FALSE(ads.GetRewardedAd<IDoubleRewardModel>()->IsVisible());
+
+    saga->StageUI().LeaveResults();
+    EXPECT_FALSE(saga->StageUI().AtResults());
+    ASSERT_EQ(Sent("stage_lose").size(), 1u);
+    EXPECT_EQ(Param(Sent("stage_lose")[0], "stage_id"), "4");
+}
+
+TEST_F(HeldStageFlowTest,
+       AStageOfTheSecondRestaurantSwitchesTheMapFirstAndASecondPlayMeanwhileChangesNothing) {
+    IStageManagerModel& stages = Stages();
+    stages.SetNextStageIndex(12);
+    std::vector<StageStartType> results;
+    int started = 0;
+    stages.OnTryStartStage().Add([&](StageStartType type) { results.push_back(type); });
+    stages.OnStageStarted().Add([&] { ++started; });
+    stages.TryStartStage();
+    stages.TryStartStage();
+    EXPECT_TRUE(results.empty()) << "nothing is reported before the second restaurant is ready";
+    EXPECT_EQ(Energy(), 25);
+    ASSERT_TRUE(StepUntil([&] { return started > 0; }, 60 * 10));
+    stages.TryStartStage();
+    StepFrames(60);
+
+    EXPECT_EQ(GameSession::Current()->ActiveContext()->Id(), MapId::Restaurant2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(results, std::vector<StageStartType>{StageStartType::Success});
+    EXPECT_EQ(stages.CurrentStageIndex(), 12);
+    EXPECT_EQ(stages.Stages()[12]->Tries(), 1);
+    EXPECT_EQ(Energy(), 20);
+}
+
+}  // namespace

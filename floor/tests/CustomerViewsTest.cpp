@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "floor/CustomerAnimationView.h"
+#include "floor/CustomerGroupModelFactory.h"
+#include "floor/CustomerGroupUIView.h"
+#include "floor/CustomerGroupUIViewFactory.h"
+#include "floor/CustomerGroupView.h"
+#include "floor/CustomerManagerControllerFactory.h"
+#include "floor/CustomerManagerUIControllerFactory.h"
+#include "floor/CustomerManagerUIView.h"
+#include "floor/CustomerManagerView.h"
+#include "floor/CustomerParticleView.h"
+#include "floor/CustomerParticleViewFactory.h"
+#include "floor/CustomerView.h"
+#include "floor/FloorTemplates.h"
+#include "floor/OrderManagerModel.h"
+#include "floor/OrderModelFactory.h"
+#include "floor/tests/FloorSounds.h"
+#include "floor/tests/FloorTestSupport.h"
+#include "foundation/pools/ObjectPoolManager.h"
+#include "service/ApplianceModelFactory.h"
+
+namespace {
+
+using namespace FloorTesting;
+
+/// The manager's events, raised by the test.
+class TestCustomerManager final : public ICustomerManagerModel {
+public:
+    Engine::Event<ICustomerGroupModel&>& OnCustomerAdded() override { return added; }
+    Engine::Event<ICustomerGroupModel&>& OnCustomerRemoved() override { return removed; }
+    Engine::Event<ICustomerGroupModel&>& OnCustomerAssigned() override { return assigned; }
+    Engine::Event<ICustomerGroupModel&>& OnCustomerInteracted() override { return interacted; }
+    Engine::Event<ICustomerGroupModel&, CustomerReaction>& OnCustomerReaction() override { return reaction; }
+    Engine::Event<ICustomerGroupModel&>& OnCustomerEnqueued() override { return enqueued; }
+    Engine::Event<>& OnCustomerReachedQueuePosition() override { return reached; }
+    Engine::Event<>& OnCustomerWaitingOrder() override { return waiting; }
+    Engine::Event<ICustomerGroupModel&>& OnCustomerClicked() override { return clicked; }
+    ICustomerGroupModel* QueueFirst() const override { return nullptr; }
+    ICustomerQueueModel& CustomerQueue() const override { throw std::logic_error("no line here"); }
+    ICustomerSpawnerModel& CustomerSpawner() const override { throw std::logic_error("no spawner here"); }
+    int CustomerCount() const override { return 0; }
+    void SetupRestaurantExit(const ICustomerGroupModel::Slots& value) override { exit = value; }
+    void ActivateManualQueue() override {}
+    void DeactivateManualQueue() override {}
+    void Clear() override {}
+    void Dispose() override {}
+
+    Engine::Event<ICustomerGroupModel&> added, removed, assigned, interacted, enqueued, clicked;
+    Engine::Event<ICustomerGroupModel&, CustomerReaction> reaction;
+    Engine::Event<> reached, waiting;
+    ICustomerGroupModel::Slots exit;
+};
+
+class CustomerViewsTest : public FloorTest {
+protected:
+    void SetUp() override {
+        FloorTest::SetUp();
+        FloorTemplates::Register();
+        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
+        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
+        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
+        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
+        orders->NewStageSetup(2, 1);
+        for (MatchColor color :
+             {MatchColor::Neutral, MatchColor::Red, MatchColor::Green, MatchColor::Blue, MatchColor::Yellow})
+            database.customers.push_back({color, FloorTemplates::AnimalTemplate(color)});
+        for (int i = 0; i < 4; ++i)
+            line.push_back(std::make_unique<TestSlot>(Engine::Vector3{static_cast<float>(2 * i), 0, -5}));
+        managerView = Engine::GameObject::Create("Customers")->AddComponent<CustomerManagerView>();
+        managerView->SetCustomerParticleTemplate(
+            *Engine::Resources::LoadPrefab(CustomerParticleView::TEMPLATE_NAME));
+        uiView = Engine::GameObject::Create("CustomersUI")->AddComponent<CustomerManagerUIView>();
+        controller = CustomerManagerControllerFactory::Create(manager, *managerView, database, sfx);
+        uiController = CustomerManagerUIControllerFactory::Create(
+            manager, *managerView, *uiView, std::make_unique<CustomerGroupUIViewFactory>(fastService));
+    }
+    void TearDown() override {
+        uiController->Dispose();
+        controller->Dispose();
+        groups.clear();
+        orders.reset();
+        FloorTest::TearDown();
+    }
+    ICustomerGroupModel::Slots Line() const {
+        ICustomerGroupModel::Slots list;
+        for (const auto& s : line)
+            list.push_back(s.get());
+        return list;
+    }
+    /// A group the manager has just added and placed at the line's slots.
+    ICustomerGroupModel& Added(MatchColor color, int size) {
+        CustomerGroupModelFactory factory(groupSettings, balance, fastService, *host, *orders, customers,
+                                          analyticsManager, analytics);
+        groups.push_back(factory.Create(color, 0));
+        ICustomerGroupModel& group = *groups.back();
+        group.SetGroupSize(size);
+        group.SetNumberOfDishes(1, 0);
+        manager.added.Invoke(group);
+        group.Initialize(Line());
+        return group;
+    }
+    CustomerGroupView& ViewOf(const ICustomerGroupModel& group) {
+        return dynamic_cast<CustomerGroupView&>(*managerView->CustomerGroups().at(group.Id()));
+    }
+    CustomerView& Member(const ICustomerGroupModel& group, int i) {
+        return dynamic_cast<CustomerView&>(*ViewOf(group).Pivots().at(static_cast<std::size_t>(i))->View());
+    }
+
+    TestProducts products;
+    CyclingRandom random;
+    TestAnalyticsManager analyticsManager;
+    TestAnalytics analytics;
+    TestFastServiceSettings fastService;
+    TestCustomerFactory customers;
+    CustomerGroupSettings groupSettings{0.5f, 10.0f, 0.3f};
+    GeneralBalanceSettings balance{5, 0.0f};
+    std::unique_ptr<OrderModelFactory> orderFactory;
+    std::unique_ptr<ApplianceModelFactory> applianceFactory;
+    std::unique_ptr<OrderManagerModel> orders;
+    std::vector<std::unique_ptr<TestSlot>> line;
+    CustomerSpawnerVisualDatabase database;
+    FloorSounds sfx;
+    TestCustomerManager manager;
+    CustomerManagerView* managerView = nullptr;
+    CustomerManagerUIView* uiView = nullptr;
+    std::unique_ptr<ICustomerManagerController> controller;
+    std::unique_ptr<ICustomerManagerUIController> uiController;
+    std::vector<std::unique_ptr<ICustomerGroupModel>> groups;
+};
+
+TEST_F(CustomerViewsTest, AGroupOfOneShowsTheSmallAuraAndLargerGroupsTheBigOne) {
+    for (int size : {1, 2, 3, 4}) {
+        CustomerGroupView& view = ViewOf(Added(MatchColor::Neutral, size));
+        EXPECT_EQ(view.SmallGroupAura()->ActiveSelf(), size == 1) << size;
+        EXPECT_EQ(view.BigGroupAura()->ActiveSelf(), size > 1) << size;
+        // Nothing is selected yet.
+        EXPECT_FALSE(view.AuraPivot()->GetGameObject()->ActiveSelf()) << size;
+        EXPECT_FALSE(view.SelectionArrow()->GetGameObject()->ActiveSelf()) << size;
+    }
+}
+
+TEST_F(CustomerViewsTest, ARedGroupOfThreeIsThreeRedAnimalsAtThePivotsWithClipsOutOfStep) {
+    ICustomerGroupModel& group = Added(MatchColor::Red, 3);
+    CustomerGroupView& view = ViewOf(group);
+    group.MoveToQueuePosition(Line());
+    const std::vector<CustomerGuestPivot*> pivots = view.Pivots();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CustomerView& member = Member(group, i);
+        EXPECT_EQ(member.GetTransform()->Parent(), pivots[static_cast<std::size_t>(i)]->GetTransform());
+        EXPECT_NE(member.GetTransform()->Find("AnimalRed"), nullptr);
+        auto* animation = dynamic_cast<CustomerAnimationView*>(member.Animation());
+        ASSERT_NE(animation, nullptr);
+        EXPECT_FLOAT_EQ(animation->Offset(), static_cast<float>(i) / 3.0f);
+        // The walk the line asked for starts at the member's offset.
+        Engine::Animation* clips = animation->AnimationComponent();
+        EXPECT_EQ(clips->CurrentClip(), "walk_cycle");
+        EXPECT_NEAR(clips->Time() / *clips->ClipLength("walk_cycle"), static_cast<float>(i) / 3.0f, 1e-5f);
+        // The view stands where its model was placed.
+        EXPECT_EQ(member.Position(), line[static_cast<std::size_t>(i)]->Position());
+    }
+    EXPECT_EQ(pivots[3]->View(), nullptr);
+}
+
+TEST_F(CustomerViewsTest, ATapReachesTheMembersModelOnlyWhileItIsInteractable) {
+    ICustomerGroupModel& group = Added(MatchColor::Blue, 2);
+    int clicks = 0, interactions = 0;
+    group.OnClicked().Add([&](ICustomerGroupModel&) { ++clicks; });
+    group.OnInteracted().Add([&](ICustomerGroupModel&) { ++interactions; });
+    Member(group, 1).Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(interactions, 1);
+
+    group.SetInteractable(false);
+    for (int i = 0; i < 2; ++i) {
+        CustomerView& member = Member(group, i);
+        EXPECT_FALSE(member.Interactable());
+        const auto colliders = member.GetGameObject()->GetComponentsInChildren<Engine::Collider>(true);
+        ASSERT_FALSE(colliders.empty());
+        for (const Engine::Collider* collider : colliders)
+            EXPECT_FALSE(collider->Hittable());
+    }
+    group.SetInteractable(true);
+    EXPECT_TRUE(Member(group, 0).Interactable());
+}
+
+TEST_F(CustomerViewsTest, WhileTheGroupWalksItsMarkersFollowTheMembersAverageAtTheirOwnHeights) {
+    ICustomerGroupModel& group = Added(MatchColor::Green, 2);
+    CustomerGroupView& view = ViewOf(group);
+    view.UIPivot()->SetPosition({0, 3, 0});
+    group.MoveToQueuePosition(Line());  // walking starts: the members stand at x 0 and 2, z -5
+    EXPECT_EQ(view.UIPivot()->Position(), (Engine::Vector3{1, 3, -5}));
+    EXPECT_FLOAT_EQ(view.AuraPivot()->Position().x, 1);
+    customers.movers[0]->SetPosition({4, 0, 1});
+    Frames(1);
+    EXPECT_FLOAT_EQ(view.SelectionArrow()->Position().x, 3);
+    EXPECT_FLOAT_EQ(view.SelectionArrow()->Position().z, -2);
+    customers.ArriveAll();  // stops
+    customers.movers[0]->SetPosition({10, 0, 10});
+    Frames(2);
+    EXPECT_FLOAT_EQ(view.SelectionArrow()->Position().x, 3);
+}
+
+TEST_F(CustomerViewsTest, ARemovedGroupLeavesAPuffPerMemberThatReturnsToItsPool) {
+    ICustomerGroupModel& group = Added(MatchColor::Yellow, 2);
+    Engine::Weak<CustomerGroupView> view(&ViewOf(group));
+    manager.removed.Invoke(group);
+    EXPECT_TRUE(managerView->CustomerGroups().empty());
+    Frames(1);
+    EXPECT_EQ(view.Get(), nullptr);
+    ObjectPool* pool = ObjectPoolManager::Instance()->GetPool(CustomerParticleViewFactory::POOL_NAME);
+    const std::vector<CustomerParticleView*> puffs =
+        pool->Parent()->GetComponentsInChildren<CustomerParticleView>(true);
+    ASSERT_EQ(puffs.size(), 2u);
+    for (CustomerParticleView* puff : puffs) {
+        EXPECT_TRUE(puff->GetGameObject()->ActiveSelf());
+        EXPECT_FLOAT_EQ(puff->GetTransform()->Position().z, -5);
+    }
+    Seconds(1);
+    for (CustomerParticleView* puff : puffs)
+        EXPECT_FALSE(puff->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(pool->IdleCount(), 2u);
+}
+
+TEST_F(CustomerViewsTest, TheHeartFollowsTheLinesTimerAndIsDestroyedOnceWhenTheGroupIsSeated) {
+    ICustomerGroupModel& group = Added(MatchColor::Neutral, 2);
+    auto* heart = dynamic_cast<CustomerGroupUIView*>(uiView->CustomerGroups().at(group.Id()));
+    ASSERT_NE(heart, nullptr);
+    EXPECT_EQ(heart->GetTransform()->Parent(), uiView->CustomerUIContainer());
+    EXPECT_FLOAT_EQ(heart->CooldownFill()->HeartFill(), 1);
+    group.SetTimerActive(true);
+    EXPECT_TRUE(heart->CooldownFill()->GetGameObject()->ActiveSelf());
+    group.OnCooldownUpdate().Invoke(3, 12);
+    EXPECT_FLOAT_EQ(heart->CooldownFill()->HeartFill(), 0.25f);
+    group.OnReaction().Invoke(group, CustomerReaction::Angry);
+    EXPECT_FALSE(heart->CooldownFill()->GetGameObject()->ActiveSelf());
+
+    Engine::Weak<CustomerGroupUIView> alive(heart);
+    group.OnTableAssigned().Invoke(group);
+    manager.assigned.Invoke(group);
+    EXPECT_TRUE(uiView->CustomerGroups().empty());
+    Frames(1);
+    EXPECT_EQ(alive.Get(), nullptr);
+    EXPECT_EQ(sfx.Count("PlayAngry"), 1);
+}
+
+}  // namespace

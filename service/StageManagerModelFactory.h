@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "app/audio/IMusicModel.h"
+#include "app/audio/ISoundEffectsModel.h"
+#include "app/context/IGameContextProvider.h"
+#include "economy/energy/IEnergyModel.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "online/IAnalyticsManager.h"
+#include "persistence/records/StageManagerData.h"
+#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "service/IStageManagerModel.h"
+
+class ICoroutineRunner;
+
+/// Builds the session's stage manager with its objective banner and stage factory.
+struct StageManagerModelFactory {
+    /// `data` is the saved stage record and `runner` the session's routine host; both are required and,
+    /// like every other argument, must outlive the model.
+    static std::unique_ptr<IStageManagerModel> Create(StageManagerData* data, IStageManagerSettings& settings,
+                                                      IRestaurantManagerSettings& restaurantManagerSettings,
+                                                      IAnalyticsManager& analyticsManager,
+                                                      ISoftCurrencyWalletModel& softCurrencyWallet,
+                                                      IEnergyModel& energyModel,
+                                                      IGameContextProvider& contextProvider,
+                                                      ICoroutineRunner* runner, IMusicModel& music,
+                                                      ISoundEffectsModel& sfx);
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "tests/e2e/bot/BotFloor.h"
+#include "tests/e2e/bot/BotMove.h"
+#include "tests/e2e/bot/IFloorTaps.h"
+
+class ICustomerGroupModel;
+class IOrderModel;
+class ITableModel;
+class WaiterAction;
+
+/// Plays a stage as an attentive player would. At a fixed interval of game time, when the waiter has no
+/// action running or queued, it reads the floor and makes the one tap that helps most: serve a table
+/// that takes the tray; else fetch a ready dish or counter item a waiting table wants; else take an
+/// order; else seat the selected group at a free table that fits, its colour first (selecting a line
+/// group that fits when the selected one does not); else empty a tray nobody wants.
+class Bot {
+public:
+    static constexpr float DefaultInterval = 0.1f;
+
+    /// Listens to the waiter's action queue until destroyed; `floor` and `taps` must outlive the bot.
+    Bot(const BotFloor& floor, IFloorTaps& taps, float interval = DefaultInterval);
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    /// Called every frame with the game time; decides once the interval has passed since the last
+    /// decision. Returns the move made, None between decisions.
+    BotMove Update(float gameTime);
+    /// Decides now: the move made, None when the waiter is busy or nothing helps.
+    BotMove Decide();
+    /// The waiter runs no action and none waits.
+    bool WaiterFree() const;
+    /// How many times the move was made.
+    int Count(BotMove move) const { return counts[static_cast<int>(move)]; }
+
+private:
+    bool TryServe();
+    bool TryFetch();
+    bool TryTakeOrder();
+    /// Seats the selected group, or selects one a free table fits: Seat, Select or None.
+    BotMove TrySeat();
+    bool TryDump();
+    /// The free table that fits the group, one of its colour first; null when none does.
+    ITableModel* FreeTableFor(const ICustomerGroupModel& group) const;
+    /// A seated group wants the carried dish.
+    bool Wanted(const IOrderModel& dish) const;
+    void HandleActionAdded(const WaiterAction& action);
+    void HandleActionExecuted();
+    void HandleActionsReset();
+
+    BotFloor floor;
+    IFloorTaps& taps;
+    float interval;
+    float nextDecision = 0;
+    bool started = false;
+    // Accepted actions not yet reported over; the handler's queue plus the running one.
+    int pendingActions = 0;
+    std::array<int, 7> counts{};
+};

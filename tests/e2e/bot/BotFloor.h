@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+class IApplianceCounterModel;
+class ICustomerCentralModel;
+class ICustomerInteractionHandler;
+class ICustomerManagerModel;
+class ITrashModel;
+class IWaiterInteractionHandler;
+class IWaiterModel;
+
+/// The models of one map the bot reads and taps; they must outlive the bot.
+struct BotFloor {
+    ICustomerCentralModel& customerCentral;
+    ICustomerManagerModel& customerManager;
+    ICustomerInteractionHandler& customerSelection;
+    IWaiterModel& waiter;
+    IWaiterInteractionHandler& waiterActions;
+    IApplianceCounterModel& applianceCounter;
+    ITrashModel& trash;
+    /// Where the waiter stands to empty his tray, as the bin's view reports it.
+    Engine::Vector3 trashWaiterPoint;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "app/map/MapManager.h"
+#include "app/map/MapModel.h"
+#include "app/session/GameSession.h"
+#include "app/tests/AppProcessTest.h"
+#include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "persistence/records/BaseSaveData.h"
+#include "service/IStageManagerModel.h"
+#include "tests/e2e/bot/Bot.h"
+#include "tests/e2e/bot/MapBotFloor.h"
+#include "tests/e2e/bot/ModelTaps.h"
+#include "tests/e2e/bot/ScopedListener.h"
+
+/// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
+/// random generator and the save ids seeded, the wall clock following the game from a fixed instant,
+/// and background work settled between frames, so a scenario plays the same way every time.
+class ScenarioTest : public AppProcessTest {
+protected:
+    static constexpr std::uint32_t Seed = 12345;
+    static constexpr int FramesPerSecond = 60;
+
+    void SetUp() override {
+        AppProcessTest::SetUp();
+        Engine::Runtime::SetHeadless(true);
+        Engine::Random::InitState(Seed);
+        // 2026-01-01 00:00:00 UTC, where the executable's headless clock starts.
+        Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
+        Engine::BackgroundWork::SetFrameLocked(true);
+        Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
+    }
+    void TearDown() override {
+        bot.reset();
+        AppProcessTest::TearDown();
+        Engine::BackgroundWork::SetFrameLocked(false);
+        Engine::WallClock::UseSystemClock();
+    }
+
+    /// One frame, after the background work of the frame before it.
+    static void Frame() {
+        Engine::BackgroundWork::Settle();
+        Engine::Runtime::Step();
+    }
+    /// Starts the process on the data folder as it stands and steps until the gameplay map has loaded.
+    void StartGame() {
+        StartProcess();
+        ASSERT_TRUE(StepUntil(Loaded, 2000)) << "the gameplay map never loaded";
+        map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
+        ASSERT_NE(map, nullptr);
+        model = dynamic_cast<MapModel*>(map->Model());
+        ASSERT_NE(model, nullptr);
+    }
+    /// The bot at the loaded map's taps, deciding every `interval` seconds of game time.
+    Bot& StartBot(float interval = Bot::DefaultInterval) {
+        bot = std::make_unique<Bot>(MapBotFloor(*map), taps, interval);
+        return *bot;
+    }
+    /// Steps frames, the bot (when started) deciding after each, until the predicate holds or the
+    /// frames run out; whether it held.
+    template <class P>
+    bool Play(P&& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames && !predicate(); ++i) {
+            Frame();
+            if (bot != nullptr)
+                bot->Update(Engine::Time::time());
+        }
+        return predicate();
+    }
+    /// Plays until the running stage stops; whether it did within `maxSeconds` of game time.
+    bool PlayUntilStopped(int maxSeconds) {
+        bool stopped = false;
+        ScopedListener<> stop(StageManager().OnStageStopped(), [&] { stopped = true; });
+        return Play([&] { return stopped; }, maxSeconds * FramesPerSecond);
+    }
+    static IStageManagerModel& StageManager() { return *GameSession::Current()->StageManager(); }
+    /// The first restaurant's coin wallet, which every stage pays.
+    static ISoftCurrencyWalletModel& CoinWallet() {
+        return GameSession::Current()->Player()->WalletsManager().GetSoftCurrencyWallet(MapId::Restaurant1);
+    }
+
+    MapManager* map = nullptr;
+    MapModel* model = nullptr;
+    ModelTaps taps;
+    std::unique_ptr<Bot> bot;
+};
