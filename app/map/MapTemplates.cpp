@@ -259,9 +259,11 @@ template <class T>
 Engine::Prefab ComboEffectTemplate(const char* name, const char* sprite, Engine::Vector2 size,
                                    float seconds) {
     return {name, [name, sprite, size, seconds](Engine::Transform* parent) {
-                Engine::GameObject* go =
-                    ViewBuilder::MakeImage(name, parent, ViewBuilder::Centered({0.5f, 0.5f}, size), sprite)
-                        ->GetGameObject();
+                Engine::Image* image =
+                    ViewBuilder::MakeImage(name, parent, ViewBuilder::Centered({0.5f, 0.5f}, size), sprite);
+                // Effects fly over the floor; taps go through them.
+                image->SetRaycastTarget(false);
+                Engine::GameObject* go = image->GetGameObject();
                 auto* effect = go->AddComponent<Engine::ParticleSystem>();
                 effect->SetDuration(seconds);
                 go->AddComponent<T>()->SetParticleSystem(effect);
@@ -336,7 +338,9 @@ ComboScoreUIView* BuildComboScore(Engine::Transform* screen) {
 ComboScreenUIView* BuildComboScreen(Engine::Transform* parent) {
     auto* screen = ScreenPart<ComboScreenUIView>("ComboScreen", parent, ViewBuilder::Stretch, false);
     Engine::GameObject* go = screen->GetGameObject();
-    ViewBuilder::MakeImage("RushOverlay", go->GetTransform(), ViewBuilder::Stretch, "MapRushOverlay");
+    // The overlay tints the floor during the rush; taps go through it.
+    ViewBuilder::MakeImage("RushOverlay", go->GetTransform(), ViewBuilder::Stretch, "MapRushOverlay")
+        ->SetRaycastTarget(false);
     auto* clips = go->AddComponent<Engine::Animation>();
     clips->AddClip(ComboClip(ComboScreenUIView::FADE_IN, 0.3f));
     clips->AddClip(ComboClip(ComboScreenUIView::FADE_OUT, 0.3f));
