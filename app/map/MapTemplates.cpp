@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "app/camera/CameraShake.h"
 #include "app/camera/CameraViewContent.h"
 #include "app/map/MapManager.h"
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
 #include "app/map/StaticMapView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -50,6 +53,7 @@
 #include "service/WaiterView.h"
 #include "service/WorkerManagerView.h"
 #include "service/WorkshopView.h"
+#include "ui/kit/ShiningArea.h"
 #include "ui/kit/ViewBuilder.h"
 
 namespace {
@@ -266,6 +270,100 @@ T* ScreenPart(const char* name, Engine::Transform* parent, const ViewBuilder::Pl
     return rect->GetGameObject()->template AddComponent<T>();
 }
 
+// One pooled effect of the combo meter: an image that lives as long as its particle system plays.
+template <class T>
+Engine::Prefab ComboEffectTemplate(const char* name, const char* sprite, Engine::Vector2 size,
+                                   float seconds) {
+    return {name, [name, sprite, size, seconds](Engine::Transform* parent) {
+                Engine::Image* image =
+                    ViewBuilder::MakeImage(name, parent, ViewBuilder::Centered({0.5f, 0.5f}, size), sprite);
+                // Effects fly over the floor; taps go through them.
+                image->SetRaycastTarget(false);
+                Engine::GameObject* go = image->GetGameObject();
+                auto* effect = go->AddComponent<Engine::ParticleSystem>();
+                effect->SetDuration(seconds);
+                go->AddComponent<T>()->SetParticleSystem(effect);
+                return go;
+            }};
+}
+
+Engine::AnimationClip ComboClip(const char* name, float length, bool loop = false) {
+    Engine::AnimationClip clip;
+    clip.name = name;
+    clip.length = length;
+    clip.loop = loop;
+    return clip;
+}
+
+// The combo meter at the top right, below the HUD's top bar: a ring around the face, with a cap at each
+// end of the ring, the icon, and the rush's glow and sparkles.
+ComboScoreUIView* BuildComboScore(Engine::Transform* screen) {
+    constexpr float kMeter = 88, kFace = 64, kCap = 12;
+    auto* meter = ScreenPart<ComboScoreUIView>("ComboScore", screen,
+                                               ViewBuilder::Centered({1, 1}, {kMeter, kMeter}, {-64, -160}));
+    Engine::Transform* t = meter->GetTransform();
+    const auto centred = [](float size) { return ViewBuilder::Centered({0.5f, 0.5f}, {size, size}); };
+    const auto radial = [t, centred](const char* name, float size, const char* sprite) {
+        Engine::Image* image = ViewBuilder::MakeImage(name, t, centred(size), sprite);
+        image->SetFillMethod(Engine::FillMethod::Radial360);
+        image->SetFillAmount(0);
+        return image;
+    };
+    ComboScoreUIView::References refs;
+    refs.glow = ViewBuilder::MakeImage("Glow", t, centred(kMeter + 24), "ComboGlow");
+    refs.increasingGlow = radial("IncreasingGlow", kMeter + 8, "ComboGlow");
+    refs.radialFill = radial("Ring", kMeter, "ComboRing");
+    // The caps sit on the middle of the ring; the start cap's height is the end cap's radius.
+    const float capRadius = (kMeter + kFace) / 4;
+    refs.startDetail = ViewBuilder::MakeImage("StartDetail", t, centred(kCap), "ComboRing");
+    refs.startDetail->GetTransform()->SetLocalPosition({0, capRadius, 0});
+    refs.endDetail = ViewBuilder::MakeImage("EndDetail", t, centred(kCap), "ComboRing");
+    refs.endDetail->GetTransform()->SetLocalPosition({0, capRadius, 0});
+    refs.frontSide = ViewBuilder::MakeImage("Face", t, centred(kFace), "ComboFace");
+    refs.normalIcon = ViewBuilder::MakeImage("Icon", t, centred(40), "ComboIcon");
+    refs.glowIcon = ViewBuilder::MakeImage("GlowIcon", t, centred(44), "ComboBoostIcon");
+    for (Engine::Image* boostOnly : {refs.glow, refs.glowIcon})
+        boostOnly->GetGameObject()->SetActive(false);
+
+    auto* sparkles = ScreenPart<ShiningArea>("Sparkles", t, centred(kMeter + 16), false);
+    std::vector<Engine::Image*> sparks;
+    for (int i = 0; i < 4; ++i)
+        sparks.push_back(
+            ViewBuilder::MakeImage("Spark", sparkles->GetTransform(), centred(10), "ComboSparkle"));
+    sparkles->SetImages(sparks);
+    refs.shiningArea = sparkles;
+
+    auto* clips = meter->GetGameObject()->AddComponent<Engine::Animation>();
+    clips->AddClip(ComboClip(ComboScoreUIView::BOOST_CLIP, 0.6f, true));
+    Engine::AnimationClip increase = ComboClip(ComboScoreUIView::INCREASE_CLIP, 0.25f);
+    increase.events.push_back({increase.length, ComboScoreUIView::INCREASE_ENDED_EVENT});
+    clips->AddClip(increase);
+    clips->AddClip(ComboClip(ComboScoreUIView::RELEASE_CLIP, 0.2f));
+    refs.resizeAnimation = clips;
+
+    refs.normalState = {Engine::Color(1, 1, 1, 1), Engine::Color(1, 0.85f, 0.3f, 1)};
+    refs.boostingState = {Engine::Color(1, 0.95f, 0.8f, 1), Engine::Color(1, 0.45f, 0.2f, 1)};
+    refs.particleTemplate = ComboEffectTemplate<ComboParticle>("ComboParticle", "ComboBeam", {16, 16}, 0.4f);
+    refs.comboBurstTemplate = ComboEffectTemplate<ComboBurst>("ComboBurst", "ComboBurst", {48, 48}, 0.5f);
+    meter->SetReferences(std::move(refs));
+    meter->StaticSetRadialFill(0);
+    return meter;
+}
+
+// The rush overlay over the whole screen, with its fades and the camera shake of the rush start.
+ComboScreenUIView* BuildComboScreen(Engine::Transform* parent) {
+    auto* screen = ScreenPart<ComboScreenUIView>("ComboScreen", parent, ViewBuilder::Stretch, false);
+    Engine::GameObject* go = screen->GetGameObject();
+    // The overlay tints the floor during the rush; taps go through it.
+    ViewBuilder::MakeImage("RushOverlay", go->GetTransform(), ViewBuilder::Stretch, "MapRushOverlay")
+        ->SetRaycastTarget(false);
+    auto* clips = go->AddComponent<Engine::Animation>();
+    clips->AddClip(ComboClip(ComboScreenUIView::FADE_IN, 0.3f));
+    clips->AddClip(ComboClip(ComboScreenUIView::FADE_OUT, 0.3f));
+    screen->SetReferences(clips, go->AddComponent<CameraShake>());
+    return screen;
+}
+
 Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     Engine::Canvas* canvas = ViewBuilder::MakeCanvas("MapUIView", parent, CanvasId::MapUI);
     canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
@@ -293,17 +391,7 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     ViewBuilder::MakeText("Money", progress, ViewBuilder::Centered({0.5f, 0.5f}, {110, 48}, {24, 0}), "0", 28)
         ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
 
-    const auto comboPlace = ViewBuilder::Centered({1, 1}, {120, 64}, {-76, -152});
-    refs.comboScore = ScreenPart<ComboScoreUIView>("ComboScore", screen, comboPlace);
-    Engine::Transform* combo = refs.comboScore->GetTransform();
-    ViewBuilder::MakeImage("Background", combo, ViewBuilder::Stretch, "MapComboScore");
-    ViewBuilder::MakeText("Score", combo, ViewBuilder::Stretch, "x1", 28)
-        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    auto* particle = ScreenPart<ComboParticle>("ComboParticle", combo,
-                                               ViewBuilder::Centered({0.5f, 0.5f}, {16, 16}), false);
-    auto* burst =
-        ScreenPart<ComboBurst>("ComboBurst", combo, ViewBuilder::Centered({0.5f, 0.5f}, {48, 48}), false);
-    refs.comboScore->SetTemplates(particle, burst);
+    refs.comboScore = BuildComboScore(screen);
 
     // Shown by the stage and combo features when their moment comes.
     refs.questsTopBar = ScreenPart<QuestManagerTopBarUIView>(
@@ -319,10 +407,7 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
         ScreenPart<StageTimesUpPopup>("StageTimesUpPopup", refs.fullscreenContentContainer,
                                       ViewBuilder::Centered({0.5f, 0.5f}, {420, 220}), false);
     ViewBuilder::MakeImage("Panel", refs.stageTimesUpPopup->GetTransform(), ViewBuilder::Stretch, "Panel");
-    refs.comboScreen = ScreenPart<ComboScreenUIView>("ComboScreen", refs.fullscreenContentContainer,
-                                                     ViewBuilder::Stretch, false);
-    ViewBuilder::MakeImage("RushOverlay", refs.comboScreen->GetTransform(), ViewBuilder::Stretch,
-                           "MapRushOverlay");
+    refs.comboScreen = BuildComboScreen(refs.fullscreenContentContainer);
 
     go->AddComponent<MapUIView>()->SetReferences(refs);
     return go;

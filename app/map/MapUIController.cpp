@@ -12,7 +12,10 @@
 #include "floor/OrderProductVisualDatabase.h"
 #include "floor/TableUIViewFactory.h"
 #include "foundation/core/Exceptions.h"
+#include "service/ComboParticlesFactory.h"
+#include "service/ComboScoreUIController.h"
 #include "service/ComboScoreUIView.h"
+#include "service/ComboScreenUIController.h"
 #include "ui/bottom_bar/BottomBarUIControllerFactory.h"
 
 using namespace StandIns;
@@ -62,13 +65,16 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     if (services.sagaMapUIView != nullptr)
         bottomBarUIController =
             BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
-    comboScreenUIController = std::make_unique<ComboScreenUIController>(
+    comboScreenUIController = std::make_unique<::ComboScreenUIController>(
         model.ComboManager(), Require(uiView.ComboScreen(), "rush"));
+    StartupJournal::Record("ComboScreenUIController");
     ComboScoreUIView& comboScore = Require(uiView.ComboUIView(), "combo score");
-    comboParticlesFactory = std::make_unique<ComboParticlesFactory>(comboScore.ComboParticleTemplate(),
-                                                                    comboScore.ComboBurstTemplate());
+    comboParticlesFactory =
+        std::make_unique<::ComboParticlesFactory>(comboScore.ParticleTemplate(), comboScore.BurstTemplate());
+    StartupJournal::Record("ComboParticlesFactory");
     comboScoreUIController =
-        std::make_unique<ComboScoreUIController>(model.ComboManager(), comboScore, *comboParticlesFactory);
+        std::make_unique<::ComboScoreUIController>(model.ComboManager(), comboScore, *comboParticlesFactory);
+    StartupJournal::Record("ComboScoreUIController");
 
     if (services.cameraManager != nullptr)
         services.cameraManager->OnNearClipChange().Add(this, &MapUIController::HandleNearClipChange);
@@ -114,4 +120,6 @@ void MapUIController::Dispose() {
     StartupJournal::Record("CustomerManagerUIController.Dispose");
     // The timers stop following the orders with the map's screen.
     orderManagerUIController->Dispose();
+    comboScoreUIController->Dispose();
+    comboScreenUIController->Dispose();
 }

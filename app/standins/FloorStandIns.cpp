@@ -167,40 +167,4 @@ std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Cr
     return std::make_unique<StageProgressUIController>();
 }
 
-ComboScreenUIController::ComboScreenUIController(IComboManagerModel&, ComboScreenUIView&) {
-    Record("ComboScreenUIController");
-}
-
-void ComboScreenUIController::Dispose() {
-    Record("ComboScreenUIController.Dispose");
-}
-
-ComboParticlesFactory::ComboParticlesFactory(ComboParticle*, ComboBurst*) {
-    Record("ComboParticlesFactory");
-}
-
-ComboScoreUIController::ComboScoreUIController(IComboManagerModel& model, ComboScoreUIView&,
-                                               IComboParticlesFactory&)
-    : model(model) {
-    model.OnScoreEarned().Add(this, &ComboScoreUIController::HandleScoreEarned);
-    Record("ComboScoreUIController");
-}
-
-ComboScoreUIController::~ComboScoreUIController() {
-    if (!disposed)
-        model.OnScoreEarned().Remove(this, &ComboScoreUIController::HandleScoreEarned);
-}
-
-void ComboScoreUIController::Dispose() {
-    if (disposed)
-        return;
-    disposed = true;
-    model.OnScoreEarned().Remove(this, &ComboScoreUIController::HandleScoreEarned);
-    Record("ComboScoreUIController.Dispose");
-}
-
-void ComboScoreUIController::HandleScoreEarned(Engine::Vector3) {
-    model.HandleParticleReached();
-}
-
 }  // namespace StandIns

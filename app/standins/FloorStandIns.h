@@ -79,10 +79,6 @@
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
 #include "service/ChainedActionsTagManagerView.h"
 #include "service/ChainedActionsTagView.h"
-#include "service/ComboBurst.h"
-#include "service/ComboParticle.h"
-#include "service/ComboScoreUIView.h"
-#include "service/ComboScreenUIView.h"
 #include "service/IApplianceModelFactory.h"
 #include "service/IChainedActionsTagManagerController.h"
 #include "service/IChainedActionsTagManagerModel.h"
@@ -91,9 +87,6 @@
 #include "service/IComboListener.h"
 #include "service/IComboManagerModel.h"
 #include "service/IComboNotifier.h"
-#include "service/IComboParticlesFactory.h"
-#include "service/IComboScoreUIController.h"
-#include "service/IComboScreenUIController.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
 #include "service/ITrashController.h"
@@ -243,32 +236,6 @@ struct StageProgressUIControllerFactory {
     static std::unique_ptr<IStageProgressUIController> Create(IStageManagerModel* model,
                                                               StageProgressUIView& view,
                                                               UIParticles* softParticles);
-};
-
-class ComboScreenUIController final : public IComboScreenUIController {
-public:
-    ComboScreenUIController(IComboManagerModel& model, ComboScreenUIView& view);
-    void Dispose() override;
-};
-
-class ComboParticlesFactory final : public IComboParticlesFactory {
-public:
-    ComboParticlesFactory(ComboParticle* comboStream, ComboBurst* comboBurst);
-};
-
-/// Until the combo display flies its particles, every earned score reaches the meter at once.
-class ComboScoreUIController final : public IComboScoreUIController {
-public:
-    ComboScoreUIController(IComboManagerModel& model, ComboScoreUIView& view,
-                           IComboParticlesFactory& factory);
-    ~ComboScoreUIController() override;
-    void Dispose() override;
-
-private:
-    void HandleScoreEarned(Engine::Vector3 position);
-
-    IComboManagerModel& model;
-    bool disposed = false;
 };
 
 }  // namespace StandIns

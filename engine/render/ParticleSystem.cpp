@@ -34,8 +34,10 @@ void ParticleSystem::Update() {
         return;
     if (loop && duration > 0)
         time = std::fmod(time, duration);
-    else
+    else {
         playing = false;
+        stopped.Invoke();
+    }
 }
 
 }  // namespace Engine

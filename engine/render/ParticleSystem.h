@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Behaviour.h"
 
@@ -23,6 +25,14 @@ public:
     void Stop(bool withChildren = true);
     /// Played and not yet stopped, by itself or by its end.
     bool IsPlaying() const { return playing; }
+    /// Raised when a played cycle ends by itself (a looping effect never does); Stop raises nothing.
+    Event<>& OnStopped() { return stopped; }
+    /// The size each particle starts with, per axis (across, along, depth).
+    const Vector3& StartSize() const { return startSize; }
+    void SetStartSize(const Vector3& value) { startSize = value; }
+    /// The turn each particle starts with around the view axis, in radians.
+    float StartRotation() const { return startRotation; }
+    void SetStartRotation(float value) { startRotation = value; }
     /// Seconds played in the current cycle.
     float Time() const { return time; }
 
@@ -36,6 +46,9 @@ private:
     bool loop = false;
     bool playing = false;
     float time = 0;
+    Vector3 startSize{1, 1, 1};
+    float startRotation = 0;
+    Event<> stopped;
 };
 
 /// The drawing side of a particle system: its place in the draw order and its material.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "engine/camera/Camera.h"
@@ -393,7 +394,7 @@ void SoftwareRenderer::DrawSprite(SDL_Surface* target, const SpriteRenderer& spr
     const std::array<Vector3, 4> corners = {
         OnScreen(centre - right - up, camera), OnScreen(centre - right + up, camera),
         OnScreen(centre + right + up, camera), OnScreen(centre + right - up, camera)};
-    DrawShape(target, sprite.Sprite(), sprite.GetColor(), 1.0f, Bounds(corners, target->h),
+    DrawShape(target, sprite.Sprite(), sprite.GetColor(), ShapeFill{}, Bounds(corners, target->h),
               GroupAlpha(sprite.GetGameObject()));
 }
 
@@ -413,7 +414,8 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
         const PixelRect rect = ScreenRect(object->GetTransform(), target->h, camera, scale);
         const float alpha = GroupAlpha(object);
         if (image && image->IsActiveAndEnabled())
-            DrawShape(target, image->Sprite(), image->GetColor(), image->FillAmount(), rect, alpha);
+            DrawShape(target, image->Sprite(), image->GetColor(),
+                      ShapeFill{image->FillAmount(), image->FillMethod()}, rect, alpha);
         if (text && text->IsActiveAndEnabled())
             DrawText(target, *text, rect, scale, alpha);
     }
@@ -422,7 +424,7 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
 }
 
 void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint,
-                                 float fillAmount, const PixelRect& rect, float alpha) {
+                                 const ShapeFill& fill, const PixelRect& rect, float alpha) {
     if (rect.w <= 0 || rect.h <= 0)
         return;
     SpriteStyle style;
@@ -434,20 +436,51 @@ void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite,
         return;
     if (!style.glyph.empty() && GlyphFont() != nullptr) {
         if (style.overShape)
-            FillShape(target, style.shape, color, fillAmount, rect);
+            FillShape(target, style.shape, color, fill, rect);
         const Color glyphColor = style.tinted ? color : Color(tint.r, tint.g, tint.b, tint.a * alpha);
         DrawGlyph(target, style, glyphColor, rect);
         return;
     }
-    FillShape(target, style.shape, color, fillAmount, rect);
+    FillShape(target, style.shape, color, fill, rect);
     if (!style.label.empty())
         DrawLabel(target, style.label, rect, color.a);
 }
 
-void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const Color& color, float fillAmount,
-                                 const PixelRect& rect) {
-    // A partly filled image shows its left share.
-    const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * fillAmount));
+namespace {
+
+/// Blends the pixels of the row's span whose centres lie within `sweep` radians clockwise from straight up
+/// around (cx, cy), in runs.
+void BlendSector(const SpanBlender& blender, int y, int begin, int end, float cx, float cy, float sweep) {
+    const float dy = y + 0.5f - cy;
+    int runBegin = -1;
+    for (int x = begin; x < end; ++x) {
+        // Screen y grows downward: straight up is -dy, and clockwise turns toward +x.
+        float angle = std::atan2(x + 0.5f - cx, -dy);
+        if (angle < 0)
+            angle += 2 * std::numbers::pi_v<float>;
+        const bool inside = angle < sweep;
+        if (inside && runBegin < 0)
+            runBegin = x;
+        if (!inside && runBegin >= 0) {
+            blender.Blend(y, runBegin, x);
+            runBegin = -1;
+        }
+    }
+    if (runBegin >= 0)
+        blender.Blend(y, runBegin, end);
+}
+
+}  // namespace
+
+void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const Color& color,
+                                 const ShapeFill& fill, const PixelRect& rect) {
+    // A partly filled image shows its left share, or its sector from the top running clockwise.
+    const bool radial = fill.method == FillMethod::Radial360;
+    if (radial && fill.amount <= 0)
+        return;
+    const float sweep = radial ? fill.amount * 2 * std::numbers::pi_v<float> : 0;
+    const int filledRight =
+        radial ? rect.x + rect.w : rect.x + static_cast<int>(std::lround(rect.w * fill.amount));
     const int xBegin = std::max(rect.x, 0);
     const int xEnd = std::min(filledRight, target->w);
     const int yBegin = std::max(rect.y, 0);
@@ -478,6 +511,10 @@ void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const C
             }
             spanBegin = std::max(spanBegin, static_cast<int>(std::ceil(cx - halfWidth - 0.5f)));
             spanEnd = std::min(spanEnd, static_cast<int>(std::floor(cx + halfWidth - 0.5f)) + 1);
+        }
+        if (radial && fill.amount < 1) {
+            BlendSector(blender, y, spanBegin, spanEnd, cx, cy, sweep);
+            continue;
         }
         blender.Blend(y, spanBegin, spanEnd);
     }

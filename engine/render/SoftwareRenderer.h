@@ -12,6 +12,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/SpriteStyles.h"
+#include "engine/ui/Image.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -71,14 +72,19 @@ public:
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    /// The shown share of a shape and how it is cut.
+    struct ShapeFill {
+        float amount = 1;
+        FillMethod method = FillMethod::Horizontal;
+    };
 
 private:
     void DrawCanvas(SDL_Surface* target, const Canvas* canvas);
     void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group, const Camera* camera);
     void DrawSprite(SDL_Surface* target, const SpriteRenderer& sprite, const Camera* camera);
-    void DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint, float fillAmount,
+    void DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint, const ShapeFill& fill,
                    const PixelRect& rect, float alpha);
-    void FillShape(SDL_Surface* target, SpriteShape shape, const Color& color, float fillAmount,
+    void FillShape(SDL_Surface* target, SpriteShape shape, const Color& color, const ShapeFill& fill,
                    const PixelRect& rect);
     void DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale, float alpha);
     // Breaks the runs into lines at the size scale into layoutLines and layoutWords, positions relative

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include <SDL.h>
@@ -59,6 +60,37 @@ TEST_F(RendererTest, FillAmountShowsOnlyTheLeftShare) {
     const Pixels shot = Shoot();
     EXPECT_EQ(shot.At(175, 480), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(shot.At(300, 480), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(RendererTest, RadialFillShowsTheSectorFromTheTopClockwise) {
+    // Pixel offsets from the image's centre at (270, 480): up-right, down-right, down-left, up-left.
+    const std::array<std::array<int, 2>, 4> quarters{{{40, -40}, {40, 40}, {-40, 40}, {-40, -40}}};
+    struct Case {
+        float fill;
+        std::array<bool, 4> shown;
+    };
+    const Case cases[] = {
+        {0.0f, {false, false, false, false}}, {0.25f, {true, false, false, false}},
+        {0.5f, {true, true, false, false}},   {0.8f, {true, true, true, false}},
+        {1.0f, {true, true, true, true}},
+    };
+    auto* ring = ImageAt("Ring", {270, 480}, {200, 200});
+    ring->SetColor(Color(0, 1, 0, 1));
+    ring->SetFillMethod(Engine::FillMethod::Radial360);
+    for (const Case& c : cases) {
+        ring->SetFillAmount(c.fill);
+        const Pixels shot = Shoot();
+        for (std::size_t i = 0; i < quarters.size(); ++i) {
+            const auto expected = c.shown[i] ? std::array<int, 3>{0, 255, 0} : std::array<int, 3>{0, 0, 0};
+            EXPECT_EQ(shot.At(270 + quarters[i][0], 480 + quarters[i][1]), expected)
+                << "fill " << c.fill << ", quarter " << i;
+        }
+    }
+    // Just past the top, on the right of the vertical line; just before it, on the left.
+    ring->SetFillAmount(0.05f);
+    const Pixels sliver = Shoot();
+    EXPECT_EQ(sliver.At(275, 400), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(sliver.At(264, 400), (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(RendererTest, HigherSortingCanvasDrawsOverLowerAndInactiveObjectsAreSkipped) {

@@ -9,6 +9,14 @@
 
 namespace Engine {
 
+/// How a partly filled image shows its share.
+enum class FillMethod {
+    /// The left share.
+    Horizontal,
+    /// A sector from the top, clockwise around the centre (a ring or pie that fills up).
+    Radial360,
+};
+
 /// A sprite drawn over the rectangle. Sprites are names; the renderer looks up how to draw them.
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -18,6 +26,9 @@ public:
     /// The shown share of a filled image, in [0, 1].
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = value < 0 ? 0 : value > 1 ? 1 : value; }
+    /// How the fill amount cuts the image.
+    Engine::FillMethod FillMethod() const { return fillMethod; }
+    void SetFillMethod(Engine::FillMethod value) { fillMethod = value; }
     /// The material's name; empty for the default.
     const std::string& Material() const { return material; }
     void SetMaterial(std::string value) { material = std::move(value); }
@@ -34,6 +45,7 @@ private:
     std::string material;
     std::unique_ptr<Engine::Material> materialInstance;
     float fillAmount = 1;
+    Engine::FillMethod fillMethod = Engine::FillMethod::Horizontal;
 };
 
 }  // namespace Engine
