@@ -22,6 +22,7 @@
 #include "floor/FloorTemplates.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
+#include "floor/tests/CustomerManagerDouble.h"
 #include "floor/tests/FloorSounds.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "foundation/pools/ObjectPoolManager.h"
@@ -30,34 +31,6 @@
 namespace {
 
 using namespace FloorTesting;
-
-/// The manager's events, raised by the test.
-class TestCustomerManager final : public ICustomerManagerModel {
-public:
-    Engine::Event<ICustomerGroupModel&>& OnCustomerAdded() override { return added; }
-    Engine::Event<ICustomerGroupModel&>& OnCustomerRemoved() override { return removed; }
-    Engine::Event<ICustomerGroupModel&>& OnCustomerAssigned() override { return assigned; }
-    Engine::Event<ICustomerGroupModel&>& OnCustomerInteracted() override { return interacted; }
-    Engine::Event<ICustomerGroupModel&, CustomerReaction>& OnCustomerReaction() override { return reaction; }
-    Engine::Event<ICustomerGroupModel&>& OnCustomerEnqueued() override { return enqueued; }
-    Engine::Event<>& OnCustomerReachedQueuePosition() override { return reached; }
-    Engine::Event<>& OnCustomerWaitingOrder() override { return waiting; }
-    Engine::Event<ICustomerGroupModel&>& OnCustomerClicked() override { return clicked; }
-    ICustomerGroupModel* QueueFirst() const override { return nullptr; }
-    ICustomerQueueModel& CustomerQueue() const override { throw std::logic_error("no line here"); }
-    ICustomerSpawnerModel& CustomerSpawner() const override { throw std::logic_error("no spawner here"); }
-    int CustomerCount() const override { return 0; }
-    void SetupRestaurantExit(const ICustomerGroupModel::Slots& value) override { exit = value; }
-    void ActivateManualQueue() override {}
-    void DeactivateManualQueue() override {}
-    void Clear() override {}
-    void Dispose() override {}
-
-    Engine::Event<ICustomerGroupModel&> added, removed, assigned, interacted, enqueued, clicked;
-    Engine::Event<ICustomerGroupModel&, CustomerReaction> reaction;
-    Engine::Event<> reached, waiting;
-    ICustomerGroupModel::Slots exit;
-};
 
 class CustomerViewsTest : public FloorTest {
 protected:
