@@ -9,6 +9,7 @@
 #include "app/map/MapManager.h"
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IDateTimeProvider.h"
+#include "app/session/SagaMapManager.h"
 #include "app/shell/SceneNames.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
@@ -293,11 +294,16 @@ void GameSession::CompleteInitialization() {
                                        Quorvane::LocalizedText("Generic/generic_no_internet").Value()});
     attManager->InitializeView(audioModel->SFX());
     StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
-    sagaManager = std::make_unique<SagaMapManager>(
+    sagaManager = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
-        RemoteStageManagerSettings::Instance(), RemoteRestaurantManagerSettings::Instance(),
-        *analyticsManager, Fade(), *upgradableEntityManager, *popupManager, audioModel->SFX());
+        RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
+        *popupManager, audioModel->SFX(), *uiManager,
+        [](IRestaurantManagerModel& model, IRestaurantManagerView& view, IStageManagerModel& stages,
+           Engine::Camera* camera) -> std::unique_ptr<IRestaurantManagerUIController> {
+            return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
+        });
     sagaManager->LoadAndInitializeSagaMap();
+    stageScreens = std::make_unique<StandIns::StageManagerUIController>(*stageManager, Fade());
     rateUsModel =
         std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
                                                 save.PlayerModel.get(), *popupManager, *analyticsManager);
@@ -351,6 +357,8 @@ void GameSession::CompleteInitialization() {
                                                               *analyticsManager, wallets, *popupManager);
     sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
+    if (runner != nullptr)
+        stageScreens->Initialize(*runner);
     rewardedAdManager->Initialize();
     shopModel->Initialize(*rewardedAdManager);
     energyHCModel = std::make_unique<EnergyHardCurrencyModel>(player->Energy(), *energyModel,
@@ -516,13 +524,16 @@ void GameSession::Terminate() {
         });
     if (upgradableEntityManager)
         DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
+    // The saga map's nodes and the stage screens follow the stage models, which go with the stage manager.
+    if (stageScreens)
+        DisposePart("the stage screens", [&] { stageScreens->Dispose(); });
+    if (sagaManager)
+        DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (stageManager)
         DisposePart("the stage manager", [&] {
             stageManager->Dispose();
             StartupJournal::Record("StageManagerModel.Dispose");
         });
-    if (sagaManager)
-        DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (activeContext) {
         DisposePart("the map context", [&] {
             activeContext->OnInitialized().Remove(this, &GameSession::HandleContextInitialized);

@@ -4,6 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
 #include "service/IStageModel.h"
+#include "world/restaurants/RestaurantTransforms.h"
+#include "world/restaurants/RestaurantUIController.h"
+#include "world/restaurants/RestaurantUIView.h"
 
 namespace StandIns {
 
@@ -85,71 +88,71 @@ void StageManagerUIController::LeaveResults() {
     });
 }
 
-SagaMapManager::SagaMapManager(RestaurantManagerData*, ICameraManager&, IStageManagerModel& stageManager,
-                               PersistentUIView&, IStageManagerSettings&, IRestaurantManagerSettings&,
-                               IAnalyticsManager&, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                               IUpgradableEntityManagerModel&, IPopupManagerModel&, ISoundEffectsModel&)
-    : stageManager(stageManager), stageUI(stageManager, fadeToBlackSceneTransition) {
-    stageManager.OnOpenSagaMap().Add(this, &SagaMapManager::HandleOpenSagaMap);
-    StartupJournal::Record("SagaMapManager");
-}
+RestaurantManagerUIController::RestaurantManagerUIController(IRestaurantManagerModel& model,
+                                                             IRestaurantManagerView& view,
+                                                             IStageManagerModel& stageManager,
+                                                             Engine::Camera* camera)
+    : model(model), view(view), stageManager(stageManager), camera(camera) {}
 
-SagaMapManager::~SagaMapManager() {
+RestaurantManagerUIController::~RestaurantManagerUIController() {
     Dispose();
 }
 
-void SagaMapManager::CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
-                                 IDateTimeProvider&, ICoroutineRunner* runner, IShopModel&) {
-    StartupJournal::Record("SagaMapManager.CreateModel");
-    if (runner == nullptr)
-        return;
-    selection.Setup(runner);
-    stageUI.Initialize(*runner);
-    if (selectionPending)
-        ScheduleSelection();
+void RestaurantManagerUIController::Initialize() {
+    const auto& pivots = view.RestaurantPivots();
+    for (IRestaurantModel* restaurant : model.Restaurants()) {
+        const int id = restaurant->RestaurantId();
+        if (id < 0 || id >= static_cast<int>(pivots.size()) || pivots[static_cast<std::size_t>(id)]->UIView() == nullptr)
+            continue;
+        RestaurantUIView& button = *pivots[static_cast<std::size_t>(id)]->UIView();
+        button.SetCamera(camera);
+        restaurants.push_back(std::make_unique<::RestaurantUIController>(*restaurant, button, stageManager));
+        restaurants.back()->Initialize();
+    }
+    if (!subscribed) {
+        subscribed = true;
+        model.OnLockUpdate().Add(this, &RestaurantManagerUIController::HandleLockUpdate);
+    }
 }
 
-void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
-    activeMap = &mapManager;
-    StartupJournal::Record("SagaMapManager.UpdateActiveMap");
-    if (activated)
-        return;
-    // The game opens on the saga map.
-    activated = true;
-    openSagaMap.Invoke();
-    ScheduleSelection();
+void RestaurantManagerUIController::HandleLockUpdate(bool locked) {
+    if (locked)
+        LockUI();
+    else
+        UnlockUI();
 }
 
-void SagaMapManager::HandleOpenSagaMap() {
-    openSagaMap.Invoke();
-    ScheduleSelection();
+void RestaurantManagerUIController::EnableUIInteraction() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetInteractable(true);
 }
 
-void SagaMapManager::ScheduleSelection() {
-    selectionPending = true;
-    if (selection.IsRunnerSet())
-        selection.Start(SelectNextFrame());
+void RestaurantManagerUIController::DisableUIInteraction() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetInteractable(false);
 }
 
-Engine::Routine SagaMapManager::SelectNextFrame() {
-    co_yield nullptr;
-    selectionPending = false;
-    const auto& stages = stageManager.Stages();
-    const int highest = stageManager.HighestStage();
-    if (highest < 0 || highest >= static_cast<int>(stages.size()))
-        co_return;
-    closeSagaMap.Invoke();
-    stages[static_cast<std::size_t>(highest)]->Select();
+IRestaurantUIController& RestaurantManagerUIController::GetRestaurantUIController(int index) const {
+    return *restaurants.at(static_cast<std::size_t>(index));
 }
 
-void SagaMapManager::Dispose() {
-    if (disposed)
-        return;
-    disposed = true;
-    selection.Dispose();
-    stageUI.Dispose();
-    stageManager.OnOpenSagaMap().Remove(this, &SagaMapManager::HandleOpenSagaMap);
-    StartupJournal::Record("SagaMapManager.Dispose");
+void RestaurantManagerUIController::LockUI() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetIsLocked(true);
+}
+
+void RestaurantManagerUIController::UnlockUI() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetIsLocked(false);
+}
+
+void RestaurantManagerUIController::Dispose() {
+    for (auto& restaurant : restaurants)
+        restaurant->Dispose();
+    restaurants.clear();
+    if (subscribed)
+        model.OnLockUpdate().Remove(this, &RestaurantManagerUIController::HandleLockUpdate);
+    subscribed = false;
 }
 
 namespace {
@@ -158,7 +161,7 @@ class TutorialModel final : public ITutorialModel {
 public:
     TutorialModel() { StartupJournal::Record("TutorialModel"); }
     void Initialize() override { StartupJournal::Record("TutorialModel.Initialize"); }
-    bool IsFirstStageTutorialCompleted() const override { return false; }
+    bool IsFirstStageTutorialCompleted() const override { return true; }
     bool ShouldHideRestaurantProgression() const override { return false; }
     bool ShouldLockUpgradeButtons() const override { return false; }
     void Dispose() override { StartupJournal::Record("TutorialModel.Dispose"); }

@@ -28,12 +28,18 @@
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "world/companion/ICompanionModel.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
+#include "world/restaurants/IRestaurantManagerUIController.h"
+#include "world/restaurants/IRestaurantManagerView.h"
+#include "world/restaurants/IRestaurantUIController.h"
 #include "world/saga_map/ISagaMapManager.h"
-#include "world/saga_map/ISagaMapModel.h"
 #include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
 class IMapManager;
+namespace Engine {
+class Camera;
+}
 
 namespace StandIns {
 
@@ -82,46 +88,35 @@ private:
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };
 
-/// The saga map as a player who always plays the furthest stage: at the first map activation and each
-/// time it opens, it selects the stage at the highest stage on the next frame, as a tap on its node.
-class SagaMapManager final : public ISagaMapManager, public ISagaMapModel {
+/// The next restaurant's progress widget as far as the saga map needs it before the widget is built:
+/// it makes the restaurants' upgrade buttons' controllers and relays the tutorial's lock to them.
+class RestaurantManagerUIController final : public IRestaurantManagerUIController {
 public:
-    SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
-                   IStageManagerModel& stageManager, PersistentUIView& persistentUI,
-                   IStageManagerSettings& stageManagerSettings,
-                   IRestaurantManagerSettings& restaurantRatingSettings, IAnalyticsManager& analyticsManager,
-                   FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                   IUpgradableEntityManagerModel& upgradableEntityManagerModel,
-                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx);
-    ~SagaMapManager() override;
-    void LoadAndInitializeSagaMap() override {
-        StartupJournal::Record("SagaMapManager.LoadAndInitializeSagaMap");
-    }
-    void CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
-                     IDateTimeProvider&, ICoroutineRunner* runner, IShopModel&) override;
-    void UpdateActiveMap(IMapManager& mapManager) override;
+    RestaurantManagerUIController(IRestaurantManagerModel& model, IRestaurantManagerView& view,
+                                  IStageManagerModel& stageManager, Engine::Camera* camera);
+    ~RestaurantManagerUIController() override;
+    bool ShouldHideProgression() const override { return model.ShouldHideProgression(); }
+    const std::vector<RestaurantTransforms*>& Pivots() const override { return view.RestaurantPivots(); }
+    void Initialize() override;
+    void CompleteUnlock() override { UpdateDisplayedRestaurant(); }
+    void UpdateDisplayedRestaurant() override {}
+    void UpdateActiveMap(IMapModel&) override {}
+    void EnableUIInteraction() override;
+    void DisableUIInteraction() override;
+    IRestaurantUIController& GetRestaurantUIController(int index) const override;
+    void LockUI() override;
+    void UnlockUI() override;
     void Dispose() override;
-    Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
-    Engine::Event<>& OnCloseSagaMap() override { return closeSagaMap; }
-    /// The map last handed to UpdateActiveMap.
-    IMapManager* ActiveMap() const { return activeMap; }
-    /// The stage screens' stand-in.
-    StageManagerUIController& StageUI() { return stageUI; }
 
 private:
-    void HandleOpenSagaMap();
-    void ScheduleSelection();
-    Engine::Routine SelectNextFrame();
+    void HandleLockUpdate(bool locked);
 
+    IRestaurantManagerModel& model;
+    IRestaurantManagerView& view;
     IStageManagerModel& stageManager;
-    StageManagerUIController stageUI;
-    UniqueCoroutine selection;
-    IMapManager* activeMap = nullptr;
-    Engine::Event<> openSagaMap;
-    Engine::Event<> closeSagaMap;
-    bool selectionPending = false;
-    bool activated = false;
-    bool disposed = false;
+    Engine::Camera* camera;
+    std::vector<std::unique_ptr<IRestaurantUIController>> restaurants;
+    bool subscribed = false;
 };
 
 struct TutorialModelFactory {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -456,8 +458,29 @@ public:
     }
     Engine::Event<>& OnOpenSagaMap() override { return open; }
     Engine::Event<>& OnCloseSagaMap() override { return close; }
+    Engine::Event<bool>& OnIAPShopVisibilityChanged() override { return shopVisibility; }
+    // The map's screen controller reaches only the open and close events of the model.
+    IRestaurantManagerModel& RestaurantManager() const override { throw std::logic_error("not used"); }
+    IUpgradableEntityManagerModel& UpgradableEntityManager() const override {
+        throw std::logic_error("not used");
+    }
+    IShopModel& Shop() const override { throw std::logic_error("not used"); }
+    void CloseSagaMap() override {}
+    void Initialize() override {}
+    void OpenSagaMap() override {}
+    void UpdateActiveMap(IMapModel&) override {}
+    void Dispose() override {}
+    Engine::Transform* WorldContentContainer() const override { return root->GetTransform(); }
     Engine::Transform* ScreenContentContainer() const override { return root->GetTransform(); }
+    Engine::Transform* FullscreenContentContainer() const override { return root->GetTransform(); }
+    Engine::Canvas* Canvas() const override { return nullptr; }
     IBottomBarUIView& BottomBar() const override { return *bar; }
+    SagaBottomBarUIView* SagaBottomBar() const override { return nullptr; }
+    void DisableCanvas() override {}
+    void EnableCanvas() override {}
+    void SetCamera(Engine::Camera*) override {}
+    void SetInteraction(bool) override {}
+    Engine::Event<bool> shopVisibility;
     Engine::Event<> open;
     Engine::Event<> close;
     Engine::GameObject* root;

@@ -101,10 +101,9 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
 TEST_F(HeldStageFlowTest,
        TheNinetySecondStageAlertsInItsLastSecondsAndShowsTheTimesUpScreenBeforeTheResults) {
     IStageManagerModel& stages = Stages();
-    StandIns::SagaMapManager* saga =
-        dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
-    ASSERT_NE(saga, nullptr);
-    saga->StageUI().SetHoldAtResults(true);
+    StandIns::StageManagerUIController* screens = GameSession::Current()->StageScreens();
+    ASSERT_NE(screens, nullptr);
+    screens->SetHoldAtResults(true);
     stages.SetNextStageIndex(4);
     ASSERT_TRUE(stages.NextStage()->HasTimeConstraint());
 
@@ -143,15 +142,15 @@ TEST_F(HeldStageFlowTest,
     for (const ITableModel* table : model->CustomerCentral().Tables())
         EXPECT_EQ(table->ActiveCustomer(), nullptr) << "table " << table->Id();
     EXPECT_EQ(model->CustomerManager().CustomerCount(), 0);
-    EXPECT_TRUE(saga->StageUI().AtResults());
+    EXPECT_TRUE(screens->AtResults());
     const IRewardedAdManagerModel& ads = *GameSession::Current()->RewardedAdManager();
     ASSERT_NE(ads.GetRewardedAd<IClutchAdModel>(), nullptr);
     ASSERT_NE(ads.GetRewardedAd<IDoubleRewardModel>(), nullptr);
     EXPECT_FALSE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "no continue is offered";
     EXPECT_FALSE(ads.GetRewardedAd<IDoubleRewardModel>()->IsVisible());
 
-    saga->StageUI().LeaveResults();
-    EXPECT_FALSE(saga->StageUI().AtResults());
+    screens->LeaveResults();
+    EXPECT_FALSE(screens->AtResults());
     ASSERT_EQ(Sent("stage_lose").size(), 1u);
     EXPECT_EQ(Param(Sent("stage_lose")[0], "stage_id"), "4");
 }

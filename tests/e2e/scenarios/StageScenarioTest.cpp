@@ -29,10 +29,10 @@ protected:
     static void HoldAtPopup() { StandIns::StageManagerUIController::SetHoldAtPopup(true); }
     /// The stage screens' stand-in, which a test may hold at the results.
     static StandIns::StageManagerUIController& StageScreens() {
-        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
-        if (saga == nullptr)
-            throw std::runtime_error("the session has no saga map stand-in");
-        return saga->StageUI();
+        StandIns::StageManagerUIController* screens = GameSession::Current()->StageScreens();
+        if (screens == nullptr)
+            throw std::runtime_error("the session has no stage screens");
+        return *screens;
     }
     /// Steps until the autosave has written the save (it waits some seconds after a finished stage).
     nlohmann::json SavedAfterFinish() {
