@@ -1,6 +1,6 @@
 #include "persistence/records/QuestProgressData.h"
 
-#include "foundation/json/Json.h"
+#include "persistence/records/FormerKeyReading.h"
 
 namespace Quorvane::Serialization::Json {
 
@@ -9,13 +9,8 @@ Value JsonConverter<QuestProgressData>::Write(const QuestProgressData& value) {
 }
 
 QuestProgressData JsonConverter<QuestProgressData>::Read(const Value& json) {
-    QuestProgressData record = Detail::ReadRecord<QuestProgressData>(json);
-    if (json.is_object() && !json.contains("claimedQuestsIds")) {
-        auto legacy = json.find("completedQuestIds");
-        if (legacy != json.end())
-            record.ClaimedQuestsIds = Quorvane::Json::FromJson<std::set<int>>(*legacy);
-    }
-    return record;
+    return Persistence::ReadWithFormerKey(json, &QuestProgressData::ClaimedQuestsIds, "claimedQuestsIds",
+                                          "completedQuestIds");
 }
 
 }  // namespace Quorvane::Serialization::Json
