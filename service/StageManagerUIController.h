@@ -17,6 +17,7 @@ class IClutchAdModel;
 class ICloseable;
 class IDoubleRewardModel;
 class IEnergySettings;
+class IMapUIView;
 class IRestaurantManagerModel;
 class IStageManagerModel;
 class IUpgradeManagerModel;
@@ -46,6 +47,8 @@ public:
     /// Rebinds to the screens of the map that became active: its objective banner, result popup with
     /// its offers, times-up popup and upgrade menu.
     void UpdateActiveMap(MapUIController& activeMapController);
+    /// The same over the map's screen view and its upgrade menu.
+    void UpdateActiveMap(IMapUIView& mapUI, IUpgradeManagerModel& upgradeManager);
     /// Removes every listener it added; once only.
     void Dispose() override;
 

@@ -98,6 +98,12 @@ void UpgradeManagerModel::Initialize(MapId) {
     Record("UpgradeManagerModel.Initialize");
 }
 
+void UpgradeManagerModel::RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) {
+    StartupJournal::Record("UpgradeManagerModel.RequestRestaurantOpen(" + std::to_string(restaurantId) +
+                           ", " + std::to_string(static_cast<int>(source)) + ")");
+    RequestOpen(source);
+}
+
 void UpgradeManagerModel::Dispose() {
     Record("UpgradeManagerModel.Dispose");
 }
