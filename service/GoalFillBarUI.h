@@ -1,58 +1,84 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
-#include "foundation/routines/ICoroutineRunner.h"
-#include "foundation/routines/UniqueCoroutine.h"
-#include "ui/kit/ViewBuilder.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Engine {
+class Canvas;
 class Image;
-}
+class RectTransform;
+class Slider;
+}  // namespace Engine
 class GoalIconUI;
 
-/// A bar with a star at each goal threshold: set directly, or filled at a speed with an event per star.
-class GoalFillBarUI final : public CoroutineRunnerBehaviour {
+/// A progress bar with a star at each goal: set at once, where reached stars fill and stay full, or
+/// filled at a speed with an event for every star it passes.
+class GoalFillBarUI final : public Engine::Behaviour {
 public:
-    /// A bar of the placement under `parent` with `stars` stars.
-    static GoalFillBarUI* Build(const std::string& name, Engine::Transform* parent,
-                                const ViewBuilder::Placement& placement, int stars);
+    /// Template data of a bar.
+    struct References {
+        /// The bar's own canvas, on while the bar is enabled; may be absent.
+        Engine::Canvas* canvas = nullptr;
+        /// The bar's value; the stars lie along its rectangle's middle line.
+        Engine::Slider* slider = nullptr;
+        /// The image that shows the slider's share.
+        Engine::Image* fillRect = nullptr;
+        /// The stars, in order.
+        std::vector<GoalIconUI*> goalsIcon;
+    };
 
+    /// Takes the parts.
+    void SetReferences(References value);
+
+    /// Raised when a timed fill has reached its value.
     Engine::Event<>& OnFillEnded() { return fillEnded; }
+    /// Raised during a timed fill with the index of each star reached.
     Engine::Event<int>& OnGoalReached() { return goalReached; }
+    /// A timed fill is under way.
+    bool IsFilling() const { return filling; }
 
-    void SetParts(Engine::Image* fill, float width, std::vector<GoalIconUI*> icons);
-    /// Places the stars at their goals along the bar, empty.
+    /// Hides every star, then places one empty star at each goal's share of the last goal (at most as
+    /// many as the bar has stars); the bar runs from 0 to the last goal, or to 1 without goals.
     void UpdateGoals(const std::vector<int>& goals);
-    /// Sets the value and fills the stars it reached.
+    /// Shows the value; unless it is 0, every placed star whose goal it reaches fills and stays full.
     void UpdateSlider(int value);
-    /// Fills from 0 to `value` at `speed` per second of scaled time, raising OnGoalReached per star.
+    /// Fills the bar from 0 to the value (capped at the last goal) at `speed` per second of scaled game
+    /// time, bouncing and reporting each star reached, then raises OnFillEnded. A fill started anew
+    /// replaces one under way.
     void Fill(float value, float speed);
-    /// Sets the value at once; a running fill goes on from there.
+    /// Sets the bar's value at once; a fill under way goes on from there.
     void ForceValue(float value);
-    bool IsFilling() const { return isFilling; }
-    float Value() const { return current; }
-    float MaxValue() const { return maxValue; }
-    const std::vector<Engine::Weak<GoalIconUI>>& GoalsIcon() const { return goalsIcon; }
+    /// Empties every star.
+    void ClearAllGoals();
+    /// Hides every star.
+    void HideAllGoals();
+
+    /// The bar's value.
+    float Value() const;
+    /// The stars, in order.
+    const std::vector<GoalIconUI*>& GoalIcons() const { return goalsIcon; }
 
 protected:
-    void Awake() override { fill.Setup(this); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void SetValue(float value);
     Engine::Routine FillRoutine(float value, float speed);
+    void SetValue(float value);
+    float MaxValue() const;
 
+    Engine::Weak<Engine::Canvas> canvas;
+    Engine::Weak<Engine::Slider> slider;
+    Engine::Weak<Engine::Image> fillRect;
+    std::vector<GoalIconUI*> goalsIcon;
+    // The stars placed for the current goals, the first ones.
+    std::size_t placedGoals = 0;
+    bool filling = false;
+    Engine::Coroutine fill;
     Engine::Event<> fillEnded;
     Engine::Event<int> goalReached;
-    Engine::Weak<Engine::Image> fillImage;
-    std::vector<Engine::Weak<GoalIconUI>> goalsIcon;
-    float width = 0;
-    float current = 0;
-    float maxValue = 1;
-    bool isFilling = false;
-    UniqueCoroutine fill;
 };

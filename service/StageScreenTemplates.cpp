@@ -17,6 +17,7 @@
 #include "monetization/DoubleRewardView.h"
 #include "service/GoalFillBarUI.h"
 #include "service/GoalIconUI.h"
+#include "service/GoalTemplates.h"
 #include "service/PreStageGoals.h"
 #include "service/PreStageGoalsSet.h"
 #include "service/StageManagerUIView.h"
@@ -86,7 +87,8 @@ Engine::AnimationClip Clip(const std::string& name, float length, bool loop = fa
 }
 
 GoalIconUI* Star(const std::string& name, Transform* parent, Vector2 offset, float size) {
-    return GoalIconUI::Build(name, parent, ViewBuilder::Centered({0.5f, 0.5f}, {size, size}, offset));
+    return GoalTemplates::BuildGoalIcon(name, parent,
+                                        ViewBuilder::Centered({0.5f, 0.5f}, {size, size}, offset), false);
 }
 
 // The row of stars: one set per goal count, the stars of a set side by side.
@@ -207,7 +209,7 @@ StageResultPopup* StageScreenTemplates::BuildResultPopup(Transform* parent) {
     parts.stars = ViewBuilder::Stretched("Stars", inside);
     parts.companions = ViewBuilder::Stretched("Companions", inside);
     parts.descriptions = ViewBuilder::Stretched("Descriptions", inside);
-    parts.goalFillBar = GoalFillBarUI::Build(
+    parts.goalFillBar = GoalTemplates::BuildGoalFillBar(
         "GoalFillBar", inside, ViewBuilder::Centered({0.5f, 0.5f}, {380, 40}, {0, 30}), kMaxGoalSets);
     parts.buttons = ViewBuilder::Stretched("Buttons", inside);
     Transform* buttons = parts.buttons->GetTransform();

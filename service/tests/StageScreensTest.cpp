@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/json/Json.h"
 #include "service/GoalIconUI.h"
 #include "service/PreStageGoals.h"
 #include "service/PreStageGoalsSet.h"
@@ -85,9 +90,9 @@ TEST_P(StageScreensLineTest, TheTitleCostObjectiveAndLimitLinesTakeTheNextStages
 
 INSTANTIATE_TEST_SUITE_P(Limits, StageScreensLineTest,
                          ::testing::Values(LineCase{"Customers", StageGoalType::ServeCustomer, 0, 7,
-                                                    "Serve 40 customers", "07 customers are coming"},
+                                                    "Serve 40 customers", "Customers: 07"},
                                            LineCase{"Time", StageGoalType::CollectMoney, 90, 0,
-                                                    "Collect 40 coins", "Time limit: <nobr>1m 30s</nobr>"}),
+                                                    "Earn 40 coins", "Time: <nobr>1m 30s</nobr>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageScreensTest, ThreeGoalsWithTwoStarsShowTheThreeStarSetWithTwoFull) {
@@ -183,5 +188,40 @@ INSTANTIATE_TEST_SUITE_P(Offers, StageScreensOfferTest,
                                            OfferCase{"Continue", true, false, true},
                                            OfferCase{"DoubleCoins", false, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+StageManagerSettings DefaultStageSettings() {
+    std::ifstream file(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" /
+                       "stage-settings.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return Quorvane::Json::Deserialize<StageManagerSettings>(text.str());
+}
+
+TEST_F(StageScreensTest, EveryGoalCountOfTheStageDataHasItsStarSet) {
+    const StageManagerSettings settings = DefaultStageSettings();
+    ASSERT_FALSE(settings.Stages().empty());
+    std::set<std::size_t> counts;
+    for (const StageSettings& stage : settings.Stages())
+        counts.insert(stage.Goal().Values().size());
+    for (std::size_t count : counts) {
+        StageData data(0);
+        std::vector<int> goals;
+        for (std::size_t i = 0; i < count; ++i)
+            goals.push_back(static_cast<int>(i + 1) * 5);
+        auto stage = MakeStage(data, StageGoalType::ServeCustomer, goals, 0, 7);
+        Select(*stage, false);
+        PreStageGoals* row = View().GetParts().preStageGoals;
+        ASSERT_LT(count - 1, row->Sets().size()) << count << " goals";
+        int shown = 0;
+        for (const auto& icon : row->Sets()[count - 1]->GoalsIcon())
+            shown += icon->GetGameObject()->ActiveSelf() && icon->IsEmpty();
+        EXPECT_EQ(shown, static_cast<int>(count)) << count << " goals";
+        View().Close();
+    }
+}
 
 }  // namespace
