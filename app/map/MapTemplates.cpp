@@ -11,6 +11,7 @@
 #include "app/map/StaticMapView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -253,6 +254,8 @@ void BuildMapScene(Engine::Scene&) {
     refs.chainedActionsManager->SetTagTemplate(tag);
     refs.waiter = WorldPart<WaiterView>("Waiter", t, {0, 2}, "MapWaiter", {1, 1, 1});
     refs.trash = WorldPart<TrashView>("Trash", t, {-4, 5}, "MapTrash", {1, 1, 1});
+    // The bin takes taps over its picture.
+    refs.trash->GetGameObject()->AddComponent<Engine::BoxCollider>();
     // The waiter empties his tray standing in front of the bin, on the floor below it.
     auto* trashPoint = Engine::GameObject::Create("WaiterPoint", refs.trash->GetTransform())->GetTransform();
     trashPoint->SetLocalPosition({0, -1.2f});
