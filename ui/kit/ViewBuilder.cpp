@@ -1,5 +1,6 @@
 #include "ui/kit/ViewBuilder.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -84,6 +85,16 @@ Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite, 
     image->SetSprite(sprite);
     image->SetColor(color);
     return image;
+}
+
+Engine::SpriteRenderer* WorldSprite(const std::string& name, Engine::Transform* parent,
+                                    const std::string& sprite, float size, int order) {
+    auto* go = Engine::GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalScale({size, size, size});
+    auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetSortingOrder(order);
+    return renderer;
 }
 
 }  // namespace ViewBuilder
