@@ -1,26 +1,43 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/core/Routine.h"
-#include "engine/scene/Behaviour.h"
+#include <string>
 
-/// A star icon with empty and full faces and a fill animation.
-class AnimatedGoalIconUI : public Engine::Behaviour {
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "service/GoalIconUI.h"
+
+namespace Engine {
+class Animation;
+}
+
+/// A goal star that fills with an animation; the animation raises the star-earned moment, on which the
+/// saga map's views play the star sound.
+class AnimatedGoalIconUI final : public GoalIconUI {
 public:
+    /// The fill clip's event at the star-earned moment.
+    static constexpr const char* STAR_EARNED_EVENT = "PlayStarEarnedSound";
+
+    /// Takes the fill animation, whose default clip fills the star.
+    void SetFillAnimation(Engine::Animation* animation);
+
+    /// Raised at the fill clip's star-earned moment.
     Engine::Event<>& OnPlayGoalSound() { return playGoalSound; }
-    void Fill() { empty = false; hidden = false; }
-    void Clear() { empty = true; hidden = false; }
-    void Hide() { hidden = true; }
-    bool IsEmpty() const { return empty; }
-    bool IsHidden() const { return hidden; }
-    void AnimatedFill() { Fill(); playGoalSound.Invoke(); }
-    Engine::Routine AnimateAndWaitFill() {
-        AnimatedFill();
-        co_return;
-    }
+
+    /// Fills the star and plays the fill clip.
+    void AnimatedFill();
+    /// Fills the star and plays the fill clip; a frame-stepped routine that ends in the step where the
+    /// clip no longer plays.
+    Engine::Routine AnimateAndWaitFill();
+    /// Raises OnPlayGoalSound; only the fill clip calls it.
+    void PlayStarEarnedSound();
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void HandleAnimationEvent(const std::string& function);
+
+    Engine::Weak<Engine::Animation> fillAnimation;
     Engine::Event<> playGoalSound;
-    bool empty = true;
-    bool hidden = true;
 };

@@ -20,14 +20,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "persistence/remote_config/holders/RemoteRestaurantManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "service/AnimatedGoalIconUI.h"
+#include "service/GoalTemplates.h"
 #include "ui/bottom_bar/BottomBarUIView.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/TextAlpha.h"
@@ -80,7 +81,8 @@ Engine::GameObject* Child(const std::string& name, Engine::Transform* parent, En
 
 // A sprite of `width` by `height` world units; flat on the ground or, standing, facing the camera.
 Engine::SpriteRenderer* Sprite(const std::string& name, Engine::Transform* parent, const std::string& sprite,
-                               float width, float height, bool flat, int order, Engine::Vector3 position = {}) {
+                               float width, float height, bool flat, int order,
+                               Engine::Vector3 position = {}) {
     auto* go = Child(name, parent, position);
     go->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(flat ? 90 : kCameraPitch, 0, 0));
     go->GetTransform()->SetLocalScale({width, height, 1});
@@ -122,8 +124,8 @@ Engine::GameObject* BuildStageView(Engine::Transform* parent) {
                           {SagaStageVisual::Selected, "SagaStageSelected"},
                           {SagaStageVisual::RestaurantLocked, "SagaStageRestaurantLocked"}};
     for (const Look& look : looks) {
-        Engine::SpriteRenderer* sprite = Sprite(std::string("Button_") + look.sprite, t, look.sprite, 1.6f, 1.6f,
-                                                false, 10, {0, 0.8f, 0});
+        Engine::SpriteRenderer* sprite =
+            Sprite(std::string("Button_") + look.sprite, t, look.sprite, 1.6f, 1.6f, false, 10, {0, 0.8f, 0});
         auto* button = sprite->GetGameObject()->AddComponent<SagaStageButton>();
         button->SetVisual(look.visual);
         refs.buttons.push_back(button);
@@ -138,31 +140,32 @@ Engine::GameObject* BuildStageView(Engine::Transform* parent) {
     labelsRect->SetLocalPosition({0, 0.8f, -0.05f});
     labelsRect->SetLocalRotation(Engine::Quaternion::Euler(kCameraPitch, 0, 0));
     labelsRect->SetLocalScale({0.008f, 0.008f, 0.008f});
-    refs.stageNumber = ViewBuilder::MakeText("StageNumber", labelsRect, ViewBuilder::Centered({0.5f, 0.5f}, {160, 90}),
-                                             "1", 64);
+    refs.stageNumber = ViewBuilder::MakeText("StageNumber", labelsRect,
+                                             ViewBuilder::Centered({0.5f, 0.5f}, {160, 90}), "1", 64);
     refs.stageNumber->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     refs.unlockedStageMaterial = "SagaStageNumber";
     refs.lockedStageMaterial = "SagaStageNumberLocked";
-    auto* stars = ViewBuilder::MakeRect("Stars", labelsRect, ViewBuilder::Centered({0.5f, 0}, {200, 70}, {0, -20}));
+    auto* stars =
+        ViewBuilder::MakeRect("Stars", labelsRect, ViewBuilder::Centered({0.5f, 0}, {200, 70}, {0, -20}));
     refs.starsContainer = stars->GetGameObject();
     for (int i = 0; i < kMaxStars; ++i) {
-        auto* star = ViewBuilder::MakeRect("Star" + std::to_string(i), stars,
-                                           ViewBuilder::Centered({0.5f, 0.5f}, {60, 60}, {-64.0f + 64.0f * i, 0}));
-        ViewBuilder::AddImage(star->GetGameObject(), "SagaStar");
-        refs.stars.push_back(star->GetGameObject()->AddComponent<AnimatedGoalIconUI>());
+        refs.stars.push_back(GoalTemplates::BuildAnimatedGoalIcon(
+            "Star" + std::to_string(i), stars,
+            ViewBuilder::Centered({0.5f, 0.5f}, {60, 60}, {-64.0f + 64.0f * i, 0})));
     }
-    auto* central = ViewBuilder::MakeRect("CentralStar", stars, ViewBuilder::Centered({0.5f, 0.5f}, {60, 60}));
+    auto* central =
+        ViewBuilder::MakeRect("CentralStar", stars, ViewBuilder::Centered({0.5f, 0.5f}, {60, 60}));
     refs.centralStar = central;
     auto* locked = ViewBuilder::MakeRect("LockedRestaurant", labelsRect,
                                          ViewBuilder::Centered({0.5f, 0}, {200, 70}, {0, -20}));
     refs.lockedRestaurantContainer = locked->GetGameObject();
     ViewBuilder::MakeImage("Star", locked, ViewBuilder::Centered({0, 0.5f}, {56, 56}, {30, 0}), "SagaStar");
-    refs.lockedRestaurantProgress =
-        ViewBuilder::MakeText("Progress", locked, ViewBuilder::Centered({0.5f, 0.5f}, {130, 60}, {30, 0}), "0/0", 40);
+    refs.lockedRestaurantProgress = ViewBuilder::MakeText(
+        "Progress", locked, ViewBuilder::Centered({0.5f, 0.5f}, {130, 60}, {30, 0}), "0/0", 40);
     locked->GetGameObject()->SetActive(false);
 
-    Engine::GameObject* marker = Sprite("NavIndicator", t, "SagaNavIndicator", 1.0f, 1.0f, false, 30, {0, 2.4f, 0})
-                                     ->GetGameObject();
+    Engine::GameObject* marker =
+        Sprite("NavIndicator", t, "SagaNavIndicator", 1.0f, 1.0f, false, 30, {0, 2.4f, 0})->GetGameObject();
     marker->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 0.5f});
     refs.navIndicator = marker;
     refs.navIndicatorClickable = marker->AddComponent<WorldClickable>();
@@ -210,15 +213,17 @@ void RegisterCutscene(int restaurantId) {
             refs.cameraPivot = Child("CameraPivot", part->GetTransform(), {0, 0, -4})->GetTransform();
             if (child % 2 == 0) {
                 const int level = child / 2;
-                refs.staticState = Sprite("Look", part->GetTransform(),
-                                          "SagaRestaurant" + std::to_string(restaurantId) + "_" + std::to_string(level),
-                                          3.2f, 3.2f, false, 5, {0, 1.6f, 0})
-                                       ->GetGameObject();
+                refs.staticState =
+                    Sprite("Look", part->GetTransform(),
+                           "SagaRestaurant" + std::to_string(restaurantId) + "_" + std::to_string(level),
+                           3.2f, 3.2f, false, 5, {0, 1.6f, 0})
+                        ->GetGameObject();
             } else {
                 auto* timeline = Child("Timeline", part->GetTransform());
                 auto* director = timeline->AddComponent<Engine::PlayableDirector>();
                 director->SetDuration(1.5);
-                Sprite("Build", timeline->GetTransform(), "SagaRestaurantBuild", 3.2f, 3.2f, false, 5, {0, 1.6f, 0});
+                Sprite("Build", timeline->GetTransform(), "SagaRestaurantBuild", 3.2f, 3.2f, false, 5,
+                       {0, 1.6f, 0});
                 refs.playableDirector = director;
                 auto* particles = Child("Particles", part->GetTransform(), {0, 1.6f, 0});
                 particles->AddComponent<Engine::ParticleSystem>();
@@ -234,7 +239,8 @@ void RegisterCutscene(int restaurantId) {
             states[static_cast<std::size_t>(step)].SetId(step);
         container->SetStates(std::move(states));
         CutsceneContainerView::Validate(*container);
-        auto* aura = Sprite("Aura", t, "SagaRestaurantAura", 4.4f, 4.4f, true, 1, {0, 0.02f, 0})->GetGameObject();
+        auto* aura =
+            Sprite("Aura", t, "SagaRestaurantAura", 4.4f, 4.4f, true, 1, {0, 0.02f, 0})->GetGameObject();
         aura->SetActive(false);
         container->SetAura(aura);
         SetLayer(go);
@@ -264,8 +270,9 @@ RestaurantUIView* BuildRestaurantButton(Engine::Transform* parent) {
     refs.localization->SetTerm(RestaurantUIView::UPGRADE_TERM);
     refs.upgradeButtonText = label->GetGameObject()->AddComponent<TextAlpha>();
     refs.upgradeButtonText->SetTextComponent(label);
-    auto* lockedLayer = ViewBuilder::MakeImage("LockedLayer", button->GetTransform(),
-                                               ViewBuilder::Centered({0, 0.5f}, {70, 70}, {20, 0}), "BottomBarPadlock");
+    auto* lockedLayer =
+        ViewBuilder::MakeImage("LockedLayer", button->GetTransform(),
+                               ViewBuilder::Centered({0, 0.5f}, {70, 70}, {20, 0}), "BottomBarPadlock");
     refs.lockedLayer = lockedLayer->GetGameObject();
     refs.lockedLayer->SetActive(false);
     auto* badge = ViewBuilder::MakeImage("MaxUpgrades", rect, ViewBuilder::Stretch, "SagaMaxUpgrades");
@@ -282,8 +289,9 @@ SagaMapCloud* BuildCloud(const std::string& name, Engine::Transform* parent, boo
     auto* go = Child(name, parent);
     auto* cloud = go->AddComponent<SagaMapCloud>();
     for (int i = 0; i < 3; ++i) {
-        Engine::SpriteRenderer* piece = Sprite("CloudAnimation" + std::to_string(i), go->GetTransform(), "SagaCloud",
-                                               7, 4, false, 50, {-4.0f + 4.0f * i, 1.5f, 0.5f * (i % 2)});
+        Engine::SpriteRenderer* piece =
+            Sprite("CloudAnimation" + std::to_string(i), go->GetTransform(), "SagaCloud", 7, 4, false, 50,
+                   {-4.0f + 4.0f * i, 1.5f, 0.5f * (i % 2)});
         auto* animation = piece->GetGameObject()->AddComponent<Engine::Animation>();
         animation->AddClip({SagaMapCloud::IDLE_CLIP, 2.0f, true, {}});
         animation->AddClip({SagaMapCloud::REVEAL_CLIP, 1.0f, false, {}});
@@ -326,7 +334,8 @@ void BuildPath(Engine::Transform* mapRoot, SagaMapView::References& refs, int st
             renderer->SetSprite("SagaTrack");
             renderer->SetSortingOrder(2);
             renderer->GetMaterial().SetFloat(SagaStageTrackView::SATURATION, 0);
-            track->AddComponent<Engine::Animation>()->AddClip({SagaStageTrackView::SATURATE_CLIP, 0.5f, false, {}});
+            track->AddComponent<Engine::Animation>()->AddClip(
+                {SagaStageTrackView::SATURATE_CLIP, 0.5f, false, {}});
             track->AddComponent<SagaStageTrackView>();
         }
         refs.stageContainers.push_back(place->AddComponent<StageContainer>());
@@ -339,7 +348,8 @@ void BuildRestaurants(Engine::Transform* mapRoot, SagaMapView::References& refs)
     const std::vector<RestaurantSettings> restaurants = Restaurants();
     const int count = restaurants.empty() ? kDefaultRestaurants : static_cast<int>(restaurants.size());
     for (int id = 0; id < count; ++id) {
-        const int stage = id < static_cast<int>(restaurants.size()) ? restaurants[id].StartingStage() : id * 12;
+        const int stage =
+            id < static_cast<int>(restaurants.size()) ? restaurants[id].StartingStage() : id * 12;
         // Beside the restaurant's first stage, on the other side of the path.
         Engine::Vector3 at = StagePosition(stage);
         at.x = at.x >= 0 ? at.x - 3.4f : at.x + 3.4f;
@@ -391,7 +401,8 @@ void BuildScreen(Engine::Transform* root) {
     refs.screenContentContainer = ViewBuilder::MakeRect("ScreenContent", t, ViewBuilder::Stretch);
     refs.fullscreenContentContainer = ViewBuilder::MakeRect("FullscreenContent", t, ViewBuilder::Stretch);
     // The active map's bottom bar along the bottom edge.
-    auto* bar = ViewBuilder::MakeRect("BottomBar", t, ViewBuilder::Placement{{0, 0}, {1, 0}, {0, 0}, {0, 180}});
+    auto* bar =
+        ViewBuilder::MakeRect("BottomBar", t, ViewBuilder::Placement{{0, 0}, {1, 0}, {0, 0}, {0, 180}});
     auto* elements = ViewBuilder::MakeRect("Elements", bar, ViewBuilder::Stretch);
     refs.bottomBar = bar->GetGameObject()->AddComponent<BottomBarUIView>();
     refs.bottomBar->SetParts(elements, bar->GetGameObject()->AddComponent<Engine::Animation>());
@@ -420,8 +431,8 @@ void BuildSagaMapScene(Engine::Scene&) {
     auto* ground = Child("Ground", mt);
     constexpr float kTile = 10;
     for (float z = -30; z < length + 40; z += kTile) {
-        Engine::SpriteRenderer* tile =
-            Sprite("GroundTile", ground->GetTransform(), "SagaMapGround", 40, kTile, true, -100, {0, 0, z + kTile / 2});
+        Engine::SpriteRenderer* tile = Sprite("GroundTile", ground->GetTransform(), "SagaMapGround", 40,
+                                              kTile, true, -100, {0, 0, z + kTile / 2});
         tile->GetGameObject()->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 0.01f});
     }
 

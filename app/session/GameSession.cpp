@@ -303,7 +303,7 @@ void GameSession::CompleteInitialization() {
             return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
         });
     sagaManager->LoadAndInitializeSagaMap();
-    stageScreens = std::make_unique<StandIns::StageManagerUIController>(*stageManager, Fade());
+    stagePlayer = std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager);
     rateUsModel =
         std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
                                                 save.PlayerModel.get(), *popupManager, *analyticsManager);
@@ -358,7 +358,7 @@ void GameSession::CompleteInitialization() {
     sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
     if (runner != nullptr)
-        stageScreens->Initialize(*runner);
+        stagePlayer->Initialize(*runner);
     rewardedAdManager->Initialize();
     shopModel->Initialize(*rewardedAdManager);
     energyHCModel = std::make_unique<EnergyHardCurrencyModel>(player->Energy(), *energyModel,
@@ -461,6 +461,8 @@ void GameSession::HandleContextInitialized() {
         }
         if (sagaManager)
             sagaManager->UpdateActiveMap(*map);
+        if (stagePlayer)
+            stagePlayer->UpdateActiveMap(*map);
         if (rewardedAdManager)
             rewardedAdManager->UpdateActiveMap(*map);
         if (audioModel) {
@@ -525,8 +527,8 @@ void GameSession::Terminate() {
     if (upgradableEntityManager)
         DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
     // The saga map's nodes and the stage screens follow the stage models, which go with the stage manager.
-    if (stageScreens)
-        DisposePart("the stage screens", [&] { stageScreens->Dispose(); });
+    if (stagePlayer)
+        DisposePart("the stage player", [&] { stagePlayer->Dispose(); });
     if (sagaManager)
         DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (stageManager)

@@ -8,6 +8,7 @@
 #include "app/map/MapUIController.h"
 #include "app/session/GameSession.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneNames.h"
 #include "app/shell/UIManager.h"
 #include "engine/camera/Camera.h"
@@ -17,6 +18,8 @@
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "service/StageManagerUIController.h"
+#include "service/StageManagerUIViewFactory.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "world/saga_map/ISagaMapView.h"
@@ -33,8 +36,8 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
                                IAnalyticsManager& analyticsManager,
                                FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                                IUpgradableEntityManagerModel& upgradableEntityManagerModel,
-                               IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
-                               RestaurantManagerUIFactory restaurantManagerUIFactory)
+                               IPopupManagerModel& popupManager, ISoundEffectsModel& sfx,
+                               UIManager& uiManager, RestaurantManagerUIFactory restaurantManagerUIFactory)
     : restaurantManagerData(restaurantManagerData),
       restaurantManagerSettings(restaurantManagerSettings),
       upgradableEntityManagerModel(upgradableEntityManagerModel),
@@ -84,15 +87,16 @@ void SagaMapManager::LoadAndInitializeSagaMap() {
     Engine::SceneManager::LoadSceneAsync(SceneNames::SagaMap, Engine::LoadSceneMode::Additive);
 }
 
-void SagaMapManager::CreateModel(ITutorialModel& tutorial, IToastModel& toastModel, ILimitedTimeBundleSettings&,
-                                 ShopData*, IDateTimeProvider&, ICoroutineRunner*, IShopModel& shopModel) {
+void SagaMapManager::CreateModel(ITutorialModel& tutorial, IToastModel& toastModel,
+                                 ILimitedTimeBundleSettings&, ShopData*, IDateTimeProvider&,
+                                 ICoroutineRunner*, IShopModel& shopModel) {
     StartupJournal::Record("SagaMapManager.CreateModel");
     if (restaurantManagerData == nullptr)
         throw Quorvane::InvalidOperationException("The saga map needs the saved restaurant progress.");
     tutorialModel = &tutorial;
     model = SagaMapModelFactory::Create(*restaurantManagerData, stageManager, restaurantManagerSettings,
-                                        analyticsManager, upgradableEntityManagerModel, tutorial, toastModel, sfx,
-                                        shopModel);
+                                        analyticsManager, upgradableEntityManagerModel, tutorial, toastModel,
+                                        sfx, shopModel);
     model->OnOpenSagaMap().Add(this, &SagaMapManager::OpenSagaMap);
     model->OnCloseSagaMap().Add(this, &SagaMapManager::CloseSagaMap);
 }
@@ -137,8 +141,11 @@ void SagaMapManager::Build(Engine::Scene& scene) {
     controller = std::make_unique<SagaMapController>(*model, *view, stageManager,
                                                      restaurantManagerSettings.Restaurants(), sfx);
     SagaMapUIController::Parts parts;
-    parts.restaurantManager =
-        restaurantManagerUIFactory(model->RestaurantManager(), view->RestaurantManager(), stageManager, Camera());
+    parts.restaurantManager = restaurantManagerUIFactory(model->RestaurantManager(),
+                                                         view->RestaurantManager(), stageManager, Camera());
+    parts.stageManagerUI = StageManagerUIControllerFactory::Create(
+        stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
+        model->RestaurantManager());
     uiController = std::make_unique<SagaMapUIController>(*model, *uiView, std::move(parts));
     drag->SetBounds(&view->CameraBounds());
     if (Engine::Camera* camera = Camera())
@@ -172,8 +179,8 @@ void SagaMapManager::BindActiveMap() {
     if (mapModel == nullptr)
         return;
     model->UpdateActiveMap(*mapModel);
-    MapUIController* mapUI = activeMap->UIController();
-    uiController->UpdateActiveMap(*mapModel, mapUI != nullptr ? mapUI->BottomBar() : nullptr);
+    if (MapUIController* mapUI = activeMap->UIController())
+        uiController->UpdateActiveMap(*mapModel, *mapUI);
     if (!firstInitialization)
         return;
     firstInitialization = false;

@@ -41,8 +41,8 @@ public:
                    IStageManagerModel& stageManager, PersistentUIView& persistentUI,
                    IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
                    FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                   IUpgradableEntityManagerModel& upgradableEntityManagerModel, IPopupManagerModel& popupManager,
-                   ISoundEffectsModel& sfx, UIManager& uiManager,
+                   IUpgradableEntityManagerModel& upgradableEntityManagerModel,
+                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
                    RestaurantManagerUIFactory restaurantManagerUIFactory);
     ~SagaMapManager() override;
     SagaMapManager(const SagaMapManager&) = delete;
@@ -64,8 +64,9 @@ public:
     Engine::Event<>& OnSagaMapAnimationsFinished() override { return sagaMapAnimationsFinished; }
     void LoadAndInitializeSagaMap() override;
     void CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel,
-                     ILimitedTimeBundleSettings& bundleSettings, ShopData* data, IDateTimeProvider& dateTimeProvider,
-                     ICoroutineRunner* runner, IShopModel& shopModel) override;
+                     ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
+                     IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
+                     IShopModel& shopModel) override;
     void UpdateActiveMap(IMapManager& mapManager) override;
     bool CanShowCloudSaveConflictPopup() const override;
     void Dispose() override;

@@ -59,26 +59,6 @@ private:
 
 }  // namespace
 
-// Models
-
-ChainedActionsTagModelFactory::ChainedActionsTagModelFactory() {
-    Record("ChainedActionsTagModelFactory");
-}
-
-ChainedActionsTagManagerModel::ChainedActionsTagManagerModel(
-    IWaiterInteractionHandler&, std::unique_ptr<IChainedActionsTagModelFactory> tagFactory)
-    : tagFactory(std::move(tagFactory)) {
-    Record("ChainedActionsTagManagerModel");
-}
-
-void ChainedActionsTagManagerModel::Initialize() {
-    Record("ChainedActionsTagManagerModel.Initialize");
-}
-
-void ChainedActionsTagManagerModel::Dispose() {
-    Record("ChainedActionsTagManagerModel.Dispose");
-}
-
 // The upgrade menu
 
 UpgradableEntityInfoFactory::UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase&,
@@ -98,6 +78,12 @@ void UpgradeManagerModel::Initialize(MapId) {
     Record("UpgradeManagerModel.Initialize");
 }
 
+void UpgradeManagerModel::RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) {
+    StartupJournal::Record("UpgradeManagerModel.RequestRestaurantOpen(" + std::to_string(restaurantId) +
+                           ", " + std::to_string(static_cast<int>(source)) + ")");
+    RequestOpen(source);
+}
+
 void UpgradeManagerModel::Dispose() {
     Record("UpgradeManagerModel.Dispose");
 }
@@ -110,53 +96,6 @@ std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> UpgradeManagerUIVi
 std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::Create(
     IUpgradeManagerModel&, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>&) {
     return std::make_unique<UpgradeManagerUIController>();
-}
-
-// Controllers of the world views
-
-WaiterController::WaiterController(IWaiterModel& model, WaiterView& view) : model(model), view(&view) {
-    Record("WaiterController");
-    const Engine::Vector3 start = view.GetTransform()->Position();
-    model.SetPosition(start);
-    model.SetInitialPosition(start);
-    model.OnPositionChange().Add(this, &WaiterController::HandlePositionChange);
-    listening = true;
-}
-
-WaiterController::~WaiterController() {
-    if (listening)
-        model.OnPositionChange().Remove(this, &WaiterController::HandlePositionChange);
-}
-
-void WaiterController::HandlePositionChange(Engine::Vector3 position) {
-    if (auto* waiter = view.Get())
-        waiter->GetTransform()->SetPosition(position);
-}
-
-void WaiterController::Dispose() {
-    if (listening) {
-        listening = false;
-        model.OnPositionChange().Remove(this, &WaiterController::HandlePositionChange);
-    }
-    Record("WaiterController.Dispose");
-}
-
-ChainedActionsTagViewFactory::ChainedActionsTagViewFactory(ChainedActionsTagView*) {
-    Record("ChainedActionsTagViewFactory");
-}
-
-ChainedActionsTagManagerController::ChainedActionsTagManagerController(IChainedActionsTagManagerModel&,
-                                                                       ChainedActionsTagManagerView&,
-                                                                       IChainedActionsTagViewFactory&) {
-    Record("ChainedActionsTagManagerController");
-}
-
-void ChainedActionsTagManagerController::Initialize() {
-    Record("ChainedActionsTagManagerController.Initialize");
-}
-
-void ChainedActionsTagManagerController::Dispose() {
-    Record("ChainedActionsTagManagerController.Dispose");
 }
 
 // Controllers of the screen views

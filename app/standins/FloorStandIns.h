@@ -77,13 +77,7 @@
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
-#include "service/ChainedActionsTagManagerView.h"
-#include "service/ChainedActionsTagView.h"
 #include "service/IApplianceModelFactory.h"
-#include "service/IChainedActionsTagManagerController.h"
-#include "service/IChainedActionsTagManagerModel.h"
-#include "service/IChainedActionsTagModelFactory.h"
-#include "service/IChainedActionsTagViewFactory.h"
 #include "service/IComboListener.h"
 #include "service/IComboManagerModel.h"
 #include "service/IComboNotifier.h"
@@ -96,7 +90,6 @@
 #include "service/IWorkerManagerModel.h"
 #include "service/StageProgressUIView.h"
 #include "service/TrashView.h"
-#include "service/WaiterView.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/bottom_bar/IBottomBarUIView.h"
 
@@ -112,22 +105,6 @@ namespace StandIns {
 
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
-
-class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {
-public:
-    ChainedActionsTagModelFactory();
-};
-
-class ChainedActionsTagManagerModel final : public IChainedActionsTagManagerModel {
-public:
-    ChainedActionsTagManagerModel(IWaiterInteractionHandler& interactionHandler,
-                                  std::unique_ptr<IChainedActionsTagModelFactory> tagFactory);
-    void Initialize() override;
-    void Dispose() override;
-
-private:
-    std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
-};
 
 // ---------------------------------------------------------------------------------------------------
 // The upgrade menu
@@ -157,8 +134,10 @@ public:
     void RemoveOnNotificationStop(Engine::EventToken token) override { notificationStop.Remove(token); }
     void EvaluateNotification() override {}
     void Initialize(MapId mapId) override;
-    /// Asks the bottom bar to open the menu, as a tap on its button would.
-    void RequestRestaurantOpen(int, BottomBarRequestSource source) override { RequestOpen(source); }
+    /// Nothing can be upgraded yet.
+    bool HasUpgradeAvailable(MapId) const override { return false; }
+    /// Records the request, then asks the bottom bar to open the menu, as a tap on its button would.
+    void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override;
     void Dispose() override;
     /// The wallet that pays for the upgrades.
     ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
@@ -196,37 +175,6 @@ struct UpgradeManagerUIControllerFactory {
 
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views
-
-/// Places the waiter where his view stands and moves the view with him.
-class WaiterController final : public IDisposable {
-public:
-    WaiterController(IWaiterModel& model, WaiterView& view);
-    ~WaiterController() override;
-    WaiterController(const WaiterController&) = delete;
-    WaiterController& operator=(const WaiterController&) = delete;
-    void Dispose() override;
-
-private:
-    void HandlePositionChange(Engine::Vector3 position);
-
-    IWaiterModel& model;
-    Engine::Weak<WaiterView> view;
-    bool listening = false;
-};
-
-class ChainedActionsTagViewFactory final : public IChainedActionsTagViewFactory {
-public:
-    explicit ChainedActionsTagViewFactory(ChainedActionsTagView* tagTemplate);
-};
-
-class ChainedActionsTagManagerController final : public IChainedActionsTagManagerController {
-public:
-    ChainedActionsTagManagerController(IChainedActionsTagManagerModel& model,
-                                       ChainedActionsTagManagerView& view,
-                                       IChainedActionsTagViewFactory& tagFactory);
-    void Initialize() override;
-    void Dispose() override;
-};
 
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the screen views

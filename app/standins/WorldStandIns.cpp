@@ -1,91 +1,134 @@
 #include "app/standins/WorldStandIns.h"
 
+#include "app/map/MapManager.h"
+#include "app/map/MapUIController.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
 #include "service/IStageModel.h"
+#include "service/StageManagerUIController.h"
+#include "ui/controls/ButtonBehaviourUI.h"
 #include "world/restaurants/RestaurantTransforms.h"
 #include "world/restaurants/RestaurantUIController.h"
 #include "world/restaurants/RestaurantUIView.h"
+#include "world/saga_map/ISagaMapUIController.h"
+#include "world/saga_map/SagaStageView.h"
 
 namespace StandIns {
 
-StageManagerUIController::StageManagerUIController(IStageManagerModel& model,
-                                                   FadeToBlackSceneTransition& fade)
-    : model(model), fade(fade) {
-    model.OnOpen().Add(this, &StageManagerUIController::HandleOpen);
-    model.OnTimesUp().Add(this, &StageManagerUIController::HandleTimesUp);
-    model.OnShowResults().Add(this, &StageManagerUIController::HandleShowResults);
-    model.OnStageContinued().Add(this, &StageManagerUIController::HandleStageContinued);
+StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap)
+    : stageManager(stageManager), sagaMap(sagaMap) {
+    // After the stage screens' controller, so the popup is open when the player taps it.
+    stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
+    sagaMap.OnSagaMapOpenStarted().Add(this, &StagePlayer::HandleSagaMapOpened);
 }
 
-StageManagerUIController::~StageManagerUIController() {
+StagePlayer::~StagePlayer() {
     Dispose();
 }
 
-void StageManagerUIController::Initialize(ICoroutineRunner& runner) {
-    routine.Setup(&runner);
+void StagePlayer::Initialize(ICoroutineRunner& runner) {
+    selection.Setup(&runner);
+    leaving.Setup(&runner);
 }
 
-void StageManagerUIController::Dispose() {
-    routine.Dispose();
-    life.reset();
-    if (!subscribed)
+void StagePlayer::UpdateActiveMap(IMapManager& mapManager) {
+    UnbindResults();
+    if (mapManager.UIController() == nullptr)
         return;
-    subscribed = false;
-    model.OnOpen().Remove(this, &StageManagerUIController::HandleOpen);
-    model.OnTimesUp().Remove(this, &StageManagerUIController::HandleTimesUp);
-    model.OnShowResults().Remove(this, &StageManagerUIController::HandleShowResults);
-    model.OnStageContinued().Remove(this, &StageManagerUIController::HandleStageContinued);
+    resultPopup = mapManager.UIController()->MapUIView().StageResultPopup();
+    if (StageResultPopup* popup = resultPopup.Get())
+        popup->OnGoalFillEnded().Add(this, &StagePlayer::HandleGoalFillEnded);
 }
 
-void StageManagerUIController::HandleOpen(bool) {
-    if (holdAtPopup)
+void StagePlayer::UnbindResults() {
+    if (StageResultPopup* popup = resultPopup.Get())
+        popup->OnGoalFillEnded().Remove(this, &StagePlayer::HandleGoalFillEnded);
+    resultPopup = nullptr;
+}
+
+void StagePlayer::HandleSagaMapOpened() {
+    // The stage screens' controller is made with the saga map's scene; the player taps after it.
+    stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
+    stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
+    if (playing && selection.IsRunnerSet())
+        selection.Start(TapNodeNextFrame());
+}
+
+Engine::Routine StagePlayer::TapNodeNextFrame() {
+    co_yield nullptr;
+    TapFrontierNode();
+}
+
+void StagePlayer::TapFrontierNode() {
+    const int highest = stageManager.HighestStage();
+    Engine::GameObject* node = Engine::GameObject::Find("SagaStage_" + std::to_string(highest));
+    SagaStageView* view = node != nullptr ? node->GetComponent<SagaStageView>() : nullptr;
+    if (view == nullptr)
         return;
-    StartupJournal::Record("StageManagerUIController.TryStartStage");
-    model.TryStartStage();
+    StartupJournal::Record("StagePlayer.TapNode");
+    view->Click();
 }
 
-void StageManagerUIController::HandleTimesUp() {
-    if (routine.IsRunnerSet())
-        routine.Start(ShowResultsAfterClip());
+void StagePlayer::HandleOpen(bool) {
+    ISagaMapUIController* ui = sagaMap.UIController();
+    if (!playing || holdAtPopup || ui == nullptr || !ui->StageManagerUI().View().IsValueCreated())
+        return;
+    ButtonBehaviourUI* play = ui->StageManagerUI().View().Value().PlayButton();
+    if (play == nullptr)
+        return;
+    StartupJournal::Record("StagePlayer.TapPlay");
+    play->Press();
 }
 
-Engine::Routine StageManagerUIController::ShowResultsAfterClip() {
-    co_yield Yielder::Wait(TIMES_UP_CLIP_LENGTH);
-    model.ShowResults();
+StageManagerUIController* StagePlayer::StageUI() const {
+    ISagaMapUIController* ui = sagaMap.UIController();
+    return ui != nullptr ? &ui->StageManagerUI() : nullptr;
 }
 
-void StageManagerUIController::HandleShowResults() {
-    atResults = true;
-    // The stage is still stopping while the results show: they are left on a later frame.
-    if (!holdAtResults && routine.IsRunnerSet())
-        routine.Start(LeaveResultsNextFrame());
+StageResultPopup* StagePlayer::ResultPopup() const {
+    return resultPopup.Get();
 }
 
-Engine::Routine StageManagerUIController::LeaveResultsNextFrame() {
+bool StagePlayer::AtResults() const {
+    StageResultPopup* popup = resultPopup.Get();
+    return popup != nullptr && popup->GetGameObject()->ActiveSelf();
+}
+
+bool StagePlayer::ResultsReady() const {
+    StageResultPopup* popup = resultPopup.Get();
+    return AtResults() && popup->NextButton() != nullptr &&
+           popup->NextButton()->GetGameObject()->ActiveInHierarchy();
+}
+
+void StagePlayer::HandleGoalFillEnded() {
+    // Tapped on the next frame, as a player reacts to the buttons appearing.
+    if (playing && !holdAtResults && leaving.IsRunnerSet())
+        leaving.Start(LeaveResultsNextFrame());
+}
+
+Engine::Routine StagePlayer::LeaveResultsNextFrame() {
     co_yield nullptr;
     LeaveResults();
 }
 
-void StageManagerUIController::HandleStageContinued() {
-    atResults = false;
-    routine.Stop();
+void StagePlayer::LeaveResults() {
+    StageResultPopup* popup = resultPopup.Get();
+    if (!ResultsReady())
+        return;
+    StartupJournal::Record("StagePlayer.TapNext");
+    popup->NextButton()->Press();
 }
 
-void StageManagerUIController::LeaveResults() {
-    if (!atResults)
+void StagePlayer::Dispose() {
+    if (disposed)
         return;
-    atResults = false;
-    StartupJournal::Record("StageManagerUIController.FinishStage");
-    model.FinishStage();
-    std::weak_ptr<int> alive = life;
-    fade.FadeIn([this, alive] {
-        if (alive.expired())
-            return;
-        model.OpenSagaMap();
-        fade.FadeOut(0.0f, nullptr);
-    });
+    disposed = true;
+    selection.Dispose();
+    leaving.Dispose();
+    UnbindResults();
+    stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
+    sagaMap.OnSagaMapOpenStarted().Remove(this, &StagePlayer::HandleSagaMapOpened);
 }
 
 RestaurantManagerUIController::RestaurantManagerUIController(IRestaurantManagerModel& model,
@@ -102,7 +145,8 @@ void RestaurantManagerUIController::Initialize() {
     const auto& pivots = view.RestaurantPivots();
     for (IRestaurantModel* restaurant : model.Restaurants()) {
         const int id = restaurant->RestaurantId();
-        if (id < 0 || id >= static_cast<int>(pivots.size()) || pivots[static_cast<std::size_t>(id)]->UIView() == nullptr)
+        if (id < 0 || id >= static_cast<int>(pivots.size()) ||
+            pivots[static_cast<std::size_t>(id)]->UIView() == nullptr)
             continue;
         RestaurantUIView& button = *pivots[static_cast<std::size_t>(id)]->UIView();
         button.SetCamera(camera);

@@ -27,6 +27,7 @@
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
+#include "service/StageResultPopup.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
@@ -37,55 +38,67 @@
 
 class ICoroutineRunner;
 class IMapManager;
+class StageManagerUIController;
 namespace Engine {
 class Camera;
 }
 
 namespace StandIns {
 
-/// The stage screens as a player who always presses on: the pre-stage popup's play button as soon as it
-/// opens, the times-up screen for its clip, and the results' map button at once, unless a test holds
-/// the results (the result screen waits for a tap).
-class StageManagerUIController final {
+/// The player as the in-process tests want one, until the tests tap for themselves: while playing is
+/// switched on, it taps the frontier stage's node when the saga map opens, the pre-stage popup's play
+/// button when the popup opens and the results' next button once the result bar has filled, unless a
+/// test holds them. Switched off (the game's own runs), it does nothing: the map waits for the player.
+class StagePlayer final {
 public:
-    /// The length of the "StageTimesUpPopup" template's clip, in seconds of game time.
-    static constexpr float TIMES_UP_CLIP_LENGTH = 2.0f;
-
-    StageManagerUIController(IStageManagerModel& model, FadeToBlackSceneTransition& fade);
-    ~StageManagerUIController();
-    StageManagerUIController(const StageManagerUIController&) = delete;
-    StageManagerUIController& operator=(const StageManagerUIController&) = delete;
-    /// Takes the routine host of the waits.
+    StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap);
+    ~StagePlayer();
+    StagePlayer(const StagePlayer&) = delete;
+    StagePlayer& operator=(const StagePlayer&) = delete;
+    /// Takes the routine host of its next-frame taps.
     void Initialize(ICoroutineRunner& runner);
     void Dispose();
+    /// Rebinds to the active map's result popup.
+    void UpdateActiveMap(IMapManager& mapManager);
 
-    /// While set, the results stay up until LeaveResults.
-    void SetHoldAtResults(bool hold) { holdAtResults = hold; }
-    /// The results are up and nobody has left them.
-    bool AtResults() const { return atResults; }
-    /// The results' map button: finishes the stage, fades to black and opens the saga map.
-    void LeaveResults();
-    /// While set, the popup's play button is not pressed (set before the session starts).
+    /// Whether the player plays at all (set before the session starts).
+    static void SetPlaying(bool value) { playing = value; }
+    static bool Playing() { return playing; }
+    /// While set, the popup's play button is not tapped (set before the session starts).
     static void SetHoldAtPopup(bool hold) { holdAtPopup = hold; }
     static bool HoldAtPopup() { return holdAtPopup; }
+    /// While set, the results stay up until LeaveResults.
+    void SetHoldAtResults(bool hold) { holdAtResults = hold; }
+    /// The stage screens' controller of the saga map; null before its scene has loaded.
+    StageManagerUIController* StageUI() const;
+    /// The active map's result popup, or null.
+    StageResultPopup* ResultPopup() const;
+    /// The result popup is shown.
+    bool AtResults() const;
+    /// The result popup's bar has filled and its buttons show.
+    bool ResultsReady() const;
+    /// Taps the results' next button; nothing before the results are ready.
+    void LeaveResults();
+    /// Taps the node of the frontier stage.
+    void TapFrontierNode();
 
 private:
+    void HandleSagaMapOpened();
     void HandleOpen(bool animate);
-    void HandleTimesUp();
-    void HandleShowResults();
-    void HandleStageContinued();
-    Engine::Routine ShowResultsAfterClip();
+    void HandleGoalFillEnded();
+    Engine::Routine TapNodeNextFrame();
     Engine::Routine LeaveResultsNextFrame();
+    void UnbindResults();
 
+    static inline bool playing = false;
     static inline bool holdAtPopup = false;
-    IStageManagerModel& model;
-    FadeToBlackSceneTransition& fade;
-    UniqueCoroutine routine;
+    IStageManagerModel& stageManager;
+    ISagaMapManager& sagaMap;
+    UniqueCoroutine selection;
+    UniqueCoroutine leaving;
+    Engine::Weak<StageResultPopup> resultPopup;
     bool holdAtResults = false;
-    bool atResults = false;
-    bool subscribed = true;
-    // A fade may end after the controller is gone.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    bool disposed = false;
 };
 
 /// The next restaurant's progress widget as far as the saga map needs it before the widget is built:

@@ -15,6 +15,7 @@
 #include "monetization/IDoubleRewardModel.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "service/IStageModel.h"
+#include "service/StageScreenTemplates.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
 TEST_F(HeldStageFlowTest,
        TheNinetySecondStageAlertsInItsLastSecondsAndShowsTheTimesUpScreenBeforeTheResults) {
     IStageManagerModel& stages = Stages();
-    StandIns::StageManagerUIController* screens = GameSession::Current()->StageScreens();
-    ASSERT_NE(screens, nullptr);
-    screens->SetHoldAtResults(true);
+    StandIns::StagePlayer* saga = GameSession::Current()->StagePlayer();
+    ASSERT_NE(saga, nullptr);
+    saga->SetHoldAtResults(true);
     stages.SetNextStageIndex(4);
     ASSERT_TRUE(stages.NextStage()->HasTimeConstraint());
 
@@ -138,19 +139,20 @@ TEST_F(HeldStageFlowTest,
     EXPECT_EQ(log, (std::vector<std::string>{"attention 10", "alert 5", "alert 4", "alert 3", "alert 2",
                                              "alert 1", "alert 0", "times up 0", "results 0"}));
     EXPECT_NEAR(timesUpAt - startedAt, 90.0f, 0.1f);
-    EXPECT_NEAR(resultsAt - timesUpAt, StandIns::StageManagerUIController::TIMES_UP_CLIP_LENGTH, 0.05f);
+    EXPECT_NEAR(resultsAt - timesUpAt, StageScreenTemplates::TIMES_UP_CLIP_LENGTH, 0.05f);
     for (const ITableModel* table : model->CustomerCentral().Tables())
         EXPECT_EQ(table->ActiveCustomer(), nullptr) << "table " << table->Id();
     EXPECT_EQ(model->CustomerManager().CustomerCount(), 0);
-    EXPECT_TRUE(screens->AtResults());
+    EXPECT_TRUE(saga->AtResults());
     const IRewardedAdManagerModel& ads = *GameSession::Current()->RewardedAdManager();
     ASSERT_NE(ads.GetRewardedAd<IClutchAdModel>(), nullptr);
     ASSERT_NE(ads.GetRewardedAd<IDoubleRewardModel>(), nullptr);
     EXPECT_FALSE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "no continue is offered";
     EXPECT_FALSE(ads.GetRewardedAd<IDoubleRewardModel>()->IsVisible());
 
-    screens->LeaveResults();
-    EXPECT_FALSE(screens->AtResults());
+    ASSERT_TRUE(StepUntil([&] { return saga->ResultsReady(); }, 60 * 5));
+    saga->LeaveResults();
+    EXPECT_FALSE(saga->AtResults());
     ASSERT_EQ(Sent("stage_lose").size(), 1u);
     EXPECT_EQ(Param(Sent("stage_lose")[0], "stage_id"), "4");
 }

@@ -29,7 +29,8 @@ Camera* Camera::Drawing(const GameObject& object) {
         if (c == main || !c->IsActiveAndEnabled() || c->GetGameObject()->GetScene() != object.GetScene())
             continue;
         sceneHasCamera = true;
-        if ((c->CullingMask() & (1 << object.Layer())) != 0 && (found == nullptr || c->Depth() > found->Depth()))
+        if ((c->CullingMask() & (1 << object.Layer())) != 0 &&
+            (found == nullptr || c->Depth() > found->Depth()))
             found = c;
     }
     return sceneHasCamera ? found : main;

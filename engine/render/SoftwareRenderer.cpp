@@ -470,7 +470,8 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
 }
 
 void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint,
-                                 const ShapeFill& fill, const PixelRect& rect, float alpha, float saturation) {
+                                 const ShapeFill& fill, const PixelRect& rect, float alpha,
+                                 float saturation) {
     if (rect.w <= 0 || rect.h <= 0)
         return;
     SpriteStyle style;
@@ -482,7 +483,8 @@ void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite,
         // A material's "_Saturation" blends the colour towards its own grey.
         const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
         const float s = std::clamp(saturation, 0.0f, 1.0f);
-        color = Color(grey + (color.r - grey) * s, grey + (color.g - grey) * s, grey + (color.b - grey) * s, color.a);
+        color = Color(grey + (color.r - grey) * s, grey + (color.g - grey) * s, grey + (color.b - grey) * s,
+                      color.a);
     }
     if (color.a <= 0)
         return;

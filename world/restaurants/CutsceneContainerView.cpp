@@ -89,7 +89,8 @@ std::vector<std::string> CutsceneContainerView::Validate(CutsceneContainerView& 
         for (int part = 0; part < 3; ++part)
             views[part] = root->GetChild(first + part)->GetGameObject()->GetComponent<CutsceneView>();
         if (views[0] == nullptr || views[1] == nullptr || views[2] == nullptr) {
-            problems.push_back("State not found for CutsceneContainerView Id " + std::to_string(state.Id()) + ".");
+            problems.push_back("State not found for CutsceneContainerView Id " + std::to_string(state.Id()) +
+                               ".");
         }
         state.SetInitialState(views[0]);
         state.SetAnimationState(views[1]);

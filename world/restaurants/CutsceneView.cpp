@@ -9,7 +9,8 @@ void CutsceneView::Initialize() {
     animationDuration = refs.playableDirector != nullptr ? refs.playableDirector->Duration() : 0;
     if (refs.particlesParent != nullptr) {
         particles.clear();
-        for (Engine::ParticleSystem* system : refs.particlesParent->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        for (Engine::ParticleSystem* system :
+             refs.particlesParent->GetComponentsInChildren<Engine::ParticleSystem>(true))
             particles.emplace_back(system);
         refs.particlesParent->SetActive(false);
     }

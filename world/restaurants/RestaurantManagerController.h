@@ -19,7 +19,9 @@ public:
     RestaurantManagerController(const RestaurantManagerController&) = delete;
     RestaurantManagerController& operator=(const RestaurantManagerController&) = delete;
 
-    Engine::Event<IRestaurantController*>& OnRestaurantLevelChange() override { return restaurantLevelChange; }
+    Engine::Event<IRestaurantController*>& OnRestaurantLevelChange() override {
+        return restaurantLevelChange;
+    }
     void Initialize() override;
     void Dispose() override;
     /// The controllers, in the model's order.

@@ -10,7 +10,9 @@ class RestaurantManagerView : public Engine::Behaviour, public IRestaurantManage
 public:
     const std::vector<RestaurantTransforms*>& RestaurantPivots() const override { return restaurantPivots; }
     /// Scene data.
-    void SetRestaurantPivots(std::vector<RestaurantTransforms*> value) { restaurantPivots = std::move(value); }
+    void SetRestaurantPivots(std::vector<RestaurantTransforms*> value) {
+        restaurantPivots = std::move(value);
+    }
 
 private:
     std::vector<RestaurantTransforms*> restaurantPivots;

@@ -32,7 +32,8 @@ void RestaurantUIView::HandleClick() {
 }
 
 Engine::Vector3 RestaurantUIView::UpgradeButtonPosition() const {
-    return refs.upgradeButton != nullptr ? refs.upgradeButton->GetTransform()->Position() : GetTransform()->Position();
+    return refs.upgradeButton != nullptr ? refs.upgradeButton->GetTransform()->Position()
+                                         : GetTransform()->Position();
 }
 
 bool RestaurantUIView::IsLocked() const {

@@ -5,7 +5,8 @@
 #include "foundation/routines/Yielder.h"
 
 void RestaurantUnlockConfettiFeedback::Awake() {
-    const float length = parts.rightConfetti != nullptr ? parts.rightConfetti->ClipLength(CONFETTI_ANIM).value_or(0) : 0;
+    const float length =
+        parts.rightConfetti != nullptr ? parts.rightConfetti->ClipLength(CONFETTI_ANIM).value_or(0) : 0;
     animationDelay = length * parts.percentageOfAnimation;
 }
 

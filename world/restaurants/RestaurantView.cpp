@@ -16,7 +16,8 @@ void RestaurantView::Initialize() {
     Engine::GameObject* go = Engine::Resources::Instantiate(path, parent);
     CutsceneContainerView* container = go != nullptr ? go->GetComponent<CutsceneContainerView>() : nullptr;
     if (container == nullptr)
-        throw Quorvane::InvalidOperationException("The template \"" + path + "\" has no CutsceneContainerView.");
+        throw Quorvane::InvalidOperationException("The template \"" + path +
+                                                  "\" has no CutsceneContainerView.");
     restaurantAnimation = container;
     container->Initialize();
 }

@@ -17,5 +17,6 @@ struct RestaurantVisualDatabaseEntry {
     MapVisualId VisualId() const { return visualId; }
     const std::string& RestaurantAnimation() const { return restaurantAnimation; }
 
-    VELMORA_JSON_RECORD(RestaurantVisualDatabaseEntry, restaurantId, restaurantIcon, visualId, restaurantAnimation)
+    VELMORA_JSON_RECORD(RestaurantVisualDatabaseEntry, restaurantId, restaurantIcon, visualId,
+                        restaurantAnimation)
 };

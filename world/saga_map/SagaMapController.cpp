@@ -18,12 +18,14 @@
 #include "world/saga_map/SagaStageViewFactory.h"
 #include "world/saga_map/StageContainer.h"
 
-SagaMapController::SagaMapController(ISagaMapModel& model, ISagaMapView& view, IStageManagerModel& stageManager,
+SagaMapController::SagaMapController(ISagaMapModel& model, ISagaMapView& view,
+                                     IStageManagerModel& stageManager,
                                      SettingsRef<std::vector<RestaurantSettings>> restaurants,
                                      ISoundEffectsModel& sfx)
     : model(model),
       view(view),
-      restaurantManager(RestaurantManagerControllerFactory::Create(model.RestaurantManager(), view.RestaurantManager())),
+      restaurantManager(
+          RestaurantManagerControllerFactory::Create(model.RestaurantManager(), view.RestaurantManager())),
       restaurants(std::move(restaurants)),
       stageManager(stageManager),
       sfx(sfx) {}

@@ -28,8 +28,12 @@ public:
 
     Engine::Event<ISagaStageController*>& OnStageProgressChange() override { return stageProgressChange; }
     Engine::Event<ISagaStageController*, int>& OnStageStarsAcquired() override { return stageStarsAcquired; }
-    Engine::Event<ISagaStageController*>& OnRestaurantStageUnlocked() override { return restaurantStageUnlocked; }
-    Engine::Event<IRestaurantController*>& OnRestaurantLevelChange() override { return restaurantLevelChange; }
+    Engine::Event<ISagaStageController*>& OnRestaurantStageUnlocked() override {
+        return restaurantStageUnlocked;
+    }
+    Engine::Event<IRestaurantController*>& OnRestaurantLevelChange() override {
+        return restaurantLevelChange;
+    }
     void Initialize() override;
     void UpdateFog() override;
     void Dispose() override;
@@ -42,7 +46,9 @@ private:
     void UpdateLastStageCloud();
     float StageZ(int index) const;
     void RelayProgress(ISagaStageController* stage) { stageProgressChange.Invoke(stage); }
-    void RelayStars(ISagaStageController* stage, int difference) { stageStarsAcquired.Invoke(stage, difference); }
+    void RelayStars(ISagaStageController* stage, int difference) {
+        stageStarsAcquired.Invoke(stage, difference);
+    }
     void RelayRestaurantUnlocked(ISagaStageController* stage) { restaurantStageUnlocked.Invoke(stage); }
     void RelayLevelChange(IRestaurantController* restaurant) { restaurantLevelChange.Invoke(restaurant); }
 

@@ -8,8 +8,8 @@ std::unique_ptr<ISagaMapModel> SagaMapModelFactory::Create(
     IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
     IUpgradableEntityManagerModel& upgradableEntityManagerModel, ITutorialModel& tutorial, IToastModel& toast,
     ISoundEffectsModel& sfx, IShopModel& shopModel) {
-    auto restaurantManager = RestaurantManagerModelFactory::Create(data, stageManager, restaurantManagerSettings,
-                                                                   analyticsManager, tutorial, toast, sfx);
-    return std::make_unique<SagaMapModel>(std::move(restaurantManager), stageManager, upgradableEntityManagerModel,
-                                          shopModel);
+    auto restaurantManager = RestaurantManagerModelFactory::Create(
+        data, stageManager, restaurantManagerSettings, analyticsManager, tutorial, toast, sfx);
+    return std::make_unique<SagaMapModel>(std::move(restaurantManager), stageManager,
+                                          upgradableEntityManagerModel, shopModel);
 }

@@ -15,7 +15,8 @@ struct RestaurantManagerData;
 /// Builds the saga map's model with the restaurant progression it owns.
 struct SagaMapModelFactory {
     /// Every reference must outlive the model; `data` is changed in place.
-    static std::unique_ptr<ISagaMapModel> Create(RestaurantManagerData& data, IStageManagerModel& stageManager,
+    static std::unique_ptr<ISagaMapModel> Create(RestaurantManagerData& data,
+                                                 IStageManagerModel& stageManager,
                                                  IRestaurantManagerSettings& restaurantManagerSettings,
                                                  IAnalyticsManager& analyticsManager,
                                                  IUpgradableEntityManagerModel& upgradableEntityManagerModel,

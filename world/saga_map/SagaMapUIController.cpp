@@ -1,5 +1,6 @@
 #include "world/saga_map/SagaMapUIController.h"
 
+#include "app/map/MapUIController.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -11,6 +12,7 @@ SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& u
     : model(model),
       uiView(uiView),
       restaurantManager(std::move(parts.restaurantManager)),
+      stageManagerUI(std::move(parts.stageManagerUI)),
       sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {}
 
 SagaMapUIController::~SagaMapUIController() {
@@ -34,10 +36,11 @@ void SagaMapUIController::HandleIAPShopVisibilityChanged(bool enabled) {
         bar->SetActive(enabled);
 }
 
-void SagaMapUIController::UpdateActiveMap(IMapModel& mapModel, IBottomBarUIController* activeBottomBar) {
-    bottomBar = activeBottomBar;
+void SagaMapUIController::UpdateActiveMap(IMapModel& mapModel, MapUIController& mapUI) {
+    bottomBar = mapUI.BottomBar();
     if (bottomBar != nullptr)
         bottomBar->CreateUI();
+    stageManagerUI->UpdateActiveMap(mapUI);
     restaurantManager->UpdateActiveMap(mapModel);
 }
 
@@ -49,6 +52,7 @@ void SagaMapUIController::Dispose() {
     if (disposed)
         return;
     disposed = true;
+    stageManagerUI->Dispose();
     restaurantManager->Dispose();
     if (subscribed)
         model.OnIAPShopVisibilityChanged().Remove(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);

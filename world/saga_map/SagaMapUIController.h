@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "service/StageManagerUIController.h"
 #include "world/saga_map/ISagaMapUIController.h"
 
 class ISagaMapModel;
@@ -14,6 +15,7 @@ public:
     /// The controllers whose making the session decides.
     struct Parts {
         std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
+        std::unique_ptr<StageManagerUIController> stageManagerUI;
     };
 
     SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& uiView, Parts parts);
@@ -24,9 +26,10 @@ public:
     IRestaurantManagerUIController& RestaurantManager() const override { return *restaurantManager; }
     IBottomBarUIController* BottomBar() const override { return bottomBar; }
     ISagaBottomBarUIController& SagaBottomBar() const override;
+    StageManagerUIController& StageManagerUI() const override { return *stageManagerUI; }
     void Initialize() override;
     void CompleteUnlock() override;
-    void UpdateActiveMap(IMapModel& mapModel, IBottomBarUIController* bottomBar) override;
+    void UpdateActiveMap(IMapModel& mapModel, MapUIController& mapUI) override;
     void Dispose() override;
 
 private:
@@ -35,6 +38,7 @@ private:
     ISagaMapModel& model;
     ISagaMapUIView& uiView;
     std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
+    std::unique_ptr<StageManagerUIController> stageManagerUI;
     std::unique_ptr<SagaBottomBarUIController> sagaBottomBar;
     IBottomBarUIController* bottomBar = nullptr;
     bool subscribed = false;

@@ -72,12 +72,13 @@ void SagaStageView::SetStarsNumber(int number) {
     starsNumbers = number;
     for (AnimatedGoalIconUI* star : refs.stars)
         star->Hide();
-    for (int i = 0; i < FilledCount(number); ++i)
+    for (int i = 0; i < FilledCount(number); ++i) {
+        refs.stars[static_cast<std::size_t>(i)]->Show();
         refs.stars[static_cast<std::size_t>(i)]->Clear();
+    }
     if (number == 1 && !refs.stars.empty() && refs.centralStar != nullptr) {
-        Engine::Transform* first = refs.stars.front()->GetTransform();
-        first->SetLocalPosition(refs.centralStar->LocalPosition());
-        first->SetLocalRotation(refs.centralStar->LocalRotation());
+        refs.stars.front()->SetPosition(refs.centralStar->LocalPosition());
+        refs.stars.front()->SetRotation(refs.centralStar->LocalRotation());
     }
 }
 
@@ -125,7 +126,8 @@ Engine::Routine SagaStageView::PlayAndWaitStageUnlockFeedback(bool restaurantLoc
 
 void SagaStageView::UpdateLockedRestaurantProgress(int currentStars, int objectiveStars) {
     if (refs.lockedRestaurantProgress != nullptr)
-        refs.lockedRestaurantProgress->SetText(std::to_string(currentStars) + "/" + std::to_string(objectiveStars));
+        refs.lockedRestaurantProgress->SetText(std::to_string(currentStars) + "/" +
+                                               std::to_string(objectiveStars));
 }
 
 void SagaStageView::SetTrackSaturation(bool saturated) {

@@ -97,6 +97,7 @@ class UpgradeMenu final : public BottomBarTesting::TestElementBase, public IUpgr
 public:
     explicit UpgradeMenu(Log& log) : TestElementBase(BottomBarElementType::Upgrade), log(log) {}
     void Initialize(MapId) override {}
+    bool HasUpgradeAvailable(MapId) const override { return false; }
     void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override {
         log.push_back("open upgrades " + std::to_string(restaurantId) + " from " +
                       std::to_string(static_cast<int>(source)));
