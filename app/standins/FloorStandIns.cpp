@@ -29,11 +29,6 @@ private:
     std::string name;
 };
 
-class StageProgressUIController final : public Controller<IStageProgressUIController> {
-public:
-    StageProgressUIController() : Controller("StageProgressUIController") {}
-};
-
 class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
 public:
     UpgradeManagerUIController() : Controller("UpgradeManagerUIController") {}
@@ -157,14 +152,6 @@ void ChainedActionsTagManagerController::Initialize() {
 
 void ChainedActionsTagManagerController::Dispose() {
     Record("ChainedActionsTagManagerController.Dispose");
-}
-
-// Controllers of the screen views
-
-std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Create(IStageManagerModel*,
-                                                                                     StageProgressUIView&,
-                                                                                     UIParticles*) {
-    return std::make_unique<StageProgressUIController>();
 }
 
 }  // namespace StandIns
