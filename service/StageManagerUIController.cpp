@@ -12,6 +12,7 @@
 #include "persistence/remote_config/interfaces/IEnergySettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
+#include "service/StageObjectiveUIController.h"
 #include "service/StageResultPopup.h"
 #include "service/StageResultsButtons.h"
 #include "service/StageTimesUpPopup.h"
@@ -88,7 +89,8 @@ void StageManagerUIController::UpdateActiveMap(MapUIController& activeMapControl
 void StageManagerUIController::UpdateActiveMap(IMapUIView& mapUI, IUpgradeManagerModel& upgradeManager) {
     UnbindPopups();
     DisposeMapControllers();
-    // The objective banner's controller comes with the banner's view.
+    if (StageObjectiveUIView* banner = mapUI.StageObjectiveUI())
+        objectiveUIController = std::make_unique<StageObjectiveUIController>(model.ObjectiveUI(), *banner);
     stageResultPopup = mapUI.StageResultPopup();
     stageTimesUpPopup = mapUI.StageTimesUpPopup();
     if (stageResultPopup != nullptr) {
@@ -100,6 +102,8 @@ void StageManagerUIController::UpdateActiveMap(IMapUIView& mapUI, IUpgradeManage
                 std::make_unique<ClutchAdController>(*clutchAdModel, stageResultPopup->ClutchAd());
     }
     activeUpgradeManager = &upgradeManager;
+    if (objectiveUIController)
+        objectiveUIController->Initialize();
     if (doubleRewardController)
         doubleRewardController->Initialize();
     if (clutchAdController)

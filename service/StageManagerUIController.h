@@ -22,6 +22,7 @@ class IRestaurantManagerModel;
 class IStageManagerModel;
 class IUpgradeManagerModel;
 class MapUIController;
+class StageObjectiveUIController;
 class StageResultPopup;
 class StageTimesUpPopup;
 
@@ -84,7 +85,7 @@ private:
     IUpgradeManagerModel* activeUpgradeManager = nullptr;
     StageResultPopup* stageResultPopup = nullptr;
     std::unique_ptr<DoubleRewardController> doubleRewardController;
-    std::unique_ptr<IDisposable> objectiveUIController;
+    std::unique_ptr<StageObjectiveUIController> objectiveUIController;
     std::unique_ptr<ClutchAdController> clutchAdController;
     StageTimesUpPopup* stageTimesUpPopup = nullptr;
     std::optional<Quorvane::LocalizedText> stageObjective;

@@ -81,14 +81,11 @@
 #include "service/IComboListener.h"
 #include "service/IComboManagerModel.h"
 #include "service/IComboNotifier.h"
-#include "service/IStageManagerModel.h"
-#include "service/IStageProgressUIController.h"
 #include "service/ITrashController.h"
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
-#include "service/StageProgressUIView.h"
 #include "service/TrashView.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/bottom_bar/IBottomBarUIView.h"
@@ -96,7 +93,6 @@
 namespace Engine {
 class Transform;
 }
-class UIParticles;
 
 namespace StandIns {
 
@@ -175,15 +171,5 @@ struct UpgradeManagerUIControllerFactory {
 
 // ---------------------------------------------------------------------------------------------------
 // Controllers of the world views
-
-// ---------------------------------------------------------------------------------------------------
-// Controllers of the screen views
-
-struct StageProgressUIControllerFactory {
-    /// `model` and `softParticles` may be null while the session has none.
-    static std::unique_ptr<IStageProgressUIController> Create(IStageManagerModel* model,
-                                                              StageProgressUIView& view,
-                                                              UIParticles* softParticles);
-};
 
 }  // namespace StandIns

@@ -56,9 +56,7 @@ public:
     }
     void ForceTransitionToFinishSong() override { log.emplace_back("Stages.ForceTransitionToFinishSong"); }
     int GetRestaurantFromStage(int stage) const override { return stage >= 12 ? 1 : 0; }
-    StageGoalType CurrentStageGoalType() const override { return goalType; }
 
-    StageGoalType goalType = StageGoalType::ServeCustomer;
     bool opened = false;
 
 private:
