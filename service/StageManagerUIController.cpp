@@ -93,6 +93,8 @@ void StageManagerUIController::UpdateActiveMap(IMapUIView& mapUI, IUpgradeManage
         objectiveUIController = std::make_unique<StageObjectiveUIController>(model.ObjectiveUI(), *banner);
     stageResultPopup = mapUI.StageResultPopup();
     stageTimesUpPopup = mapUI.StageTimesUpPopup();
+    stageResultPopupLife = stageResultPopup;
+    stageTimesUpPopupLife = stageTimesUpPopup;
     if (stageResultPopup != nullptr) {
         if (doubleRewardModel != nullptr)
             doubleRewardController = std::make_unique<DoubleRewardController>(
@@ -121,6 +123,10 @@ void StageManagerUIController::UpdateActiveMap(IMapUIView& mapUI, IUpgradeManage
 }
 
 void StageManagerUIController::UnbindPopups() {
+    if (stageResultPopupLife.Get() == nullptr)
+        stageResultPopup = nullptr;
+    if (stageTimesUpPopupLife.Get() == nullptr)
+        stageTimesUpPopup = nullptr;
     if (stageResultPopup != nullptr) {
         stageResultPopup->OnMapClick().Remove(this, &StageManagerUIController::HandleBackToSagaMap);
         stageResultPopup->OnNextClick().Remove(this, &StageManagerUIController::HandleBackToSagaMap);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "foundation/data/LocalizedText.h"
 #include "foundation/lazy/ILazy.h"
 #include "service/IStageManagerUIController.h"
@@ -88,6 +89,9 @@ private:
     std::unique_ptr<StageObjectiveUIController> objectiveUIController;
     std::unique_ptr<ClutchAdController> clutchAdController;
     StageTimesUpPopup* stageTimesUpPopup = nullptr;
+    // The popups go with the map's screen, which may be destroyed before the controller lets go of them.
+    Engine::Weak<Engine::Object> stageResultPopupLife;
+    Engine::Weak<Engine::Object> stageTimesUpPopupLife;
     std::optional<Quorvane::LocalizedText> stageObjective;
     std::optional<Quorvane::LocalizedText> stageRestriction;
     bool updateButtonLocked = false;

@@ -86,10 +86,13 @@ TEST_F(MapAssemblyTest, AHeadlessStartAssemblesTheMapInOrderAndPresentsItBeforeT
     IMapModel& model = *map->Model();
     EXPECT_EQ(model.MapId(), MapId::Restaurant1);
     EXPECT_EQ(model.QuestsManager(), nullptr);
-    // The models' routines run on the scene's world root, and the loaded scene is active no longer.
+    // The models' routines run on the scene's world root, and the loaded scene is active no longer (the
+    // saga map, open over it, is).
     ASSERT_NE(map->View(), nullptr);
     EXPECT_GT(map->View()->RunningCoroutineCount(), 0);
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName(SceneNames::Main));
+    EXPECT_NE(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName("Map0"));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(),
+              Engine::SceneManager::GetSceneByName(SceneNames::SagaMap));
 
     // The controllers existed before the model made its tables, so every table got a view.
     ASSERT_NE(map->Controller(), nullptr);

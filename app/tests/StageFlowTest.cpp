@@ -70,7 +70,8 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
     EXPECT_EQ(stages.Stages()[0]->Tries(), 1);
     ASSERT_EQ(Sent("stage_start").size(), 1u);
     EXPECT_EQ(Param(Sent("stage_start")[0], "stage_id"), "0");
-    EXPECT_EQ(Energy(), 20);
+    // The saga map's first opening has given the first stages their unlimited energy.
+    const int energy = Energy();
     const int coins = Coins();
 
     int stops = 0;
@@ -85,7 +86,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
     ASSERT_TRUE(Sent("stage_lose").empty()) << "the loss is reported when the results are left";
     EXPECT_FALSE(stages.IsRunning());
     EXPECT_EQ(stages.GetObtainedStars(), 0);
-    EXPECT_EQ(Energy(), 20) << "a lost stage gives no energy back";
+    EXPECT_EQ(Energy(), energy) << "a lost stage gives no energy back";
 
     ASSERT_TRUE(StepUntil([&] { return starts == 1; }, 60 * 5));
     const auto lost = Sent("stage_lose");

@@ -5,7 +5,7 @@
 
 RestaurantUIController::RestaurantUIController(IRestaurantModel& model, RestaurantUIView& view,
                                                IStageManagerModel& stageManager)
-    : model(model), view(view), stageManager(stageManager) {
+    : model(model), view(view), viewLife(&view), stageManager(stageManager) {
     view.OnUpgradeClicked().Add(this, &RestaurantUIController::HandleUpgradeClicked);
     view.OnLockedUpgradeClicked().Add(this, &RestaurantUIController::HandleLockedUpgradeClicked);
     model.OnRestaurantUnlocked().Add(this, &RestaurantUIController::HandleRestaurantUnlocked);
@@ -55,8 +55,10 @@ void RestaurantUIController::Dispose() {
     if (!subscribed)
         return;
     subscribed = false;
-    view.OnUpgradeClicked().Remove(this, &RestaurantUIController::HandleUpgradeClicked);
-    view.OnLockedUpgradeClicked().Remove(this, &RestaurantUIController::HandleLockedUpgradeClicked);
+    if (viewLife.Get() != nullptr) {
+        view.OnUpgradeClicked().Remove(this, &RestaurantUIController::HandleUpgradeClicked);
+        view.OnLockedUpgradeClicked().Remove(this, &RestaurantUIController::HandleLockedUpgradeClicked);
+    }
     model.OnRestaurantUnlocked().Remove(this, &RestaurantUIController::HandleRestaurantUnlocked);
     model.OnSetMaxUpgrades().Remove(this, &RestaurantUIController::HandleSetMaxUpgrades);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "world/restaurants/IRestaurantUIController.h"
 
 class IStageManagerModel;
@@ -32,6 +33,8 @@ private:
 
     IRestaurantModel& model;
     RestaurantUIView& view;
+    // The view belongs to the scene, which may go first.
+    Engine::Weak<Engine::Object> viewLife;
     IStageManagerModel& stageManager;
     bool subscribed = true;
 };

@@ -21,6 +21,7 @@
 #include "service/GoalIconUI.h"
 #include "service/PreStageGoals.h"
 #include "service/PreStageGoalsSet.h"
+#include "service/StageManagerUIController.h"
 #include "service/StageManagerUIView.h"
 #include "service/StageResultPopup.h"
 #include "service/StageTimesUpPopup.h"
