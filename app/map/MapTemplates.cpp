@@ -45,6 +45,7 @@
 #include "service/ComboScreenUIView.h"
 #include "service/KitchenTemplates.h"
 #include "service/PlayerHelperManagerView.h"
+#include "service/StageHudTemplates.h"
 #include "service/StageObjectiveUIView.h"
 #include "service/StageProgressUIView.h"
 #include "service/StageResultPopup.h"
@@ -388,23 +389,16 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     refs.orderManager =
         ScreenPart<OrderManagerUIView>("OrderManagerUI", refs.worldContentContainer, ViewBuilder::Stretch);
 
-    // The stage's coins at the top left and the combo score at the top right, below the HUD's top bar.
-    const auto progressPlace = ViewBuilder::Centered({0, 1}, {200, 64}, {116, -152});
-    refs.stageProgress = ScreenPart<StageProgressUIView>("StageProgress", screen, progressPlace);
-    Engine::Transform* progress = refs.stageProgress->GetTransform();
-    ViewBuilder::MakeImage("Background", progress, ViewBuilder::Stretch, "MapStageProgress");
-    ViewBuilder::MakeImage("Coin", progress, ViewBuilder::Centered({0, 0.5f}, {44, 44}, {32, 0}), "Coin");
-    ViewBuilder::MakeText("Money", progress, ViewBuilder::Centered({0.5f, 0.5f}, {110, 48}, {24, 0}), "0", 28)
-        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    // The stage's goal and limit at the top left and the combo score at the top right, below the HUD's
+    // top bar.
+    refs.stageProgress = StageHudTemplates::BuildStageProgress(screen);
 
     refs.comboScore = BuildComboScore(screen);
 
     // Shown by the stage and combo features when their moment comes.
     refs.questsTopBar = ScreenPart<QuestManagerTopBarUIView>(
         "QuestsTopBar", screen, ViewBuilder::Centered({0.5f, 1}, {300, 64}, {0, -136}), false);
-    refs.stageObjective = ScreenPart<StageObjectiveUIView>(
-        "StageObjective", screen, ViewBuilder::Centered({0.5f, 0.5f}, {440, 160}), false);
-    ViewBuilder::MakeImage("Banner", refs.stageObjective->GetTransform(), ViewBuilder::Stretch, "Panel");
+    refs.stageObjective = StageHudTemplates::BuildStageObjective(screen);
     refs.stageResultPopup =
         ScreenPart<StageResultPopup>("StageResultPopup", refs.fullscreenContentContainer,
                                      ViewBuilder::Centered({0.5f, 0.5f}, {460, 560}), false);

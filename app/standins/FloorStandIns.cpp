@@ -29,11 +29,6 @@ private:
     std::string name;
 };
 
-class StageProgressUIController final : public Controller<IStageProgressUIController> {
-public:
-    StageProgressUIController() : Controller("StageProgressUIController") {}
-};
-
 class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
 public:
     UpgradeManagerUIController() : Controller("UpgradeManagerUIController") {}
@@ -90,14 +85,6 @@ std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> UpgradeManagerUIVi
 std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::Create(
     IUpgradeManagerModel&, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>&) {
     return std::make_unique<UpgradeManagerUIController>();
-}
-
-// Controllers of the screen views
-
-std::unique_ptr<IStageProgressUIController> StageProgressUIControllerFactory::Create(IStageManagerModel*,
-                                                                                     StageProgressUIView&,
-                                                                                     UIParticles*) {
-    return std::make_unique<StageProgressUIController>();
 }
 
 }  // namespace StandIns

@@ -81,14 +81,11 @@
 #include "service/IComboListener.h"
 #include "service/IComboManagerModel.h"
 #include "service/IComboNotifier.h"
-#include "service/IStageManagerModel.h"
-#include "service/IStageProgressUIController.h"
 #include "service/ITrashController.h"
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
-#include "service/StageProgressUIView.h"
 #include "service/TrashView.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/bottom_bar/IBottomBarUIView.h"
@@ -96,7 +93,6 @@
 namespace Engine {
 class Transform;
 }
-class UIParticles;
 
 namespace StandIns {
 
@@ -160,28 +156,6 @@ struct UpgradeManagerUIViewFactory {
 struct UpgradeManagerUIControllerFactory {
     static std::unique_ptr<IUpgradeManagerUIController> Create(
         IUpgradeManagerModel& model, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>& view);
-};
-
-// ---------------------------------------------------------------------------------------------------
-// The saga map's side of the map's screen
-
-// ---------------------------------------------------------------------------------------------------
-// World views of the gameplay scene
-
-// ---------------------------------------------------------------------------------------------------
-// Screen views of the map's interface
-
-// ---------------------------------------------------------------------------------------------------
-// Controllers of the world views
-
-// ---------------------------------------------------------------------------------------------------
-// Controllers of the screen views
-
-struct StageProgressUIControllerFactory {
-    /// `model` and `softParticles` may be null while the session has none.
-    static std::unique_ptr<IStageProgressUIController> Create(IStageManagerModel* model,
-                                                              StageProgressUIView& view,
-                                                              UIParticles* softParticles);
 };
 
 }  // namespace StandIns

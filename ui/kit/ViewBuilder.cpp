@@ -48,6 +48,13 @@ Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, con
     return image;
 }
 
+Engine::Image* MakeDecoration(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                              const std::string& sprite) {
+    Engine::Image* image = MakeImage(name, parent, placement, sprite);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const Placement& placement,
                        const std::string& text, float fontSize) {
     auto* label = MakeRect(name, parent, placement)->GetGameObject()->AddComponent<Engine::Text>();

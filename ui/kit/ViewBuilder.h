@@ -43,6 +43,9 @@ Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* pare
 /// An image of the sprite under the parent; tinted white.
 Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, const Placement& placement,
                          const std::string& sprite);
+/// An image of the sprite under the parent that only shows: taps go through it to what lies below.
+Engine::Image* MakeDecoration(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                              const std::string& sprite);
 /// A text under the parent, not a raycast target.
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const Placement& placement,
                        const std::string& text, float fontSize);
