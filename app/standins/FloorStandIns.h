@@ -160,16 +160,4 @@ struct UpgradeManagerUIControllerFactory {
         IUpgradeManagerModel& model, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>& view);
 };
 
-// ---------------------------------------------------------------------------------------------------
-// The saga map's side of the map's screen
-
-// ---------------------------------------------------------------------------------------------------
-// World views of the gameplay scene
-
-// ---------------------------------------------------------------------------------------------------
-// Screen views of the map's interface
-
-// ---------------------------------------------------------------------------------------------------
-// Controllers of the world views
-
 }  // namespace StandIns

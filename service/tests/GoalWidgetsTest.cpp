@@ -51,6 +51,7 @@ protected:
     void SetUp() override {
         Engine::Runtime::Reset();
         // The bar has a canvas of its own, which only a root canvas above keeps from covering the screen.
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
     }
     void TearDown() override { Engine::Runtime::Reset(); }

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,7 @@ class StageProgressUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
         view = StageHudTemplates::BuildStageProgress(screen);
         visuals.goals = {{StageGoalType::ServeCustomer, "ServeIcon"},
@@ -257,6 +259,7 @@ protected:
     void SetUp() override {
         Engine::Runtime::Reset();
         host = Engine::GameObject::Create("Host")->AddComponent<HudHost>();
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
         view = StageHudTemplates::BuildStageObjective(screen);
         model = std::make_unique<StageObjectiveUIModel>(2.0f, *host, sounds);
@@ -387,6 +390,7 @@ TEST(StageHudTemplatesTest, TheHudsBarHasAStarForEveryGoalOfEachStageOfTheStageD
     ASSERT_GT(mostGoals, 0u);
 
     Engine::Runtime::Reset();
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
     auto* screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
     StageProgressUIView* view = StageHudTemplates::BuildStageProgress(screen);
     EXPECT_GE(view->GoalFillBar()->GoalIcons().size(), mostGoals);
