@@ -66,7 +66,6 @@ void StagePlayer::TapFrontierNode() {
     SagaStageView* view = node != nullptr ? node->GetComponent<SagaStageView>() : nullptr;
     if (view == nullptr)
         return;
-    StartupJournal::Record("StagePlayer.TapNode");
     view->Click();
 }
 
@@ -77,7 +76,6 @@ void StagePlayer::HandleOpen(bool) {
     ButtonBehaviourUI* play = ui->StageManagerUI().View().Value().PlayButton();
     if (play == nullptr)
         return;
-    StartupJournal::Record("StagePlayer.TapPlay");
     play->Press();
 }
 
@@ -116,7 +114,6 @@ void StagePlayer::LeaveResults() {
     StageResultPopup* popup = resultPopup.Get();
     if (!ResultsReady())
         return;
-    StartupJournal::Record("StagePlayer.TapNext");
     popup->NextButton()->Press();
 }
 
