@@ -34,29 +34,6 @@ public:
     StageProgressUIController() : Controller("StageProgressUIController") {}
 };
 
-class UpgradeManagerUIController final : public Controller<IUpgradeManagerUIController> {
-public:
-    UpgradeManagerUIController() : Controller("UpgradeManagerUIController") {}
-};
-
-// The menu's screen, made under the parent on first use.
-class LazyUpgradeManagerUIView final : public Quorvane::Lazy::ILazy<IUpgradeManagerUIView> {
-public:
-    explicit LazyUpgradeManagerUIView(Engine::Transform* parent) : parent(parent) {}
-    bool IsValueCreated() const override { return view.Get() != nullptr; }
-    IUpgradeManagerUIView& Value() const override {
-        if (view.Get() == nullptr) {
-            auto* go = Engine::GameObject::Create("UpgradeManagerUIView", parent.Get());
-            view = go->AddComponent<UpgradeManagerUIView>();
-        }
-        return *view.Get();
-    }
-
-private:
-    Engine::Weak<Engine::Transform> parent;
-    mutable Engine::Weak<UpgradeManagerUIView> view;
-};
-
 }  // namespace
 
 // Models
@@ -77,39 +54,6 @@ void ChainedActionsTagManagerModel::Initialize() {
 
 void ChainedActionsTagManagerModel::Dispose() {
     Record("ChainedActionsTagManagerModel.Dispose");
-}
-
-// The upgrade menu
-
-UpgradableEntityInfoFactory::UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase&,
-                                                         const OrderProductVisualDatabase*) {
-    Record("UpgradableEntityInfoFactory");
-}
-
-UpgradeManagerModel::UpgradeManagerModel(IUpgradableEntityManagerModel&,
-                                         ISoftCurrencyWalletModel& softCurrencyWallet,
-                                         IUpgradableEntityInfoFactory&, IAnalyticsManager* analyticsManager,
-                                         IPopupManagerModel&, ISoundEffectsModel&)
-    : softCurrencyWallet(softCurrencyWallet), analyticsManager(analyticsManager) {
-    Record("UpgradeManagerModel");
-}
-
-void UpgradeManagerModel::Initialize(MapId) {
-    Record("UpgradeManagerModel.Initialize");
-}
-
-void UpgradeManagerModel::Dispose() {
-    Record("UpgradeManagerModel.Dispose");
-}
-
-std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> UpgradeManagerUIViewFactory::CreateLazy(
-    Engine::Transform* parent) {
-    return std::make_shared<LazyUpgradeManagerUIView>(parent);
-}
-
-std::unique_ptr<IUpgradeManagerUIController> UpgradeManagerUIControllerFactory::Create(
-    IUpgradeManagerModel&, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>&) {
-    return std::make_unique<UpgradeManagerUIController>();
 }
 
 // Controllers of the world views

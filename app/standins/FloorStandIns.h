@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for the restaurant floor, the kitchen and the stage screens,
-// together with the upgrade menu and the saga map's side that the map's screen controller reads. Each
+// Stand-ins for the restaurant floor, the kitchen and the stage screens, together with the saga map's
+// side that the map's screen controller reads. Each
 // keeps only what the map's assembly, its model and its controllers call, records its making and the
 // calls made on it in the start-up journal, and hosts a routine on the map's routine host where the
 // real one starts one at construction.
@@ -16,11 +16,7 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
-#include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
-#include "economy/upgrades/IUpgradeManagerModel.h"
-#include "economy/upgrades/IUpgradeManagerUIController.h"
-#include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -127,62 +123,6 @@ public:
 
 private:
     std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
-};
-
-// ---------------------------------------------------------------------------------------------------
-// The upgrade menu
-
-class UpgradableEntityInfoFactory final : public IUpgradableEntityInfoFactory {
-public:
-    UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase& tablesDatabase,
-                                const OrderProductVisualDatabase* productDatabase);
-};
-
-class UpgradeManagerModel final : public BaseBottomBarElementModel, public IUpgradeManagerModel {
-public:
-    UpgradeManagerModel(IUpgradableEntityManagerModel& entityManager,
-                        ISoftCurrencyWalletModel& softCurrencyWallet,
-                        IUpgradableEntityInfoFactory& infoFactory, IAnalyticsManager* analyticsManager,
-                        IPopupManagerModel& popupManager, ISoundEffectsModel& sfx);
-    BottomBarElementType Type() const override { return BottomBarElementType::Upgrade; }
-    Engine::EventToken AddOnNotificationAvailable(std::function<void()> handler) override {
-        return notificationAvailable.Add(std::move(handler));
-    }
-    void RemoveOnNotificationAvailable(Engine::EventToken token) override {
-        notificationAvailable.Remove(token);
-    }
-    Engine::EventToken AddOnNotificationStop(std::function<void()> handler) override {
-        return notificationStop.Add(std::move(handler));
-    }
-    void RemoveOnNotificationStop(Engine::EventToken token) override { notificationStop.Remove(token); }
-    void EvaluateNotification() override {}
-    void Initialize(MapId mapId) override;
-    /// Asks the bottom bar to open the menu, as a tap on its button would.
-    void RequestRestaurantOpen(int, BottomBarRequestSource source) override { RequestOpen(source); }
-    void Dispose() override;
-    /// The wallet that pays for the upgrades.
-    ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
-    /// The analytics the menu reports to; null when the process has none.
-    IAnalyticsManager* AnalyticsManager() const { return analyticsManager; }
-
-private:
-    ISoftCurrencyWalletModel& softCurrencyWallet;
-    IAnalyticsManager* analyticsManager;
-    Engine::Event<> notificationAvailable;
-    Engine::Event<> notificationStop;
-};
-
-class UpgradeManagerUIView final : public Engine::Behaviour, public IUpgradeManagerUIView {};
-
-struct UpgradeManagerUIViewFactory {
-    /// The menu's screen, made under `parent` on first use.
-    static std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> CreateLazy(
-        Engine::Transform* parent);
-};
-
-struct UpgradeManagerUIControllerFactory {
-    static std::unique_ptr<IUpgradeManagerUIController> Create(
-        IUpgradeManagerModel& model, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>& view);
 };
 
 // ---------------------------------------------------------------------------------------------------
