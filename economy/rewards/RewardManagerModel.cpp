@@ -2,7 +2,8 @@
 
 #include "economy/rewards/RewardValues.h"
 
-void RewardManagerModel::GrantReward(const GenericRewardSettings& reward, SourcePosition earnPosition) {
+void RewardManagerModel::GrantReward(const GenericRewardSettings& reward,
+                                     std::optional<Engine::Vector3> earnPosition) {
     if (const auto& currency = reward.CurrencyReward())
         RewardValues::GetValue(*currency, wallets).Earn(CurrencyEarnSource::Shop, earnPosition);
     else if (const auto& energyReward = reward.EnergyReward())
@@ -11,7 +12,7 @@ void RewardManagerModel::GrantReward(const GenericRewardSettings& reward, Source
 }
 
 void RewardManagerModel::GrantRewards(const std::vector<GenericRewardSettings>& rewards,
-                                      SourcePosition earnPosition) {
+                                      std::optional<Engine::Vector3> earnPosition) {
     for (const GenericRewardSettings& reward : rewards)
         GrantReward(reward, earnPosition);
     rewardsGranted.Invoke();

@@ -15,9 +15,12 @@ public:
     Engine::Event<>& OnRewardGranted() override { return rewardGranted; }
     Engine::Event<>& OnRewardsGranted() override { return rewardsGranted; }
     void GrantReward(const GenericRewardSettings& reward,
-                     SourcePosition earnPosition = std::nullopt) override;
+                     std::optional<Engine::Vector3> earnPosition = std::nullopt) override;
+    void GrantRewards(const std::vector<GenericRewardSettings>& rewards) override {
+        GrantRewards(rewards, std::nullopt);
+    }
     void GrantRewards(const std::vector<GenericRewardSettings>& rewards,
-                      SourcePosition earnPosition = std::nullopt) override;
+                      std::optional<Engine::Vector3> earnPosition) override;
 
 private:
     IWalletsProvider& wallets;

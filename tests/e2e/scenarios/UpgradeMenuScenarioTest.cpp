@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/standins/WorldStandIns.h"
-#include "economy/tests/RestaurantProgressionDouble.h"
 #include "app/startup/ApplicationSession.h"
+#include "economy/tests/RestaurantProgressionDouble.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
@@ -36,7 +36,8 @@ protected:
     void Tap(const std::string& target) {
         const int frame = Engine::Time::frameCount() + 1;
         input = Engine::ScriptedInput::Parse(
-            R"([{"type":"tap","frame":)" + std::to_string(frame) + R"(,"target":")" + target + R"("}])", "menu.json");
+            R"([{"type":"tap","frame":)" + std::to_string(frame) + R"(,"target":")" + target + R"("}])",
+            "menu.json");
         input->Attach();
         Play([] { return false; }, FramesPerSecond);
     }
@@ -92,7 +93,8 @@ TEST_F(UpgradeMenuScenarioTest, TappingTheFirstDishsCoinButtonAndThePurchaseBuys
     const auto& contexts = model.at("gameContextsData");
     ASSERT_FALSE(contexts.empty());
     EXPECT_EQ(contexts[0].at("key"), 0);
-    EXPECT_EQ(contexts[0].at("value").at("mapData").at("orderProductManager").at("products").at(0).at("level"), 2)
+    EXPECT_EQ(
+        contexts[0].at("value").at("mapData").at("orderProductManager").at("products").at(0).at("level"), 2)
         << contexts.dump();
     EXPECT_EQ(model.at("playerModel").at("softCurrencyWallets").at(0).at("value").at("current"), 15)
         << model.at("playerModel").dump();
