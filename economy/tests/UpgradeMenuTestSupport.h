@@ -96,7 +96,7 @@ class MenuHost : public CoroutineRunnerBehaviour {};
 /// A restaurant with `dishes` dishes (levels 1 to 3: level 2 costs 35 coins or 2 gems, level 3 3 gems)
 /// and `cooks` cooks (levels 0 to 2, each costing 50 coins or a few gems; level 2 also by an ad with
 /// `cookAd`).
-MapSettings Restaurant(MapId id, int dishes, int cooks, bool cookAd = false) {
+inline MapSettings Restaurant(MapId id, int dishes, int cooks, bool cookAd = false) {
     std::vector<OrderProductSettings> products;
     for (int i = 0; i < dishes; ++i)
         products.emplace_back(static_cast<OrderProductId>(i), OrderProductVisualId::TSteak, 2.0f, 0.0f, 5.0f,
