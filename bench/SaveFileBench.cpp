@@ -119,9 +119,7 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
     session.StageManagerData->HighestStage = 329;
     session.RestaurantManagerData->HighestUnlockedRestaurant = 5;
     for (int restaurant = 0; restaurant < 6; ++restaurant) {
-        auto& recipes = session.RecipesUnlockedProgressData->UnlockedRecipes[restaurant];
-        for (int recipe = 0; recipe < 24; ++recipe)
-            recipes.push_back(restaurant * 100 + recipe);
+        session.RecipesUnlockedProgressData->Recipes[restaurant] = RecipesUnlockedData(24, 6);
     }
     for (int map = 0; map < 6; ++map) {
         auto* context = save.CreateGameContextModel(static_cast<MapId>(map));

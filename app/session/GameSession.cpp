@@ -11,6 +11,9 @@
 #include "app/session/IDateTimeProvider.h"
 #include "app/shell/SceneNames.h"
 #include "economy/energy/EnergyModel.h"
+#include "economy/rewards/CatalogModel.h"
+#include "economy/rewards/RewardManagerModel.h"
+#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -189,7 +192,8 @@ void GameSession::InitializeModels() {
 
     sessionData = save.GameSessionData.get();
     StartupJournal::Record("GameSessionData");
-    itemCatalog = std::make_unique<CatalogModel>(RemoteCatalogSettings::Instance());
+    itemCatalog = std::make_unique<::CatalogModel>(RemoteCatalogSettings::Instance());
+    StartupJournal::Record("CatalogModel");
     analytics = std::make_unique<::Analytics>(save.AnalyticsModel.get());
     StartupJournal::Record("Analytics");
     player = std::make_unique<::Player>(*save.PlayerModel, *analyticsManager,
@@ -221,7 +225,8 @@ void GameSession::InitializeModels() {
     energyModel->Initialize();
     StartupJournal::Record("EnergyModel");
     IWalletsProvider& wallets = player->WalletsManager();
-    rewardManager = RewardManagerModelFactory::Create(wallets, *energyModel);
+    rewardManager = ::RewardManagerModelFactory::Create(wallets, *energyModel);
+    StartupJournal::Record("RewardManagerModel");
 
     // Made one by one: the order of a call's arguments is unspecified.
     auto localReceiptValidator = std::make_unique<IAPLocalReceiptValidator>();
@@ -248,10 +253,11 @@ void GameSession::InitializeModels() {
     shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
                                          *rewardManager, wallets, *uiManager->ItemEarnedFeedback(),
                                          std::move(dailyReset), *stageManager, player->Shop(), *popupManager);
-    upgradableEntityManager = UpgradableEntityManagerModelFactory::Create(
-        sessionData->RecipesUnlockedProgressData.get(), save.GameContextsData,
+    upgradableEntityManager = ::UpgradableEntityManagerModelFactory::Create(
+        *sessionData->RecipesUnlockedProgressData, save.GameContextsData,
         RemoteGameBalanceSettings::Instance(), RemoteRestaurantManagerSettings::Instance(), defaultWallet,
         wallets.HardCurrencyWallet(), *analyticsManager, runner, *stageManager, *shopModel);
+    StartupJournal::Record("UpgradableEntityManagerModel");
     toastModel = std::make_unique<::ToastModel>();
     StartupJournal::Record("ToastModel");
     companionModel = CompanionModelFactory::Create(audioModel->SFX(), runner);
@@ -515,7 +521,10 @@ void GameSession::Terminate() {
             StartupJournal::Record("CloseGamePopupManager.Dispose");
         });
     if (upgradableEntityManager)
-        DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
+        DisposePart("the upgradables", [&] {
+            upgradableEntityManager->Dispose();
+            StartupJournal::Record("UpgradableEntityManagerModel.Dispose");
+        });
     if (stageManager)
         DisposePart("the stage manager", [&] {
             stageManager->Dispose();

@@ -27,6 +27,7 @@
 #include "app/standins/WorldStandIns.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/ICatalogModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Event.h"

@@ -2,6 +2,8 @@
 
 #include "app/session/GameSession.h"
 #include "app/shell/UIManager.h"
+#include "monetization/IRewardedAdManagerModel.h"
+#include "monetization/IUpgradeRewardAdModel.h"
 #include "service/IStageManagerModel.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -32,4 +34,10 @@ ISagaMapModel* MapSessionServices::SagaMapModel() const {
 ISagaMapUIView* MapSessionServices::SagaMapUIView() const {
     // The session's saga map hands out no screen: the map makes no bottom bar for it.
     return nullptr;
+}
+
+IUpgradeRewardAdModel* MapSessionServices::UpgradeRewardAd() const {
+    GameSession* session = GameSession::Current();
+    IRewardedAdManagerModel* ads = session != nullptr ? session->RewardedAdManager() : nullptr;
+    return ads != nullptr ? ads->GetRewardedAd<IUpgradeRewardAdModel>() : nullptr;
 }

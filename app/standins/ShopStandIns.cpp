@@ -1,5 +1,6 @@
 #include "app/standins/ShopStandIns.h"
 
+#include "engine/core/Debug.h"
 #include "monetization/IClutchAdModel.h"
 #include "monetization/IDoubleRewardModel.h"
 #include "persistence/remote_config/holders/RemoteFeatureUnlockSettings.h"
@@ -80,10 +81,22 @@ private:
     RandomRewardModel randomReward;
     DoubleRewardModel doubleReward;
     ClutchAdModel clutchAd;
-    std::vector<IAdModel*> offers{&doubleReward, &clutchAd};
+    UpgradeRewardAdModel upgradeAd;
+    std::vector<IAdModel*> offers{&doubleReward, &clutchAd, &upgradeAd};
 };
 
 }  // namespace
+
+bool UpgradeRewardAdModel::PayOut() {
+    if (handler == nullptr || handler->Level() >= handler->MaxLevel()) {
+        Engine::Debug::LogWarning(
+            "The free-upgrade ad paid for no entity below its maximum level; nothing is granted");
+        return false;
+    }
+    handler->UpgradeLevel();
+    rewardGranted.Invoke();
+    return true;
+}
 
 std::unique_ptr<IRewardedAdManagerModel> RewardedAdManagerModelFactory::Create(
     ISagaMapManager&, RewardedAdManagerData*, IEnergyModel&, ITutorialModel&, IStageManagerModel&,

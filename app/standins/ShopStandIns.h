@@ -11,6 +11,8 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/ICatalogModel.h"
+#include "economy/rewards/IInventoryModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
@@ -21,6 +23,7 @@
 #include "monetization/ILocalAdsAnalytics.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
+#include "monetization/IUpgradeRewardAdModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/autosave/AutosaveSources.h"
 #include "persistence/records/RewardedAdManagerData.h"
@@ -106,6 +109,23 @@ private:
 
 /// The random-reward offer of the rewarded ads.
 class RandomRewardModel final : public IRandomRewardModel {};
+
+/// The free-upgrade ad as a network that never fills on its own: watching it only records the ask, and
+/// PayOut, the test hook, pays for the armed entity as a watched ad would.
+class UpgradeRewardAdModel final : public IUpgradeRewardAdModel {
+public:
+    bool IsVisible() const override { return handler != nullptr; }
+    Engine::Event<>& OnRewardGranted() override { return rewardGranted; }
+    void Reset(IEntityUpgradeHandler& value) override { handler = &value; }
+    void ShowAd() override { StartupJournal::Record("UpgradeRewardAdModel.ShowAd"); }
+    /// Raises the armed entity's level by one, then OnRewardGranted. Refused and logged for an entity
+    /// at its maximum or with none armed; false then.
+    bool PayOut();
+
+private:
+    IEntityUpgradeHandler* handler = nullptr;
+    Engine::Event<> rewardGranted;
+};
 
 struct RewardedAdManagerModelFactory {
     static std::unique_ptr<IRewardedAdManagerModel> Create(

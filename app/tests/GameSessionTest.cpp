@@ -21,6 +21,7 @@
 #include "app/startup/LoadingScene.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
+#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/wallets/WalletsManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -257,8 +258,7 @@ TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayTho
     EXPECT_EQ(wallets.ActiveId(), MapId::Restaurant1);
     ISoftCurrencyWalletModel& firstMapWallet = wallets.GetSoftCurrencyWallet(MapId::Restaurant1);
     auto* stages = dynamic_cast<::StageManagerModel*>(session->StageManager());
-    auto* upgradables =
-        dynamic_cast<StandIns::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());
+    auto* upgradables = dynamic_cast<::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());
     ASSERT_TRUE(stages && upgradables);
     EXPECT_EQ(&stages->SoftCurrencyWallet(), &firstMapWallet);
     EXPECT_EQ(&upgradables->SoftCurrencyWallet(), &firstMapWallet);

@@ -77,7 +77,7 @@ TEST(JsonTextWriterTest, WritesASaveFileAsTheLibraryWritesItsJson) {
     session.Tutorial->Steps.emplace_back("TutorialStep01", true);
     session.AchievementData->CompletedAchievementIds.insert(7);
     session.StageManagerData->Stages.push_back(StageData(3, StageProgress::Completed, 4, 2));
-    session.RecipesUnlockedProgressData->UnlockedRecipes[2].push_back(201);
+    session.RecipesUnlockedProgressData->Recipes[2] = RecipesUnlockedData(4, 1);
     for (int map = 0; map < 3; ++map) {
         save.CreateGameContextModel(static_cast<MapId>(map))
             ->SetLastSessionExitTime(std::chrono::system_clock::now() - std::chrono::hours(map));

@@ -102,9 +102,20 @@ public:
                       std::to_string(static_cast<int>(source)));
     }
     void Dispose() override {}
+    Engine::Event<>& OnActiveRestaurantUpdated() override { return updated; }
+    const std::vector<IUpgradableEntityInfo*>& OrderProducts() const override { return none; }
+    const std::vector<IUpgradableEntityInfo*>& Workers() const override { return none; }
+    bool AnyUpgradeAvailable() const override { return false; }
+    bool WasUpgradedUsingRewardAd() const override { return false; }
+    void UpdateSagaMapDisplayedRestaurant(MapId) override {}
+    bool Upgrade(IUpgradableEntityInfo&, UpgradableEntityRewardType) override { return false; }
+    void CompleteRewardAdUpgrade(IUpgradableEntityInfo&) override {}
+    bool HasUpgradeAvailable(MapId) override { return false; }
 
 private:
     Log& log;
+    Engine::Event<> updated;
+    std::vector<IUpgradableEntityInfo*> none;
 };
 
 class RestaurantList final : public IRestaurantManagerSettings {
