@@ -45,7 +45,6 @@
 #include "service/WorkshopModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 
-using namespace StandIns;
 
 std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& deps) {
     if (deps.settings.CustomerManager().Customers().empty()) {
