@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/CachedCast.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
 
@@ -109,7 +110,7 @@ public:
 
     /// The parent's rectangle, or an empty one at the origin when the parent is no UI element.
     Engine::Rect ParentRect() const {
-        const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
+        const auto* parentRect = CachedCast<const RectTransform>(Parent());
         return parentRect ? parentRect->Rect() : Engine::Rect();
     }
 
