@@ -327,7 +327,7 @@ TEST_F(GameObjectLifecycleTest, ComponentQueriesAnswerTheSameWhenAskedAgainOfEac
         EXPECT_EQ(other->GetComponent<ISecondPart>(), static_cast<ISecondPart*>(other));
         EXPECT_EQ(other->GetComponent<ISecondPart>()->second, 2);
         EXPECT_EQ(only->GetComponent<SecondPartOnly>(), only);
-        EXPECT_EQ(CachedCast<IFirstPart>(static_cast<const Component*>(only)), nullptr);
+        EXPECT_EQ(CachedCast<const IFirstPart>(static_cast<const Component*>(only)), nullptr);
         EXPECT_EQ(CachedCast<const LifecycleRecorder>(static_cast<const Component*>(plain)), plain);
         EXPECT_EQ(CachedCast<ManyParts>(static_cast<Component*>(nullptr)), nullptr);
     }
