@@ -47,9 +47,11 @@ void FirebaseAnalyticsManager::SendFirebaseEvent(const std::string& eventName,
         texts.emplace(key, ToFirebaseText(value));
     IFirebaseManager* hub = core->hub ? core->hub() : nullptr;
     // One lock over the check of the hub's state and the queue, so an event cannot slip in after the
-    // held ones were dispatched, nor be logged ahead of them.
+    // held ones were dispatched, nor be logged ahead of them. The hub reports the check over just
+    // before it raises the result the held events wait for: until they are dispatched, later events
+    // join them instead of overtaking them.
     std::lock_guard lock(core->mutex);
-    if (hub != nullptr && hub->IsCheckingDependencies()) {
+    if (hub != nullptr && (core->subscribed || hub->IsCheckingDependencies())) {
         if (!core->subscribed) {
             core->subscribed = true;
             std::weak_ptr<Core> weak = core;

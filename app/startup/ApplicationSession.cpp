@@ -33,6 +33,7 @@
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
+#include "platform/notifications/NotificationTraySim.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -188,11 +189,13 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     firebase = std::make_unique<FirebaseManager>(*firebaseSim, std::move(hubServices));
     sharedFirebase.store(firebase.get());
     StartupJournal::Record("FirebaseManager");
-    // The platforms' clocks follow the engine's real time, frame by frame.
+    // The platforms' clocks follow the engine's real time, frame by frame, and the device's tray shows
+    // the notifications that fell due by the wall clock, as the device does while the game runs.
     platformClock = Engine::Runtime::InputPhase().Add([] {
         double now = Engine::Time::realtimeSinceStartupAsDouble();
         firebaseSim->SetNow(now);
         facebookSim->SetNow(now);
+        Platform::Notifications::NotificationTraySim::Device().FireDue();
     });
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* {
