@@ -18,9 +18,28 @@ InventoryModel::InventoryModel(InventoryData* data) : data(data) {
 }
 
 namespace {
+// Pays nothing yet; nothing in play grants rewards through it.
 class RewardManagerModel final : public IRewardManagerModel {
 public:
     RewardManagerModel() { StartupJournal::Record("RewardManagerModel"); }
+    Engine::Event<>& OnRewardGranted() override { return granted; }
+    Engine::Event<>& OnRewardsGranted() override { return allGranted; }
+    void GrantReward(const GenericRewardSettings&, std::optional<Engine::Vector3>) override {
+        granted.Invoke();
+    }
+    void GrantRewards(const std::vector<GenericRewardSettings>& rewards) override {
+        GrantRewards(rewards, std::nullopt);
+    }
+    void GrantRewards(const std::vector<GenericRewardSettings>& rewards,
+                      std::optional<Engine::Vector3> position) override {
+        for (const auto& reward : rewards)
+            GrantReward(reward, position);
+        allGranted.Invoke();
+    }
+
+private:
+    Engine::Event<> granted;
+    Engine::Event<> allGranted;
 };
 }  // namespace
 
