@@ -1,5 +1,7 @@
 #include "online/FirebaseAnalyticsManager.h"
 
+#include <atomic>
+
 #include "online/IAnalyticsManager.h"
 #include "online/IFirebaseManager.h"
 
@@ -55,12 +57,14 @@ void FirebaseAnalyticsManager::SendFirebaseEvent(const std::string& eventName,
         if (!core->subscribed) {
             core->subscribed = true;
             std::weak_ptr<Core> weak = core;
-            auto token = std::make_shared<Engine::EventToken>(0);
-            *token = hub->OnFirebaseDependenciesResult().Add([weak, hub, token](DependencyStatus status) {
-                hub->OnFirebaseDependenciesResult().Remove(*token);
+            // The result may be raised on another thread as soon as the handler is added, before its
+            // token is stored; the token is stored under the sink's lock, which Dispatch takes first.
+            auto token = std::make_shared<std::atomic<Engine::EventToken>>(0);
+            token->store(hub->OnFirebaseDependenciesResult().Add([weak, hub, token](DependencyStatus status) {
                 if (auto alive = weak.lock())
                     Dispatch(*alive, status);
-            });
+                hub->OnFirebaseDependenciesResult().Remove(token->load());
+            }));
         }
         core->pending.emplace_back(eventName, std::move(texts));
         return;

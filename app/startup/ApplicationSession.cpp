@@ -411,7 +411,12 @@ void ApplicationSession::Release() {
     // The crash handler reports from any thread: it goes first, while what it reports to still exists.
     crashHandler.reset();
     ReleaseGameSession();
+    // No refresh reads the hub once the provider is forgotten. The hub goes next: its destruction waits
+    // for a fetch routine's call into what the routines use (the connection check, the test groups'
+    // report), which is released below.
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
+    sharedFirebase.store(nullptr);
+    firebase.reset();
     facebookManager.reset();
     singularManager.reset();
     adManager.reset();
@@ -427,8 +432,6 @@ void ApplicationSession::Release() {
     if (platformClock != 0)
         Engine::Runtime::InputPhase().Remove(platformClock);
     platformClock = 0;
-    sharedFirebase.store(nullptr);
-    firebase.reset();
     firebaseSim.reset();
     settings.reset();
     analyticsManager.reset();
