@@ -102,8 +102,11 @@ void StageManagerUIController::LeaveResults() {
 SagaMapManager::SagaMapManager(RestaurantManagerData*, ICameraManager&, IStageManagerModel& stageManager,
                                PersistentUIView&, IStageManagerSettings&, IRestaurantManagerSettings&,
                                IAnalyticsManager&, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                               IUpgradableEntityManagerModel&, IPopupManagerModel&, ISoundEffectsModel&)
-    : stageManager(stageManager), stageUI(stageManager, fadeToBlackSceneTransition) {
+                               IUpgradableEntityManagerModel&, IPopupManagerModel& popupManager,
+                               ISoundEffectsModel&)
+    : stageManager(stageManager),
+      popupManager(popupManager),
+      stageUI(stageManager, fadeToBlackSceneTransition) {
     stageManager.OnOpenSagaMap().Add(this, &SagaMapManager::HandleOpenSagaMap);
     StartupJournal::Record("SagaMapManager");
 }
@@ -130,14 +133,15 @@ void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
     StartupJournal::Record("SagaMapManager.UpdateActiveMap");
     if (activated)
         return;
-    // The game opens on the saga map.
+    // The game opens on the saga map: its first opening is the stage manager's, which also applies the
+    // first stages' unlimited energy.
     activated = true;
-    openSagaMap.Invoke();
-    ScheduleSelection();
+    stageManager.OpenSagaMap();
 }
 
 void SagaMapManager::HandleOpenSagaMap() {
     openSagaMap.Invoke();
+    popupManager.TriggerPopups();
     ScheduleSelection();
 }
 

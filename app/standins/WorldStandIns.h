@@ -28,6 +28,7 @@
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/StageObjectiveUIController.h"
+#include "ui/shell/IPopupManagerModel.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -89,6 +90,8 @@ private:
 
 /// The saga map as a player who always plays the furthest stage: at the first map activation and each
 /// time it opens, it selects the stage at the highest stage on the next frame, as a tap on its node.
+/// The first activation opens it through the stage manager, as the saga map's first opening does; each
+/// opening, having no post-stage animations to play, triggers the waiting popups at once.
 class SagaMapManager final : public ISagaMapManager, public ISagaMapModel {
 public:
     SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
@@ -119,6 +122,7 @@ private:
     Engine::Routine SelectNextFrame();
 
     IStageManagerModel& stageManager;
+    IPopupManagerModel& popupManager;
     StageManagerUIController stageUI;
     UniqueCoroutine selection;
     IMapManager* activeMap = nullptr;

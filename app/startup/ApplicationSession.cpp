@@ -33,6 +33,7 @@
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
+#include "platform/notifications/NotificationTraySim.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -188,11 +189,13 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     firebase = std::make_unique<FirebaseManager>(*firebaseSim, std::move(hubServices));
     sharedFirebase.store(firebase.get());
     StartupJournal::Record("FirebaseManager");
-    // The platforms' clocks follow the engine's real time, frame by frame.
+    // The platforms' clocks follow the engine's real time, frame by frame, and the device's tray shows
+    // the notifications that fell due by the wall clock, as the device does while the game runs.
     platformClock = Engine::Runtime::InputPhase().Add([] {
         double now = Engine::Time::realtimeSinceStartupAsDouble();
         firebaseSim->SetNow(now);
         facebookSim->SetNow(now);
+        Platform::Notifications::NotificationTraySim::Device().FireDue();
     });
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* {
@@ -408,7 +411,12 @@ void ApplicationSession::Release() {
     // The crash handler reports from any thread: it goes first, while what it reports to still exists.
     crashHandler.reset();
     ReleaseGameSession();
+    // No refresh reads the hub once the provider is forgotten. The hub goes next: its destruction waits
+    // for a fetch routine's call into what the routines use (the connection check, the test groups'
+    // report), which is released below.
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
+    sharedFirebase.store(nullptr);
+    firebase.reset();
     facebookManager.reset();
     singularManager.reset();
     adManager.reset();
@@ -424,8 +432,6 @@ void ApplicationSession::Release() {
     if (platformClock != 0)
         Engine::Runtime::InputPhase().Remove(platformClock);
     platformClock = 0;
-    sharedFirebase.store(nullptr);
-    firebase.reset();
     firebaseSim.reset();
     settings.reset();
     analyticsManager.reset();
