@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "foundation/data/LocalizedText.h"
 #include "foundation/lazy/ILazy.h"
 #include "service/IStageManagerUIController.h"
@@ -83,11 +84,12 @@ private:
     IDoubleRewardModel* doubleRewardModel;
     IClutchAdModel* clutchAdModel;
     IUpgradeManagerModel* activeUpgradeManager = nullptr;
-    StageResultPopup* stageResultPopup = nullptr;
+    // The popups go with the map's scene, which may be unloaded before the next map is bound.
+    Engine::Weak<StageResultPopup> stageResultPopup;
     std::unique_ptr<DoubleRewardController> doubleRewardController;
     std::unique_ptr<StageObjectiveUIController> objectiveUIController;
     std::unique_ptr<ClutchAdController> clutchAdController;
-    StageTimesUpPopup* stageTimesUpPopup = nullptr;
+    Engine::Weak<StageTimesUpPopup> stageTimesUpPopup;
     std::optional<Quorvane::LocalizedText> stageObjective;
     std::optional<Quorvane::LocalizedText> stageRestriction;
     bool updateButtonLocked = false;

@@ -143,6 +143,9 @@ Engine::Routine SagaMapManager::SelectNextFrame() {
         co_return;
     closeSagaMap.Invoke();
     stages[static_cast<std::size_t>(highest)]->Select();
+    // Held, the player closes the popup again: the saga map stays free for what the test does.
+    if (holdAtPopup)
+        stageManager.Close();
 }
 
 void SagaMapManager::Dispose() {

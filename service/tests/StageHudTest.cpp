@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,8 @@ class StageProgressUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
+        // The canvas takes its drawing order from the game's settings asset.
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
         view = StageHudTemplates::BuildStageProgress(screen);
         visuals.goals = {{StageGoalType::ServeCustomer, "ServeIcon"},
@@ -256,6 +259,8 @@ class StageObjectiveUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
+        // The canvas takes its drawing order from the game's settings asset.
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         host = Engine::GameObject::Create("Host")->AddComponent<HudHost>();
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
         view = StageHudTemplates::BuildStageObjective(screen);
