@@ -130,10 +130,8 @@ public:
     void RemoveOnNotificationStop(Engine::EventToken token) override { notificationStop.Remove(token); }
     void EvaluateNotification() override {}
     void Initialize(MapId mapId) override;
-    /// Nothing can be upgraded yet.
-    bool HasUpgradeAvailable(MapId) const override { return false; }
-    /// Records the request, then asks the bottom bar to open the menu, as a tap on its button would.
-    void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override;
+    /// Asks the bottom bar to open the menu, as a tap on its button would.
+    void RequestRestaurantOpen(int, BottomBarRequestSource source) override { RequestOpen(source); }
     void Dispose() override;
     /// The wallet that pays for the upgrades.
     ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
@@ -159,17 +157,5 @@ struct UpgradeManagerUIControllerFactory {
     static std::unique_ptr<IUpgradeManagerUIController> Create(
         IUpgradeManagerModel& model, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>& view);
 };
-
-// ---------------------------------------------------------------------------------------------------
-// The saga map's side of the map's screen
-
-// ---------------------------------------------------------------------------------------------------
-// World views of the gameplay scene
-
-// ---------------------------------------------------------------------------------------------------
-// Screen views of the map's interface
-
-// ---------------------------------------------------------------------------------------------------
-// Controllers of the world views
 
 }  // namespace StandIns

@@ -3,13 +3,19 @@
 #include <vector>
 
 #include "economy/quests/IQuestEntryUIView.h"
+#include "engine/core/Event.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "ui/shell/ICloseable.h"
 
 /// The quests screen ("quests_ui"): its entries, the slots they sit in (top to bottom) and the bar of
 /// claimed quests.
-class IQuestManagerUIView : public ICloseable {
+class IQuestManagerUIView {
 public:
+    virtual ~IQuestManagerUIView() = default;
+    /// Raised after the screen closed.
+    virtual Engine::Event<>& OnClose() = 0;
+    virtual bool IsOpen() const = 0;
+    /// Closes the screen through the screen stack.
+    virtual void Close() = 0;
     virtual const std::vector<IQuestEntryUIView*>& Entries() const = 0;
     virtual const std::vector<Engine::Vector3>& EntriesContainers() const = 0;
     virtual ICoroutineRunner& Runner() = 0;

@@ -25,7 +25,7 @@ IQuestManagerUIView& QuestsManagerUIController::View() {
     IQuestManagerUIView& screen = view.Value();
     if (!viewBound) {
         viewBound = true;
-        viewCloseToken = screen.CloseableOnClose().Add([this](ICloseable*) { model.Close(); });
+        viewCloseToken = screen.OnClose().Add([this] { model.Close(); });
         if (model.Closeable())
             screen.SetCloseButtonActive(true);
     }
@@ -136,7 +136,7 @@ void QuestsManagerUIController::Dispose() {
     model.OnClose().Remove(closeToken);
     model.OnCloseableChange().Remove(closeableToken);
     if (viewBound)
-        view.Value().CloseableOnClose().Remove(viewCloseToken);
+        view.Value().OnClose().Remove(viewCloseToken);
     for (auto& entry : entries)
         entry->Dispose();
     entries.clear();

@@ -4,9 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "economy/quests/QuestEntryUIView.h"
 #include "economy/quests/QuestManagerTopBarUIController.h"
+#include "economy/quests/QuestManagerTopBarUIView.h"
+#include "economy/quests/QuestManagerUIView.h"
+#include "economy/quests/QuestTemplates.h"
 #include "economy/quests/QuestsManagerUIController.h"
+#include "economy/quests/QuestsUIViewFactory.h"
 #include "economy/tests/QuestTestSupport.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "ui/kit/ViewBuilder.h"
 
 namespace {
 
@@ -52,17 +61,11 @@ public:
             containers.push_back({0, -100.0f * static_cast<float>(i), 0});
         }
     }
-    std::string UIId() const override { return "quests_ui"; }
-    Engine::Event<ICloseable*>& CloseableOnClose() override { return closed; }
-    bool CanClose() const override { return true; }
-    void SetCanClose(bool) override {}
+    Engine::Event<>& OnClose() override { return closed; }
     bool IsOpen() const override { return open; }
-    int Priority() const override { return 0; }
-    void SetPriority(int) override {}
-    void Close() override { OnClosed(); }
-    void OnClosed() override {
+    void Close() override {
         open = false;
-        closed.Invoke(this);
+        closed.Invoke();
     }
     const std::vector<IQuestEntryUIView*>& Entries() const override { return entries; }
     const std::vector<Engine::Vector3>& EntriesContainers() const override { return containers; }
@@ -82,7 +85,7 @@ public:
     std::vector<int> bursts;
     std::pair<int, int> progress;
     bool open = false;
-    Engine::Event<ICloseable*> closed;
+    Engine::Event<> closed;
 };
 
 class ScreenHolder final : public Quorvane::Lazy::ILazy<IQuestManagerUIView> {
@@ -224,6 +227,58 @@ TEST_F(QuestTest, TheWidgetFollowsTheVisibleQuestsAndItsTapOpensTheQuestsScreen)
         [&](BottomBarElementType, BottomBarRequestSource source) { requests.push_back(source); });
     widget.click.Invoke();
     EXPECT_EQ(requests, (std::vector<BottomBarRequestSource>{BottomBarRequestSource::BottomBar}));
+}
+
+TEST_F(QuestTest, OnTheRealScreenAClaimFadesSlidesAndArrivesInTheirTimesThenTheEntriesSyncAgain) {
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    QuestTemplates::Register();
+    Engine::Canvas* canvas = ViewBuilder::MakeCanvas("Screens", nullptr, CanvasId::FullscreenUI);
+    auto lazy = QuestsUIViewFactory::CreateLazy(canvas->GetTransform());
+    auto& quests = Started({Quest(1, A, 1), Quest(2, B, 100), Quest(3, C, 50), Quest(4, D, 50)});
+    QuestsManagerUIController controller(quests, *lazy, questAnalytics, nullptr);
+    quests.Open(false, BottomBarRequestSource::BottomBar);
+    Frames(2);
+    auto& screen = dynamic_cast<QuestManagerUIView&>(lazy->Value());
+    ASSERT_EQ(screen.Entries().size(), 3u);
+    auto entry = [&](int i) {
+        return dynamic_cast<QuestEntryUIView*>(screen.Entries()[static_cast<std::size_t>(i)]);
+    };
+    React(CustomerReaction::Positive);
+    entry(0)->OnClick().Invoke();  // what the claim button's delayed click raises
+
+    Frames(6);  // 0.1 s into the fade-out
+    EXPECT_GT(entry(0)->GetTransform()->LocalScale().x, 1.1f);
+    EXPECT_EQ(controller.RunningEntryAnimations(), 1);
+    Frames(7);  // past 0.2 s: the others slide and the entry comes back at the bottom
+    EXPECT_EQ(controller.RunningEntryAnimations(), 3);
+    EXPECT_LT(entry(0)->GetTransform()->LocalScale().x, 1.0f);
+    Frames(13);
+    EXPECT_EQ(controller.RunningEntryAnimations(), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entry(i)->GetTransform()->LocalPosition(),
+                  screen.EntriesContainers()[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(entry(i)->GetTransform()->LocalScale().x, 1.0f);
+    }
+    EXPECT_EQ(screen.GetTransform()->Find("Panel")->Find("OverallProgress")->Find("Count")->LocalScale().x,
+              1.0f)
+        << "the count's bounce is over";
+}
+
+TEST_F(QuestTest, TheWidgetEndsEveryBounceAtItsRestingScale) {
+    Engine::GameObject* root = Engine::GameObject::Create("QuestsTopBar");
+    Engine::GameObject* container = Engine::GameObject::Create("Progress", root->GetTransform());
+    auto* widget = root->AddComponent<QuestManagerTopBarUIView>();
+    QuestManagerTopBarUIView::Parts parts;
+    parts.progressContainer = container->GetTransform();
+    parts.rescaleValue = 1.3f;
+    widget->SetParts(parts);
+    for (int bounce = 0; bounce < 3; ++bounce) {
+        widget->BounceAnimation();
+        Frames(5);
+        EXPECT_GT(container->GetTransform()->LocalScale().x, 1.0f);
+    }
+    Frames(20);
+    EXPECT_EQ(container->GetTransform()->LocalScale(), (Engine::Vector3{1, 1, 1}));
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ class GoalWidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
-        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         // The bar has a canvas of its own, which only a root canvas above keeps from covering the screen.
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
     }
     void TearDown() override { Engine::Runtime::Reset(); }

@@ -76,7 +76,6 @@ class StageProgressUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
-        // The canvas takes its drawing order from the game's settings asset.
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
         view = StageHudTemplates::BuildStageProgress(screen);
@@ -259,9 +258,8 @@ class StageObjectiveUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
-        // The canvas takes its drawing order from the game's settings asset.
-        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         host = Engine::GameObject::Create("Host")->AddComponent<HudHost>();
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
         view = StageHudTemplates::BuildStageObjective(screen);
         model = std::make_unique<StageObjectiveUIModel>(2.0f, *host, sounds);
@@ -392,6 +390,7 @@ TEST(StageHudTemplatesTest, TheHudsBarHasAStarForEveryGoalOfEachStageOfTheStageD
     ASSERT_GT(mostGoals, 0u);
 
     Engine::Runtime::Reset();
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
     auto* screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
     StageProgressUIView* view = StageHudTemplates::BuildStageProgress(screen);
     EXPECT_GE(view->GoalFillBar()->GoalIcons().size(), mostGoals);
