@@ -130,8 +130,10 @@ public:
     void RemoveOnNotificationStop(Engine::EventToken token) override { notificationStop.Remove(token); }
     void EvaluateNotification() override {}
     void Initialize(MapId mapId) override;
-    /// Asks the bottom bar to open the menu, as a tap on its button would.
-    void RequestRestaurantOpen(int, BottomBarRequestSource source) override { RequestOpen(source); }
+    /// Nothing can be upgraded yet.
+    bool HasUpgradeAvailable(MapId) const override { return false; }
+    /// Records the request, then asks the bottom bar to open the menu, as a tap on its button would.
+    void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override;
     void Dispose() override;
     /// The wallet that pays for the upgrades.
     ISoftCurrencyWalletModel& SoftCurrencyWallet() const { return softCurrencyWallet; }
