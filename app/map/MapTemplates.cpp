@@ -49,6 +49,7 @@
 #include "service/StageObjectiveUIView.h"
 #include "service/StageProgressUIView.h"
 #include "service/StageResultPopup.h"
+#include "service/StageScreenTemplates.h"
 #include "service/StageTimesUpPopup.h"
 #include "service/TrashView.h"
 #include "service/TutorialHand.h"
@@ -399,14 +400,8 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     refs.questsTopBar = ScreenPart<QuestManagerTopBarUIView>(
         "QuestsTopBar", screen, ViewBuilder::Centered({0.5f, 1}, {300, 64}, {0, -136}), false);
     refs.stageObjective = StageHudTemplates::BuildStageObjective(screen);
-    refs.stageResultPopup =
-        ScreenPart<StageResultPopup>("StageResultPopup", refs.fullscreenContentContainer,
-                                     ViewBuilder::Centered({0.5f, 0.5f}, {460, 560}), false);
-    ViewBuilder::MakeImage("Panel", refs.stageResultPopup->GetTransform(), ViewBuilder::Stretch, "Panel");
-    refs.stageTimesUpPopup =
-        ScreenPart<StageTimesUpPopup>("StageTimesUpPopup", refs.fullscreenContentContainer,
-                                      ViewBuilder::Centered({0.5f, 0.5f}, {420, 220}), false);
-    ViewBuilder::MakeImage("Panel", refs.stageTimesUpPopup->GetTransform(), ViewBuilder::Stretch, "Panel");
+    refs.stageResultPopup = StageScreenTemplates::BuildResultPopup(refs.fullscreenContentContainer);
+    refs.stageTimesUpPopup = StageScreenTemplates::BuildTimesUpPopup(refs.fullscreenContentContainer);
     refs.comboScreen = BuildComboScreen(refs.fullscreenContentContainer);
 
     go->AddComponent<MapUIView>()->SetReferences(refs);
@@ -438,6 +433,7 @@ void MapTemplates::Register() {
     Engine::Resources::RegisterPrefab(MAP_UI_VIEW, &BuildMapUIView);
     OrderTemplates::Register();
     KitchenTemplates::Register();
+    StageScreenTemplates::Register();
     WaiterTemplates::Register();
     HeartCooldownUI::RegisterTemplate();
     const ArtSet sets[] = {

@@ -1,7 +1,10 @@
 #include "app/standins/WorldStandIns.h"
 
 #include "app/map/MapManager.h"
-#include "app/map/MapUIController.h"
+#include "service/StageManagerUIViewFactory.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "world/restaurants/RestaurantManagerModelFactory.h"
+
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
@@ -9,104 +12,21 @@
 
 namespace StandIns {
 
-StageManagerUIController::StageManagerUIController(IStageManagerModel& model,
-                                                   FadeToBlackSceneTransition& fade)
-    : model(model), fade(fade) {
-    model.OnOpen().Add(this, &StageManagerUIController::HandleOpen);
-    model.OnTimesUp().Add(this, &StageManagerUIController::HandleTimesUp);
-    model.OnShowResults().Add(this, &StageManagerUIController::HandleShowResults);
-    model.OnStageContinued().Add(this, &StageManagerUIController::HandleStageContinued);
-}
-
-StageManagerUIController::~StageManagerUIController() {
-    Dispose();
-}
-
-void StageManagerUIController::Initialize(ICoroutineRunner& runner) {
-    routine.Setup(&runner);
-}
-
-void StageManagerUIController::UpdateActiveMap(MapUIController& mapUIController) {
-    if (objectiveUIController)
-        objectiveUIController->Dispose();
-    objectiveUIController.reset();
-    if (StageObjectiveUIView* banner = mapUIController.MapUIView().StageObjectiveUI()) {
-        objectiveUIController = std::make_unique<StageObjectiveUIController>(model.ObjectiveUI(), *banner);
-        objectiveUIController->Initialize();
-    }
-}
-
-void StageManagerUIController::Dispose() {
-    if (objectiveUIController)
-        objectiveUIController->Dispose();
-    routine.Dispose();
-    life.reset();
-    if (!subscribed)
-        return;
-    subscribed = false;
-    model.OnOpen().Remove(this, &StageManagerUIController::HandleOpen);
-    model.OnTimesUp().Remove(this, &StageManagerUIController::HandleTimesUp);
-    model.OnShowResults().Remove(this, &StageManagerUIController::HandleShowResults);
-    model.OnStageContinued().Remove(this, &StageManagerUIController::HandleStageContinued);
-}
-
-void StageManagerUIController::HandleOpen(bool) {
-    if (holdAtPopup)
-        return;
-    StartupJournal::Record("StageManagerUIController.TryStartStage");
-    model.TryStartStage();
-}
-
-void StageManagerUIController::HandleTimesUp() {
-    if (routine.IsRunnerSet())
-        routine.Start(ShowResultsAfterClip());
-}
-
-Engine::Routine StageManagerUIController::ShowResultsAfterClip() {
-    co_yield Yielder::Wait(TIMES_UP_CLIP_LENGTH);
-    model.ShowResults();
-}
-
-void StageManagerUIController::HandleShowResults() {
-    atResults = true;
-    // The stage is still stopping while the results show: they are left on a later frame.
-    if (!holdAtResults && routine.IsRunnerSet())
-        routine.Start(LeaveResultsNextFrame());
-}
-
-Engine::Routine StageManagerUIController::LeaveResultsNextFrame() {
-    co_yield nullptr;
-    LeaveResults();
-}
-
-void StageManagerUIController::HandleStageContinued() {
-    atResults = false;
-    routine.Stop();
-}
-
-void StageManagerUIController::LeaveResults() {
-    if (!atResults)
-        return;
-    atResults = false;
-    StartupJournal::Record("StageManagerUIController.FinishStage");
-    model.FinishStage();
-    std::weak_ptr<int> alive = life;
-    fade.FadeIn([this, alive] {
-        if (alive.expired())
-            return;
-        model.OpenSagaMap();
-        fade.FadeOut(0.0f, nullptr);
-    });
-}
-
-SagaMapManager::SagaMapManager(RestaurantManagerData*, ICameraManager&, IStageManagerModel& stageManager,
-                               PersistentUIView&, IStageManagerSettings&, IRestaurantManagerSettings&,
-                               IAnalyticsManager&, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager&,
+                               IStageManagerModel& stageManager, PersistentUIView& persistentUI,
+                               IStageManagerSettings&, IRestaurantManagerSettings& restaurantSettings,
+                               IAnalyticsManager& analyticsManager,
+                               FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                                IUpgradableEntityManagerModel&, IPopupManagerModel& popupManager,
-                               ISoundEffectsModel&)
-    : stageManager(stageManager),
+                               ISoundEffectsModel& sfx)
+    : restaurantManagerData(restaurantManagerData != nullptr ? restaurantManagerData : &ownRestaurantData),
+      stageManager(stageManager),
       popupManager(popupManager),
-      stageUI(stageManager, fadeToBlackSceneTransition) {
+      persistentUI(persistentUI),
+      restaurantSettings(restaurantSettings),
+      analyticsManager(analyticsManager),
+      fade(fadeToBlackSceneTransition),
+      sfx(sfx) {
     stageManager.OnOpenSagaMap().Add(this, &SagaMapManager::HandleOpenSagaMap);
     StartupJournal::Record("SagaMapManager");
 }
@@ -115,22 +35,36 @@ SagaMapManager::~SagaMapManager() {
     Dispose();
 }
 
-void SagaMapManager::CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
-                                 IDateTimeProvider&, ICoroutineRunner* runner, IShopModel&) {
+void SagaMapManager::CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel,
+                                 ILimitedTimeBundleSettings&, ShopData*, IDateTimeProvider&,
+                                 ICoroutineRunner* runner, IShopModel&) {
     StartupJournal::Record("SagaMapManager.CreateModel");
+    restaurantManager =
+        RestaurantManagerModelFactory::Create(*restaurantManagerData, stageManager, restaurantSettings,
+                                              analyticsManager, tutorialModel, toastModel, sfx);
+    stageUI = StageManagerUIControllerFactory::Create(
+        stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
+        *restaurantManager);
+    // After the stage screens' controller, so the popup is open when the player taps it.
+    stageManager.OnOpen().Add(this, &SagaMapManager::HandleOpen);
     if (runner == nullptr)
         return;
     selection.Setup(runner);
-    stageUI.Initialize(*runner);
+    leaving.Setup(runner);
     if (selectionPending)
         ScheduleSelection();
 }
 
 void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
     activeMap = &mapManager;
-    if (MapUIController* mapUI = mapManager.UIController())
-        stageUI.UpdateActiveMap(*mapUI);
     StartupJournal::Record("SagaMapManager.UpdateActiveMap");
+    UnbindResults();
+    if (stageUI && mapManager.UIController() != nullptr) {
+        stageUI->UpdateActiveMap(*mapManager.UIController());
+        resultPopup = mapManager.UIController()->MapUIView().StageResultPopup();
+        if (StageResultPopup* popup = resultPopup.Get())
+            popup->OnGoalFillEnded().Add(this, &SagaMapManager::HandleGoalFillEnded);
+    }
     if (activated)
         return;
     // The game opens on the saga map: its first opening is the stage manager's, which also applies the
@@ -139,10 +73,62 @@ void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
     stageManager.OpenSagaMap();
 }
 
+void SagaMapManager::UnbindResults() {
+    if (StageResultPopup* popup = resultPopup.Get())
+        popup->OnGoalFillEnded().Remove(this, &SagaMapManager::HandleGoalFillEnded);
+    resultPopup = nullptr;
+}
+
 void SagaMapManager::HandleOpenSagaMap() {
+    // The saga map shows under the black fade that brought the player here.
+    fade.FadeOut(0.0f, nullptr);
     openSagaMap.Invoke();
     popupManager.TriggerPopups();
     ScheduleSelection();
+}
+
+void SagaMapManager::HandleOpen(bool) {
+    if (holdAtPopup || !stageUI || !stageUI->View().IsValueCreated())
+        return;
+    ButtonBehaviourUI* play = stageUI->View().Value().PlayButton();
+    if (play == nullptr)
+        return;
+    StartupJournal::Record("SagaMapManager.TapPlay");
+    play->Press();
+}
+
+StageResultPopup* SagaMapManager::ResultPopup() const {
+    return resultPopup.Get();
+}
+
+bool SagaMapManager::AtResults() const {
+    StageResultPopup* popup = resultPopup.Get();
+    return popup != nullptr && popup->GetGameObject()->ActiveSelf();
+}
+
+bool SagaMapManager::ResultsReady() const {
+    StageResultPopup* popup = resultPopup.Get();
+    return AtResults() && popup->NextButton() != nullptr &&
+           popup->NextButton()->GetGameObject()->ActiveInHierarchy();
+}
+
+void SagaMapManager::HandleGoalFillEnded() {
+    // Tapped on the next frame, as a player reacts to the buttons appearing.
+    if (!holdAtResults && leaving.IsRunnerSet())
+        leaving.Start(LeaveResultsNextFrame());
+}
+
+Engine::Routine SagaMapManager::LeaveResultsNextFrame() {
+    co_yield nullptr;
+    LeaveResults();
+}
+
+void SagaMapManager::LeaveResults() {
+    StageResultPopup* popup = resultPopup.Get();
+    if (!ResultsReady())
+        return;
+    StartupJournal::Record("SagaMapManager.TapNext");
+    popup->NextButton()->Press();
 }
 
 void SagaMapManager::ScheduleSelection() {
@@ -160,6 +146,9 @@ Engine::Routine SagaMapManager::SelectNextFrame() {
         co_return;
     closeSagaMap.Invoke();
     stages[static_cast<std::size_t>(highest)]->Select();
+    // Held, the player closes the popup again: the saga map stays free for what the test does.
+    if (holdAtPopup)
+        stageManager.Close();
 }
 
 void SagaMapManager::Dispose() {
@@ -167,7 +156,13 @@ void SagaMapManager::Dispose() {
         return;
     disposed = true;
     selection.Dispose();
-    stageUI.Dispose();
+    leaving.Dispose();
+    UnbindResults();
+    stageManager.OnOpen().Remove(this, &SagaMapManager::HandleOpen);
+    if (stageUI)
+        stageUI->Dispose();
+    if (restaurantManager)
+        restaurantManager->Dispose();
     stageManager.OnOpenSagaMap().Remove(this, &SagaMapManager::HandleOpenSagaMap);
     StartupJournal::Record("SagaMapManager.Dispose");
 }

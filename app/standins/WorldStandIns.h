@@ -27,71 +27,25 @@
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
-#include "service/StageObjectiveUIController.h"
+#include "service/StageManagerUIController.h"
+#include "service/StageResultPopup.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "world/companion/ICompanionModel.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
 class IMapManager;
-class MapUIController;
 
 namespace StandIns {
 
-/// The stage screens as a player who always presses on: the pre-stage popup's play button as soon as it
-/// opens, the times-up screen for its clip, and the results' map button at once, unless a test holds
-/// the results (the result screen waits for a tap).
-class StageManagerUIController final {
-public:
-    /// The length of the "StageTimesUpPopup" template's clip, in seconds of game time.
-    static constexpr float TIMES_UP_CLIP_LENGTH = 2.0f;
-
-    StageManagerUIController(IStageManagerModel& model, FadeToBlackSceneTransition& fade);
-    ~StageManagerUIController();
-    StageManagerUIController(const StageManagerUIController&) = delete;
-    StageManagerUIController& operator=(const StageManagerUIController&) = delete;
-    /// Takes the routine host of the waits.
-    void Initialize(ICoroutineRunner& runner);
-    void Dispose();
-    /// Shows the objective banner of the map's screen from now on, in place of the previous map's.
-    void UpdateActiveMap(MapUIController& mapUIController);
-
-    /// While set, the results stay up until LeaveResults.
-    void SetHoldAtResults(bool hold) { holdAtResults = hold; }
-    /// The results are up and nobody has left them.
-    bool AtResults() const { return atResults; }
-    /// The results' map button: finishes the stage, fades to black and opens the saga map.
-    void LeaveResults();
-    /// While set, the popup's play button is not pressed (set before the session starts).
-    static void SetHoldAtPopup(bool hold) { holdAtPopup = hold; }
-    static bool HoldAtPopup() { return holdAtPopup; }
-
-private:
-    void HandleOpen(bool animate);
-    void HandleTimesUp();
-    void HandleShowResults();
-    void HandleStageContinued();
-    Engine::Routine ShowResultsAfterClip();
-    Engine::Routine LeaveResultsNextFrame();
-
-    static inline bool holdAtPopup = false;
-    IStageManagerModel& model;
-    FadeToBlackSceneTransition& fade;
-    UniqueCoroutine routine;
-    std::unique_ptr<StageObjectiveUIController> objectiveUIController;
-    bool holdAtResults = false;
-    bool atResults = false;
-    bool subscribed = true;
-    // A fade may end after the controller is gone.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
-};
-
 /// The saga map as a player who always plays the furthest stage: at the first map activation and each
 /// time it opens, it selects the stage at the highest stage on the next frame, as a tap on its node.
-/// The first activation opens it through the stage manager, as the saga map's first opening does; each
-/// opening, having no post-stage animations to play, triggers the waiting popups at once.
+/// It makes the session's stage screens; as the player it taps the pre-stage popup's play button when the
+/// popup opens and the results' next button once the result bar has filled, unless a test holds them.
+/// Each opening, having no post-stage animations to play, triggers the waiting popups at once.
 class SagaMapManager final : public ISagaMapManager, public ISagaMapModel {
 public:
     SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
@@ -105,29 +59,61 @@ public:
     void LoadAndInitializeSagaMap() override {
         StartupJournal::Record("SagaMapManager.LoadAndInitializeSagaMap");
     }
-    void CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
-                     IDateTimeProvider&, ICoroutineRunner* runner, IShopModel&) override;
+    /// Also makes the restaurants' model and the stage screens' controller.
+    void CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel, ILimitedTimeBundleSettings&,
+                     ShopData*, IDateTimeProvider&, ICoroutineRunner* runner, IShopModel&) override;
+    /// Rebinds the stage screens to the map's screens.
     void UpdateActiveMap(IMapManager& mapManager) override;
     void Dispose() override;
     Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
     Engine::Event<>& OnCloseSagaMap() override { return closeSagaMap; }
     /// The map last handed to UpdateActiveMap.
     IMapManager* ActiveMap() const { return activeMap; }
-    /// The stage screens' stand-in.
-    StageManagerUIController& StageUI() { return stageUI; }
+    /// The stage screens' controller; null until CreateModel.
+    StageManagerUIController* StageUI() const { return stageUI.get(); }
+
+    /// While set, the popup's play button is not tapped (set before the session starts).
+    static void SetHoldAtPopup(bool hold) { holdAtPopup = hold; }
+    static bool HoldAtPopup() { return holdAtPopup; }
+    /// While set, the results stay up until LeaveResults.
+    void SetHoldAtResults(bool hold) { holdAtResults = hold; }
+    /// The active map's result popup, or null.
+    StageResultPopup* ResultPopup() const;
+    /// The result popup is shown.
+    bool AtResults() const;
+    /// The result popup's bar has filled and its buttons show.
+    bool ResultsReady() const;
+    /// Taps the results' next button; nothing before the results are ready.
+    void LeaveResults();
 
 private:
     void HandleOpenSagaMap();
+    void HandleOpen(bool animate);
+    void HandleGoalFillEnded();
     void ScheduleSelection();
     Engine::Routine SelectNextFrame();
+    Engine::Routine LeaveResultsNextFrame();
+    void UnbindResults();
 
+    static inline bool holdAtPopup = false;
+    RestaurantManagerData ownRestaurantData;
+    RestaurantManagerData* restaurantManagerData;
     IStageManagerModel& stageManager;
     IPopupManagerModel& popupManager;
-    StageManagerUIController stageUI;
+    PersistentUIView& persistentUI;
+    IRestaurantManagerSettings& restaurantSettings;
+    IAnalyticsManager& analyticsManager;
+    FadeToBlackSceneTransition& fade;
+    ISoundEffectsModel& sfx;
+    std::unique_ptr<IRestaurantManagerModel> restaurantManager;
+    std::unique_ptr<StageManagerUIController> stageUI;
     UniqueCoroutine selection;
+    UniqueCoroutine leaving;
     IMapManager* activeMap = nullptr;
+    Engine::Weak<StageResultPopup> resultPopup;
     Engine::Event<> openSagaMap;
     Engine::Event<> closeSagaMap;
+    bool holdAtResults = false;
     bool selectionPending = false;
     bool activated = false;
     bool disposed = false;

@@ -37,7 +37,7 @@ protected:
         Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         GameScenes::RegisterAll();
-        StandIns::StageManagerUIController::SetHoldAtPopup(true);
+        StandIns::SagaMapManager::SetHoldAtPopup(true);
         logToken =
             Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
@@ -46,7 +46,7 @@ protected:
         Engine::Runtime::Reset();
         Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();
-        StandIns::StageManagerUIController::SetHoldAtPopup(false);
+        StandIns::SagaMapManager::SetHoldAtPopup(false);
     }
 
     /// The start hook, then the first scene, as the executable does.

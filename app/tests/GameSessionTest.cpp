@@ -240,8 +240,10 @@ TEST_F(GameSessionTest, TheBackKeyInTheGameOpensTheCloseGamePromptAndClosesItAga
     for (const auto& event : ApplicationSession::AnalyticsSinks().Firebase->Captured())
         if (event.Name.starts_with("screen_"))
             sent.emplace_back(event.Name, Platform::Analytics::ToText(event.Params.at("source")));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::pair<std::string, std::string>{"screen_close_game", ""}));
+    // The saga map opened the first stage's popup at the start, and the player closed it.
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].first, "screen_StageManagerUIView");
+    EXPECT_EQ(sent[1], (std::pair<std::string, std::string>{"screen_close_game", ""}));
 }
 
 TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayThoseOfTheFirstMap) {

@@ -16,6 +16,7 @@
 #include "persistence/records/EnergyData.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "service/IStageModel.h"
+#include "service/StageScreenTemplates.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(HeldStageFlowTest,
     StandIns::SagaMapManager* saga =
         dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
     ASSERT_NE(saga, nullptr);
-    saga->StageUI().SetHoldAtResults(true);
+    saga->SetHoldAtResults(true);
     stages.SetNextStageIndex(4);
     ASSERT_TRUE(stages.NextStage()->HasTimeConstraint());
 
@@ -144,19 +145,20 @@ TEST_F(HeldStageFlowTest,
     EXPECT_EQ(log, (std::vector<std::string>{"attention 10", "alert 5", "alert 4", "alert 3", "alert 2",
                                              "alert 1", "alert 0", "times up 0", "results 0"}));
     EXPECT_NEAR(timesUpAt - startedAt, 90.0f, 0.1f);
-    EXPECT_NEAR(resultsAt - timesUpAt, StandIns::StageManagerUIController::TIMES_UP_CLIP_LENGTH, 0.05f);
+    EXPECT_NEAR(resultsAt - timesUpAt, StageScreenTemplates::TIMES_UP_CLIP_LENGTH, 0.05f);
     for (const ITableModel* table : model->CustomerCentral().Tables())
         EXPECT_EQ(table->ActiveCustomer(), nullptr) << "table " << table->Id();
     EXPECT_EQ(model->CustomerManager().CustomerCount(), 0);
-    EXPECT_TRUE(saga->StageUI().AtResults());
+    EXPECT_TRUE(saga->AtResults());
     const IRewardedAdManagerModel& ads = *GameSession::Current()->RewardedAdManager();
     ASSERT_NE(ads.GetRewardedAd<IClutchAdModel>(), nullptr);
     ASSERT_NE(ads.GetRewardedAd<IDoubleRewardModel>(), nullptr);
     EXPECT_FALSE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "no continue is offered";
     EXPECT_FALSE(ads.GetRewardedAd<IDoubleRewardModel>()->IsVisible());
 
-    saga->StageUI().LeaveResults();
-    EXPECT_FALSE(saga->StageUI().AtResults());
+    ASSERT_TRUE(StepUntil([&] { return saga->ResultsReady(); }, 60 * 5));
+    saga->LeaveResults();
+    EXPECT_FALSE(saga->AtResults());
     ASSERT_EQ(Sent("stage_lose").size(), 1u);
     EXPECT_EQ(Param(Sent("stage_lose")[0], "stage_id"), "4");
 }

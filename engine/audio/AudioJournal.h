@@ -21,6 +21,8 @@ struct AudioJournalEntry {
     /// Empty for a stop.
     std::string clip;
     float volume = 1;
+    /// The source's pitch when the entry was made.
+    float pitch = 1;
     bool loop = false;
     /// The mixer bus the source outputs to; empty when none.
     std::string group;

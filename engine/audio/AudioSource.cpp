@@ -107,6 +107,7 @@ void AudioSource::Record(AudioJournalEntry::Kind kind, const AudioClip* played, 
     entry.source = GetGameObject() != nullptr ? GetGameObject()->Name() : std::string();
     entry.clip = played != nullptr ? played->Name() : std::string();
     entry.volume = playedVolume;
+    entry.pitch = pitch;
     entry.loop = kind == AudioJournalEntry::Kind::Play && loop;
     entry.group = output ? output->Name() : std::string();
     AudioJournal::Record(std::move(entry));

@@ -26,6 +26,9 @@ public:
     /// From 0 to 1.
     float Volume() const { return volume; }
     void SetVolume(float value);
+    /// The pitch factor the output plays the source at; 1 by default. Clips keep their length.
+    float Pitch() const { return pitch; }
+    void SetPitch(float value) { pitch = value; }
     /// Whether becoming active and enabled starts the clip.
     bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<AudioClip> clip;
     std::shared_ptr<AudioMixerGroup> output;
     float volume = 1;
+    float pitch = 1;
     bool loop = false;
     bool playOnAwake = true;
     std::optional<double> clipStart;

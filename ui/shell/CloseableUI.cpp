@@ -26,6 +26,10 @@ void CloseableUI::Close() {
 
 void CloseableUI::OnClosed() {
     GetGameObject()->SetActive(false);
+    RaiseOnClose();
+}
+
+void CloseableUI::RaiseOnClose() {
     close.Invoke();
     closeableClose.Invoke(this);
 }

@@ -39,8 +39,10 @@ public:
     virtual void SilentClose();
     /// Closes through SilentClose; screens add their own steps and call this.
     void Close() override;
-    /// Called by the stack only: deactivates the object, then raises OnClose and CloseableOnClose.
+    /// Called by the stack only: deactivates the object, then raises the close events (RaiseOnClose).
     void OnClosed() override;
+    /// Raises OnClose, then CloseableOnClose, without closing anything.
+    void RaiseOnClose();
 
 protected:
     /// Opens the screen on the session's stack, when there is one, then raises OnOpen.

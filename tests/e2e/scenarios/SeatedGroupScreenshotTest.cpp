@@ -97,7 +97,7 @@ protected:
 
 TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
     // In this process: the same run, to learn when the order is ready and where the two stand.
-    StandIns::StageManagerUIController::SetHoldAtPopup(false);
+    StandIns::SagaMapManager::SetHoldAtPopup(false);
     std::unique_ptr<Engine::ScriptedInput> taps = Engine::ScriptedInput::Parse(kSeatingTaps, "taps");
     taps->Attach();
     StartGame();

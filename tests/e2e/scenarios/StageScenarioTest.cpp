@@ -22,21 +22,22 @@ protected:
     /// The pre-stage popup's play button from now on, pressed on the stage the saga map opens, as a tap
     /// on its node does.
     void PressPlay() {
-        StandIns::StageManagerUIController::SetHoldAtPopup(false);
+        StandIns::SagaMapManager::SetHoldAtPopup(false);
         IStageManagerModel& manager = StageManager();
         manager.Stages().at(static_cast<size_t>(manager.HighestStage()))->Select();
     }
-    static void HoldAtPopup() { StandIns::StageManagerUIController::SetHoldAtPopup(true); }
-    /// The stage screens' stand-in, which a test may hold at the results.
-    static StandIns::StageManagerUIController& StageScreens() {
+    static void HoldAtPopup() { StandIns::SagaMapManager::SetHoldAtPopup(true); }
+    /// The saga map's stand-in, the player at the stage screens, which a test may hold at the results.
+    static StandIns::SagaMapManager& StageScreens() {
         auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
         if (saga == nullptr)
             throw std::runtime_error("the session has no saga map stand-in");
-        return saga->StageUI();
+        return *saga;
     }
-    /// Steps until the autosave has written the save (it waits some seconds after a finished stage).
+    /// Steps until the results have filled their bar and been left, and the autosave has written the
+    /// save (it waits five seconds after a finished stage).
     nlohmann::json SavedAfterFinish() {
-        Play([] { return false; }, FramesPerSecond * 7);
+        Play([] { return false; }, FramesPerSecond * 11);
         return SaveFile::Read(dataDir);
     }
 };
@@ -134,7 +135,7 @@ TEST_F(StageScenarioTest, PastTheFirstStagesAStartCostsItsEnergyAfterTheStartAnd
     ASSERT_TRUE(PlayUntilStopped(300));
     ASSERT_TRUE(manager.StageGoalComplete()) << "the bot won stage " << Played;
     // A time stage shows its times-up screen before the results; the results then lead back to the map.
-    Play([] { return false; }, 3 * FramesPerSecond);
+    Play([] { return false; }, 6 * FramesPerSecond);
 
     EXPECT_EQ(atStart, full) << "nothing is charged before the stage has started";
     EXPECT_EQ(afterStart, full - cost);
@@ -180,6 +181,8 @@ TEST_F(StageScenarioTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTr
     EXPECT_EQ(credited, std::vector<int>{secondMoney - firstMoney}) << "only the continued run's coins";
     EXPECT_EQ(stage.Tries(), 1);
 
+    ASSERT_TRUE(Play([] { return StageScreens().ResultsReady(); }, FramesPerSecond * 5))
+        << "the result bar never finished filling";
     SentEvents::Clear();
     StageScreens().LeaveResults();
     const auto wins = SentEvents::Named("stage_win");

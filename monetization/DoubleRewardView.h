@@ -1,0 +1,6 @@
+#pragma once
+
+#include "monetization/AdOfferView.h"
+
+/// The double-coins offer's view inside the result popup.
+class DoubleRewardView final : public AdOfferView {};

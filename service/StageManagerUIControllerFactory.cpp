@@ -1,0 +1,24 @@
+#include "app/session/GameSession.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/SceneTransitionsManager.h"
+#include "app/shell/UIManager.h"
+#include "engine/core/Exceptions.h"
+#include "monetization/IClutchAdModel.h"
+#include "monetization/IDoubleRewardModel.h"
+#include "service/StageManagerUIController.h"
+
+std::unique_ptr<StageManagerUIController> StageManagerUIControllerFactory::Create(
+    IStageManagerModel& model, std::shared_ptr<StageManagerUIController::LazyView> view,
+    IRestaurantManagerModel& restaurantManager) {
+    GameSession* session = GameSession::Current();
+    if (session == nullptr || session->EnergyModel() == nullptr || session->UIManager() == nullptr ||
+        session->UIManager()->SceneTransitions() == nullptr)
+        throw Engine::InvalidOperationException(
+            "The stage screens need the session's energy model and scene transitions.");
+    IRewardedAdManagerModel* ads = session->RewardedAdManager();
+    return std::make_unique<StageManagerUIController>(
+        model, std::move(view), session->EnergyModel()->Settings(),
+        session->UIManager()->SceneTransitions()->FadeToBlackSceneTransition(), restaurantManager,
+        ads != nullptr ? ads->GetRewardedAd<IDoubleRewardModel>() : nullptr,
+        ads != nullptr ? ads->GetRewardedAd<IClutchAdModel>() : nullptr);
+}

@@ -1,0 +1,208 @@
+// The stage screens as the player meets them, the bot tapping the floor on screen: the pre-stage popup's
+// play button, a stage, the results' bar and next button, and the way back to the saga map.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/SceneTransitionsManager.h"
+#include "app/shell/UIManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "service/GoalFillBarUI.h"
+#include "service/GoalIconUI.h"
+#include "service/PreStageGoals.h"
+#include "service/PreStageGoalsSet.h"
+#include "service/StageManagerUIView.h"
+#include "service/StageResultPopup.h"
+#include "service/StageTimesUpPopup.h"
+#include "tests/e2e/scenarios/ScenarioTest.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/kit/LocalizationParamsManager.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+class StageScreensScenarioTest : public ScenarioTest {
+protected:
+    static StandIns::SagaMapManager& Saga() {
+        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+        if (saga == nullptr || saga->StageUI() == nullptr)
+            throw std::runtime_error("the session has no saga map stand-in with its stage screens");
+        return *saga;
+    }
+    static bool PopupOpen() {
+        return Saga().StageUI()->View().IsValueCreated() && Saga().StageUI()->View().Value().IsOpen();
+    }
+    static StageManagerUIView& Popup() {
+        return dynamic_cast<StageManagerUIView&>(Saga().StageUI()->View().Value());
+    }
+    static StageResultPopup& Results() { return *Saga().ResultPopup(); }
+    static FadeToBlackSceneTransition& Fade() {
+        return GameSession::Current()->UIManager()->SceneTransitions()->FadeToBlackSceneTransition();
+    }
+    /// The player's tap on a screen button.
+    static void Tap(ButtonBehaviourUI* button, const char* what) {
+        ASSERT_NE(button, nullptr) << what;
+        button->Press();
+    }
+    /// Taps the next stage's node, then the popup's play button, and plays until the stage has started.
+    void TapPlay() {
+        IStageManagerModel& manager = StageManager();
+        manager.Stages().at(static_cast<std::size_t>(manager.HighestStage()))->Select();
+        ASSERT_TRUE(Play(PopupOpen, 5 * FramesPerSecond)) << "the pre-stage popup never opened";
+        bool started = false;
+        ScopedListener<> start(manager.OnStageStarted(), [&] { started = true; });
+        Tap(Popup().PlayButton(), "the popup's play button");
+        ASSERT_TRUE(Play([&] { return started; }, 5 * FramesPerSecond)) << "the play tap started nothing";
+    }
+    /// The result bar's stars that show full, among those of the stage's goals.
+    static int FullStars() {
+        const auto& icons = Results().GoalFillBar()->GoalIcons();
+        int full = 0;
+        for (std::size_t i = 0; i < Results().Goals().size() && i < icons.size(); ++i)
+            full += icons[i]->IsFull();
+        return full;
+    }
+};
+
+TEST_F(StageScreensScenarioTest, ThePlayerTapsPlayWinsStageZeroTapsNextAndTheSagaMapOpensStageOnesPopup) {
+    StartGame();
+    Saga().SetHoldAtResults(true);
+    IStageManagerModel& manager = StageManager();
+    std::vector<std::string> log;
+    ScopedListener<bool> opened(
+        manager.OnOpen(), [&](bool) { log.push_back("popup " + std::to_string(manager.NextStageIndex())); });
+    ScopedListener<> started(manager.OnStageStarted(), [&] { log.emplace_back("started"); });
+    ScopedListener<> finished(manager.OnStageFinished(), [&] {
+        log.push_back(std::string("finished") +
+                      (Results().GetGameObject()->ActiveSelf() ? " at results" : ""));
+    });
+    ScopedListener<> sagaMap(manager.OnOpenSagaMap(), [&] {
+        const Engine::Image* black = Fade().GetImage();
+        log.push_back(std::string("saga map") +
+                      (black != nullptr && black->GetColor().a > 0.99f ? " under black" : ""));
+    });
+    StartBot();
+    TapPlay();
+    ASSERT_TRUE(PlayUntilStopped(120)) << "the first stage never ended";
+    EXPECT_TRUE(Results().GetGameObject()->ActiveSelf()) << "the results show as the stage stops";
+    ASSERT_TRUE(Play([] { return Saga().ResultsReady(); }, 5 * FramesPerSecond)) << "the bar never filled";
+    EXPECT_EQ(manager.GetObtainedStars(), 3);
+    EXPECT_EQ(FullStars(), manager.GetObtainedStars());
+    EXPECT_TRUE(Results().Panels().wonderful.title->IsActiveAndEnabled());
+
+    Tap(Results().NextButton(), "the results' next button");
+    ASSERT_TRUE(Play([&] { return !log.empty() && log.back() == "popup 1"; }, 5 * FramesPerSecond))
+        << "the saga map never opened the next stage";
+    EXPECT_EQ(log, (std::vector<std::string>{"popup 0", "started", "finished at results",
+                                             "saga map under black", "popup 1"}));
+    EXPECT_FALSE(Results().GetGameObject()->ActiveSelf());
+    // The popup the saga map opened shows the next stage.
+    EXPECT_EQ(Popup().GetParts().stageTitleParamManager->GetParameterValue("SN"),
+              std::optional<std::string>("2"));
+    PreStageGoals* row = Popup().GetParts().preStageGoals;
+    const std::size_t goals = manager.NextStage()->Goals().size();
+    ASSERT_EQ(row->LastSetIndex(), static_cast<int>(goals) - 1);
+    for (const auto& star : row->Sets()[goals - 1]->GoalsIcon())
+        EXPECT_TRUE(star->IsEmpty()) << "stage 1 has no stars yet";
+}
+
+// The pixels of a star's face: how many hold the full and the empty face's colour.
+struct StarPixels {
+    int full = 0;
+    int empty = 0;
+    int area = 0;
+};
+
+StarPixels PixelsOf(const Testing::Frame& shot, const Engine::Image& face, const Engine::Camera& camera) {
+    auto* rect = dynamic_cast<const Engine::RectTransform*>(face.GetTransform());
+    std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
+    for (auto& corner : corners)
+        corner = camera.WorldToScreenPoint(corner);
+    const int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
+    const int top = shot.height - static_cast<int>(corners[1].y);
+    const int bottom = shot.height - static_cast<int>(corners[0].y);
+    const Rgb full{0xF2, 0xC9, 0x4C};
+    const Rgb empty{0x6D, 0x5A, 0x4A};
+    StarPixels pixels;
+    for (int y = std::max(top, 0); y < std::min(bottom, shot.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, shot.width); ++x) {
+            ++pixels.area;
+            pixels.full += shot.At(x, y) == full;
+            pixels.empty += shot.At(x, y) == empty;
+        }
+    }
+    return pixels;
+}
+
+TEST_F(StageScreensScenarioTest, AHeadlessScreenshotOfStageZerosResultsShowsThreeFullStars) {
+    StartGame();
+    Saga().SetHoldAtResults(true);
+    StartBot();
+    TapPlay();
+    ASSERT_TRUE(PlayUntilStopped(120));
+    ASSERT_TRUE(Play([] { return Saga().ResultsReady(); }, 5 * FramesPerSecond));
+    ASSERT_EQ(StageManager().GetObtainedStars(), 3);
+    // The stars' bounce has settled.
+    Play([] { return false; }, FramesPerSecond);
+
+    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(shot);
+    // The map's screen is drawn by its canvas's camera, or by the main one.
+    const Engine::Canvas* canvas = Results().GetComponentInParent<Engine::Canvas>()->RootCanvas();
+    const Engine::Camera* camera =
+        canvas->WorldCamera() != nullptr ? canvas->WorldCamera() : Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto& icons = Results().GoalFillBar()->GoalIcons();
+    ASSERT_GE(icons.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* full =
+            icons[i]->GetTransform()->Find("Full")->GetGameObject()->GetComponent<Engine::Image>();
+        const StarPixels pixels = PixelsOf(shot, *full, *camera);
+        ASSERT_GT(pixels.area, 0) << "star " << i << " is off the screen";
+        EXPECT_GT(pixels.full * 4, pixels.area) << "star " << i << " shows no full face";
+        EXPECT_EQ(pixels.empty, 0) << "star " << i << " shows its empty face";
+    }
+}
+
+TEST_F(StageScreensScenarioTest, ATimeStageShowsTheTimesUpPopupBeforeTheResultsWithTheStarsItObtained) {
+    StartGame();
+    Saga().SetHoldAtResults(true);
+    IStageManagerModel& manager = StageManager();
+    constexpr int TimeStage = 6;
+    manager.SetNextStageIndex(TimeStage);
+    manager.OpenSagaMap();
+    ASSERT_TRUE(manager.NextStage()->HasTimeConstraint());
+    StageTimesUpPopup* timesUp = map->UIView()->StageTimesUpPopup();
+    std::vector<std::string> log;
+    ScopedListener<> up(manager.OnTimesUp(), [&] {
+        log.push_back(std::string("times up") + (timesUp->GetGameObject()->ActiveSelf() ? " shown" : ""));
+    });
+    ScopedListener<> shown(manager.OnShowResults(), [&] {
+        log.push_back(std::string("results") +
+                      (timesUp->GetGameObject()->ActiveSelf() ? " after the clip" : ""));
+    });
+    StartBot();
+    TapPlay();
+    ASSERT_EQ(manager.CurrentStageIndex(), TimeStage);
+    ASSERT_TRUE(PlayUntilStopped(300));
+    EXPECT_EQ(log, std::vector<std::string>{"times up shown"}) << "no results before the clip has played";
+    ASSERT_TRUE(Play([] { return Saga().ResultsReady(); }, 7 * FramesPerSecond));
+    EXPECT_EQ(log, (std::vector<std::string>{"times up shown", "results after the clip"}));
+    EXPECT_FALSE(timesUp->GetGameObject()->ActiveSelf());
+    EXPECT_GT(manager.GetObtainedStars(), 0) << "the bot wins this stage";
+    EXPECT_EQ(FullStars(), manager.GetObtainedStars());
+}
+
+}  // namespace
