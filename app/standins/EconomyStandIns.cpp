@@ -1,5 +1,7 @@
 #include "app/standins/EconomyStandIns.h"
 
+#include "economy/wallets/AbsoluteCurrency.h"
+
 #include <string>
 
 #include "floor/OrderProductModelFactory.h"
@@ -18,14 +20,31 @@ InventoryModel::InventoryModel(InventoryData* data) : data(data) {
 }
 
 namespace {
+/// Pays a currency part into its wallet (earn source Shop), else restores the energy part.
 class RewardManagerModel final : public IRewardManagerModel {
 public:
-    RewardManagerModel() { StartupJournal::Record("RewardManagerModel"); }
+    RewardManagerModel(IWalletsProvider& wallets, IEnergyModel& energy) : wallets(wallets), energy(energy) {
+        StartupJournal::Record("RewardManagerModel");
+    }
+    void GrantReward(const GenericRewardSettings& reward,
+                     std::optional<Engine::Vector3> earnPosition) override {
+        if (const auto& currency = reward.CurrencyReward()) {
+            AbsoluteCurrency(wallets, currency->CurrencyAmount(), currency->CurrencyType(), currency->MapId())
+                .Earn(CurrencyEarnSource::Shop, earnPosition);
+        } else if (const auto& restored = reward.EnergyReward()) {
+            energy.Restore(restored->Amount());
+        }
+    }
+
+private:
+    IWalletsProvider& wallets;
+    IEnergyModel& energy;
 };
 }  // namespace
 
-std::unique_ptr<IRewardManagerModel> RewardManagerModelFactory::Create(IWalletsProvider&, IEnergyModel&) {
-    return std::make_unique<RewardManagerModel>();
+std::unique_ptr<IRewardManagerModel> RewardManagerModelFactory::Create(IWalletsProvider& wallets,
+                                                                       IEnergyModel& energy) {
+    return std::make_unique<RewardManagerModel>(wallets, energy);
 }
 
 UpgradableEntityManagerModel::UpgradableEntityManagerModel(RecipesUnlockedProgressData* recipesUnlocked,

@@ -137,6 +137,8 @@ void LocalStore::ReadScript() {
         purchases.push_back(purchase);
     }
     tamper = script->value("tamper", false);
+    for (const auto& entry : script->value("buy", nlohmann::json::array()))
+        scriptedBuys.emplace_back(entry.value("at", 0.0), entry.at("product").get<std::string>());
 }
 
 void LocalStore::ReadLedger() {
@@ -215,6 +217,17 @@ void LocalStore::SetNow(double seconds) {
     }
     for (auto& entry : ready)
         entry.action();
+    // Scripted buys wait for a started store, as a player waits for the shop.
+    for (auto it = scriptedBuys.begin(); it != scriptedBuys.end();) {
+        if (it->first <= now && initialized && buyer) {
+            std::string productId = it->second;
+            it = scriptedBuys.erase(it);
+            Write("ScriptedBuy", productId);
+            buyer(productId);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void LocalStore::Initialize(IStoreListener& storeListener, std::vector<ProductDefinition> definitions) {
@@ -329,6 +342,7 @@ void LocalStore::Charge(const std::string& productId, KillPoint killPoint) {
     ledger.push_back(transaction);
     WriteLedger();
     Write("Charged", productId);
+    Engine::Debug::Log("The store charged a purchase of " + productId + ".");
     if (killPoint == KillPoint::BeforeConfirm)
         confirmKills[transaction.transactionId] = killPoint;
     KillAt(KillPoint::AfterCharge, killPoint);

@@ -24,7 +24,10 @@ namespace Platform::Store {
 ///    "purchases": [{"outcome": "success" | "UserCancelled" | "PaymentDeclined" | "ProductUnavailable" |
 ///                   "ExistingPurchasePending" | "Unknown" | "never", "delay": seconds,
 ///                   "kill": "afterCharge" | "afterDelivery" | "beforeConfirm"}, …],
-///    "tamper": false}
+///    "tamper": false,
+///    "buy": [{"product": "<id>", "at": seconds}, …]}
+/// "buy" has the game buy the product at that moment of the store's clock, as a player's tap in the shop
+/// would (once the store is initialised, through the buyer the game installs).
 /// One purchase entry is used per purchase, in order; after the last, purchases succeed at once. "kill"
 /// ends the process with SIGKILL at that moment of a successful purchase (fault-injection runs).
 /// Callbacks run on the thread that moves the clock on (SetNow), the main thread, never inside the call
@@ -83,6 +86,8 @@ public:
     void SetTamper(bool on) { tamper = on; }
     /// How a kill point ends the process (tests replace the SIGKILL).
     void SetKill(std::function<void(KillPoint)> kill) { this->kill = std::move(kill); }
+    /// How a scripted buy reaches the game: the game's own purchase start.
+    void SetBuyer(std::function<void(const std::string& productId)> buyer) { this->buyer = std::move(buyer); }
     /// Moves the store's clock on and raises every callback that fell due, in order.
     void SetNow(double seconds);
     double Now() const { return now; }
@@ -140,6 +145,8 @@ private:
     std::vector<Transaction> ledger;
     long nextNumber = 1;
     std::map<std::string, KillPoint> confirmKills;
+    std::function<void(const std::string&)> buyer;
+    std::vector<std::pair<double, std::string>> scriptedBuys;
     std::vector<std::string> journal;
 };
 
