@@ -111,7 +111,7 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
     for (int step = 0; step < 40; ++step)
         session.Tutorial->Steps.emplace_back("TutorialStep" + Padded(step, 2), step < 36);
     for (int achievement = 0; achievement < 80; ++achievement)
-        session.AchievementData->CompletedAchievements.insert(achievement * 3);
+        session.AchievementData->CompletedAchievementIds.insert(achievement * 3);
     for (int stage = 0; stage < 360; ++stage)
         session.StageManagerData->Stages.push_back(
             StageData(stage, stage < 330 ? StageProgress::Completed : StageProgress::Unlocked, 1 + stage % 4,

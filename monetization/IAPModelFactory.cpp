@@ -1,9 +1,9 @@
 #include "monetization/IAPModelFactory.h"
 
-#include "monetization/HardCurrencyIAPModel.h"
-#include "monetization/SoftCurrencyIAPModel.h"
 #include "monetization/BundleIAPModel.h"
+#include "monetization/HardCurrencyIAPModel.h"
 #include "monetization/IAPProductFamilies.h"
+#include "monetization/SoftCurrencyIAPModel.h"
 
 std::unique_ptr<IIAPProductModel> IAPModelFactory::Create(
     const Quorvane::IAP::IAPSettings<GenericRewardSettings>& entry, const Platform::Store::Product* product) {

@@ -24,15 +24,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Quorvane::Lazy::ILazy<IIAPPurchaseErrorPopupUIView>> IAPShopViewFactory::LazyCreateErrorPopupUI(
-    Engine::Transform* parent) {
+std::unique_ptr<Quorvane::Lazy::ILazy<IIAPPurchaseErrorPopupUIView>>
+IAPShopViewFactory::LazyCreateErrorPopupUI(Engine::Transform* parent) {
     return std::make_unique<LazyErrorPopup>(parent);
 }
 
 IAPPurchaseErrorPopupUIView* IAPShopViewFactory::CreateErrorPopupUI(Engine::Transform* parent) {
     if (IAPPurchaseErrorPopupUIView* remembered = popup.Get())
         return remembered;
-    Engine::GameObject* go = Engine::Resources::Instantiate(IAPPurchaseErrorPopupUIView::TEMPLATE_PATH, parent);
+    Engine::GameObject* go =
+        Engine::Resources::Instantiate(IAPPurchaseErrorPopupUIView::TEMPLATE_PATH, parent);
     auto* view = go != nullptr ? go->GetComponent<IAPPurchaseErrorPopupUIView>() : nullptr;
     if (view == nullptr)
         throw Engine::InvalidOperationException("The template \"IAPPurchaseErrorPopupUIView\" has no popup.");

@@ -9,8 +9,8 @@
 /// item-earned popup.
 class PayoutFulfillment : public IProductFulfillment {
 public:
-    PayoutFulfillment(Quorvane::IAP::IAPSettings<GenericRewardSettings> entry, IRewardManagerModel& rewardManager,
-                      IItemEarnedModel& itemEarned)
+    PayoutFulfillment(Quorvane::IAP::IAPSettings<GenericRewardSettings> entry,
+                      IRewardManagerModel& rewardManager, IItemEarnedModel& itemEarned)
         : entry(std::move(entry)), rewardManager(rewardManager), itemEarned(itemEarned) {}
 
 protected:

@@ -26,6 +26,8 @@ public:
     RewardManagerModel(IWalletsProvider& wallets, IEnergyModel& energy) : wallets(wallets), energy(energy) {
         StartupJournal::Record("RewardManagerModel");
     }
+    Engine::Event<>& OnRewardGranted() override { return granted; }
+    Engine::Event<>& OnRewardsGranted() override { return allGranted; }
     void GrantReward(const GenericRewardSettings& reward,
                      std::optional<Engine::Vector3> earnPosition) override {
         if (const auto& currency = reward.CurrencyReward()) {
@@ -34,11 +36,23 @@ public:
         } else if (const auto& restored = reward.EnergyReward()) {
             energy.Restore(restored->Amount());
         }
+        granted.Invoke();
+    }
+    void GrantRewards(const std::vector<GenericRewardSettings>& rewards) override {
+        GrantRewards(rewards, std::nullopt);
+    }
+    void GrantRewards(const std::vector<GenericRewardSettings>& rewards,
+                      std::optional<Engine::Vector3> position) override {
+        for (const auto& reward : rewards)
+            GrantReward(reward, position);
+        allGranted.Invoke();
     }
 
 private:
     IWalletsProvider& wallets;
     IEnergyModel& energy;
+    Engine::Event<> granted;
+    Engine::Event<> allGranted;
 };
 }  // namespace
 

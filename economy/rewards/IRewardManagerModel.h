@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "persistence/remote_config/records/GenericRewardSettings.h"
 
@@ -9,8 +11,15 @@
 class IRewardManagerModel {
 public:
     virtual ~IRewardManagerModel() = default;
-    /// With a currency part, earns its amount in that currency (the coin wallet of its map, or gems) with
-    /// the earn source Shop; else with an energy part, restores that much energy.
+    /// Raised after each reward, also one that paid nothing.
+    virtual Engine::Event<>& OnRewardGranted() = 0;
+    /// Raised once after a whole list.
+    virtual Engine::Event<>& OnRewardsGranted() = 0;
+    /// Earns a currency reward (source Shop), or else restores an energy reward.
     virtual void GrantReward(const GenericRewardSettings& reward,
                              std::optional<Engine::Vector3> earnPosition) = 0;
+    /// Every reward in order, then OnRewardsGranted.
+    virtual void GrantRewards(const std::vector<GenericRewardSettings>& rewards) = 0;
+    virtual void GrantRewards(const std::vector<GenericRewardSettings>& rewards,
+                              std::optional<Engine::Vector3> earnPosition) = 0;
 };

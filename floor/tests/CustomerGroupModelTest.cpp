@@ -10,6 +10,7 @@
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
+#include "floor/tests/GroupTestSupport.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
 
@@ -17,17 +18,12 @@ namespace {
 
 using namespace FloorTesting;
 
-class CustomerGroupTest : public FloorTest {
+class CustomerGroupTest : public GroupModelsTest {
 protected:
+    CustomerGroupTest() { balance = GeneralBalanceSettings(5, 0.0f); }
     void SetUp() override {
         FloorTest::SetUp();
-        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
-        products.AddAppliance(OrderProductId::Product5);
-        products.AddAppliance(OrderProductId::Product6);
-        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
-        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
-        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
-        orders->NewStageSetup(2, 1);
+        SetUpOrders(2, 1, {OrderProductId::Product5, OrderProductId::Product6});
         for (int i = 0; i < 3; ++i) {
             line.push_back(std::make_unique<TestSlot>(Engine::Vector3{static_cast<float>(i), 0, -5}));
             chairs.push_back(std::make_unique<TestSlot>(Engine::Vector3{static_cast<float>(i), 0, 5}));
@@ -35,12 +31,7 @@ protected:
     }
     void TearDown() override {
         group.reset();
-        orders.reset();
-        FloorTest::TearDown();
-    }
-    CustomerGroupModelFactory Factory() {
-        return CustomerGroupModelFactory(groupSettings, balance, fastService, *host, *orders, customers,
-                                         analyticsManager, analytics);
+        GroupModelsTest::TearDown();
     }
     static ICustomerGroupModel::Slots Slots(const std::vector<std::unique_ptr<TestSlot>>& slots) {
         ICustomerGroupModel::Slots list;
@@ -53,7 +44,7 @@ protected:
                                 MatchColor color = MatchColor::Neutral) {
         group.reset();
         customers.movers.clear();
-        group = Factory().Create(color, 4);
+        group = GroupFactory().Create(color, 4);
         group->SetGroupSize(size);
         group->SetNumberOfDishes(menu, counter);
         group->Initialize(Slots(line));
@@ -83,17 +74,6 @@ protected:
         return paid;
     }
 
-    TestProducts products;
-    CyclingRandom random;
-    TestAnalyticsManager analyticsManager;
-    TestAnalytics analytics;
-    TestFastServiceSettings fastService;
-    TestCustomerFactory customers;
-    CustomerGroupSettings groupSettings{0.5f, 10.0f, 0.3f};
-    GeneralBalanceSettings balance{5, 0.0f};
-    std::unique_ptr<OrderModelFactory> orderFactory;
-    std::unique_ptr<ApplianceModelFactory> applianceFactory;
-    std::unique_ptr<OrderManagerModel> orders;
     std::vector<std::unique_ptr<TestSlot>> line;
     std::vector<std::unique_ptr<TestSlot>> chairs;
     std::unique_ptr<ICustomerGroupModel> group;
@@ -321,8 +301,8 @@ TEST_F(CustomerGroupTest, IdsCountFromZeroAcrossEveryFactoryOfTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            auto first = Factory();
-            auto second = Factory();
+            auto first = GroupFactory();
+            auto second = GroupFactory();
             auto a = first.Create(MatchColor::Red, 0);
             auto b = second.Create(MatchColor::Red, 0);
             auto c = first.Create(MatchColor::Red, 1);

@@ -25,6 +25,7 @@
 #include "floor/tests/CustomerManagerDouble.h"
 #include "floor/tests/FloorSounds.h"
 #include "floor/tests/FloorTestSupport.h"
+#include "floor/tests/GroupTestSupport.h"
 #include "foundation/pools/ObjectPoolManager.h"
 #include "service/ApplianceModelFactory.h"
 
@@ -32,16 +33,13 @@ namespace {
 
 using namespace FloorTesting;
 
-class CustomerViewsTest : public FloorTest {
+class CustomerViewsTest : public GroupModelsTest {
 protected:
+    CustomerViewsTest() { balance = GeneralBalanceSettings(5, 0.0f); }
     void SetUp() override {
         FloorTest::SetUp();
         FloorTemplates::Register();
-        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
-        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
-        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
-        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
-        orders->NewStageSetup(2, 1);
+        SetUpOrders(2, 1);
         for (MatchColor color :
              {MatchColor::Neutral, MatchColor::Red, MatchColor::Green, MatchColor::Blue, MatchColor::Yellow})
             database.customers.push_back({color, FloorTemplates::AnimalTemplate(color)});
@@ -59,8 +57,7 @@ protected:
         uiController->Dispose();
         controller->Dispose();
         groups.clear();
-        orders.reset();
-        FloorTest::TearDown();
+        GroupModelsTest::TearDown();
     }
     ICustomerGroupModel::Slots Line() const {
         ICustomerGroupModel::Slots list;
@@ -70,8 +67,7 @@ protected:
     }
     /// A group the manager has just added and placed at the line's slots.
     ICustomerGroupModel& Added(MatchColor color, int size) {
-        CustomerGroupModelFactory factory(groupSettings, balance, fastService, *host, *orders, customers,
-                                          analyticsManager, analytics);
+        CustomerGroupModelFactory factory = GroupFactory();
         groups.push_back(factory.Create(color, 0));
         ICustomerGroupModel& group = *groups.back();
         group.SetGroupSize(size);
@@ -87,17 +83,6 @@ protected:
         return dynamic_cast<CustomerView&>(*ViewOf(group).Pivots().at(static_cast<std::size_t>(i))->View());
     }
 
-    TestProducts products;
-    CyclingRandom random;
-    TestAnalyticsManager analyticsManager;
-    TestAnalytics analytics;
-    TestFastServiceSettings fastService;
-    TestCustomerFactory customers;
-    CustomerGroupSettings groupSettings{0.5f, 10.0f, 0.3f};
-    GeneralBalanceSettings balance{5, 0.0f};
-    std::unique_ptr<OrderModelFactory> orderFactory;
-    std::unique_ptr<ApplianceModelFactory> applianceFactory;
-    std::unique_ptr<OrderManagerModel> orders;
     std::vector<std::unique_ptr<TestSlot>> line;
     CustomerSpawnerVisualDatabase database;
     FloorSounds sfx;

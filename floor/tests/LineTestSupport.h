@@ -11,6 +11,7 @@
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
+#include "floor/tests/GroupTestSupport.h"
 #include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
@@ -78,40 +79,26 @@ private:
 };
 
 /// The group factory of a map over test customers, orders and settings.
-class GroupTest : public FloorTest {
+class GroupTest : public GroupModelsTest {
 protected:
+    GroupTest() {
+        groupSettings = CustomerGroupSettings(0.5f, 30.0f, 0.3f);
+        balance = GeneralBalanceSettings(5, 1.0f);
+    }
     void SetUp() override {
         FloorTest::SetUp();
-        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
-        products.AddAppliance(OrderProductId::Product5);
-        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
-        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
-        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
-        orders->NewStageSetup(1, 1);
+        SetUpOrders(1, 1, {OrderProductId::Product5});
         central = CustomerCentralModelFactory::Create(gameSpeed, comboListener);
         central->Initialize();
-        groupFactory = std::make_unique<CustomerGroupModelFactory>(
-            groupSettings, balance, fastService, *host, *orders, customers, analyticsManager, analytics);
+        groupFactory = std::make_unique<CustomerGroupModelFactory>(GroupFactory());
     }
     void TearDown() override {
         groupFactory.reset();
         central->Dispose();
         central.reset();
-        orders.reset();
-        FloorTest::TearDown();
+        GroupModelsTest::TearDown();
     }
 
-    TestProducts products;
-    CyclingRandom random;
-    TestAnalyticsManager analyticsManager;
-    TestAnalytics analytics;
-    TestFastServiceSettings fastService;
-    TestCustomerFactory customers;
-    CustomerGroupSettings groupSettings{0.5f, 30.0f, 0.3f};
-    GeneralBalanceSettings balance{5, 1.0f};
-    std::unique_ptr<OrderModelFactory> orderFactory;
-    std::unique_ptr<ApplianceModelFactory> applianceFactory;
-    std::unique_ptr<OrderManagerModel> orders;
     std::unique_ptr<CustomerGroupModelFactory> groupFactory;
     TestGameSpeed gameSpeed;
     TestComboListener comboListener;

@@ -14,6 +14,7 @@
 #include "floor/OrderModelFactory.h"
 #include "floor/TableModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
+#include "floor/tests/GroupTestSupport.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/IComboListener.h"
@@ -38,15 +39,11 @@ public:
 
 /// Three tables over a central whose tables take four test seats; a group orders one dish of the one
 /// product.
-class TableFixture : public FloorTesting::FloorTest {
+class TableFixture : public FloorTesting::GroupModelsTest {
 protected:
     void SetUp() override {
         FloorTest::SetUp();
-        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
-        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
-        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
-        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
-        orders->NewStageSetup(0, 1);
+        SetUpOrders(0, 1);
         for (int i = 0; i < 4; ++i)
             seats.push_back(std::make_unique<TestSlot>(Engine::Vector3{static_cast<float>(i), 0, 5}));
         for (const auto& seat : seats)
@@ -62,13 +59,11 @@ protected:
     void TearDown() override {
         central.reset();
         groups.clear();
-        orders.reset();
-        FloorTest::TearDown();
+        GroupModelsTest::TearDown();
     }
     /// A group of `size` standing at the seats, ordering one dish and `counterItems` counter items.
     ICustomerGroupModel& Group(int size, MatchColor color = MatchColor::Neutral, int counterItems = 0) {
-        CustomerGroupModelFactory factory(groupSettings, balance, fastService, *host, *orders, customers,
-                                          analyticsManager, analytics);
+        CustomerGroupModelFactory factory = GroupFactory();
         groups.push_back(factory.Create(color, static_cast<int>(groups.size())));
         ICustomerGroupModel& group = *groups.back();
         group.SetGroupSize(size);
@@ -90,19 +85,8 @@ protected:
         return group;
     }
 
-    TestProducts products;
-    CyclingRandom random;
-    TestAnalyticsManager analyticsManager;
-    TestAnalytics analytics;
-    TestFastServiceSettings fastService;
-    TestCustomerFactory customers;
     TestGameSpeedSettings speed;
     TestComboListener combo;
-    CustomerGroupSettings groupSettings{0.5f, 10.0f, 0.3f};
-    GeneralBalanceSettings balance{5, 0.5f};
-    std::unique_ptr<OrderModelFactory> orderFactory;
-    std::unique_ptr<ApplianceModelFactory> applianceFactory;
-    std::unique_ptr<OrderManagerModel> orders;
     std::vector<std::unique_ptr<TestSlot>> seats;
     ITableModel::Slots chairs;
     std::vector<std::unique_ptr<ICustomerGroupModel>> groups;

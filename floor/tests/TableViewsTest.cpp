@@ -28,6 +28,7 @@
 #include "floor/TableViewFactory.h"
 #include "floor/tests/FloorSounds.h"
 #include "floor/tests/FloorTestSupport.h"
+#include "floor/tests/GroupTestSupport.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/IComboListener.h"
@@ -61,18 +62,14 @@ public:
     std::vector<Burst> bursts;
 };
 
-class TableViewsTest : public FloorTest {
+class TableViewsTest : public GroupModelsTest {
 protected:
     void SetUp() override {
         FloorTest::SetUp();
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         FloorTemplates::Register();
         OrderTemplates::Register();
-        products.AddDish(Dish(OrderProductId::Product0, 1, {0, 7}));
-        orderFactory = std::make_unique<OrderModelFactory>(products, *host, random);
-        applianceFactory = std::make_unique<ApplianceModelFactory>(products, *host, analyticsManager);
-        orders = std::make_unique<OrderManagerModel>(*orderFactory, *applianceFactory);
-        orders->NewStageSetup(0, 1);
+        SetUpOrders(0, 1);
         for (MatchColor color :
              {MatchColor::Neutral, MatchColor::Red, MatchColor::Green, MatchColor::Blue, MatchColor::Yellow})
             tablesDatabase.tables.push_back({color, FloorTemplates::TableTemplate(color)});
@@ -102,8 +99,7 @@ protected:
         controller->Dispose();
         central.reset();
         groups.clear();
-        orders.reset();
-        FloorTest::TearDown();
+        GroupModelsTest::TearDown();
     }
     ITableModel& Table(int id) const { return *central->Tables().at(static_cast<std::size_t>(id)); }
     TableView& ViewOf(int id) const {
@@ -112,8 +108,7 @@ protected:
     /// A group of `size` seated at table 0 (4 seats) and served its one dish: it eats.
     ICustomerGroupModel& Eating(int size = 2) {
         central->UpdateTables({TableStageSettings(4, MatchColor::Neutral)});
-        CustomerGroupModelFactory factory(groupSettings, balance, fastService, *host, *orders, customers,
-                                          analyticsManager, analytics);
+        CustomerGroupModelFactory factory = GroupFactory();
         groups.push_back(factory.Create(MatchColor::Neutral, 0));
         ICustomerGroupModel& group = *groups.back();
         group.SetGroupSize(size);
@@ -128,19 +123,8 @@ protected:
         return group;
     }
 
-    TestProducts products;
-    CyclingRandom random;
-    TestAnalyticsManager analyticsManager;
-    TestAnalytics analytics;
-    TestFastServiceSettings fastService;
-    TestCustomerFactory customers;
     TestGameSpeedSettings speed;
     SilentComboListener combo;
-    CustomerGroupSettings groupSettings{0.5f, 10.0f, 0.3f};
-    GeneralBalanceSettings balance{5, 0.5f};
-    std::unique_ptr<OrderModelFactory> orderFactory;
-    std::unique_ptr<ApplianceModelFactory> applianceFactory;
-    std::unique_ptr<OrderManagerModel> orders;
     CustomerCentralVisualDatabase tablesDatabase;
     FloorSounds sfx;
     CustomerCentralView* centralView = nullptr;
@@ -221,8 +205,7 @@ TEST_F(TableViewsTest, TheMenuAndTheHighlightFollowTheSeatedGroup) {
     TableView& view = ViewOf(0);
     EXPECT_TRUE(view.GetTransform()->Find("Highlight")->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(view.MenuAnimation()->GetGameObject()->ActiveSelf());
-    CustomerGroupModelFactory factory(groupSettings, balance, fastService, *host, *orders, customers,
-                                      analyticsManager, analytics);
+    CustomerGroupModelFactory factory = GroupFactory();
     groups.push_back(factory.Create(MatchColor::Blue, 0));
     ICustomerGroupModel& group = *groups.back();
     group.SetGroupSize(2);

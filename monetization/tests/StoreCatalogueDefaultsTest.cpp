@@ -20,20 +20,23 @@ TEST(StoreCatalogueDefaultsTest, EveryProductHasAPriceAnIconAFamilyAndEveryGemPa
     Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
     auto catalogue = Quorvane::Json::Deserialize<Quorvane::IAP::IAPManagerSettings<GenericRewardSettings>>(
         Engine::Resources::RequireText("Settings/Remote/iap-settings"));
-    auto prices = Platform::Store::LocalStore::ParseCatalogue(Engine::Resources::RequireText("Store/LocalStoreCatalogue"));
+    auto prices = Platform::Store::LocalStore::ParseCatalogue(
+        Engine::Resources::RequireText("Store/LocalStoreCatalogue"));
     auto styles = nlohmann::json::parse(Engine::Resources::RequireText("Sprites/styles"));
     const IAPSpriteDatabase* icons = IAPSpriteDatabase::Instance();
     ASSERT_NE(icons, nullptr);
     ASSERT_FALSE(catalogue.IAPs().empty());
     for (const auto& product : catalogue.IAPs()) {
         SCOPED_TRACE(product.Id());
-        auto price = std::find_if(prices.begin(), prices.end(), [&](const auto& p) { return p.id == product.Id(); });
+        auto price =
+            std::find_if(prices.begin(), prices.end(), [&](const auto& p) { return p.id == product.Id(); });
         ASSERT_NE(price, prices.end());
         EXPECT_GT(price->price, 0);
         EXPECT_EQ(price->currency.size(), 3u);
         EXPECT_NO_THROW(EXPECT_TRUE(styles.contains(icons->GetById(product.Id()))));
         bool gems = IAPProductFamilies::IsHardCurrency(product.Id());
-        EXPECT_TRUE(gems || IAPProductFamilies::IsSoftCurrency(product.Id()) || BundleIAPModel::IsBundleItem(product.Id()));
+        EXPECT_TRUE(gems || IAPProductFamilies::IsSoftCurrency(product.Id()) ||
+                    BundleIAPModel::IsBundleItem(product.Id()));
         ASSERT_FALSE(product.Payouts().empty());
         if (gems) {
             const auto& first = product.Payouts().front().CurrencyReward();
@@ -41,13 +44,14 @@ TEST(StoreCatalogueDefaultsTest, EveryProductHasAPriceAnIconAFamilyAndEveryGemPa
             EXPECT_EQ(first->CurrencyType(), CurrencyType::Hard);
         }
     }
-    EXPECT_THROW(icons->GetById("com.quorvane.velmora.hardcurrency.unknown"), Engine::InvalidOperationException);
+    EXPECT_THROW(icons->GetById("com.quorvane.velmora.hardcurrency.unknown"),
+                 Engine::InvalidOperationException);
 }
 
 TEST(StoreCatalogueDefaultsTest, ThePurchaseErrorTextsExistInEnglishAndGerman) {
     for (const char* language : {"en", "de"}) {
-        auto terms = nlohmann::json::parse(Testing::ReadFile(std::string(VELMORA_RESOURCES_DIR) + "/Localization/" +
-                                                             language + ".json"));
+        auto terms = nlohmann::json::parse(
+            Testing::ReadFile(std::string(VELMORA_RESOURCES_DIR) + "/Localization/" + language + ".json"));
         SCOPED_TRACE(language);
         for (const char* term : {"Generic/shop_purchase_error_title", "Generic/shop_purchase_error",
                                  "Generic/generic_no_internet"})

@@ -13,8 +13,8 @@
 #include "engine/testing/TestSupport.h"
 #include "foundation/json/Json.h"
 #include "foundation/threading/MainThread.h"
-#include "monetization/HardCurrencyIAPModel.h"
 #include "monetization/BundleIAPModel.h"
+#include "monetization/HardCurrencyIAPModel.h"
 #include "monetization/IAPCloudReceiptValidator.h"
 #include "monetization/IAPFulfillmentFactory.h"
 #include "monetization/IAPLocalReceiptValidator.h"
@@ -81,7 +81,18 @@ public:
         else if (const auto& restored = reward.EnergyReward())
             energy += restored->Amount();
     }
+    Engine::Event<>& OnRewardGranted() override { return granted; }
+    Engine::Event<>& OnRewardsGranted() override { return granted; }
+    void GrantRewards(const std::vector<GenericRewardSettings>& rewards) override {
+        GrantRewards(rewards, std::nullopt);
+    }
+    void GrantRewards(const std::vector<GenericRewardSettings>& rewards,
+                      std::optional<Engine::Vector3> position) override {
+        for (const auto& reward : rewards)
+            GrantReward(reward, position);
+    }
     int CurrentHC() const override { return gems; }
+    Engine::Event<> granted;
     int gems = 0;
     int coins = 0;
     int energy = 0;

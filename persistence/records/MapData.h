@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/json/JsonRecord.h"
+#include "persistence/records/QuestProgressData.h"
 #include "persistence/records/SaveRecordReading.h"
 
 /// The saved upgrade level of one cook; 0 means not hired and is written as an empty object.
@@ -70,11 +71,6 @@ struct OrderProductManagerData {
         : Products(std::move(products)), Appliances(std::move(appliances)) {}
 
     VELMORA_JSON_RECORD(OrderProductManagerData, Products, Appliances)
-};
-
-/// The saved quests of a map; the progression feature owns its members.
-struct QuestProgressData {
-    VELMORA_JSON_RECORD(QuestProgressData)
 };
 
 /// The saved state of one map: its kitchen, tables, dishes and quests.

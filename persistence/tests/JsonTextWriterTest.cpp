@@ -78,7 +78,7 @@ TEST(JsonTextWriterTest, WritesASaveFileAsTheLibraryWritesItsJson) {
     auto& session = *save.GameSessionData;
     session.ActiveMapId = MapId::Restaurant5;
     session.Tutorial->Steps.emplace_back("TutorialStep01", true);
-    session.AchievementData->CompletedAchievements.insert(7);
+    session.AchievementData->CompletedAchievementIds.insert(7);
     session.StageManagerData->Stages.push_back(StageData(3, StageProgress::Completed, 4, 2));
     session.RecipesUnlockedProgressData->UnlockedRecipes[2].push_back(201);
     for (int map = 0; map < 3; ++map) {

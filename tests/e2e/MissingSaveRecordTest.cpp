@@ -34,7 +34,8 @@ TEST_P(MissingSaveRecordTest, StartsTheRecordAfreshWithAWarningAndKeepsTheRestOf
     const MissingRecord& c = GetParam();
     Testing::TempFolder data;
     nlohmann::json planted = nlohmann::json::parse(E2e::PlantedSave::Json());
-    // A completed achievement marks the session record, which holds nothing else of its own.
+    // A completed achievement marks the session record, which holds nothing else of its own; it is planted
+    // under the key of an earlier build, which the game carries over to the current one.
     planted["model"]["gameSessionData"]["achievementData"]["completedAchievements"] = {7};
     nlohmann::json damaged = planted;
     if (c.asNull)
@@ -69,7 +70,7 @@ TEST_P(MissingSaveRecordTest, StartsTheRecordAfreshWithAWarningAndKeepsTheRestOf
                   planted.at("model").at("analyticsModel").at("creationTime"));
     }
     if (std::string(c.key) != "gameSessionData") {
-        EXPECT_EQ(model.at("gameSessionData").at("achievementData").at("completedAchievements"),
+        EXPECT_EQ(model.at("gameSessionData").at("achievementData").at("completedAchievementIds"),
                   nlohmann::json({7}))
             << model.at("gameSessionData").dump();
     }

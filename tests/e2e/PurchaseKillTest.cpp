@@ -48,8 +48,9 @@ Outcome Read(const std::filesystem::path& data) {
 /// Buys pack 1 in a fresh data folder, killed as `killed` says, then starts again without a script.
 Outcome BuyKillAndRestart(const nlohmann::json& purchase, const E2e::RunOptions& killed, bool mustBeKilled) {
     Testing::TempFolder data;
-    data.Write("store-script.json",
-               nlohmann::json{{"buy", {{{"product", Pack1}, {"at", 1.0}}}}, {"purchases", {purchase}}}.dump());
+    data.Write(
+        "store-script.json",
+        nlohmann::json{{"buy", {{{"product", Pack1}, {"at", 1.0}}}}, {"purchases", {purchase}}}.dump());
     E2e::GameRun first = E2e::RunHeadless(data.Path(), {"--frames", "900"}, killed);
     EXPECT_FALSE(first.timedOut);
     if (mustBeKilled) {
