@@ -408,7 +408,7 @@ TEST_F(StorePurchaseTest, EachOutcomeLeavesTheRecordsAnalyticsPopupAndOverlayAsT
         std::filesystem::remove_all(folder.Path() / "store");
         store = MakeStore();
         data = {};
-        rewards = {};
+        rewards.gems = rewards.coins = rewards.energy = 0;
         popups.shown.clear();
         popup = {};
         backend = std::make_unique<ReceiptValidationBackend>(folder.Path());
@@ -421,7 +421,7 @@ TEST_F(StorePurchaseTest, EachOutcomeLeavesTheRecordsAnalyticsPopupAndOverlayAsT
             replayed = store->Ledger().at(0).transactionId;
             EndSession();
             data = {};
-            rewards = {};
+            rewards.gems = rewards.coins = rewards.energy = 0;
             popups.shown.clear();
         }
         if (c.setup == Setup::StoreDown)
