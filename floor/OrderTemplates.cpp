@@ -32,24 +32,14 @@ Engine::AnimationClip OrderClip(const char* name, float length, bool loop) {
     return clip;
 }
 
-Engine::SpriteRenderer* WorldSprite(const char* name, Engine::Transform* parent, const std::string& sprite,
-                                    float size, int order) {
-    auto* go = Engine::GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalScale({size, size, size});
-    auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
 Engine::GameObject* BuildDish(Engine::Transform* parent, OrderProductVisualId id) {
     auto* root = Engine::GameObject::Create(OrderProductVisualIdNames::Name(id), parent);
     root->SetActive(false);
     OrderProductView::Parts parts;
     parts.outlineRenderer =
-        WorldSprite("Outline", root->GetTransform(), "DishOutline", kDishSize * 1.15f, 10);
-    parts.renderers.push_back(
-        WorldSprite("Model", root->GetTransform(), OrderTemplates::DishSprite(id), kDishSize, 11));
+        ViewBuilder::WorldSprite("Outline", root->GetTransform(), "DishOutline", kDishSize * 1.15f, 10);
+    parts.renderers.push_back(ViewBuilder::WorldSprite("Model", root->GetTransform(),
+                                                       OrderTemplates::DishSprite(id), kDishSize, 11));
     root->AddComponent<OrderProductView>()->SetParts(parts);
     root->SetActive(true);
     return root;
@@ -62,7 +52,8 @@ Engine::GameObject* BuildOrderView(Engine::Transform* parent) {
     OrderView::Parts parts;
     parts.uiPivot = Engine::GameObject::Create("UIPivot", t)->GetTransform();
     parts.uiPivot->SetLocalPosition({0, 0.9f, 0});
-    parts.selectionPivot = WorldSprite("SelectionPivot", t, "OrderSelection", 1.0f, 9)->GetGameObject();
+    parts.selectionPivot =
+        ViewBuilder::WorldSprite("SelectionPivot", t, "OrderSelection", 1.0f, 9)->GetGameObject();
     parts.selectionPivot->SetActive(false);
     auto* dishPivot = Engine::GameObject::Create("OrderProductPivot", t);
     parts.orderProductPivot = dishPivot->GetTransform();
@@ -114,8 +105,9 @@ Engine::GameObject* BuildOrderTimer(Engine::Transform* parent) {
 Engine::GameObject* BuildOrderTicket(Engine::Transform* parent) {
     auto* root = Engine::GameObject::Create(OrderTemplates::TICKET_TEMPLATE_NAME, parent);
     root->SetActive(false);
-    WorldSprite("Paper", root->GetTransform(), "OrderTicket", 0.8f, 20);
-    Engine::SpriteRenderer* food = WorldSprite("Food", root->GetTransform(), "DishUpgradeIcon", 0.55f, 21);
+    ViewBuilder::WorldSprite("Paper", root->GetTransform(), "OrderTicket", 0.8f, 20);
+    Engine::SpriteRenderer* food =
+        ViewBuilder::WorldSprite("Food", root->GetTransform(), "DishUpgradeIcon", 0.55f, 21);
     root->AddComponent<OrderTicketView>()->SetFoodRenderer(food);
     root->SetActive(true);
     return root;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <utility>
 
-#include "engine/core/Object.h"
-#include "service/ChainedActionsTagView.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Engine {
 class Transform;
@@ -12,11 +12,13 @@ class Transform;
 /// The tags' template and their parent.
 class ChainedActionsTagManagerView final : public Engine::Behaviour {
 public:
-    ChainedActionsTagView* TagTemplate() const { return tagTemplate.Get(); }
+    /// The template the tags' pool makes its views from.
+    const Engine::Prefab& TagTemplate() const { return tagTemplate; }
+    /// Every tag view stands under it.
     Engine::Transform* TagsParent() const;
     /// Template data.
-    void SetTagTemplate(ChainedActionsTagView* value) { tagTemplate = value; }
+    void SetTagTemplate(Engine::Prefab value) { tagTemplate = std::move(value); }
 
 private:
-    Engine::Weak<ChainedActionsTagView> tagTemplate;
+    Engine::Prefab tagTemplate;
 };

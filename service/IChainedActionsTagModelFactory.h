@@ -1,7 +1,15 @@
 #pragma once
 
-/// Makes the numbered tags of queued waiter actions.
+#include <memory>
+
+#include "engine/math/Vector.h"
+
+class IChainedActionsTagModel;
+
+/// Makes the marks of accepted waiter actions.
 class IChainedActionsTagModelFactory {
 public:
     virtual ~IChainedActionsTagModelFactory() = default;
+    /// A new mark at `position`; its manager and the controller showing it share it.
+    virtual std::shared_ptr<IChainedActionsTagModel> Create(Engine::Vector3 position) = 0;
 };

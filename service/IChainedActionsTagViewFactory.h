@@ -1,7 +1,11 @@
 #pragma once
 
-/// Makes the tag views from the pool of the template.
+class ChainedActionsTagView;
+
+/// Hands out tag views from their pool.
 class IChainedActionsTagViewFactory {
 public:
     virtual ~IChainedActionsTagViewFactory() = default;
+    /// A view from the pool, switched on; it goes back with its Despawn.
+    virtual ChainedActionsTagView* Create() = 0;
 };

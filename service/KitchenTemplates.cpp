@@ -9,21 +9,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "service/WorkstationView.h"
+#include "ui/kit/ViewBuilder.h"
 
 namespace {
 
 // One look per level of the stove's cook: 0 is the cold stove of a cook not hired, 3 the best.
 constexpr int kStoveLooks = 4;
-
-Engine::GameObject* KitchenSprite(const std::string& name, Engine::Transform* parent,
-                                  const std::string& sprite, float size, int order) {
-    auto* go = Engine::GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalScale({size, size, size});
-    auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    renderer->SetSortingOrder(order);
-    return go;
-}
 
 Engine::GameObject* BuildWorkstation(Engine::Transform* parent) {
     auto* root = Engine::GameObject::Create(WorkstationView::TEMPLATE_NAME, parent);
@@ -31,23 +22,26 @@ Engine::GameObject* BuildWorkstation(Engine::Transform* parent) {
     Engine::Transform* t = root->GetTransform();
     WorkstationView::Parts parts;
     for (int level = 0; level < kStoveLooks; ++level) {
-        Engine::GameObject* look =
-            KitchenSprite("Stove" + std::to_string(level), t, "StoveLevel" + std::to_string(level), 0.9f, 5);
+        Engine::GameObject* look = ViewBuilder::WorldSprite("Stove" + std::to_string(level), t,
+                                                            "StoveLevel" + std::to_string(level), 0.9f, 5)
+                                       ->GetGameObject();
         look->SetActive(level == 0);
         parts.stoves.push_back(look);
     }
-    Engine::GameObject* fire = KitchenSprite("Fire", t, "StoveFire", 0.5f, 6);
+    Engine::GameObject* fire = ViewBuilder::WorldSprite("Fire", t, "StoveFire", 0.5f, 6)->GetGameObject();
     Engine::AnimationClip burning;
     burning.name = "Fire";
     burning.length = 0.6f;
     burning.loop = true;
     parts.fireAnimation = fire->AddComponent<Engine::Animation>();
     parts.fireAnimation->AddClip(burning);
-    Engine::GameObject* comboFire = KitchenSprite("ComboFire", t, "StoveComboFire", 0.6f, 6);
+    Engine::GameObject* comboFire =
+        ViewBuilder::WorldSprite("ComboFire", t, "StoveComboFire", 0.6f, 6)->GetGameObject();
     parts.comboFirePS = comboFire->AddComponent<Engine::ParticleSystem>();
     parts.comboFirePS->SetLoop(true);
     parts.comboFirePS->SetDuration(0.5f);
-    Engine::GameObject* burst = KitchenSprite("FoodComplete", t, "StoveFoodBurst", 0.8f, 12);
+    Engine::GameObject* burst =
+        ViewBuilder::WorldSprite("FoodComplete", t, "StoveFoodBurst", 0.8f, 12)->GetGameObject();
     parts.foodCompletePS = burst->AddComponent<Engine::ParticleSystem>();
     parts.foodCompletePS->SetDuration(0.6f);
     burst->SetActive(false);

@@ -11,9 +11,12 @@
 #include "floor/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ApplianceCounterController.h"
+#include "service/ChainedActionsTagManagerController.h"
 #include "service/ChainedActionsTagManagerView.h"
+#include "service/ChainedActionsTagViewFactory.h"
 #include "service/PlayerHelperManagerController.h"
 #include "service/TrashController.h"
+#include "service/WaiterController.h"
 #include "service/WorkshopControllerFactory.h"
 
 using namespace StandIns;
@@ -59,11 +62,14 @@ MapController::MapController(IMapModel& model, IMapView& view, ICameraManager* c
     playerHelperManagerController = std::make_unique<::PlayerHelperManagerController>(
         model.PlayerHelperManager(), Require(view.PlayerHelperManager(), "idle hints"));
     StartupJournal::Record("PlayerHelperManagerController");
-    waiterController = std::make_unique<WaiterController>(model.Waiter(), Require(view.Waiter(), "waiter"));
+    waiterController = std::make_unique<::WaiterController>(model.Waiter(), Require(view.Waiter(), "waiter"));
+    StartupJournal::Record("WaiterController");
     ChainedActionsTagManagerView& tags = Require(view.ChainedActionsManager(), "tap-action tags");
-    chainedActionsTagViewFactory = std::make_unique<ChainedActionsTagViewFactory>(tags.TagTemplate());
-    chainedActionsTagManagerController = std::make_unique<ChainedActionsTagManagerController>(
+    chainedActionsTagViewFactory = std::make_unique<::ChainedActionsTagViewFactory>(tags.TagTemplate());
+    StartupJournal::Record("ChainedActionsTagViewFactory");
+    chainedActionsTagManagerController = std::make_unique<::ChainedActionsTagManagerController>(
         model.ChainedActionsManager(), tags, *chainedActionsTagViewFactory);
+    StartupJournal::Record("ChainedActionsTagManagerController");
     customerQueueController = std::make_unique<::CustomerQueueController>(
         model.CustomerManager().CustomerQueue(), Require(view.CustomerQueue(), "waiting line"));
     StartupJournal::Record("CustomerQueueController");
@@ -80,6 +86,7 @@ void MapController::Initialize() {
     if (cameraManager != nullptr && view.CameraViewContent() != nullptr)
         cameraManager->SetCameraViewContent(*view.CameraViewContent());
     chainedActionsTagManagerController->Initialize();
+    StartupJournal::Record("ChainedActionsTagManagerController.Initialize");
     trashController->Initialize();
     StartupJournal::Record("TrashController.Initialize");
     workshopController->Initialize();
@@ -96,6 +103,7 @@ void MapController::Dispose() {
     playerHelperManagerController->Dispose();
     StartupJournal::Record("PlayerHelperManagerController.Dispose");
     waiterController->Dispose();
+    StartupJournal::Record("WaiterController.Dispose");
     customerCentralController->Dispose();
     StartupJournal::Record("CustomerCentralController.Dispose");
     customerManagerController->Dispose();
@@ -107,4 +115,5 @@ void MapController::Dispose() {
     trashController->Dispose();
     StartupJournal::Record("TrashController.Dispose");
     chainedActionsTagManagerController->Dispose();
+    StartupJournal::Record("ChainedActionsTagManagerController.Dispose");
 }

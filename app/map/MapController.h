@@ -44,6 +44,8 @@ public:
     void Dispose();
 
     ICustomerCentralController& CustomerCentralController() const { return *customerCentralController; }
+    /// Shows each live order; the order's view is found through it.
+    IOrderManagerController& OrderManagerController() const { return *orderManagerController; }
 
 private:
     IMapModel& model;

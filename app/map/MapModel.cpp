@@ -20,6 +20,7 @@ MapModel::~MapModel() {
 
 void MapModel::Initialize() {
     parts.chainedActionsManager->Initialize();
+    StartupJournal::Record("ChainedActionsTagManagerModel.Initialize");
     parts.orderProductManager->Initialize(mapId);
     StartupJournal::Record("OrderProductManagerModel.Initialize");
     parts.workshop->Initialize(mapId);
@@ -118,6 +119,7 @@ void MapModel::Dispose() {
     parts.waiterInteractionHandler->Dispose();
     StartupJournal::Record("WaiterInteractionHandler.Dispose");
     parts.chainedActionsManager->Dispose();
+    StartupJournal::Record("ChainedActionsTagManagerModel.Dispose");
     // The walking agents' routines run on the map's host; they stop with the models they move.
     if (parts.customerMoverUpdater)
         parts.customerMoverUpdater->Dispose();

@@ -31,6 +31,8 @@
 #include "online/IAnalyticsManager.h"
 #include "service/ApplianceCounterModel.h"
 #include "service/ApplianceModelFactory.h"
+#include "service/ChainedActionsTagManagerModel.h"
+#include "service/ChainedActionsTagModelFactory.h"
 #include "service/ComboManagerModel.h"
 #include "service/PlayerHelperManagerModel.h"
 #include "service/PlayerHelperModelFactory.h"
@@ -152,8 +154,11 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
         *p.trash, *p.waiter, *p.workshop, *p.orderManager, *p.customerCentral, *p.applianceCounter, deps.sfx);
     StartupJournal::Record("WaiterInteractionHandler");
 
-    p.chainedActionsManager = std::make_unique<ChainedActionsTagManagerModel>(
-        *p.waiterInteractionHandler, std::make_unique<ChainedActionsTagModelFactory>());
+    auto tagFactory = std::make_unique<::ChainedActionsTagModelFactory>();
+    StartupJournal::Record("ChainedActionsTagModelFactory");
+    p.chainedActionsManager =
+        std::make_unique<::ChainedActionsTagManagerModel>(*p.waiterInteractionHandler, std::move(tagFactory));
+    StartupJournal::Record("ChainedActionsTagManagerModel");
 
     p.customerInteractionHandler = std::make_unique<::CustomerInteractionHandler>(
         deps.toast, *p.customerCentral, *p.customerManager, deps.sfx);

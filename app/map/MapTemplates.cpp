@@ -11,6 +11,7 @@
 #include "app/map/StaticMapView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,12 +45,14 @@
 #include "service/ComboScreenUIView.h"
 #include "service/KitchenTemplates.h"
 #include "service/PlayerHelperManagerView.h"
+#include "service/StageHudTemplates.h"
 #include "service/StageObjectiveUIView.h"
 #include "service/StageProgressUIView.h"
 #include "service/StageResultPopup.h"
 #include "service/StageTimesUpPopup.h"
 #include "service/TrashView.h"
 #include "service/TutorialHand.h"
+#include "service/WaiterTemplates.h"
 #include "service/WaiterView.h"
 #include "service/WorkerManagerView.h"
 #include "service/WorkshopView.h"
@@ -246,13 +249,17 @@ void BuildMapScene(Engine::Scene&) {
     refs.playerHelperManager = WorldPart<PlayerHelperManagerView>("PlayerHelperManager", t, {0, 0});
     AddTutorialHand(refs.playerHelperManager);
     refs.chainedActionsManager = WorldPart<ChainedActionsTagManagerView>("ChainedActionsManager", t, {0, 0});
-    auto* tag =
-        WorldPart<ChainedActionsTagView>("ChainedActionsTag", refs.chainedActionsManager->GetTransform(),
-                                         {0, 0}, "MapActionTag", {0.5f, 0.5f, 1});
-    tag->GetGameObject()->SetActive(false);
-    refs.chainedActionsManager->SetTagTemplate(tag);
-    refs.waiter = WorldPart<WaiterView>("Waiter", t, {0, 2}, "MapWaiter", {1, 1, 1});
+    // The tag's template is looked up when the pool first makes one.
+    refs.chainedActionsManager->SetTagTemplate(
+        {ChainedActionsTagView::TEMPLATE_NAME, [](Engine::Transform* parent) {
+             return Engine::Resources::Instantiate(ChainedActionsTagView::TEMPLATE_NAME, parent);
+         }});
+    auto* waiter = WorldPart<Engine::SpriteRenderer>("Waiter", t, {0, 2});
+    waiter->SetSprite("MapWaiter");
+    refs.waiter = WaiterTemplates::BuildWaiter(*waiter->GetGameObject());
     refs.trash = WorldPart<TrashView>("Trash", t, {-4, 5}, "MapTrash", {1, 1, 1});
+    // The bin takes taps over its picture.
+    refs.trash->GetGameObject()->AddComponent<Engine::BoxCollider>();
     // The waiter empties his tray standing in front of the bin, on the floor below it.
     auto* trashPoint = Engine::GameObject::Create("WaiterPoint", refs.trash->GetTransform())->GetTransform();
     trashPoint->SetLocalPosition({0, -1.2f});
@@ -382,23 +389,16 @@ Engine::GameObject* BuildMapUIView(Engine::Transform* parent) {
     refs.orderManager =
         ScreenPart<OrderManagerUIView>("OrderManagerUI", refs.worldContentContainer, ViewBuilder::Stretch);
 
-    // The stage's coins at the top left and the combo score at the top right, below the HUD's top bar.
-    const auto progressPlace = ViewBuilder::Centered({0, 1}, {200, 64}, {116, -152});
-    refs.stageProgress = ScreenPart<StageProgressUIView>("StageProgress", screen, progressPlace);
-    Engine::Transform* progress = refs.stageProgress->GetTransform();
-    ViewBuilder::MakeImage("Background", progress, ViewBuilder::Stretch, "MapStageProgress");
-    ViewBuilder::MakeImage("Coin", progress, ViewBuilder::Centered({0, 0.5f}, {44, 44}, {32, 0}), "Coin");
-    ViewBuilder::MakeText("Money", progress, ViewBuilder::Centered({0.5f, 0.5f}, {110, 48}, {24, 0}), "0", 28)
-        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    // The stage's goal and limit at the top left and the combo score at the top right, below the HUD's
+    // top bar.
+    refs.stageProgress = StageHudTemplates::BuildStageProgress(screen);
 
     refs.comboScore = BuildComboScore(screen);
 
     // Shown by the stage and combo features when their moment comes.
     refs.questsTopBar = ScreenPart<QuestManagerTopBarUIView>(
         "QuestsTopBar", screen, ViewBuilder::Centered({0.5f, 1}, {300, 64}, {0, -136}), false);
-    refs.stageObjective = ScreenPart<StageObjectiveUIView>(
-        "StageObjective", screen, ViewBuilder::Centered({0.5f, 0.5f}, {440, 160}), false);
-    ViewBuilder::MakeImage("Banner", refs.stageObjective->GetTransform(), ViewBuilder::Stretch, "Panel");
+    refs.stageObjective = StageHudTemplates::BuildStageObjective(screen);
     refs.stageResultPopup =
         ScreenPart<StageResultPopup>("StageResultPopup", refs.fullscreenContentContainer,
                                      ViewBuilder::Centered({0.5f, 0.5f}, {460, 560}), false);
@@ -438,6 +438,7 @@ void MapTemplates::Register() {
     Engine::Resources::RegisterPrefab(MAP_UI_VIEW, &BuildMapUIView);
     OrderTemplates::Register();
     KitchenTemplates::Register();
+    WaiterTemplates::Register();
     HeartCooldownUI::RegisterTemplate();
     const ArtSet sets[] = {
         {"RestaurantCamp", {0.80f, 0.69f, 0.52f, 1}}, {"RestaurantCabin", {0.63f, 0.45f, 0.32f, 1}},

@@ -16,6 +16,7 @@
 #include "service/ComboScoreUIController.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIController.h"
+#include "service/StageProgressUIControllerFactory.h"
 #include "ui/bottom_bar/BottomBarUIControllerFactory.h"
 
 using namespace StandIns;
@@ -47,9 +48,12 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
         model.CustomerManager(), Require(view.CustomerManager(), "customers"),
         Require(uiView.CustomerManager(), "customers"), std::move(customerGroupUIViewFactory));
     StartupJournal::Record("CustomerManagerUIController");
-    stageProgressUIController = StageProgressUIControllerFactory::Create(
-        services.stageManager, Require(uiView.StageProgress(), "stage progress"),
-        services.softCurrencyParticles);
+    if (services.stageManager != nullptr) {
+        stageProgressUIController = ::StageProgressUIControllerFactory::Create(
+            *services.stageManager, Require(uiView.StageProgress(), "stage progress"),
+            services.softCurrencyParticles);
+        StartupJournal::Record("StageProgressUIController");
+    }
 
     // The menu opens from the bottom bar of the saga map, so it is made under the saga map's screen.
     Engine::Transform* menuParent =
@@ -114,7 +118,10 @@ void MapUIController::Dispose() {
     if (bottomBarUIController)
         bottomBarUIController->Dispose();
     upgradeManagerUIController->Dispose();
-    stageProgressUIController->Dispose();
+    if (stageProgressUIController) {
+        stageProgressUIController->Dispose();
+        StartupJournal::Record("StageProgressUIController.Dispose");
+    }
     customerCentralUIController->Dispose();
     customerManagerUIController->Dispose();
     StartupJournal::Record("CustomerManagerUIController.Dispose");

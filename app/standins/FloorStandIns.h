@@ -77,33 +77,22 @@
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
-#include "service/ChainedActionsTagManagerView.h"
-#include "service/ChainedActionsTagView.h"
 #include "service/IApplianceModelFactory.h"
-#include "service/IChainedActionsTagManagerController.h"
-#include "service/IChainedActionsTagManagerModel.h"
-#include "service/IChainedActionsTagModelFactory.h"
-#include "service/IChainedActionsTagViewFactory.h"
 #include "service/IComboListener.h"
 #include "service/IComboManagerModel.h"
 #include "service/IComboNotifier.h"
-#include "service/IStageManagerModel.h"
-#include "service/IStageProgressUIController.h"
 #include "service/ITrashController.h"
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
-#include "service/StageProgressUIView.h"
 #include "service/TrashView.h"
-#include "service/WaiterView.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/bottom_bar/IBottomBarUIView.h"
 
 namespace Engine {
 class Transform;
 }
-class UIParticles;
 
 namespace StandIns {
 
@@ -112,22 +101,6 @@ namespace StandIns {
 
 // ---------------------------------------------------------------------------------------------------
 // Models of the floor and the kitchen
-
-class ChainedActionsTagModelFactory final : public IChainedActionsTagModelFactory {
-public:
-    ChainedActionsTagModelFactory();
-};
-
-class ChainedActionsTagManagerModel final : public IChainedActionsTagManagerModel {
-public:
-    ChainedActionsTagManagerModel(IWaiterInteractionHandler& interactionHandler,
-                                  std::unique_ptr<IChainedActionsTagModelFactory> tagFactory);
-    void Initialize() override;
-    void Dispose() override;
-
-private:
-    std::unique_ptr<IChainedActionsTagModelFactory> tagFactory;
-};
 
 // ---------------------------------------------------------------------------------------------------
 // The upgrade menu
@@ -183,59 +156,6 @@ struct UpgradeManagerUIViewFactory {
 struct UpgradeManagerUIControllerFactory {
     static std::unique_ptr<IUpgradeManagerUIController> Create(
         IUpgradeManagerModel& model, Quorvane::Lazy::ILazy<IUpgradeManagerUIView>& view);
-};
-
-// ---------------------------------------------------------------------------------------------------
-// The saga map's side of the map's screen
-
-// ---------------------------------------------------------------------------------------------------
-// World views of the gameplay scene
-
-// ---------------------------------------------------------------------------------------------------
-// Screen views of the map's interface
-
-// ---------------------------------------------------------------------------------------------------
-// Controllers of the world views
-
-/// Places the waiter where his view stands and moves the view with him.
-class WaiterController final : public IDisposable {
-public:
-    WaiterController(IWaiterModel& model, WaiterView& view);
-    ~WaiterController() override;
-    WaiterController(const WaiterController&) = delete;
-    WaiterController& operator=(const WaiterController&) = delete;
-    void Dispose() override;
-
-private:
-    void HandlePositionChange(Engine::Vector3 position);
-
-    IWaiterModel& model;
-    Engine::Weak<WaiterView> view;
-    bool listening = false;
-};
-
-class ChainedActionsTagViewFactory final : public IChainedActionsTagViewFactory {
-public:
-    explicit ChainedActionsTagViewFactory(ChainedActionsTagView* tagTemplate);
-};
-
-class ChainedActionsTagManagerController final : public IChainedActionsTagManagerController {
-public:
-    ChainedActionsTagManagerController(IChainedActionsTagManagerModel& model,
-                                       ChainedActionsTagManagerView& view,
-                                       IChainedActionsTagViewFactory& tagFactory);
-    void Initialize() override;
-    void Dispose() override;
-};
-
-// ---------------------------------------------------------------------------------------------------
-// Controllers of the screen views
-
-struct StageProgressUIControllerFactory {
-    /// `model` and `softParticles` may be null while the session has none.
-    static std::unique_ptr<IStageProgressUIController> Create(IStageManagerModel* model,
-                                                              StageProgressUIView& view,
-                                                              UIParticles* softParticles);
 };
 
 }  // namespace StandIns

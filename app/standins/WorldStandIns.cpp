@@ -1,5 +1,7 @@
 #include "app/standins/WorldStandIns.h"
 
+#include "app/map/MapManager.h"
+#include "app/map/MapUIController.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
@@ -24,7 +26,19 @@ void StageManagerUIController::Initialize(ICoroutineRunner& runner) {
     routine.Setup(&runner);
 }
 
+void StageManagerUIController::UpdateActiveMap(MapUIController& mapUIController) {
+    if (objectiveUIController)
+        objectiveUIController->Dispose();
+    objectiveUIController.reset();
+    if (StageObjectiveUIView* banner = mapUIController.MapUIView().StageObjectiveUI()) {
+        objectiveUIController = std::make_unique<StageObjectiveUIController>(model.ObjectiveUI(), *banner);
+        objectiveUIController->Initialize();
+    }
+}
+
 void StageManagerUIController::Dispose() {
+    if (objectiveUIController)
+        objectiveUIController->Dispose();
     routine.Dispose();
     life.reset();
     if (!subscribed)
@@ -111,6 +125,8 @@ void SagaMapManager::CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBund
 
 void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
     activeMap = &mapManager;
+    if (MapUIController* mapUI = mapManager.UIController())
+        stageUI.UpdateActiveMap(*mapUI);
     StartupJournal::Record("SagaMapManager.UpdateActiveMap");
     if (activated)
         return;

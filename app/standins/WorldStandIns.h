@@ -27,6 +27,7 @@
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
+#include "service/StageObjectiveUIController.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -34,6 +35,7 @@
 
 class ICoroutineRunner;
 class IMapManager;
+class MapUIController;
 
 namespace StandIns {
 
@@ -52,6 +54,8 @@ public:
     /// Takes the routine host of the waits.
     void Initialize(ICoroutineRunner& runner);
     void Dispose();
+    /// Shows the objective banner of the map's screen from now on, in place of the previous map's.
+    void UpdateActiveMap(MapUIController& mapUIController);
 
     /// While set, the results stay up until LeaveResults.
     void SetHoldAtResults(bool hold) { holdAtResults = hold; }
@@ -75,6 +79,7 @@ private:
     IStageManagerModel& model;
     FadeToBlackSceneTransition& fade;
     UniqueCoroutine routine;
+    std::unique_ptr<StageObjectiveUIController> objectiveUIController;
     bool holdAtResults = false;
     bool atResults = false;
     bool subscribed = true;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/session/GameSession.h"
 #include "app/tests/AppProcessTest.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "service/IStageManagerModel.h"
 
 namespace {
 
@@ -199,11 +201,17 @@ const Engine::SpriteRenderer* FirstSprite(const std::string& name) {
 
 class MapScreenshotTest : public FrontEndScreenshotTest {
 protected:
-    // The map after loading, with the fade lifted.
+    // The map after loading, with the fade lifted and the first stage under way.
     void LoadTheMap() {
         StartProcess();
         ASSERT_TRUE(StepUntil(Loaded, 2000));
-        StepUntil([] { return false; }, 120);
+        StepUntil([] { return false; }, 60);
+        // The HUD shows a running stage.
+        IStageManagerModel* stages = GameSession::Current()->StageManager();
+        ASSERT_NE(stages, nullptr);
+        stages->StartStage();
+        ASSERT_TRUE(stages->IsRunning());
+        StepUntil([] { return false; }, 60);
     }
     struct Drawn {
         const char* what;
@@ -218,15 +226,16 @@ protected:
         EXPECT_NE(trash, nullptr);
         if (waiter == nullptr || trash == nullptr)
             return {};
-        return {{"the penguin", SpriteBox(*waiter, screenHeight), Rgb(0x263238)},
-                {"the bin", SpriteBox(*trash, screenHeight), Rgb(0x616161)},
-                {"the coin icon",
-                 BoxOf("MapUIView/ScreenContent/StageProgress/Coin", screenHeight, Engine::Camera::main()),
-                 Rgb(0xF2C94C)}};
+        return {
+            {"the penguin", SpriteBox(*waiter, screenHeight), Rgb(0x263238)},
+            {"the bin", SpriteBox(*trash, screenHeight), Rgb(0x616161)},
+            {"the goal icon",
+             BoxOf("MapUIView/ScreenContent/StageProgress/GoalIcon", screenHeight, Engine::Camera::main()),
+             Rgb(0xF4E9D8)}};
     }
 };
 
-TEST_F(MapScreenshotTest, ThePenguinBinAndCoinAreGlyphsAndTheCoinCounterIsCentredInItsBox) {
+TEST_F(MapScreenshotTest, ThePenguinBinAndGoalIconAreGlyphsAndTheGoalCountIsCentredInItsBox) {
     LoadTheMap();
     const Shot shot = Render();
     ASSERT_TRUE(shot);
@@ -238,9 +247,9 @@ TEST_F(MapScreenshotTest, ThePenguinBinAndCoinAreGlyphsAndTheCoinCounterIsCentre
     }
     EXPECT_FALSE(ColoursIn(shot, Sprites(shot.height).front().box, Rgb(0x263238)).holds);
 
-    // The digits' ink (light on the dark box) is centred in the counter's rectangle.
+    // The digits' ink (light on the dark box) is centred in the goal count's rectangle.
     const PixelBox money =
-        BoxOf("MapUIView/ScreenContent/StageProgress/Money", shot.height, Engine::Camera::main());
+        BoxOf("MapUIView/ScreenContent/StageProgress/GoalProgress", shot.height, Engine::Camera::main());
     PixelBox ink{money.right, money.bottom, money.left, money.top};
     for (int y = money.top; y < money.bottom; ++y)
         for (int x = money.left; x < money.right; ++x) {

@@ -12,9 +12,13 @@ Frame CaptureFrame(const std::filesystem::path& folder, const std::filesystem::p
     Engine::Render::ScreenshotRenderer renderer(VELMORA_RESOURCES_DIR);
     if (!glyphFont.empty())
         renderer.Renderer().SetGlyphFontFile(glyphFont);
-    Frame frame;
     if (!renderer.Render(png))
-        return frame;
+        return Frame{};
+    return ReadFrame(png);
+}
+
+Frame ReadFrame(const std::filesystem::path& png) {
+    Frame frame;
     int channels = 0;
     frame.data = {stbi_load(png.string().c_str(), &frame.width, &frame.height, &channels, 4),
                   stbi_image_free};

@@ -23,5 +23,7 @@ struct Frame {
 /// styles of the game's resources and reads it back; an empty frame when either step fails. A glyph
 /// font file, when given, replaces the installed one.
 Frame CaptureFrame(const std::filesystem::path& folder, const std::filesystem::path& glyphFont = {});
+/// Reads a PNG written by the game (its `--screenshot`); an empty frame when it cannot be read.
+Frame ReadFrame(const std::filesystem::path& png);
 
 }  // namespace Testing

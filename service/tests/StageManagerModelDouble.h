@@ -50,7 +50,7 @@ public:
     SettingsRef<std::vector<RestaurantSettings>> Restaurants() const override { return {}; }
     StageGoalType CurrentStageGoal() const override { return StageGoalType::ServeCustomer; }
     IStageObjectiveUIModel& ObjectiveUI() const override { return *objectiveUI; }
-    StageGoalType CurrentStageGoalType() const override { return StageGoalType::ServeCustomer; }
+    StageGoalType CurrentStageGoalType() const override { return currentStageGoalType; }
     bool HasPlayedAnyStage() const override { return hasPlayedAnyStage; }
     bool IsRunning() const override { return isRunning; }
 
@@ -95,6 +95,7 @@ public:
     int constraintProgress = 0;
     int goalProgress = 0;
     StageConstraintType constraintType = StageConstraintType::TimeDuration;
+    StageGoalType currentStageGoalType = StageGoalType::ServeCustomer;
     bool lockStageFinished = false;
     bool hasPlayedAnyStage = false;
     bool isRunning = false;

@@ -18,6 +18,7 @@
 #include "persistence/remote_config/interfaces/IEnergySettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "service/tests/WaiterDouble.h"
 
 namespace StageTesting {
 
@@ -156,53 +157,13 @@ private:
     Engine::Event<> boostEnded;
 };
 
-class Waiter final : public IWaiterModel {
+class Waiter final : public WaiterDouble {
 public:
     explicit Waiter(StageLog& log) : log(log) {}
-    WaiterState State() const override { return WaiterState::Idle; }
-    Engine::Vector3 Position() const override { return {}; }
-    void SetPosition(Engine::Vector3) override {}
-    Engine::Vector3 InitialPosition() const override { return {}; }
-    void SetInitialPosition(Engine::Vector3) override {}
-    ITableModel* LastSelectedTable() const override { return nullptr; }
-    IOrderModel* LastSelectedOrder() const override { return nullptr; }
-    float Speed() const override { return 1; }
-    void SetSpeed(float) override {}
-    int MaxFoodTraySlots() const override { return 2; }
-    const std::vector<IOrderModel*>& FoodTray() const override { return tray; }
-    Engine::Event<IOrderModel*>& OnOrderCollected() override { return orderCollected; }
-    Engine::Event<IOrderModel&>& OnFoodCollected() override { return food; }
-    Engine::Event<IOrderModel&>& OnFoodDelivered() override { return food; }
-    Engine::Event<Engine::Vector3>& OnPositionChange() override { return position; }
-    Engine::Event<WaiterState>& OnStateChange() override { return state; }
-    Engine::Event<Engine::Vector3>& OnStartToMove() override { return position; }
-    Engine::Event<>& OnDumpFood() override { return plain; }
-    Engine::Event<>& OnActionExecuted() override { return plain; }
-    Engine::Event<>& OnStageStarted() override { return plain; }
-    Engine::Event<>& OnStageWon() override { return plain; }
-    Engine::Event<IOrderModel&>& OnFoodReleased() override { return food; }
-    Engine::Event<bool>& OnBoostChanged() override { return boost; }
-    void ClearTray() override {}
-    void InteractWith(ITableModel&) override {}
-    void InteractWith(IOrderModel&) override {}
-    void InteractWithTrash(Engine::Vector3) override {}
-    void ExecuteAction(const WaiterAction&) override {}
-    void Clear() override {}
-    void NewStageSetup() override {}
-    bool CanCarryFood() const override { return true; }
-    bool IsCarringAnyFood() const override { return false; }
     void UpdateWinAnimation() override { log.emplace_back("UpdateWinAnimation"); }
-    void Dispose() override {}
 
 private:
     StageLog& log;
-    std::vector<IOrderModel*> tray;
-    Engine::Event<IOrderModel*> orderCollected;
-    Engine::Event<IOrderModel&> food;
-    Engine::Event<Engine::Vector3> position;
-    Engine::Event<WaiterState> state;
-    Engine::Event<> plain;
-    Engine::Event<bool> boost;
 };
 
 /// One map: its stage operations are written to the log; the parts a stage does not use throw.

@@ -18,6 +18,7 @@
 #include "service/TrashHelperModel.h"
 #include "service/TrashModel.h"
 #include "service/tests/TrackerTestSupport.h"
+#include "service/tests/WaiterDouble.h"
 #include "service/tests/WorkerTestDoubles.h"
 
 namespace {
@@ -151,68 +152,24 @@ private:
 };
 
 /// A waiter whose tray the test fills; his events are raised by hand.
-class TrayWaiter final : public IWaiterModel {
+class TrayWaiter final : public WaiterDouble {
 public:
-    WaiterState State() const override { return WaiterState::Idle; }
-    Vector3 Position() const override { return {}; }
-    void SetPosition(Vector3) override {}
-    Vector3 InitialPosition() const override { return {}; }
-    void SetInitialPosition(Vector3) override {}
-    ITableModel* LastSelectedTable() const override { return nullptr; }
-    IOrderModel* LastSelectedOrder() const override { return nullptr; }
-    float Speed() const override { return 1; }
-    void SetSpeed(float) override {}
-    int MaxFoodTraySlots() const override { return 2; }
-    const std::vector<IOrderModel*>& FoodTray() const override { return tray; }
-    Engine::Event<IOrderModel*>& OnOrderCollected() override { return orderCollected; }
-    Engine::Event<IOrderModel&>& OnFoodCollected() override { return collected; }
-    Engine::Event<IOrderModel&>& OnFoodDelivered() override { return delivered; }
-    Engine::Event<Vector3>& OnPositionChange() override { return vectors; }
-    Engine::Event<WaiterState>& OnStateChange() override { return state; }
-    Engine::Event<Vector3>& OnStartToMove() override { return vectors; }
-    Engine::Event<>& OnDumpFood() override { return dumped; }
-    Engine::Event<>& OnActionExecuted() override { return none; }
-    Engine::Event<>& OnStageStarted() override { return none; }
-    Engine::Event<>& OnStageWon() override { return none; }
-    Engine::Event<IOrderModel&>& OnFoodReleased() override { return released; }
-    Engine::Event<bool>& OnBoostChanged() override { return boost; }
     void ClearTray() override { tray.clear(); }
-    void InteractWith(ITableModel&) override {}
-    void InteractWith(IOrderModel&) override {}
-    void InteractWithTrash(Vector3) override {}
-    void ExecuteAction(const WaiterAction&) override {}
-    void Clear() override {}
-    void NewStageSetup() override {}
     bool CanCarryFood() const override { return tray.size() < 2; }
     bool IsCarringAnyFood() const override { return !tray.empty(); }
-    void UpdateWinAnimation() override {}
-    void Dispose() override {}
 
     void PickUp(IOrderModel& order) {
         tray.push_back(&order);
-        collected.Invoke(order);
+        foodCollected.Invoke(order);
     }
     void Deliver(IOrderModel& order) {
         std::erase(tray, &order);
-        delivered.Invoke(order);
+        foodDelivered.Invoke(order);
     }
     void Dump() {
         tray.clear();
-        dumped.Invoke();
+        dumpFood.Invoke();
     }
-
-    std::vector<IOrderModel*> tray;
-
-private:
-    Engine::Event<IOrderModel*> orderCollected;
-    Engine::Event<IOrderModel&> collected;
-    Engine::Event<IOrderModel&> delivered;
-    Engine::Event<IOrderModel&> released;
-    Engine::Event<Vector3> vectors;
-    Engine::Event<WaiterState> state;
-    Engine::Event<bool> boost;
-    Engine::Event<> dumped;
-    Engine::Event<> none;
 };
 
 /// A counter whose items the test lists.

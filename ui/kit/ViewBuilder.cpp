@@ -1,5 +1,6 @@
 #include "ui/kit/ViewBuilder.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -47,6 +48,13 @@ Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, con
     return image;
 }
 
+Engine::Image* MakeDecoration(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                              const std::string& sprite) {
+    Engine::Image* image = MakeImage(name, parent, placement, sprite);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const Placement& placement,
                        const std::string& text, float fontSize) {
     auto* label = MakeRect(name, parent, placement)->GetGameObject()->AddComponent<Engine::Text>();
@@ -77,6 +85,16 @@ Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite, 
     image->SetSprite(sprite);
     image->SetColor(color);
     return image;
+}
+
+Engine::SpriteRenderer* WorldSprite(const std::string& name, Engine::Transform* parent,
+                                    const std::string& sprite, float size, int order) {
+    auto* go = Engine::GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalScale({size, size, size});
+    auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetSortingOrder(order);
+    return renderer;
 }
 
 }  // namespace ViewBuilder

@@ -10,6 +10,7 @@ class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 class Text;
 class Transform;
 }  // namespace Engine
@@ -42,6 +43,9 @@ Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* pare
 /// An image of the sprite under the parent; tinted white.
 Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, const Placement& placement,
                          const std::string& sprite);
+/// An image of the sprite under the parent that only shows: taps go through it to what lies below.
+Engine::Image* MakeDecoration(const std::string& name, Engine::Transform* parent, const Placement& placement,
+                              const std::string& sprite);
 /// A text under the parent, not a raycast target.
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, const Placement& placement,
                        const std::string& text, float fontSize);
@@ -54,5 +58,8 @@ Engine::GameObject* Sized(const std::string& name, Engine::Transform* parent, En
 /// Adds an image of the sprite, tinted `color`, to the element.
 Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite,
                         Engine::Color color = Engine::Color::White());
+/// A world picture of the sprite under the parent: a square `size` units wide, drawn at sorting `order`.
+Engine::SpriteRenderer* WorldSprite(const std::string& name, Engine::Transform* parent,
+                                    const std::string& sprite, float size, int order);
 
 }  // namespace ViewBuilder

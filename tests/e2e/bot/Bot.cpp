@@ -73,7 +73,7 @@ BotMove Bot::Update(float gameTime) {
 }
 
 BotMove Bot::Decide() {
-    if (!WaiterFree())
+    if (taps.Pending() || !WaiterFree())
         return BotMove::None;
     BotMove move = BotMove::None;
     if (TryServe())

@@ -29,7 +29,7 @@ public:
     /// Called every frame with the game time; decides once the interval has passed since the last
     /// decision. Returns the move made, None between decisions.
     BotMove Update(float gameTime);
-    /// Decides now: the move made, None when the waiter is busy or nothing helps.
+    /// Decides now: the move made, None while a tap is on its way, the waiter is busy or nothing helps.
     BotMove Decide();
     /// The waiter runs no action and none waits.
     bool WaiterFree() const;

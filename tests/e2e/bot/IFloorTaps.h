@@ -20,4 +20,6 @@ public:
     virtual void TapOrder(IOrderModel& order) = 0;
     /// A tap on the bin; the waiter empties his tray at `waiterPoint`.
     virtual void TapTrash(ITrashModel& trash, Engine::Vector3 waiterPoint) = 0;
+    /// A tap asked for has not reached its model yet (taps that take frames); the bot waits for it.
+    virtual bool Pending() const { return false; }
 };

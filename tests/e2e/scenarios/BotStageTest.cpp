@@ -11,8 +11,12 @@
 #include "floor/ICustomerManagerModel.h"
 #include "floor/ITableModel.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
+#include "service/ChainedActionsTagManagerView.h"
+#include "service/ChainedActionsTagView.h"
+#include "service/ITrashModel.h"
 #include "service/IWaiterModel.h"
 #include "tests/e2e/bot/ScopedListener.h"
+#include "tests/e2e/bot/ScreenTaps.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 
 namespace {
@@ -225,6 +229,43 @@ TEST_F(BotStageTest, ATrayNobodyWantsIsDumped) {
     EXPECT_TRUE(waiter.FoodTray().empty());
     EXPECT_EQ(player.Count(BotMove::Dump), 1);
     EXPECT_EQ(player.Count(BotMove::Serve), 0);
+    model->ClearStage();
+}
+
+// Taps on the bin while the waiter walks to it for the first one: its tag is bright, the three queued
+// behind it faint, and all go once he has reached it.
+TEST_F(BotStageTest, ThreeTapsWhileTheWaiterWalksLeaveOneHighlightedTagAndThreeFaint) {
+    StartStageByHand(0);
+    ScreenTaps screen(*map);
+    const auto looks = [this] {
+        std::string shown;
+        for (const ChainedActionsTagView* tag : map->View()
+                                                    ->ChainedActionsManager()
+                                                    ->GetGameObject()
+                                                    ->GetComponentsInChildren<ChainedActionsTagView>(false))
+            shown += tag->Highlighted() && !tag->Faint()   ? "H"
+                     : tag->Faint() && !tag->Highlighted() ? "f"
+                                                           : "?";
+        return shown;
+    };
+    // The black fade over the map lifts first; it takes the taps while it covers the floor.
+    Play([] { return false; }, 2 * FramesPerSecond);
+    for (int tap = 0; tap < 4; ++tap)
+        screen.TapTrash(model->Trash(), {});
+    ASSERT_TRUE(Play([&] { return !screen.Pending(); }, 20));
+    ASSERT_TRUE(screen.Missed().empty()) << screen.Missed().front();
+    EXPECT_NE(model->Waiter().State(), WaiterState::Idle) << "the waiter is still on his way to the bin";
+    EXPECT_EQ(looks(), "Hfff");
+    std::vector<std::string> seen{looks()};
+    ASSERT_TRUE(Play(
+        [&] {
+            if (looks() != seen.back())
+                seen.push_back(looks());
+            return looks().empty();
+        },
+        FramesPerSecond * 30));
+    // Once he is at the bin, the queued taps on it need no walk and end in the same frame.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Hfff", ""}));
     model->ClearStage();
 }
 

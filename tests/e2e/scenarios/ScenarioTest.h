@@ -20,8 +20,8 @@
 #include "service/IStageManagerModel.h"
 #include "tests/e2e/bot/Bot.h"
 #include "tests/e2e/bot/MapBotFloor.h"
-#include "tests/e2e/bot/ModelTaps.h"
 #include "tests/e2e/bot/ScopedListener.h"
+#include "tests/e2e/bot/ScreenTaps.h"
 
 /// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
 /// random generator and the save ids seeded, the wall clock following the game from a fixed instant,
@@ -41,7 +41,12 @@ protected:
         Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
     }
     void TearDown() override {
+        if (taps != nullptr) {
+            EXPECT_TRUE(taps->Missed().empty())
+                << "the bot missed " << taps->Missed().size() << " taps, first " << taps->Missed().front();
+        }
         bot.reset();
+        taps.reset();
         AppProcessTest::TearDown();
         Engine::BackgroundWork::SetFrameLocked(false);
         Engine::WallClock::UseSystemClock();
@@ -61,9 +66,11 @@ protected:
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
     }
-    /// The bot at the loaded map's taps, deciding every `interval` seconds of game time.
+    /// The bot tapping the loaded map's views on screen, deciding every `interval` seconds of game time.
     Bot& StartBot(float interval = Bot::DefaultInterval) {
-        bot = std::make_unique<Bot>(MapBotFloor(*map), taps, interval);
+        bot.reset();
+        taps = std::make_unique<ScreenTaps>(*map);
+        bot = std::make_unique<Bot>(MapBotFloor(*map), *taps, interval);
         return *bot;
     }
     /// Steps frames, the bot (when started) deciding after each, until the predicate holds or the
@@ -91,6 +98,6 @@ protected:
 
     MapManager* map = nullptr;
     MapModel* model = nullptr;
-    ModelTaps taps;
+    std::unique_ptr<ScreenTaps> taps;
     std::unique_ptr<Bot> bot;
 };

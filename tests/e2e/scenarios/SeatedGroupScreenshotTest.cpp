@@ -1,0 +1,154 @@
+// The headless executable seats stage 0's first group by scripted taps on the animal and a free table; its
+// screenshot after the group has decided shows the animal on its chair and the order balloon over it. The
+// same run played in this process tells where those two stand on the screen.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "floor/CustomerView.h"
+#include "floor/ICustomerCentralModel.h"
+#include "floor/ICustomerGroupModel.h"
+#include "floor/ICustomerModel.h"
+#include "floor/ITableModel.h"
+#include "floor/TableUIView.h"
+#include "tests/e2e/GameProcess.h"
+#include "tests/e2e/scenarios/ScenarioTest.h"
+
+namespace {
+
+// The first group stands in the line by frame 300 of a headless run; the table takes it 20 frames later.
+constexpr const char* kSeatingTaps = R"([{"type": "tap", "frame": 300, "target": "CustomerView"},
+                                         {"type": "tap", "frame": 320, "target": "Table0"}])";
+// How long after the order is ready the screenshot is taken.
+constexpr int kAfterDeciding = 30;
+
+// The RGB at a screen point (pixels from the bottom left, as the engine counts them); none outside.
+std::array<int, 3> At(const Testing::Frame& frame, Engine::Vector2 screen) {
+    const int x = static_cast<int>(screen.x), y = frame.height - 1 - static_cast<int>(screen.y);
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height)
+        return {-1, -1, -1};
+    return frame.At(x, y);
+}
+
+bool White(const Testing::Frame& frame, Engine::Vector2 screen) {
+    const std::array<int, 3> p = At(frame, screen);
+    return p[0] > 240 && p[1] > 240 && p[2] > 240;
+}
+
+// The share of the pixels within `radius` of the point for which `test(point)` holds.
+template <class P>
+float Share(Engine::Vector2 centre, int radius, P&& test) {
+    int hits = 0, all = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx, ++all)
+            hits +=
+                test(Engine::Vector2(centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)));
+    return static_cast<float>(hits) / static_cast<float>(all);
+}
+
+class SeatedGroupScreenshotTest : public ScenarioTest {
+protected:
+    /// The screen point of a screen element's centre, as its canvas's camera shows it.
+    static Engine::Vector2 ScreenPointOf(Engine::RectTransform& rect) {
+        Engine::Canvas* canvas = rect.GetGameObject()->GetComponentInParent<Engine::Canvas>();
+        canvas->RootCanvas()->UpdateRootTransform();
+        const Engine::Vector2 centre = rect.Rect().Center();
+        return Engine::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(),
+                                                                rect.TransformPoint({centre.x, centre.y, 0}));
+    }
+    /// The picture of the customer's animal: the customer's view is the one standing where the customer is.
+    static const Engine::SpriteRenderer* AnimalOf(const ICustomerModel& customer) {
+        for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+            for (Engine::GameObject* root : scene->GetRootGameObjects())
+                for (CustomerView* view : root->GetComponentsInChildren<CustomerView>(false))
+                    if ((view->Position() - customer.Position()).Magnitude() < 0.01f)
+                        return view->GetGameObject()
+                            ->GetComponentsInChildren<Engine::SpriteRenderer>(false)
+                            .front();
+        return nullptr;
+    }
+    /// The order balloons shown, over any table.
+    static std::vector<Engine::RectTransform*> ShownBalloons() {
+        std::vector<Engine::RectTransform*> shown;
+        for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+            for (Engine::GameObject* root : scene->GetRootGameObjects())
+                for (TableUIView* view : root->GetComponentsInChildren<TableUIView>(false))
+                    if (Engine::Transform* balloon = view->GetTransform()->Find("OrdersUI");
+                        balloon != nullptr && balloon->GetGameObject()->ActiveInHierarchy())
+                        shown.push_back(dynamic_cast<Engine::RectTransform*>(balloon));
+        return shown;
+    }
+};
+
+TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
+    // In this process: the same run, to learn when the order is ready and where the two stand.
+    StandIns::StageManagerUIController::SetHoldAtPopup(false);
+    std::unique_ptr<Engine::ScriptedInput> taps = Engine::ScriptedInput::Parse(kSeatingTaps, "taps");
+    taps->Attach();
+    StartGame();
+    ITableModel* table = model->CustomerCentral().Tables().front();
+    ASSERT_EQ(table->Id(), 0);
+    ASSERT_TRUE(Play([&] { return table->State() == TableState::OrderAvailable; }, 60 * FramesPerSecond))
+        << "the tapped group never sat at table 0 and ordered";
+    const int shotFrame = Engine::Time::frameCount() + kAfterDeciding;
+    ASSERT_TRUE(Play([&] { return Engine::Time::frameCount() >= shotFrame; }, kAfterDeciding + 1));
+    ASSERT_EQ(table->State(), TableState::OrderAvailable);
+    const ICustomerGroupModel* group = table->ActiveCustomer();
+    ASSERT_NE(group, nullptr);
+    const Engine::SpriteRenderer* animal = AnimalOf(*group->Customers().front());
+    ASSERT_NE(animal, nullptr);
+    const Engine::Vector3 onScreen =
+        Engine::Camera::main()->WorldToScreenPoint(animal->GetTransform()->Position());
+    const Engine::Vector2 animalPoint(onScreen.x, onScreen.y);
+    const std::vector<Engine::RectTransform*> balloons = ShownBalloons();
+    ASSERT_EQ(balloons.size(), 1u);
+    const Engine::Vector2 balloonPoint = ScreenPointOf(*balloons.front());
+    EXPECT_GT(balloonPoint.y, animalPoint.y) << "the balloon stands above the animal";
+
+    // The executable: the same taps through --input, the picture through --screenshot, and the same
+    // frames without taps for comparison.
+    const std::filesystem::path input = dataDir / "taps.json", shot = dataDir / "seated.png",
+                                bare = dataDir / "untouched.png";
+    Testing::WriteFile(input, kSeatingTaps);
+    std::filesystem::create_directories(dataDir / "run");
+    std::filesystem::create_directories(dataDir / "bare");
+    const std::string frames = std::to_string(shotFrame);
+    const E2e::GameRun run = E2e::RunHeadless(
+        dataDir / "run", {"--frames", frames, "--input", input.string(), "--screenshot", shot.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.All();
+    EXPECT_NE(run.err.find("Sending event customer_placed"), std::string::npos) << "the taps seated nobody";
+    const E2e::GameRun untouched =
+        E2e::RunHeadless(dataDir / "bare", {"--frames", frames, "--screenshot", bare.string()});
+    ASSERT_EQ(untouched.exitCode, 0) << untouched.All();
+    const Testing::Frame seated = Testing::ReadFrame(shot), empty = Testing::ReadFrame(bare);
+    ASSERT_TRUE(seated && empty);
+
+    // Where the untouched run shows the bare table, the seated one shows the animal on the chair and the
+    // balloon, white around the dish it asks for, above it.
+    const auto differs = [&](Engine::Vector2 p) { return At(seated, p) != At(empty, p); };
+    const std::string where = " (animal at " + std::to_string(animalPoint.x) + ", " +
+                              std::to_string(animalPoint.y) + ", balloon at " +
+                              std::to_string(balloonPoint.x) + ", " + std::to_string(balloonPoint.y) +
+                              ", frame " + frames + ")";
+    EXPECT_GT(Share(animalPoint, 4, differs), 0.5f) << "no animal drawn on the chair" << where;
+    EXPECT_GT(Share(balloonPoint, 6, differs), 0.5f) << "no balloon drawn over the table" << where;
+    EXPECT_GT(Share(balloonPoint, 6, [&](Engine::Vector2 p) { return White(seated, p); }), 0.1f)
+        << "the balloon is not white" << where;
+}
+
+}  // namespace
