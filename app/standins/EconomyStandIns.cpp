@@ -1,5 +1,7 @@
 #include "app/standins/EconomyStandIns.h"
 
+#include "economy/wallets/AbsoluteCurrency.h"
+
 #include <string>
 
 #include "floor/OrderProductModelFactory.h"

@@ -7,53 +7,6 @@
 
 namespace StandIns {
 
-class IAPManager::Models final : public IIAPManagerModel {
-public:
-    IIAPFulfillmentModel& FulfillmentManager() override { return fulfillment; }
-    IQuorvaneStoreListener& StoreListener() override { return storeListener; }
-
-private:
-    class Fulfillment final : public IIAPFulfillmentModel {};
-    class StoreListenerStandIn final : public IQuorvaneStoreListener {
-    public:
-        Engine::Event<const std::string&>& OnPurchaseComplete() override { return purchaseComplete; }
-
-    private:
-        Engine::Event<const std::string&> purchaseComplete;
-    };
-    Fulfillment fulfillment;
-    StoreListenerStandIn storeListener;
-};
-
-void IAPManager::CreateModels(IWalletsProvider&, IAnalyticsManager&, ILocalAdsAnalytics&, UserIAPData*,
-                              Quorvane::IAP::IIAPManagerSettings<GenericRewardSettings>&,
-                              std::unique_ptr<IAPLocalReceiptValidator> local,
-                              std::unique_ptr<IAPCloudReceiptValidator> cloud,
-                              std::unique_ptr<IAPFulfillmentFactory> fulfillment,
-                              std::unique_ptr<IAPModelFactory> models,
-                              std::unique_ptr<Quorvane::Threading::IMainThread> thread) {
-    localReceiptValidator = std::move(local);
-    cloudReceiptValidator = std::move(cloud);
-    fulfillmentFactory = std::move(fulfillment);
-    modelFactory = std::move(models);
-    mainThread = std::move(thread);
-    model = std::make_unique<Models>();
-    StartupJournal::Record("IAPManager.CreateModels");
-}
-
-void IAPManager::CreateControllers(Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>&,
-                                   std::unique_ptr<Quorvane::Lazy::ILazy<IAPPurchaseErrorPopupUI>> popup,
-                                   IAPPurchaseErrorUILocalization texts) {
-    errorPopup = std::move(popup);
-    localizations = std::move(texts);
-    StartupJournal::Record("IAPManager.CreateControllers");
-}
-
-std::unique_ptr<Quorvane::Lazy::ILazy<IAPPurchaseErrorPopupUI>> IAPShopViewFactory::LazyCreateErrorPopupUI(
-    Engine::Transform*) {
-    return std::make_unique<LazyView<IAPPurchaseErrorPopupUI, IAPPurchaseErrorPopupUI>>();
-}
-
 namespace {
 
 class RewardedAdManagerModel final : public IRewardedAdManagerModel {

@@ -17,7 +17,6 @@
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "foundation/threading/IMainThread.h"
-#include "monetization/IAPPurchaseErrorPopupUI.h"
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IIAPManagerModel.h"
 #include "monetization/ILocalAdsAnalytics.h"
@@ -39,73 +38,6 @@ class IConnectionVerifier;
 class IMapManager;
 
 namespace StandIns {
-
-class IAPLocalReceiptValidator {
-public:
-    IAPLocalReceiptValidator() { StartupJournal::Record("IAPLocalReceiptValidator"); }
-};
-
-class IAPCloudReceiptValidator {
-public:
-    IAPCloudReceiptValidator() { StartupJournal::Record("IAPCloudReceiptValidator"); }
-};
-
-/// Makes the deliveries of purchases.
-class IAPFulfillmentFactory {
-public:
-    /// Holds the catalogue settings, the wallets, the energy, the catalogue, the inventory, the
-    /// item-earned queue and the reward manager.
-    IAPFulfillmentFactory(Quorvane::IAP::IIAPManagerSettings<GenericRewardSettings>&, IWalletsProvider&,
-                          IEnergyModel&, ICatalogModel&, IInventoryModel&, IItemEarnedModel&,
-                          IRewardManagerModel&) {
-        StartupJournal::Record("IAPFulfillmentFactory");
-    }
-};
-
-/// Makes the store's product models.
-class IAPModelFactory {
-public:
-    explicit IAPModelFactory(IWalletsProvider&) { StartupJournal::Record("IAPModelFactory"); }
-};
-
-struct IAPShopViewFactory {
-    /// A purchase-error popup made under `parent` on first use.
-    static std::unique_ptr<Quorvane::Lazy::ILazy<IAPPurchaseErrorPopupUI>> LazyCreateErrorPopupUI(
-        Engine::Transform* parent);
-};
-
-/// The store manager: purchases, their delivery and their controllers.
-class IAPManager {
-public:
-    IAPManager() { StartupJournal::Record("IAPManager"); }
-    void CreateModels(IWalletsProvider& wallets, IAnalyticsManager& analyticsManager,
-                      ILocalAdsAnalytics& localAnalytics, UserIAPData* userIAPData,
-                      Quorvane::IAP::IIAPManagerSettings<GenericRewardSettings>& settings,
-                      std::unique_ptr<IAPLocalReceiptValidator> localReceiptValidator,
-                      std::unique_ptr<IAPCloudReceiptValidator> cloudReceiptValidator,
-                      std::unique_ptr<IAPFulfillmentFactory> fulfillmentFactory,
-                      std::unique_ptr<IAPModelFactory> modelFactory,
-                      std::unique_ptr<Quorvane::Threading::IMainThread> mainThread);
-    /// The store models; null before CreateModels.
-    IIAPManagerModel* Model() const { return model.get(); }
-    void CreateControllers(Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& waitingFeedback,
-                           std::unique_ptr<Quorvane::Lazy::ILazy<IAPPurchaseErrorPopupUI>> errorPopup,
-                           IAPPurchaseErrorUILocalization localizations);
-    void Initialize() { StartupJournal::Record("IAPManager.Initialize"); }
-    void Dispose() { StartupJournal::Record("IAPManager.Dispose"); }
-    const IAPPurchaseErrorUILocalization& ErrorLocalizations() const { return localizations; }
-
-private:
-    class Models;
-    std::unique_ptr<IIAPManagerModel> model;
-    std::unique_ptr<IAPLocalReceiptValidator> localReceiptValidator;
-    std::unique_ptr<IAPCloudReceiptValidator> cloudReceiptValidator;
-    std::unique_ptr<IAPFulfillmentFactory> fulfillmentFactory;
-    std::unique_ptr<IAPModelFactory> modelFactory;
-    std::unique_ptr<Quorvane::Threading::IMainThread> mainThread;
-    std::unique_ptr<Quorvane::Lazy::ILazy<IAPPurchaseErrorPopupUI>> errorPopup;
-    IAPPurchaseErrorUILocalization localizations;
-};
 
 /// The random-reward offer of the rewarded ads.
 class RandomRewardModel final : public IRandomRewardModel {};

@@ -186,6 +186,21 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     hubServices.counters = []() -> const ::Analytics* {
         return gameSession ? dynamic_cast<const ::Analytics*>(gameSession->Analytics()) : nullptr;
     };
+    receiptBackend = std::make_unique<Platform::Store::ReceiptValidationBackend>(
+        Engine::Application::persistentDataPath());
+    receiptBackend->Register(firebaseSim->Functions());
+    store = std::make_unique<Platform::Store::LocalStore>(
+        Engine::Application::persistentDataPath(),
+        Platform::Store::LocalStore::ParseCatalogue(
+            Engine::Resources::RequireText("Store/LocalStoreCatalogue")));
+    store->SetBuyer([](const std::string& productId) {
+        if (gameSession && gameSession->IAPManager() && gameSession->IAPManager()->Model())
+            gameSession->IAPManager()->Model()->StoreListener().InitiatePurchase(productId);
+    });
+    // The store answers on the main thread, at the frames its clock reaches the scripted moments.
+    storeClock = Engine::Runtime::InputPhase().Add(
+        [] { store->SetNow(Engine::Time::realtimeSinceStartupAsDouble()); });
+    store->SetNow(Engine::Time::realtimeSinceStartupAsDouble());
     firebase = std::make_unique<FirebaseManager>(*firebaseSim, std::move(hubServices));
     sharedFirebase.store(firebase.get());
     StartupJournal::Record("FirebaseManager");
@@ -277,6 +292,7 @@ Engine::Task<> ApplicationSession::InitializeGame() {
         .audioListener = audioListener,
         .singular = singularManager.get(),
         .adManager = adManager.get(),
+        .store = store.get(),
         .applicationState = &applicationState,
     });
     GameSession::SetCurrent(gameSession.get());
@@ -433,6 +449,12 @@ void ApplicationSession::Release() {
         Engine::Runtime::InputPhase().Remove(platformClock);
     platformClock = 0;
     firebaseSim.reset();
+    if (storeClock != 0)
+        Engine::Runtime::InputPhase().Remove(storeClock);
+    storeClock = 0;
+    store.reset();
+    // After the functions host, whose thread may still be inside one of its checks.
+    receiptBackend.reset();
     settings.reset();
     analyticsManager.reset();
     facebookSim.reset();
