@@ -18,7 +18,6 @@
 #include "service/WaiterController.h"
 #include "service/WorkshopControllerFactory.h"
 
-
 namespace {
 
 template <class T>

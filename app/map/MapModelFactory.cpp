@@ -45,7 +45,6 @@
 #include "service/WorkshopModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 
-
 std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& deps) {
     if (deps.settings.CustomerManager().Customers().empty()) {
         throw Quorvane::InvalidOperationException("The map " + std::to_string(static_cast<int>(deps.mapId)) +

@@ -70,7 +70,10 @@ void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
     // The game opens on the saga map: its first opening is the stage manager's, which also applies the
     // first stages' unlimited energy.
     activated = true;
+    // The session lifts the loading screen's fade itself.
+    openingAtStart = true;
     stageManager.OpenSagaMap();
+    openingAtStart = false;
 }
 
 void SagaMapManager::UnbindResults() {
@@ -80,8 +83,9 @@ void SagaMapManager::UnbindResults() {
 }
 
 void SagaMapManager::HandleOpenSagaMap() {
-    // The saga map shows under the black fade that brought the player here.
-    fade.FadeOut(0.0f, nullptr);
+    // The saga map shows under the black fade that brought the player here from a stage.
+    if (!openingAtStart)
+        fade.FadeOut(0.0f, nullptr);
     openSagaMap.Invoke();
     popupManager.TriggerPopups();
     ScheduleSelection();

@@ -99,6 +99,7 @@ private:
     RestaurantManagerData ownRestaurantData;
     RestaurantManagerData* restaurantManagerData;
     IStageManagerModel& stageManager;
+    bool openingAtStart = false;
     IPopupManagerModel& popupManager;
     PersistentUIView& persistentUI;
     IRestaurantManagerSettings& restaurantSettings;

@@ -24,12 +24,12 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         // The saga map's stand-in waits at the pre-stage popup, as a player on the map.
-        StandIns::StageManagerUIController::SetHoldAtPopup(true);
+        StandIns::SagaMapManager::SetHoldAtPopup(true);
     }
     void TearDown() override {
         input.reset();
         ScenarioTest::TearDown();
-        StandIns::StageManagerUIController::SetHoldAtPopup(false);
+        StandIns::SagaMapManager::SetHoldAtPopup(false);
     }
     /// Taps the active object of the name in the next frame, then steps a second so that its click has
     /// played.
@@ -50,7 +50,7 @@ protected:
     void StartTheFirstStage() {
         restaurants.count = 6;
         GameSession::Current()->UpgradableEntityManager()->Initialize(&restaurants);
-        StandIns::StageManagerUIController::SetHoldAtPopup(false);
+        StandIns::SagaMapManager::SetHoldAtPopup(false);
         StageManager().Stages().at(static_cast<size_t>(StageManager().HighestStage()))->Select();
         ASSERT_TRUE(Play([] { return StageManager().IsRunning(); }, FramesPerSecond * 5));
     }
