@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/tests/UpgradeManagerDouble.h"
 #include "engine/testing/TestSupport.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "service/StageModelFactory.h"
@@ -93,31 +94,6 @@ public:
 
 private:
     Log& log;
-};
-
-class UpgradeMenu final : public BottomBarTesting::TestElementBase, public IUpgradeManagerModel {
-public:
-    explicit UpgradeMenu(Log& log) : TestElementBase(BottomBarElementType::Upgrade), log(log) {}
-    void Initialize(MapId) override {}
-    void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override {
-        log.push_back("open upgrades " + std::to_string(restaurantId) + " from " +
-                      std::to_string(static_cast<int>(source)));
-    }
-    void Dispose() override {}
-    Engine::Event<>& OnActiveRestaurantUpdated() override { return updated; }
-    const std::vector<IUpgradableEntityInfo*>& OrderProducts() const override { return none; }
-    const std::vector<IUpgradableEntityInfo*>& Workers() const override { return none; }
-    bool AnyUpgradeAvailable() const override { return false; }
-    bool WasUpgradedUsingRewardAd() const override { return false; }
-    void UpdateSagaMapDisplayedRestaurant(MapId) override {}
-    bool Upgrade(IUpgradableEntityInfo&, UpgradableEntityRewardType) override { return false; }
-    void CompleteRewardAdUpgrade(IUpgradableEntityInfo&) override {}
-    bool HasUpgradeAvailable(MapId) override { return false; }
-
-private:
-    Log& log;
-    Engine::Event<> updated;
-    std::vector<IUpgradableEntityInfo*> none;
 };
 
 std::string Name(const IRestaurantModel* restaurant) {
@@ -312,7 +288,10 @@ TEST_F(RestaurantManagerModelTest, TheSagaMapAndTheUpgradeButtonsReachTheirListe
     log.clear();
     Restaurant(0).RequestOpen();
     EXPECT_TRUE(log.empty()) << "no upgrade menu yet";
-    UpgradeMenu menu(log);
+    Testing::UpgradeManagerDouble menu([this](int restaurantId, BottomBarRequestSource source) {
+        log.push_back("open upgrades " + std::to_string(restaurantId) + " from " +
+                      std::to_string(static_cast<int>(source)));
+    });
     model.UpdateActiveUpgradeManager(menu);
     Restaurant(1).RequestOpen();
     Restaurant(1).ShowUpgradeButtonLockedFeedback(Engine::Vector3{});
