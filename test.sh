@@ -40,17 +40,12 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=th
 tsan_suites=(engine platform foundation persistence app online monetization)
 cmake --build build/tsan -j "$(sanitizer_jobs)" --target $(printf 'velmora_%s_threaded_tests ' "${tsan_suites[@]}")
 # Each suite runs as four shards at once; a failing shard's whole output is printed.
-# Three cross-thread tests of the cloud hub time their threads with short sleeps and read a thread id
-# without a lock; they run under AddressSanitizer above and stay out of this run until they synchronise.
-tsan_skipped="FirebaseSimTest.AnAnswerOnItsOwnThreadComesOffTheCallersThread"
-tsan_skipped+=":FirebaseSinkOverHubTest.ReportsFromAnotherThreadDuringTheCheckAreNeitherLostNorReordered"
-tsan_skipped+=":FirebaseHubTest.AnAnswerOnThePlatformsThreadIsHandledWhereTheHubSchedulesIt"
 tsan_logs=$(mktemp -d)
 tsan_pids=()
 for suite in "${tsan_suites[@]}"; do
   for shard in 0 1 2 3; do
     GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=$shard TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" \
-      "build/tsan/$suite/velmora_${suite}_threaded_tests" --gtest_brief=1 --gtest_filter="-$tsan_skipped" \
+      "build/tsan/$suite/velmora_${suite}_threaded_tests" --gtest_brief=1 \
       >"$tsan_logs/$suite.$shard.log" 2>&1 &
     tsan_pids+=("$!:$suite.$shard")
   done

@@ -92,15 +92,15 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
     for (int item = 0; item < 120; ++item)
         player.Inventory()->Items["booster_" + Padded(item, 3)] = item % 7 + 1;
     for (int purchase = 0; purchase < 110; ++purchase) {
-        player.IAPData()->CompletedPurchases.push_back(
-            {"com.quorvane.velmora.gems_pack_" + std::to_string(purchase % 6),
-             "GPA.3345-" + Padded(purchase * 7919 % 10000, 4) + "-" + Padded(purchase * 104729 % 10000, 4) +
-                 "-" + Padded(purchase * 1299709 % 100000, 5)});
+        player.IAPData()->CompletePurchases.push_back(CompletePurchaseData(
+            "com.quorvane.velmora.gems_pack_" + std::to_string(purchase % 6),
+            "GPA.3345-" + Padded(purchase * 7919 % 10000, 4) + "-" + Padded(purchase * 104729 % 10000, 4) +
+                "-" + Padded(purchase * 1299709 % 100000, 5),
+            true));
     }
-    player.IAPData()->PendingPurchases.push_back(
-        {"com.quorvane.velmora.starter_bundle", "GPA.3345-0001-0002-00003"});
-    for (int offer = 0; offer < 24; ++offer)
-        player.IAPData()->LimitedTimeOffers.push_back("limited_offer_" + Padded(offer, 2));
+    player.IAPData()->PendingPurchases.emplace_back("com.quorvane.velmora.starter_bundle", std::nullopt);
+    player.IAPData()->PendingPurchases.back().UpdateTransactionId("GPA.3345-0001-0002-00003");
+    player.IAPData()->LimitedTimeOffers.resize(24);
 
     for (int event = 0; event < 700; ++event)
         save.AnalyticsModel->UniqueAnalyticsSent.insert("stage_complete_r" + std::to_string(event % 6) +
@@ -119,9 +119,7 @@ void FillLikeAnActivePlayer(GameSaveData& save) {
     session.StageManagerData->HighestStage = 329;
     session.RestaurantManagerData->HighestUnlockedRestaurant = 5;
     for (int restaurant = 0; restaurant < 6; ++restaurant) {
-        auto& recipes = session.RecipesUnlockedProgressData->UnlockedRecipes[restaurant];
-        for (int recipe = 0; recipe < 24; ++recipe)
-            recipes.push_back(restaurant * 100 + recipe);
+        session.RecipesUnlockedProgressData->Recipes[restaurant] = RecipesUnlockedData(24, 6);
     }
     for (int map = 0; map < 6; ++map) {
         auto* context = save.CreateGameContextModel(static_cast<MapId>(map));

@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "engine/core/Event.h"
+#include "monetization/IIAPLocalAnalytics.h"
 #include "monetization/ILocalAdsAnalytics.h"
 #include "online/IAnalytics.h"
 #include "persistence/records/AnalyticsData.h"
 
 /// The play counters of the loaded save: play time, ads, purchases and delivered orders, counted in the
 /// save's analytics record, which it changes in place.
-class Analytics final : public IAnalytics, public ILocalAdsAnalytics {
+class Analytics final : public IAnalytics, public ILocalAdsAnalytics, public IIAPLocalAnalytics {
 public:
     explicit Analytics(AnalyticsData* data);
 
@@ -33,7 +34,7 @@ public:
     int TotalOrdersDelivered() const override { return data->TotalOrdersDelivered; }
 
     void OnAdWatched() override;
-    void OnIAPPurchased();
+    void OnIAPPurchased() override;
     void OnOrderDelivered() override;
     void OnAdDismissed();
     void OnItemBought();

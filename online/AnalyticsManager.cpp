@@ -554,6 +554,30 @@ void AnalyticsManager::ConfirmNotEnoughHC() {
     Simple("popup_not_enough_hc_confirm", F, false, false);
 }
 
+void AnalyticsManager::ShopTransactionResultSuccess(const Platform::Store::Product& product,
+                                                    int currentHardCurrency) {
+    ShopTransactionResult(product, SUCCESS, currentHardCurrency);
+}
+
+void AnalyticsManager::ShopTransactionResult(const Platform::Store::Product& product,
+                                             const std::string& result, int currentHardCurrency) {
+    Safely([&] {
+        Params params{{"product_id", product.definition.id},
+                      {"purchase_result", result},
+                      {"hc_current", currentHardCurrency}};
+        if (result == SUCCESS && services.sinks.Facebook) {
+            // The purchase report of the attribution services: price and currency with the parameters.
+            Params purchase = params;
+            purchase["value"] = product.metadata.localizedPrice;
+            purchase["currency"] = product.metadata.isoCurrencyCode;
+            services.sinks.Facebook->Record("fb_mobile_purchase", std::move(purchase));
+        }
+        SendEvent("transaction_iap", params, FES);
+        SendEvent("transaction_iap_" + result, std::move(params), F);
+        DesignEvent("transaction_iap_" + result);
+    });
+}
+
 void AnalyticsManager::DoubleCoins(int stageId, int originalCoins) {
     Safely([&] {
         SendUniqueEvent("coins_doubled", {{"stage_id", stageId}, {"coins_gained", originalCoins}}, FS);

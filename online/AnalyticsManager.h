@@ -132,6 +132,10 @@ public:
     void IAPShopOpen() override;
     void IAPShopClose() override;
     void ConfirmNotEnoughHC() override;
+    void ShopTransactionResultSuccess(const Platform::Store::Product& product,
+                                      int currentHardCurrency) override;
+    void ShopTransactionResult(const Platform::Store::Product& product, const std::string& result,
+                               int currentHardCurrency) override;
     void DoubleCoins(int stageId, int originalCoins) override;
     void DoubleCoinsRefused(int stageId, int originalCoins) override;
     void LastPush(int stageId) override;
@@ -163,6 +167,7 @@ public:
 private:
     static constexpr Analytics F = Analytics::Firebase;
     static constexpr Analytics FS = static_cast<Analytics>(18);
+    static constexpr Analytics FES = static_cast<Analytics>(26);
 
     /// Runs one report unless a migration runs; its failure is logged, never passed on. A template, so a
     /// report's closure costs no allocation.

@@ -1,5 +1,7 @@
 #include "online/FirebaseAnalyticsManager.h"
 
+#include <atomic>
+
 #include "online/IAnalyticsManager.h"
 #include "online/IFirebaseManager.h"
 
@@ -47,18 +49,22 @@ void FirebaseAnalyticsManager::SendFirebaseEvent(const std::string& eventName,
         texts.emplace(key, ToFirebaseText(value));
     IFirebaseManager* hub = core->hub ? core->hub() : nullptr;
     // One lock over the check of the hub's state and the queue, so an event cannot slip in after the
-    // held ones were dispatched, nor be logged ahead of them.
+    // held ones were dispatched, nor be logged ahead of them. The hub reports the check over just
+    // before it raises the result the held events wait for: until they are dispatched, later events
+    // join them instead of overtaking them.
     std::lock_guard lock(core->mutex);
-    if (hub != nullptr && hub->IsCheckingDependencies()) {
+    if (hub != nullptr && (core->subscribed || hub->IsCheckingDependencies())) {
         if (!core->subscribed) {
             core->subscribed = true;
             std::weak_ptr<Core> weak = core;
-            auto token = std::make_shared<Engine::EventToken>(0);
-            *token = hub->OnFirebaseDependenciesResult().Add([weak, hub, token](DependencyStatus status) {
-                hub->OnFirebaseDependenciesResult().Remove(*token);
+            // The result may be raised on another thread as soon as the handler is added, before its
+            // token is stored; the token is stored under the sink's lock, which Dispatch takes first.
+            auto token = std::make_shared<std::atomic<Engine::EventToken>>(0);
+            token->store(hub->OnFirebaseDependenciesResult().Add([weak, hub, token](DependencyStatus status) {
                 if (auto alive = weak.lock())
                     Dispatch(*alive, status);
-            });
+                hub->OnFirebaseDependenciesResult().Remove(token->load());
+            }));
         }
         core->pending.emplace_back(eventName, std::move(texts));
         return;

@@ -6,12 +6,12 @@
 
 namespace {
 
-/// The reply as logged: every purchase token in it masked, so the token never reaches the log.
+/// The reply as logged: every purchase token and order id in it masked, so neither reaches the log.
 std::string MaskedReply(nlohmann::json reply) {
     auto mask = [](auto& self, nlohmann::json& node) -> void {
         if (node.is_object()) {
             for (auto& [key, value] : node.items()) {
-                if (key == "purchaseToken" || key == "token")
+                if (key == "purchaseToken" || key == "token" || key == "orderId")
                     value = "***";
                 else
                     self(self, value);
@@ -33,9 +33,16 @@ std::string MaskedReply(nlohmann::json reply) {
     return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+Engine::Task<Platform::Firebase::HttpsCallableResult> StartValidateCall(
+    Platform::Firebase::FunctionsHost* host, nlohmann::json data) {
+    return host->GetHttpsCallable("validateIAPReceipt").CallAsync(std::move(data));
+}
+
 Engine::Task<std::optional<nlohmann::json>> CallValidate(Platform::Firebase::FunctionsHost* host,
                                                          nlohmann::json data) {
-    auto result = co_await host->GetHttpsCallable("validateIAPReceipt").CallAsync(std::move(data));
+    // The call is made outside the await: temporaries of a co_await expression are unsafe with GCC 12.
+    Engine::Task<Platform::Firebase::HttpsCallableResult> call = StartValidateCall(host, std::move(data));
+    auto result = co_await call;
     Engine::Debug::Log("Validate receipt reply: " + MaskedReply(result.Data));
     co_return std::optional<nlohmann::json>(std::move(result.Data));
 }

@@ -7,6 +7,7 @@
 #include "economy/upgrades/UpgradableEntityType.h"
 #include "floor/CustomerGroupState.h"
 #include "monetization/IAppTrackingTransparencyAnalytics.h"
+#include "monetization/IIAPRemoteAnalytics.h"
 #include "monetization/IRemoteAdsAnalytics.h"
 #include "monetization/RewardType.h"
 #include "online/DependencyStatus.h"
@@ -22,7 +23,9 @@ class GameSaveMetadata;
 /// The analytics facade of the process: every feature reports through one named operation, which turns
 /// it into events for the analytics services. A failure while reporting is logged and never reaches the
 /// caller; reports made during a save migration are dropped.
-class IAnalyticsManager : public IRemoteAdsAnalytics, public IAppTrackingTransparencyAnalytics {
+class IAnalyticsManager : public IRemoteAdsAnalytics,
+                          public IAppTrackingTransparencyAnalytics,
+                          public IIAPRemoteAnalytics {
 public:
     ~IAnalyticsManager() override = default;
     /// Sends "LogException" with the message, the stack trace cut to 500 characters and the comment.

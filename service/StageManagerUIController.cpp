@@ -93,9 +93,7 @@ void StageManagerUIController::UpdateActiveMap(IMapUIView& mapUI, IUpgradeManage
         objectiveUIController = std::make_unique<StageObjectiveUIController>(model.ObjectiveUI(), *banner);
     stageResultPopup = mapUI.StageResultPopup();
     stageTimesUpPopup = mapUI.StageTimesUpPopup();
-    stageResultPopupLife = stageResultPopup;
-    stageTimesUpPopupLife = stageTimesUpPopup;
-    if (stageResultPopup != nullptr) {
+    if (stageResultPopup.Get() != nullptr) {
         if (doubleRewardModel != nullptr)
             doubleRewardController = std::make_unique<DoubleRewardController>(
                 *doubleRewardModel, stageResultPopup->DoubleReward());
@@ -110,31 +108,27 @@ void StageManagerUIController::UpdateActiveMap(IMapUIView& mapUI, IUpgradeManage
         doubleRewardController->Initialize();
     if (clutchAdController)
         clutchAdController->Initialize();
-    if (stageResultPopup != nullptr) {
+    if (stageResultPopup.Get() != nullptr) {
         stageResultPopup->OnMapClick().Add(this, &StageManagerUIController::HandleBackToSagaMap);
         stageResultPopup->OnNextClick().Add(this, &StageManagerUIController::HandleBackToSagaMap);
         stageResultPopup->OnAdvanceToNextStatus().Add(this,
                                                       &StageManagerUIController::HandleAdvanceToNextStatus);
         stageResultPopup->OnGoalFillEnded().Add(this, &StageManagerUIController::HandleGoalFillEnded);
     }
-    if (stageTimesUpPopup != nullptr)
+    if (stageTimesUpPopup.Get() != nullptr)
         stageTimesUpPopup->OnAnimationFinished().Add(
             this, &StageManagerUIController::HandleTimesUpAnimationFinished);
 }
 
 void StageManagerUIController::UnbindPopups() {
-    if (stageResultPopupLife.Get() == nullptr)
-        stageResultPopup = nullptr;
-    if (stageTimesUpPopupLife.Get() == nullptr)
-        stageTimesUpPopup = nullptr;
-    if (stageResultPopup != nullptr) {
+    if (stageResultPopup.Get() != nullptr) {
         stageResultPopup->OnMapClick().Remove(this, &StageManagerUIController::HandleBackToSagaMap);
         stageResultPopup->OnNextClick().Remove(this, &StageManagerUIController::HandleBackToSagaMap);
         stageResultPopup->OnAdvanceToNextStatus().Remove(
             this, &StageManagerUIController::HandleAdvanceToNextStatus);
         stageResultPopup->OnGoalFillEnded().Remove(this, &StageManagerUIController::HandleGoalFillEnded);
     }
-    if (stageTimesUpPopup != nullptr)
+    if (stageTimesUpPopup.Get() != nullptr)
         stageTimesUpPopup->OnAnimationFinished().Remove(
             this, &StageManagerUIController::HandleTimesUpAnimationFinished);
     stageResultPopup = nullptr;
@@ -216,25 +210,25 @@ void StageManagerUIController::HandleLockUpdate(bool shouldLock) {
 }
 
 void StageManagerUIController::HandleTryStartStage(StageStartType type) {
-    if (type != StageStartType::FailNotEnoughEnergy && stageResultPopup != nullptr)
+    if (type != StageStartType::FailNotEnoughEnergy && stageResultPopup.Get() != nullptr)
         stageResultPopup->Hide();
 }
 
 void StageManagerUIController::HandleTimesUp() {
-    if (stageTimesUpPopup != nullptr)
+    if (stageTimesUpPopup.Get() != nullptr)
         stageTimesUpPopup->Show();
 }
 
 void StageManagerUIController::HandleTimesUpAnimationFinished() {
     // The popup may be rebound while the results open.
-    StageTimesUpPopup* popup = stageTimesUpPopup;
+    StageTimesUpPopup* popup = stageTimesUpPopup.Get();
     model.ShowResults();
     if (popup != nullptr)
         popup->Hide();
 }
 
 void StageManagerUIController::HandleShowResults() {
-    if (stageResultPopup == nullptr)
+    if (stageResultPopup.Get() == nullptr)
         return;
     IStageModel* current = model.CurrentStage();
     stageResultPopup->SetGoalType(model.CurrentStageGoalType());
@@ -246,7 +240,7 @@ void StageManagerUIController::HandleShowResults() {
 }
 
 void StageManagerUIController::HandleStageContinued() {
-    if (stageResultPopup != nullptr)
+    if (stageResultPopup.Get() != nullptr)
         stageResultPopup->Hide();
 }
 
@@ -255,7 +249,7 @@ void StageManagerUIController::HandleAdvanceToNextStatus() {
 }
 
 void StageManagerUIController::HandleGoalFillEnded() {
-    if (stageResultPopup == nullptr || stageResultPopup->ResultButtons() == nullptr)
+    if (stageResultPopup.Get() == nullptr || stageResultPopup->ResultButtons() == nullptr)
         return;
     const bool offerVisible = (clutchAdModel != nullptr && clutchAdModel->IsVisible()) ||
                               (doubleRewardModel != nullptr && doubleRewardModel->IsVisible());

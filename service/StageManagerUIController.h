@@ -84,14 +84,12 @@ private:
     IDoubleRewardModel* doubleRewardModel;
     IClutchAdModel* clutchAdModel;
     IUpgradeManagerModel* activeUpgradeManager = nullptr;
-    StageResultPopup* stageResultPopup = nullptr;
+    // The popups go with the map's scene, which may be unloaded before the next map is bound.
+    Engine::Weak<StageResultPopup> stageResultPopup;
     std::unique_ptr<DoubleRewardController> doubleRewardController;
     std::unique_ptr<StageObjectiveUIController> objectiveUIController;
     std::unique_ptr<ClutchAdController> clutchAdController;
-    StageTimesUpPopup* stageTimesUpPopup = nullptr;
-    // The popups go with the map's screen, which may be destroyed before the controller lets go of them.
-    Engine::Weak<Engine::Object> stageResultPopupLife;
-    Engine::Weak<Engine::Object> stageTimesUpPopupLife;
+    Engine::Weak<StageTimesUpPopup> stageTimesUpPopup;
     std::optional<Quorvane::LocalizedText> stageObjective;
     std::optional<Quorvane::LocalizedText> stageRestriction;
     bool updateButtonLocked = false;

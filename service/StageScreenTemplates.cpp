@@ -164,13 +164,12 @@ GameObject* BuildStageManagerUIView(Transform* parent) {
 }
 
 // One status panel: its title in the header, companion, glow, description and the buttons it shows.
-StageResultStatus BuildStatus(const std::string& name, Engine::Color color, Transform* header,
-                              Transform* companions, Transform* glows, Transform* descriptions,
-                              const std::vector<GameObject*>& buttons) {
+StageResultStatus BuildStatus(const std::string& name, const char* titleTerm, const char* descriptionTerm,
+                              Engine::Color color, Transform* header, Transform* companions, Transform* glows,
+                              Transform* descriptions, const std::vector<GameObject*>& buttons) {
     StageResultStatus status;
     status.mainColor = color;
-    status.title =
-        StageTerm(StageCentred(name + "Title", header, {0, 0}, {400, 44}), "Main/stage_result_" + name, 34);
+    status.title = StageTerm(StageCentred(name + "Title", header, {0, 0}, {400, 44}), titleTerm, 34);
     GameObject* companion = StageCentred(name + "Companion", companions, {0, 150}, {120, 120});
     status.companion = ViewBuilder::AddImage(companion, "StageCompanion" + name);
     GameObject* glow = StageCentred(name + "Glow", glows, {0, 150}, {200, 200});
@@ -178,7 +177,7 @@ StageResultStatus BuildStatus(const std::string& name, Engine::Color color, Tran
     ViewBuilder::AddImage(glow, "StageResultGlow", color)->SetRaycastTarget(false);
     LocalizationParamsManager* params = nullptr;
     status.description = StageTerm(StageCentred(name + "Description", descriptions, {0, -70}, {400, 60}),
-                                   "Main/stage_result_" + name + "_description", 24, &params);
+                                   descriptionTerm, 24, &params);
     status.descriptionParamManager = params;
     for (GameObject* button : buttons)
         status.buttons.emplace_back(button);
@@ -236,12 +235,15 @@ StageResultPopup* StageScreenTemplates::BuildResultPopup(Transform* parent) {
     // The titles show over the header while their status does, hidden with the companions.
     Transform* titles =
         ViewBuilder::Sized("Titles", companions, {0.5f, 0.5f}, {440, 64}, {0, 260})->GetTransform();
-    parts.failed =
-        BuildStatus("failed", {0.75f, 0.4f, 0.35f, 1}, titles, companions, glows, descriptions, both);
-    parts.nice = BuildStatus("nice", {0.55f, 0.8f, 0.45f, 1}, titles, companions, glows, descriptions, both);
-    parts.great = BuildStatus("great", {0.35f, 0.7f, 0.9f, 1}, titles, companions, glows, descriptions, both);
+    parts.failed = BuildStatus("failed", "Main/stage_result_failed", "Main/stage_result_failed_description",
+                               {0.75f, 0.4f, 0.35f, 1}, titles, companions, glows, descriptions, both);
+    parts.nice = BuildStatus("nice", "Main/stage_result_nice", "Main/stage_result_nice_description",
+                             {0.55f, 0.8f, 0.45f, 1}, titles, companions, glows, descriptions, both);
+    parts.great = BuildStatus("great", "Main/stage_result_great", "Main/stage_result_great_description",
+                              {0.35f, 0.7f, 0.9f, 1}, titles, companions, glows, descriptions, both);
     parts.wonderful =
-        BuildStatus("wonderful", {0.95f, 0.75f, 0.25f, 1}, titles, companions, glows, descriptions, both);
+        BuildStatus("wonderful", "Main/stage_result_wonderful", "Main/stage_result_wonderful_description",
+                    {0.95f, 0.75f, 0.25f, 1}, titles, companions, glows, descriptions, both);
     // Over everything while the bar fills: a tap skips to the next star.
     GameObject* advance = ViewBuilder::Stretched("AdvanceButton", root->GetTransform());
     ViewBuilder::AddImage(advance, "White", kStageClear);

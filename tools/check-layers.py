@@ -31,8 +31,7 @@ APP_ORDER = ["journal", "options", "audio", "camera", "shell", "map", "context",
 STANDIN_USERS = {
     "app/session/GameSession.h", "app/session/GameSession.cpp", "app/startup/ApplicationSession.h",
     "app/startup/ApplicationSession.cpp", "app/startup/GameScenes.cpp", "app/context/Player.cpp",
-    "app/context/GameContextModel.cpp", "app/map/MapModelFactory.cpp", "app/map/MapController.cpp",
-    "app/map/MapUIController.cpp", "app/shell/PersistentUIController.cpp", "app/shell/UIManager.cpp",
+    "app/context/GameContextModel.cpp", "app/map/MapUIController.cpp", "app/shell/PersistentUIController.cpp", "app/shell/UIManager.cpp",
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -1,7 +1,7 @@
 #include "app/context/Player.h"
 
 #include "app/journal/StartupJournal.h"
-#include "app/standins/EconomyStandIns.h"
+#include "economy/rewards/InventoryModel.h"
 #include "economy/wallets/WalletsManager.h"
 #include "online/IAnalyticsManager.h"
 
@@ -14,12 +14,18 @@ std::unique_ptr<IWalletsProvider> MakeWallets(PlayerData& data, IAnalyticsManage
     return wallets;
 }
 
+std::unique_ptr<IInventoryModel> MakeInventory(PlayerData& data) {
+    auto inventory = std::make_unique<InventoryModel>(data.Inventory());
+    StartupJournal::Record("InventoryModel");
+    return inventory;
+}
+
 }  // namespace
 
 Player::Player(PlayerData& data, IAnalyticsManager& analyticsManager,
                IWalletsManagerSettings& walletsSettings)
     : walletsManager(MakeWallets(data, analyticsManager, walletsSettings)),
-      inventory(std::make_unique<StandIns::InventoryModel>(data.Inventory())),
+      inventory(MakeInventory(data)),
       iapData(data.IAPData()),
       energy(data.Energy()),
       shop(data.Shop()),

@@ -5,6 +5,8 @@
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"
 
+class IUpgradeRewardAdModel;
+
 class UIParticles;
 
 /// What the map's presentation takes from the game session; each is null while the session lacks it.
@@ -21,4 +23,6 @@ public:
     virtual ISagaMapModel* SagaMapModel() const = 0;
     /// The world map's screen, whose content container and bottom bar the map's screen uses.
     virtual ISagaMapUIView* SagaMapUIView() const = 0;
+    /// The free-upgrade rewarded-ad placement of the session's rewarded-ad manager.
+    virtual IUpgradeRewardAdModel* UpgradeRewardAd() const = 0;
 };

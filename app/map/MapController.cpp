@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/journal/StartupJournal.h"
-#include "app/standins/FloorStandIns.h"
 #include "floor/CustomerCentralControllerFactory.h"
 #include "floor/CustomerManagerControllerFactory.h"
 #include "floor/CustomerQueueController.h"
@@ -18,8 +17,6 @@
 #include "service/TrashController.h"
 #include "service/WaiterController.h"
 #include "service/WorkshopControllerFactory.h"
-
-using namespace StandIns;
 
 namespace {
 

@@ -28,6 +28,7 @@ void MapModel::Initialize() {
     parts.customerCentral->Initialize();
     StartupJournal::Record("CustomerCentralModel.Initialize");
     parts.upgradeManager->Initialize(mapId);
+    StartupJournal::Record("UpgradeManagerModel.Initialize");
 }
 
 void MapModel::StartStage(const StageSettings& stageSettings) {
@@ -100,6 +101,7 @@ void MapModel::Dispose() {
     parts.bottomBar->Dispose();
     StartupJournal::Record("BottomBarModel.Dispose");
     parts.upgradeManager->Dispose();
+    StartupJournal::Record("UpgradeManagerModel.Dispose");
     parts.applianceCounter->Dispose();
     StartupJournal::Record("ApplianceCounterModel.Dispose");
     parts.orderManager->Dispose();

@@ -2,8 +2,9 @@
 
 #include "app/journal/StartupJournal.h"
 #include "app/map/MapModel.h"
-#include "app/standins/FloorStandIns.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "economy/upgrades/UpgradableEntityInfoFactory.h"
+#include "economy/upgrades/UpgradeManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletProvider.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/AgentMover.h"
@@ -43,8 +44,6 @@
 #include "service/WorkerManagerModel.h"
 #include "service/WorkshopModel.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
-
-using namespace StandIns;
 
 std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& deps) {
     if (deps.settings.CustomerManager().Customers().empty()) {
@@ -121,12 +120,14 @@ std::unique_ptr<IMapModel> MapModelFactory::Create(const MapModelDependencies& d
     StartupJournal::Record("TrackerManagerModel");
 
     // The upgrade menu pays from the wallet active right now, and reports to the process's analytics.
-    p.infoFactory = std::make_unique<UpgradableEntityInfoFactory>(deps.mapDatabases.TablesDatabase(),
-                                                                  deps.mapDatabases.ProductDatabase());
+    p.infoFactory = std::make_unique<::UpgradableEntityInfoFactory>(deps.mapDatabases.TablesDatabase(),
+                                                                    deps.mapDatabases.ProductDatabase());
+    StartupJournal::Record("UpgradableEntityInfoFactory");
     ISoftCurrencyWalletProvider& walletProvider = deps.walletsProvider;
-    p.upgradeManager = std::make_unique<UpgradeManagerModel>(
+    p.upgradeManager = std::make_unique<::UpgradeManagerModel>(
         deps.upgradableEntityManager, walletProvider.GetActiveSoftCurrencyWallet(), *p.infoFactory,
         &deps.analyticsManager, deps.popupManager, deps.sfx);
+    StartupJournal::Record("UpgradeManagerModel");
 
     p.bottomBarPlaceholder = std::make_unique<BottomElementPlaceholderModel>();
     p.bottomBar = BottomBarModelFactory::Create({p.upgradeManager.get(), p.bottomBarPlaceholder.get()});

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/journal/StartupJournal.h"
-#include "app/standins/FloorStandIns.h"
+#include "app/standins/ShopStandIns.h"
+#include "economy/upgrades/UpgradeManagerUIController.h"
+#include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/CustomerCentralUIControllerFactory.h"
 #include "floor/CustomerGroupUIViewFactory.h"
@@ -58,9 +60,15 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     // The menu opens from the bottom bar of the saga map, so it is made under the saga map's screen.
     Engine::Transform* menuParent =
         services.sagaMapUIView != nullptr ? services.sagaMapUIView->ScreenContentContainer() : nullptr;
-    uiView.SetUpgradeManagerUIView(UpgradeManagerUIViewFactory::CreateLazy(menuParent));
-    upgradeManagerUIController =
-        UpgradeManagerUIControllerFactory::Create(model.UpgradeManager(), *uiView.UpgradeManagerUIView());
+    uiView.SetUpgradeManagerUIView(::UpgradeManagerUIViewFactory::CreateLazy(menuParent));
+    IUpgradeRewardAdModel* upgradeRewardAd = services.upgradeRewardAd;
+    if (upgradeRewardAd == nullptr) {
+        noUpgradeRewardAd = std::make_unique<StandIns::UpgradeRewardAdModel>();
+        upgradeRewardAd = noUpgradeRewardAd.get();
+    }
+    upgradeManagerUIController = ::UpgradeManagerUIControllerFactory::Create(
+        model.UpgradeManager(), uiView.UpgradeManagerUIView(), *upgradeRewardAd);
+    StartupJournal::Record("UpgradeManagerUIController");
 
     orderManagerUIController = ::OrderManagerUIControllerFactory::Create(
         model.OrderManager(), Require(view.OrderManager(), "order manager"),
@@ -118,6 +126,7 @@ void MapUIController::Dispose() {
     if (bottomBarUIController)
         bottomBarUIController->Dispose();
     upgradeManagerUIController->Dispose();
+    StartupJournal::Record("UpgradeManagerUIController.Dispose");
     if (stageProgressUIController) {
         stageProgressUIController->Dispose();
         StartupJournal::Record("StageProgressUIController.Dispose");

@@ -12,6 +12,7 @@
 #include "floor/ICustomerCentralUIController.h"
 #include "floor/ICustomerManagerUIController.h"
 #include "floor/IOrderManagerUIController.h"
+#include "monetization/IUpgradeRewardAdModel.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
 #include "service/IComboParticlesFactory.h"
 #include "service/IComboScoreUIController.h"
@@ -37,6 +38,8 @@ public:
         ISagaMapUIView* sagaMapUIView = nullptr;
         IStageManagerModel* stageManager = nullptr;
         UIParticles* softCurrencyParticles = nullptr;
+        /// The free-upgrade ad of the upgrade menu's purchase popup; without one no ad is offered.
+        IUpgradeRewardAdModel* upgradeRewardAd = nullptr;
     };
 
     /// Builds the screen controllers in their order and starts following the camera's near clip and the
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<ICustomerCentralUIController> customerCentralUIController;
     std::unique_ptr<ICustomerManagerUIController> customerManagerUIController;
     std::unique_ptr<IStageProgressUIController> stageProgressUIController;
+    std::unique_ptr<IUpgradeRewardAdModel> noUpgradeRewardAd;
     std::unique_ptr<IUpgradeManagerUIController> upgradeManagerUIController;
     std::unique_ptr<IOrderManagerUIController> orderManagerUIController;
     std::unique_ptr<IBottomBarUIController> bottomBarUIController;

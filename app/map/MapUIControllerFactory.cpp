@@ -14,6 +14,7 @@ std::unique_ptr<MapUIController> MapUIControllerFactory::Create(IMapDatabases& m
     services.sagaMapUIView = sessionServices.SagaMapUIView();
     services.stageManager = sessionServices.StageManager();
     services.softCurrencyParticles = sessionServices.SoftCurrencyParticles();
+    services.upgradeRewardAd = sessionServices.UpgradeRewardAd();
     return std::make_unique<MapUIController>(mapDatabases, model, view, uiView, walletsProvider,
                                              fastServiceSettings, services);
 }

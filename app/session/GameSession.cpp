@@ -8,13 +8,18 @@
 #include "app/map/MapDatabases.h"
 #include "app/map/MapManager.h"
 #include "app/session/DailyResetProvider.h"
+#include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/session/SagaMapManager.h"
 #include "app/shell/SceneNames.h"
 #include "economy/energy/EnergyModel.h"
+#include "economy/rewards/CatalogModel.h"
+#include "economy/rewards/RewardManagerModel.h"
+#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -24,8 +29,13 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "monetization/IAPCloudReceiptValidator.h"
+#include "monetization/IAPFulfillmentFactory.h"
+#include "monetization/IAPLocalReceiptValidator.h"
 #include "monetization/IAPPurchaseErrorUILocalization.h"
+#include "monetization/IAPShopViewFactory.h"
 #include "monetization/IAdManager.h"
+#include "online/FirebaseFunctions.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
 #include "online/LocalNotificationManagerFactory.h"
@@ -48,6 +58,8 @@
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWalletsManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
+#include "platform/firebase/DependencyStatus.h"
+#include "platform/store/LocalStore.h"
 #include "service/StageManagerModelFactory.h"
 #include "ui/kit/UISessionServices.h"
 
@@ -68,6 +80,7 @@ GameSession::GameSession(GameSessionDependencies dependencies)
       audioListener(dependencies.audioListener),
       singular(dependencies.singular),
       adManager(dependencies.adManager),
+      store(dependencies.store),
       applicationState(dependencies.applicationState) {
     auto* go = Engine::GameObject::Create("GameSession");
     Engine::GameObject::DontDestroyOnLoad(go);
@@ -190,7 +203,8 @@ void GameSession::InitializeModels() {
 
     sessionData = save.GameSessionData.get();
     StartupJournal::Record("GameSessionData");
-    itemCatalog = std::make_unique<CatalogModel>(RemoteCatalogSettings::Instance());
+    itemCatalog = std::make_unique<::CatalogModel>(RemoteCatalogSettings::Instance());
+    StartupJournal::Record("CatalogModel");
     analytics = std::make_unique<::Analytics>(save.AnalyticsModel.get());
     StartupJournal::Record("Analytics");
     player = std::make_unique<::Player>(*save.PlayerModel, *analyticsManager,
@@ -200,7 +214,8 @@ void GameSession::InitializeModels() {
     StartupJournal::Record("AllGameData");
     uiManager = std::make_unique<::UIManager>();
     StartupJournal::Record("UIManager");
-    iapManager = std::make_unique<StandIns::IAPManager>();
+    iapManager = std::make_unique<::IAPManager>();
+    StartupJournal::Record("IAPManager");
     uiManager->CreateModels();
     StartupJournal::Record("UIManager.CreateModels");
 
@@ -222,19 +237,10 @@ void GameSession::InitializeModels() {
     energyModel->Initialize();
     StartupJournal::Record("EnergyModel");
     IWalletsProvider& wallets = player->WalletsManager();
-    rewardManager = RewardManagerModelFactory::Create(wallets, *energyModel);
+    rewardManager = ::RewardManagerModelFactory::Create(wallets, *energyModel);
+    StartupJournal::Record("RewardManagerModel");
 
-    // Made one by one: the order of a call's arguments is unspecified.
-    auto localReceiptValidator = std::make_unique<IAPLocalReceiptValidator>();
-    auto cloudReceiptValidator = std::make_unique<IAPCloudReceiptValidator>();
-    auto fulfillmentFactory = std::make_unique<IAPFulfillmentFactory>(
-        RemoteIAPManagerSettings::Instance(), wallets, *energyModel, *itemCatalog, player->Inventory(),
-        *uiManager->ItemEarnedFeedback(), *rewardManager);
-    auto modelFactory = std::make_unique<IAPModelFactory>(wallets);
-    iapManager->CreateModels(
-        wallets, *analyticsManager, *analytics, player->IAPData(), RemoteIAPManagerSettings::Instance(),
-        std::move(localReceiptValidator), std::move(cloudReceiptValidator), std::move(fulfillmentFactory),
-        std::move(modelFactory), std::make_unique<Quorvane::Threading::MainThreadWrapper>());
+    CreateStoreModels(wallets);
 
     ISoftCurrencyWalletModel& defaultWallet = wallets.GetSoftCurrencyWallet(DefaultId());
     stageManager = ::StageManagerModelFactory::Create(
@@ -249,13 +255,70 @@ void GameSession::InitializeModels() {
     shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
                                          *rewardManager, wallets, *uiManager->ItemEarnedFeedback(),
                                          std::move(dailyReset), *stageManager, player->Shop(), *popupManager);
-    upgradableEntityManager = UpgradableEntityManagerModelFactory::Create(
-        sessionData->RecipesUnlockedProgressData.get(), save.GameContextsData,
+    upgradableEntityManager = ::UpgradableEntityManagerModelFactory::Create(
+        *sessionData->RecipesUnlockedProgressData, save.GameContextsData,
         RemoteGameBalanceSettings::Instance(), RemoteRestaurantManagerSettings::Instance(), defaultWallet,
         wallets.HardCurrencyWallet(), *analyticsManager, runner, *stageManager, *shopModel);
+    StartupJournal::Record("UpgradableEntityManagerModel");
     toastModel = std::make_unique<::ToastModel>();
     StartupJournal::Record("ToastModel");
     companionModel = CompanionModelFactory::Create(audioModel->SFX(), runner);
+}
+
+void GameSession::CreateStoreModels(IWalletsProvider& wallets) {
+    auto localReceiptValidator = std::make_shared<IAPLocalReceiptValidator>();
+    StartupJournal::Record("IAPLocalReceiptValidator");
+    IFirebaseManager* hub = firebase;
+    IAPCloudReceiptValidator::Services cloud;
+    cloud.available = [hub] { return hub != nullptr && hub->Available(); };
+    cloud.dependencyStatus = [hub] {
+        return std::string(hub ? Platform::Firebase::DependencyStatusName(hub->GetDependencyStatus()) : "");
+    };
+    cloud.call = [hub](std::optional<std::string> receipt) {
+        return hub->Functions().ValidateReceipt(receipt);
+    };
+    const IApplicationState* state = applicationState;
+    cloud.isPlaying = [state] {
+        return Quorvane::Threading::MainThread::ScheduleTask<bool>(std::function<bool()>(
+            [state] { return Engine::Application::isPlaying() && !(state && state->IsQuitting()); }));
+    };
+    cloud.delay = [](std::chrono::milliseconds pause) {
+        return Quorvane::Threading::TaskRunner::Instance().Delay(pause);
+    };
+    auto cloudReceiptValidator = std::make_shared<IAPCloudReceiptValidator>(std::move(cloud));
+    StartupJournal::Record("IAPCloudReceiptValidator");
+    auto fulfillmentFactory = std::make_shared<IAPFulfillmentFactory>(
+        RemoteIAPManagerSettings::Instance(), &wallets, energyModel.get(), itemCatalog.get(),
+        &player->Inventory(), *uiManager->ItemEarnedFeedback(), rewardManager.get());
+    StartupJournal::Record("IAPFulfillmentFactory");
+    auto modelFactory = std::make_unique<IAPModelFactory>(wallets);
+    StartupJournal::Record("IAPModelFactory");
+
+    ::IAPManager::Services services;
+    if (Platform::Store::LocalStore* localStore = store) {
+        services.store.initialize = [localStore](Platform::Store::IStoreListener& listener,
+                                                 std::vector<Platform::Store::ProductDefinition> products) {
+            localStore->Initialize(listener, std::move(products));
+        };
+        services.store.detach = [localStore](const Platform::Store::IStoreListener& listener) {
+            localStore->Detach(listener);
+        };
+    }
+    IPersistence* save = persistence;
+    services.listener.flushSave = [save] { return save->Flush(false); };
+    services.listener.preference = [](const std::string& key, int fallback) {
+        return Engine::PlayerPrefs::GetInt(key, fallback);
+    };
+    services.launch = [](std::function<Engine::Task<>()> work) {
+        Quorvane::Threading::TaskRunner::Instance().Post([work = std::move(work)] { (void)work(); });
+    };
+    iapWallets = std::make_unique<IAPWalletsProvider>(wallets);
+    iapManager->CreateModels(*iapWallets, *analyticsManager, *analytics, *player->IAPData(),
+                             RemoteIAPManagerSettings::Instance(), std::move(localReceiptValidator),
+                             std::move(cloudReceiptValidator), std::move(fulfillmentFactory),
+                             std::move(modelFactory),
+                             std::make_shared<Quorvane::Threading::MainThreadWrapper>(), std::move(services));
+    StartupJournal::Record("IAPManager.CreateModels");
 }
 
 void GameSession::InstantiateSceneObjects() {
@@ -289,9 +352,9 @@ void GameSession::CompleteInitialization() {
     iapManager->CreateControllers(
         *uiManager->IAPWaitingFeedback(),
         IAPShopViewFactory::LazyCreateErrorPopupUI(persistentUI.PopupsContainer()),
-        IAPPurchaseErrorUILocalization{Quorvane::LocalizedText("Generic/shop_purchase_error_title").Value(),
-                                       Quorvane::LocalizedText("Generic/shop_purchase_error").Value(),
-                                       Quorvane::LocalizedText("Generic/generic_no_internet").Value()});
+        IAPPurchaseErrorUILocalization{"Generic/shop_purchase_error_title", "Generic/shop_purchase_error",
+                                       "Generic/generic_no_internet"});
+    StartupJournal::Record("IAPManager.CreateControllers");
     attManager->InitializeView(audioModel->SFX());
     StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
     sagaManager = std::make_unique<::SagaMapManager>(
@@ -339,6 +402,7 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("OnGameSessionInitialized");
     gameSessionInitialized.Invoke();
     iapManager->Initialize();
+    StartupJournal::Record("IAPManager.Initialize");
     closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
     StartupJournal::Record("CloseGamePopupManager");
     if (singular != nullptr) {
@@ -513,7 +577,10 @@ void GameSession::Terminate() {
     if (cloudBackupManager)
         DisposePart("the cloud backup", [&] { cloudBackupManager->Dispose(); });
     if (iapManager)
-        DisposePart("the store", [&] { iapManager->Dispose(); });
+        DisposePart("the store", [&] {
+            iapManager->Dispose();
+            StartupJournal::Record("IAPManager.Dispose");
+        });
     if (localNotificationManager)
         DisposePart("the reminders", [&] {
             localNotificationManager->Dispose();
@@ -525,7 +592,10 @@ void GameSession::Terminate() {
             StartupJournal::Record("CloseGamePopupManager.Dispose");
         });
     if (upgradableEntityManager)
-        DisposePart("the upgradables", [&] { upgradableEntityManager->Dispose(); });
+        DisposePart("the upgradables", [&] {
+            upgradableEntityManager->Dispose();
+            StartupJournal::Record("UpgradableEntityManagerModel.Dispose");
+        });
     // The saga map's nodes and the stage screens follow the stage models, which go with the stage manager.
     if (stagePlayer)
         DisposePart("the stage player", [&] { stagePlayer->Dispose(); });

@@ -27,6 +27,7 @@
 #include "app/standins/WorldStandIns.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/rewards/ICatalogModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Event.h"
@@ -36,6 +37,8 @@
 #include "engine/scene/Behaviour.h"
 #include "foundation/json/SemanticVersion.h"
 #include "monetization/AppTrackingTransparencyManager.h"
+#include "monetization/IAPManager.h"
+#include "monetization/IAPWalletsProvider.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "online/Analytics.h"
@@ -109,7 +112,7 @@ public:
     /// The save's record of every map context; null before the model step.
     const std::map<MapId, GameContextData>* AllGameData() const { return allGameData; }
     ::UIManager* UIManager() const { return uiManager.get(); }
-    StandIns::IAPManager* IAPManager() const { return iapManager.get(); }
+    ::IAPManager* IAPManager() const { return iapManager.get(); }
     ::AudioModel* AudioModel() const { return audioModel.get(); }
     ::IPopupManagerModel* PopupManager() const { return popupManager.get(); }
     IPauseHandlerModel* PauseHandler() const { return pauseHandler.get(); }
@@ -159,6 +162,8 @@ private:
     /// that a save missing one still starts with everything else it holds.
     static void RestoreMissingRecords(GameSaveData& save);
     void InitializeModels();
+    /// The purchase pipeline over the process's store, the save and the cloud hub.
+    void CreateStoreModels(IWalletsProvider& wallets);
     void InstantiateSceneObjects();
     void CompleteInitialization();
     void InitializeGame();
@@ -183,6 +188,7 @@ private:
     Engine::Component* audioListener;
     Quorvane::Singular::SingularManager* singular;
     IAdManager* adManager;
+    Platform::Store::LocalStore* store;
     const IApplicationState* applicationState;
     Engine::Weak<Engine::GameObject> sessionObject;
     Engine::Weak<::CoroutineRunner> coroutineRunner;
@@ -196,7 +202,8 @@ private:
     std::unique_ptr<::Player> player;
     const std::map<MapId, GameContextData>* allGameData = nullptr;
     std::unique_ptr<::UIManager> uiManager;
-    std::unique_ptr<StandIns::IAPManager> iapManager;
+    std::unique_ptr<::IAPManager> iapManager;
+    std::unique_ptr<IAPWalletsProvider> iapWallets;
     std::shared_ptr<AudioData> audioData;
     std::unique_ptr<::AudioModel> audioModel;
     std::unique_ptr<::IPopupManagerModel> popupManager;

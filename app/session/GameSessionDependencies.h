@@ -18,6 +18,9 @@ namespace Quorvane::ATT {
 class AppTrackingTransparencyManager;
 }
 class IAdManager;
+namespace Platform::Store {
+class LocalStore;
+}
 class IApplicationState;
 class IConnectionVerifier;
 class User;
@@ -43,6 +46,8 @@ struct GameSessionDependencies {
     Engine::Component* audioListener = nullptr;
     Quorvane::Singular::SingularManager* singular = nullptr;
     IAdManager* adManager = nullptr;
+    /// The app store; without one, purchases fail as the store being unavailable.
+    Platform::Store::LocalStore* store = nullptr;
     /// Whether the process quits and whether the loading scene is up; read as "no" while absent.
     const IApplicationState* applicationState = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "app/session/GameSession.h"
 #include "app/shell/UIManager.h"
+#include "monetization/IRewardedAdManagerModel.h"
+#include "monetization/IUpgradeRewardAdModel.h"
 #include "service/IStageManagerModel.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -33,4 +35,10 @@ ISagaMapUIView* MapSessionServices::SagaMapUIView() const {
     GameSession* session = GameSession::Current();
     ISagaMapManager* saga = session != nullptr ? session->SagaManager() : nullptr;
     return saga != nullptr ? saga->UIView() : nullptr;
+}
+
+IUpgradeRewardAdModel* MapSessionServices::UpgradeRewardAd() const {
+    GameSession* session = GameSession::Current();
+    IRewardedAdManagerModel* ads = session != nullptr ? session->RewardedAdManager() : nullptr;
+    return ads != nullptr ? ads->GetRewardedAd<IUpgradeRewardAdModel>() : nullptr;
 }

@@ -11,4 +11,5 @@ public:
     IStageManagerModel* StageManager() const override;
     ISagaMapModel* SagaMapModel() const override;
     ISagaMapUIView* SagaMapUIView() const override;
+    IUpgradeRewardAdModel* UpgradeRewardAd() const override;
 };

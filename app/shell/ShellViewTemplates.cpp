@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "monetization/AppTrackingTransparencyView.h"
+#include "monetization/IAPPurchaseErrorPopupUIView.h"
 #include "monetization/PopupBundleOfferView.h"
 #include "monetization/RandomRewardView.h"
 #include "online/LocalNotificationsPopup.h"
@@ -228,6 +229,23 @@ GameObject* BuildCloseGamePopup(Engine::Transform* parent) {
     return root;
 }
 
+GameObject* BuildIAPPurchaseErrorPopup(Engine::Transform* parent) {
+    GameObject* root = Stretched("IAPPurchaseErrorPopupUIView", parent);
+    root->SetActive(false);
+    AddImage(root, "White", {0, 0, 0, 0.6f});
+    GameObject* panel = Sized("Panel", root->GetTransform(), {0.5f, 0.5f}, {460, 320});
+    AddImage(panel, "Panel");
+    // The controller writes both texts before it opens the popup.
+    Engine::Text* title =
+        AddLabel(Sized("Title", panel->GetTransform(), {0.5f, 1}, {420, 50}, {0, -50}), "", 34);
+    Engine::Text* description =
+        AddLabel(Sized("Description", panel->GetTransform(), {0.5f, 0.5f}, {420, 120}, {0, 15}), "", 24);
+    ButtonBehaviourUI* button =
+        BuildButton("OkButton", panel->GetTransform(), {0, -105}, "Generic/generic_ok");
+    root->AddComponent<IAPPurchaseErrorPopupUIView>()->SetParts(title, description, button);
+    return root;
+}
+
 GameObject* BuildTrackingConsentPopup(Engine::Transform* parent) {
     GameObject* root = Stretched("AppTrackingTransparencyUIView", parent);
     root->SetActive(false);
@@ -262,4 +280,5 @@ void ShellViewTemplates::Register() {
     Engine::Resources::RegisterPrefab(UIManager::IAP_WAITING_FEEDBACK_PATH, BuildIAPWaitingFeedback);
     Engine::Resources::RegisterPrefab(CloseGamePopupViewFactory::TEMPLATE_PATH, BuildCloseGamePopup);
     Engine::Resources::RegisterPrefab(AppTrackingTransparencyView::TEMPLATE_PATH, BuildTrackingConsentPopup);
+    Engine::Resources::RegisterPrefab(IAPPurchaseErrorPopupUIView::TEMPLATE_PATH, BuildIAPPurchaseErrorPopup);
 }

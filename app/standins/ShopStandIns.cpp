@@ -1,57 +1,11 @@
 #include "app/standins/ShopStandIns.h"
 
+#include "engine/core/Debug.h"
 #include "monetization/IClutchAdModel.h"
 #include "monetization/IDoubleRewardModel.h"
 #include "persistence/remote_config/holders/RemoteFeatureUnlockSettings.h"
 
 namespace StandIns {
-
-class IAPManager::Models final : public IIAPManagerModel {
-public:
-    IIAPFulfillmentModel& FulfillmentManager() override { return fulfillment; }
-    IQuorvaneStoreListener& StoreListener() override { return storeListener; }
-
-private:
-    class Fulfillment final : public IIAPFulfillmentModel {};
-    class StoreListenerStandIn final : public IQuorvaneStoreListener {
-    public:
-        Engine::Event<const std::string&>& OnPurchaseComplete() override { return purchaseComplete; }
-
-    private:
-        Engine::Event<const std::string&> purchaseComplete;
-    };
-    Fulfillment fulfillment;
-    StoreListenerStandIn storeListener;
-};
-
-void IAPManager::CreateModels(IWalletsProvider&, IAnalyticsManager&, ILocalAdsAnalytics&, UserIAPData*,
-                              Quorvane::IAP::IIAPManagerSettings<GenericRewardSettings>&,
-                              std::unique_ptr<IAPLocalReceiptValidator> local,
-                              std::unique_ptr<IAPCloudReceiptValidator> cloud,
-                              std::unique_ptr<IAPFulfillmentFactory> fulfillment,
-                              std::unique_ptr<IAPModelFactory> models,
-                              std::unique_ptr<Quorvane::Threading::IMainThread> thread) {
-    localReceiptValidator = std::move(local);
-    cloudReceiptValidator = std::move(cloud);
-    fulfillmentFactory = std::move(fulfillment);
-    modelFactory = std::move(models);
-    mainThread = std::move(thread);
-    model = std::make_unique<Models>();
-    StartupJournal::Record("IAPManager.CreateModels");
-}
-
-void IAPManager::CreateControllers(Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>&,
-                                   std::unique_ptr<Quorvane::Lazy::ILazy<IAPPurchaseErrorPopupUI>> popup,
-                                   IAPPurchaseErrorUILocalization texts) {
-    errorPopup = std::move(popup);
-    localizations = std::move(texts);
-    StartupJournal::Record("IAPManager.CreateControllers");
-}
-
-std::unique_ptr<Quorvane::Lazy::ILazy<IAPPurchaseErrorPopupUI>> IAPShopViewFactory::LazyCreateErrorPopupUI(
-    Engine::Transform*) {
-    return std::make_unique<LazyView<IAPPurchaseErrorPopupUI, IAPPurchaseErrorPopupUI>>();
-}
 
 namespace {
 
@@ -80,10 +34,22 @@ private:
     RandomRewardModel randomReward;
     DoubleRewardModel doubleReward;
     ClutchAdModel clutchAd;
-    std::vector<IAdModel*> offers{&doubleReward, &clutchAd};
+    UpgradeRewardAdModel upgradeAd;
+    std::vector<IAdModel*> offers{&doubleReward, &clutchAd, &upgradeAd};
 };
 
 }  // namespace
+
+bool UpgradeRewardAdModel::PayOut() {
+    if (handler == nullptr || handler->Level() >= handler->MaxLevel()) {
+        Engine::Debug::LogWarning(
+            "The free-upgrade ad paid for no entity below its maximum level; nothing is granted");
+        return false;
+    }
+    handler->UpgradeLevel();
+    rewardGranted.Invoke();
+    return true;
+}
 
 std::unique_ptr<IRewardedAdManagerModel> RewardedAdManagerModelFactory::Create(
     ISagaMapManager&, RewardedAdManagerData*, IEnergyModel&, ITutorialModel&, IStageManagerModel&,

@@ -33,6 +33,7 @@
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
+#include "platform/notifications/NotificationTraySim.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -185,14 +186,31 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     hubServices.counters = []() -> const ::Analytics* {
         return gameSession ? dynamic_cast<const ::Analytics*>(gameSession->Analytics()) : nullptr;
     };
+    receiptBackend = std::make_unique<Platform::Store::ReceiptValidationBackend>(
+        Engine::Application::persistentDataPath());
+    receiptBackend->Register(firebaseSim->Functions());
+    store = std::make_unique<Platform::Store::LocalStore>(
+        Engine::Application::persistentDataPath(),
+        Platform::Store::LocalStore::ParseCatalogue(
+            Engine::Resources::RequireText("Store/LocalStoreCatalogue")));
+    store->SetBuyer([](const std::string& productId) {
+        if (gameSession && gameSession->IAPManager() && gameSession->IAPManager()->Model())
+            gameSession->IAPManager()->Model()->StoreListener().InitiatePurchase(productId);
+    });
+    // The store answers on the main thread, at the frames its clock reaches the scripted moments.
+    storeClock = Engine::Runtime::InputPhase().Add(
+        [] { store->SetNow(Engine::Time::realtimeSinceStartupAsDouble()); });
+    store->SetNow(Engine::Time::realtimeSinceStartupAsDouble());
     firebase = std::make_unique<FirebaseManager>(*firebaseSim, std::move(hubServices));
     sharedFirebase.store(firebase.get());
     StartupJournal::Record("FirebaseManager");
-    // The platforms' clocks follow the engine's real time, frame by frame.
+    // The platforms' clocks follow the engine's real time, frame by frame, and the device's tray shows
+    // the notifications that fell due by the wall clock, as the device does while the game runs.
     platformClock = Engine::Runtime::InputPhase().Add([] {
         double now = Engine::Time::realtimeSinceStartupAsDouble();
         firebaseSim->SetNow(now);
         facebookSim->SetNow(now);
+        Platform::Notifications::NotificationTraySim::Device().FireDue();
     });
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* {
@@ -274,6 +292,7 @@ Engine::Task<> ApplicationSession::InitializeGame() {
         .audioListener = audioListener,
         .singular = singularManager.get(),
         .adManager = adManager.get(),
+        .store = store.get(),
         .applicationState = &applicationState,
     });
     GameSession::SetCurrent(gameSession.get());
@@ -408,7 +427,12 @@ void ApplicationSession::Release() {
     // The crash handler reports from any thread: it goes first, while what it reports to still exists.
     crashHandler.reset();
     ReleaseGameSession();
+    // No refresh reads the hub once the provider is forgotten. The hub goes next: its destruction waits
+    // for a fetch routine's call into what the routines use (the connection check, the test groups'
+    // report), which is released below.
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
+    sharedFirebase.store(nullptr);
+    firebase.reset();
     facebookManager.reset();
     singularManager.reset();
     adManager.reset();
@@ -424,9 +448,13 @@ void ApplicationSession::Release() {
     if (platformClock != 0)
         Engine::Runtime::InputPhase().Remove(platformClock);
     platformClock = 0;
-    sharedFirebase.store(nullptr);
-    firebase.reset();
     firebaseSim.reset();
+    if (storeClock != 0)
+        Engine::Runtime::InputPhase().Remove(storeClock);
+    storeClock = 0;
+    store.reset();
+    // After the functions host, whose thread may still be inside one of its checks.
+    receiptBackend.reset();
     settings.reset();
     analyticsManager.reset();
     facebookSim.reset();

@@ -30,6 +30,8 @@
 #include "platform/consent/TrackingAuthorizationSim.h"
 #include "platform/firebase/FirebaseSim.h"
 #include "platform/social/FacebookSim.h"
+#include "platform/store/LocalStore.h"
+#include "platform/store/ReceiptValidationBackend.h"
 
 namespace Engine {
 class Component;
@@ -87,6 +89,9 @@ public:
     static IAdManager* AdManager() { return adManager.get(); }
     /// The local ad network the ads come from.
     static Platform::Ads::AdNetworkSim* AdNetwork() { return adNetwork.get(); }
+    /// The local app store the purchases go to, and the receipt check behind its cloud function.
+    static Platform::Store::LocalStore* Store() { return store.get(); }
+    static Platform::Store::ReceiptValidationBackend* ReceiptBackend() { return receiptBackend.get(); }
     static Quorvane::Singular::SingularManager* Singular() { return singularManager.get(); }
     static ::FacebookManager* Facebook() { return facebookManager.get(); }
     /// The local Firebase platform and Facebook SDK the hub and the Facebook manager run over.
@@ -150,6 +155,9 @@ private:
     static inline std::unique_ptr<GAManager> gaManager;
     static inline std::unique_ptr<Platform::Ads::AdNetworkSim> adNetwork;
     static inline Engine::EventToken adNetworkClock = 0;
+    static inline std::unique_ptr<Platform::Store::LocalStore> store;
+    static inline std::unique_ptr<Platform::Store::ReceiptValidationBackend> receiptBackend;
+    static inline Engine::EventToken storeClock = 0;
     static inline std::unique_ptr<IAdManager> adManager;
     static inline std::unique_ptr<Quorvane::Singular::SingularManager> singularManager;
     static inline std::unique_ptr<::FacebookManager> facebookManager;

@@ -9,6 +9,7 @@
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SplashScreen.h"
 #include "app/startup/StartupViews.h"
+#include "economy/upgrades/UpgradeMenuTemplates.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -59,6 +60,7 @@ void GameScenes::RegisterAll() {
     MapTemplates::Register();
     FloorTemplates::Register();
     ShellTemplates::Register();
+    UpgradeMenuTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
     TableUITemplates::Register();

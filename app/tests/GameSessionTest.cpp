@@ -21,6 +21,7 @@
 #include "app/startup/LoadingScene.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
+#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/wallets/WalletsManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -239,8 +240,10 @@ TEST_F(GameSessionTest, TheBackKeyInTheGameOpensTheCloseGamePromptAndClosesItAga
     for (const auto& event : ApplicationSession::AnalyticsSinks().Firebase->Captured())
         if (event.Name.starts_with("screen_"))
             sent.emplace_back(event.Name, Platform::Analytics::ToText(event.Params.at("source")));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::pair<std::string, std::string>{"screen_close_game", ""}));
+    // The saga map opened the first stage's popup at the start, and the player closed it.
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].first, "screen_StageManagerUIView");
+    EXPECT_EQ(sent[1], (std::pair<std::string, std::string>{"screen_close_game", ""}));
 }
 
 TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayThoseOfTheFirstMap) {
@@ -257,8 +260,7 @@ TEST_F(GameSessionTest, TheSavedMapGetsAContextRecordWhileWalletsAndWavesStayTho
     EXPECT_EQ(wallets.ActiveId(), MapId::Restaurant1);
     ISoftCurrencyWalletModel& firstMapWallet = wallets.GetSoftCurrencyWallet(MapId::Restaurant1);
     auto* stages = dynamic_cast<::StageManagerModel*>(session->StageManager());
-    auto* upgradables =
-        dynamic_cast<StandIns::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());
+    auto* upgradables = dynamic_cast<::UpgradableEntityManagerModel*>(session->UpgradableEntityManager());
     ASSERT_TRUE(stages && upgradables);
     EXPECT_EQ(&stages->SoftCurrencyWallet(), &firstMapWallet);
     EXPECT_EQ(&upgradables->SoftCurrencyWallet(), &firstMapWallet);

@@ -18,6 +18,7 @@
 #include "app/map/StaticMapView.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
+#include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
@@ -504,10 +505,11 @@ TEST_F(MapAssemblyTest, TheScreenViewFollowsTheNearClipAndIsSwitchedOffOnlyAsACa
                                RemoteFastServiceSettings::Instance(), services);
     EXPECT_NE(controller.BottomBar(), nullptr);
     // The upgrade menu is made on first use, under the saga map's screen.
-    view.UpgradeManagerUIView()->Value();
-    EXPECT_NE(Engine::GameObject::Find("UpgradeManagerUIView")->GetTransform()->Parent(), nullptr);
-    EXPECT_EQ(Engine::GameObject::Find("UpgradeManagerUIView")->GetTransform()->Parent(),
-              saga.root->GetTransform());
+    // (The screen stays inactive until it first opens, so it is reached through the lazy value.)
+    auto& menu = dynamic_cast<UpgradeManagerUIView&>(view.UpgradeManagerUIView()->Value());
+    EXPECT_EQ(menu.GetGameObject()->Name(), "UpgradeManagerUIView");
+    EXPECT_NE(menu.GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(menu.GetTransform()->Parent(), saga.root->GetTransform());
 
     for (float nearClip : {0.3f, 2.5f, 10.0f}) {
         cameras.nearClipChange.Invoke(nearClip);

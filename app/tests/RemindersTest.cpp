@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,28 +88,38 @@ TEST_F(RemindersTest, APauseShortOfEnergyWritesOneReminderToTheTrayAlsoAfterARel
     }
 }
 
-TEST_F(RemindersTest, WithRemindersOffAStageShortOfEnergyOpensTheOptInOnTheSagaMapsTriggerAndYesTurnsThemOn) {
+TEST_F(RemindersTest, WithRemindersOffAStageEndingShortOfEnergyOpensTheOptInOnTheSagaMapAndYesTurnsThemOn) {
     Launch();
     GameSession* session = GameSession::Current();
     ApplicationSession::Settings()->ToggleNotification(false);
     IEnergyModel& energy = *session->EnergyModel();
-    energy.Consume(energy.CurrentEnergy() - 2);
+    IStageManagerModel& stages = *session->StageManager();
+    // Enough for one start, which leaves less than the popup asks for.
+    energy.Consume(energy.CurrentEnergy() - 8);
     LocalNotificationsPopup& popup = session->UIManager()->PersistentUIView()->LocalNotificationsPopup();
     Frames(60);
     const double before = Brightness();
 
-    // What the stage end and the saga map's animations do once they are built.
-    session->StageManager()->OnStageFinished().Invoke();
-    session->PopupManager()->TriggerPopups();
+    // Nobody taps: the first stage is lost, and its results lead back to the saga map.
+    int finished = 0;
+    int sagaOpenings = 0;
+    stages.OnStageFinished().Add([&] { ++finished; });
+    stages.OnOpenSagaMap().Add([&] { ++sagaOpenings; });
+    stages.TryStartStage();
+    ASSERT_TRUE(stages.IsRunning());
+    ASSERT_TRUE(StepUntil([&] { return finished == 1; }, 60 * 100));
+    EXPECT_EQ(energy.CurrentEnergy(), 3);
+    EXPECT_FALSE(popup.IsOpen()) << "the saga map opens first";
+    ASSERT_TRUE(StepUntil([&] { return popup.IsOpen(); }, 60 * 5));
+    EXPECT_EQ(sagaOpenings, 1);
     Frames(30);
-    ASSERT_TRUE(popup.IsOpen());
     EXPECT_LT(Brightness(), before * 0.8) << "the popup's backdrop is not drawn";
 
     Tap("YesButton");
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_TRUE(ApplicationSession::Settings()->IsNotificationActive());
     const auto events = FirebaseEvents();
-    EXPECT_NE(std::find(events.begin(), events.end(), "local_notifications_popup_confirm"), events.end());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "local_notifications_popup_confirm"), 1);
 
     // Not offered again in this game session.
     ApplicationSession::Settings()->ToggleNotification(false);
@@ -116,6 +127,29 @@ TEST_F(RemindersTest, WithRemindersOffAStageShortOfEnergyOpensTheOptInOnTheSagaM
     session->PopupManager()->TriggerPopups();
     Frames(10);
     EXPECT_FALSE(popup.IsOpen());
+}
+
+// The device shows what falls due while the game runs: the tray's step runs every frame.
+TEST_F(RemindersTest, ANotificationFallingDueWhileTheGameRunsIsShownOnTheNextFrame) {
+    Launch();
+    auto& tray = Platform::Notifications::NotificationTraySim::Device();
+    Platform::Notifications::NotificationRecord due;
+    due.Title = "due";
+    due.FireTime = tray.Now();
+    Platform::Notifications::NotificationRecord later = due;
+    later.Title = "later";
+    later.FireTime = tray.Now() + std::chrono::hours(1);
+    const int dueId = tray.Schedule(due, "Reminders");
+    const int laterId = tray.Schedule(later, "Reminders");
+    Frames(1);
+    ASSERT_EQ(tray.Displayed().size(), 1u);
+    EXPECT_EQ(tray.Displayed()[0].Id, dueId);
+    ASSERT_EQ(tray.Scheduled().size(), 1u);
+    EXPECT_EQ(tray.Scheduled()[0].Id, laterId);
+    const auto file = nlohmann::json::parse(
+        Testing::ReadFile(dataDir / Platform::Notifications::NotificationTraySim::TrayFileName));
+    EXPECT_EQ(file["displayed"].size(), 1u);
+    EXPECT_EQ(file["scheduled"].size(), 1u);
 }
 
 }  // namespace

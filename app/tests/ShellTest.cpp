@@ -23,6 +23,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "monetization/IAPShopViewFactory.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "ui/kit/UISessionServices.h"
@@ -255,6 +257,28 @@ TEST_F(CloseGameTest, LeavingMinimisesAWindowAndPausesOrQuitsWithoutOne) {
     CloseGameModel::MoveTaskToBack();
     EXPECT_EQ(minimised, 1);
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(ShellTest, ThePurchaseErrorPopupIsMadeOnceInThePopupsAndItsButtonClosesIt) {
+    auto lazy = IAPShopViewFactory::LazyCreateErrorPopupUI(ui->PersistentUIView()->PopupsContainer());
+    EXPECT_FALSE(lazy->IsValueCreated());
+    lazy->Value().Setup("Purchase failed", "Your purchase could not be completed (PaymentDeclined).");
+    lazy->Value().Open();
+    Step(2);
+    auto& popup = dynamic_cast<IAPPurchaseErrorPopupUIView&>(lazy->Value());
+    EXPECT_EQ(popup.GetTransform()->Parent(), ui->PersistentUIView()->PopupsContainer());
+    EXPECT_EQ(popup.UIId(), "iap_error");
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_EQ(ui->CloseableManager()->CurrentOpen(), &popup);
+    EXPECT_EQ(popup.Title()->GetText(), "Purchase failed");
+    EXPECT_EQ(popup.Description()->GetText(), "Your purchase could not be completed (PaymentDeclined).");
+    // A second lazy popup finds the same one.
+    EXPECT_EQ(&IAPShopViewFactory::LazyCreateErrorPopupUI(nullptr)->Value(), &lazy->Value());
+
+    popup.Button()->Press();
+    Step(30);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(ui->CloseableManager()->OpenCloseableCount(), 0);
 }
 
 TEST_F(CloseGameTest, AfterDisposalTheBackKeyOnAnEmptyStackOpensNothing) {

@@ -13,6 +13,7 @@
 #include "floor/ITableModel.h"
 #include "monetization/IClutchAdModel.h"
 #include "monetization/IDoubleRewardModel.h"
+#include "persistence/records/EnergyData.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "service/IStageModel.h"
 #include "service/StageScreenTemplates.h"
@@ -27,6 +28,10 @@ protected:
 
     static IStageManagerModel& Stages() { return *GameSession::Current()->StageManager(); }
     static int Energy() { return GameSession::Current()->EnergyModel()->CurrentEnergy(); }
+    /// What a fresh save holds through the first stages: the saga map's first opening makes energy
+    /// unlimited, and a start takes its cost from that value.
+    static constexpr int Unlimited = EnergyData::INFINITE_ENERGY;
+    static int Cost() { return GameSession::Current()->EnergyModel()->Settings().StagePlayCost(); }
     static int Coins() {
         return GameSession::Current()
             ->Player()
@@ -70,8 +75,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
     EXPECT_EQ(stages.Stages()[0]->Tries(), 1);
     ASSERT_EQ(Sent("stage_start").size(), 1u);
     EXPECT_EQ(Param(Sent("stage_start")[0], "stage_id"), "0");
-    // The saga map's first opening has given the first stages their unlimited energy.
-    const int energy = Energy();
+    EXPECT_EQ(Energy(), Unlimited - Cost()) << "the start is charged from the unlimited value";
     const int coins = Coins();
 
     int stops = 0;
@@ -86,7 +90,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
     ASSERT_TRUE(Sent("stage_lose").empty()) << "the loss is reported when the results are left";
     EXPECT_FALSE(stages.IsRunning());
     EXPECT_EQ(stages.GetObtainedStars(), 0);
-    EXPECT_EQ(Energy(), energy) << "a lost stage gives no energy back";
+    EXPECT_EQ(Energy(), Unlimited - Cost()) << "a lost stage gives no energy back";
 
     ASSERT_TRUE(StepUntil([&] { return starts == 1; }, 60 * 5));
     const auto lost = Sent("stage_lose");
@@ -169,7 +173,7 @@ TEST_F(HeldStageFlowTest,
     stages.TryStartStage();
     stages.TryStartStage();
     EXPECT_TRUE(results.empty()) << "nothing is reported before the second restaurant is ready";
-    EXPECT_EQ(Energy(), 25);
+    EXPECT_EQ(Energy(), Unlimited);
     ASSERT_TRUE(StepUntil([&] { return started > 0; }, 60 * 10));
     stages.TryStartStage();
     StepFrames(60);
@@ -179,7 +183,7 @@ TEST_F(HeldStageFlowTest,
     EXPECT_EQ(results, std::vector<StageStartType>{StageStartType::Success});
     EXPECT_EQ(stages.CurrentStageIndex(), 12);
     EXPECT_EQ(stages.Stages()[12]->Tries(), 1);
-    EXPECT_EQ(Energy(), 20);
+    EXPECT_EQ(Energy(), Unlimited - Cost());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "online/Analytics.h"
 #include "persistence/PersistenceFileManager.h"
 #include "ui/kit/QuorvaneInputModule.h"
 
@@ -188,6 +190,19 @@ TEST_F(StartupTest, PauseAndResumeFlushAndRaiseOnPause) {
     EXPECT_EQ(flushes, 2);
     auto sent = ApplicationSession::AnalyticsSinks().Firebase->CapturedNames();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "playtime"), 1);
+}
+
+// The session's clock writes the save every 300 s of the game session: a run of 301 s writes it once,
+// at 300 s, and nothing else in an idle session writes it meanwhile.
+TEST_F(StartupTest, ThreeHundredAndOneSecondsOfASessionFlushTheSaveOnceAtThreeHundredSeconds) {
+    Launch();
+    ASSERT_TRUE(RunUntilLoaded());
+    const IAnalytics& counters = *GameSession::Current()->Analytics();
+    std::vector<std::int64_t> flushedAt;
+    ApplicationSession::Persistence()->OnFlush().Add(
+        [&](bool) { flushedAt.push_back(counters.SessionTimePlayed()); });
+    ASSERT_TRUE(StepUntil([&] { return counters.SessionTimePlayed() >= 301; }, 60 * 305));
+    EXPECT_EQ(flushedAt, std::vector<std::int64_t>{300});
 }
 
 TEST_F(StartupTest, QuitTerminatesTheSessionAndFlushes) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "economy/quests/ActiveQuestModel.h"
-#include "economy/quests/ServeSpecificOrderProductTracker.h"
+#include "economy/quests/DishServingsTracker.h"
 
 /// A dish quest, whose description names the dish.
 class OrderProductActiveQuestModel final : public ActiveQuestModel {

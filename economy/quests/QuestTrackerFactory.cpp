@@ -1,11 +1,11 @@
 #include "economy/quests/QuestTrackerFactory.h"
 
 #include "economy/quests/BuyUpgradablesTracker.h"
+#include "economy/quests/DishServingsTracker.h"
 #include "economy/quests/EarnSoftCurrencyTracker.h"
 #include "economy/quests/QuestsVisualDatabase.h"
 #include "economy/quests/ServeCustomersStreakTracker.h"
 #include "economy/quests/ServeCustomersTracker.h"
-#include "economy/quests/ServeSpecificOrderProductTracker.h"
 #include "economy/quests/UpgradeUpgradablesTracker.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "floor/IOrderProductVisualDatabase.h"

@@ -15,10 +15,11 @@ public:
     virtual Engine::Event<>& OnRewardGranted() = 0;
     /// Raised once after a whole list.
     virtual Engine::Event<>& OnRewardsGranted() = 0;
-    /// Earns a currency reward (source Shop), or else restores an energy reward.
+    /// Earns the currency part (source `Shop`, counters fly icons from `earnPosition`), or else restores
+    /// the energy part; then raises OnRewardGranted.
     virtual void GrantReward(const GenericRewardSettings& reward,
-                             std::optional<Engine::Vector3> earnPosition) = 0;
-    /// Every reward in order, then OnRewardsGranted.
+                             std::optional<Engine::Vector3> earnPosition = std::nullopt) = 0;
+    /// Every reward in order, then OnRewardsGranted; an error stops the list and propagates.
     virtual void GrantRewards(const std::vector<GenericRewardSettings>& rewards) = 0;
     virtual void GrantRewards(const std::vector<GenericRewardSettings>& rewards,
                               std::optional<Engine::Vector3> earnPosition) = 0;

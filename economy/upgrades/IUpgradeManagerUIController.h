@@ -1,8 +1,9 @@
 #pragma once
 
+#include "foundation/core/IDisposable.h"
+
 /// Drives the upgrade menu's screen.
-class IUpgradeManagerUIController {
+class IUpgradeManagerUIController : public IDisposable {
 public:
-    virtual ~IUpgradeManagerUIController() = default;
-    virtual void Dispose() = 0;
+    void Dispose() override = 0;
 };

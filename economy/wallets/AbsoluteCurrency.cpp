@@ -29,3 +29,14 @@ void AbsoluteCurrency::EarnSilent(CurrencyEarnSource source, SourcePosition sour
     if (ICurrencyWallet<int>* wallet = Wallet())
         wallet->EarnSilent(Value, source, sourcePosition);
 }
+
+std::string AbsoluteCurrency::ToFormattedString() const {
+    std::string digits = std::to_string(Value < 0 ? -static_cast<long long>(Value) : Value);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text.push_back(' ');
+        text.push_back(digits[i]);
+    }
+    return Value < 0 ? "-" + text : text;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "economy/wallets/IWalletsProvider.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
@@ -14,6 +16,8 @@ struct AbsoluteCurrency {
         : Value(value), Type(type), MapId(mapId), wallets(&wallets) {}
 
     int IntValue() const { return Value; }
+    /// The amount with its thousands separated by spaces, without a currency sign ("12 000").
+    std::string ToFormattedString() const;
     /// Whether the wallet covers the amount.
     bool CanSpend() const;
     /// Spends the amount from the wallet; the wallet's answer.

@@ -21,6 +21,7 @@ enum class RawKind { Down, Move, Up, Cancel, KeyDown, KeyUp };
 std::vector<Touch> touches;
 KeyState escape, leftShift, none;
 Vector2 mouse;
+bool mouseSeen = false;
 bool mouseDown = false, mouseUp = false;
 int frame = -1;
 
@@ -100,6 +101,11 @@ Touch Input::GetTouch(int index) {
 Vector3 Input::mousePosition() {
     BeginFrameIfNeeded();
     return {mouse.x, mouse.y, 0};
+}
+
+bool Input::mousePresent() {
+    BeginFrameIfNeeded();
+    return mouseSeen;
 }
 
 bool Input::GetMouseButton(int button) {
@@ -198,13 +204,16 @@ void Input::ApplyDown(int fingerId, const Vector2& position) {
     touches.push_back(t);
     if (fingerId == 0) {
         mouse = position;
+        mouseSeen = true;
         mouseDown = true;
     }
 }
 
 void Input::ApplyMove(int fingerId, const Vector2& position) {
-    if (fingerId == 0)
+    if (fingerId == 0) {
         mouse = position;
+        mouseSeen = true;
+    }
     Touch* t = Find(fingerId);
     if (t == nullptr)
         return;
@@ -229,6 +238,7 @@ void Input::Reset() {
     Queue().clear();
     escape = leftShift = none = KeyState{};
     mouse = Vector2::Zero();
+    mouseSeen = false;
     mouseDown = mouseUp = false;
     frame = -1;
 }

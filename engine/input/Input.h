@@ -41,6 +41,9 @@ public:
 
     /// The last position of finger 0, pressed or not (z is 0).
     static Vector3 mousePosition();
+    /// Whether there is a mouse: finger 0 has gone down or moved since the last reset (the window's
+    /// mouse, scripted or test input). A headless run that nobody points at has none, as a phone has none.
+    static bool mousePresent();
     /// Button 0 is held (finger 0 is down); other buttons never are.
     static bool GetMouseButton(int button);
     /// Button 0 went down in this frame.
@@ -70,7 +73,7 @@ public:
     /// since the last read (every query does this first).
     static void Update() { BeginFrameIfNeeded(); }
 
-    /// No touches, no keys, the mouse at the origin (tests and engine resets).
+    /// No touches, no keys, no mouse (at the origin) (tests and engine resets).
     static void Reset();
 
 private:

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -89,7 +90,7 @@ void CollectInChildren(const Transform* t, bool includeInactive, std::vector<T*>
     if (!includeInactive && !go->ActiveInHierarchy())
         return;
     for (const auto& c : go->Components()) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = CachedCast<T>(c.get())) {
             out.push_back(typed);
             if (firstOnly)
                 return;
@@ -135,7 +136,7 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()))
+        if (auto* typed = CachedCast<T>(c.get()))
             return typed;
     }
     return nullptr;
@@ -145,7 +146,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()))
+        if (auto* typed = CachedCast<T>(c.get()))
             out.push_back(typed);
     }
     return out;

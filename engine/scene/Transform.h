@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -31,20 +32,11 @@ public:
     Transform* Root();
 
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition = p;
-        MarkWorldChanged();
-    }
+    void SetLocalPosition(const Vector3& p) { Replace(localPosition, p); }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quaternion& r) {
-        localRotation = r;
-        MarkWorldChanged();
-    }
+    void SetLocalRotation(const Quaternion& r) { Replace(localRotation, r); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& s) {
-        localScale = s;
-        MarkWorldChanged();
-    }
+    void SetLocalScale(const Vector3& s) { Replace(localScale, s); }
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -79,6 +71,15 @@ private:
     void DetachFromParent();
     // This transform and every one below it must compute their world placement again.
     void MarkWorldChanged();
+    // Sets a local value; the same value again (layouts and followers set theirs every frame) keeps
+    // the placements below.
+    template <class V>
+    void Replace(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0)
+            return;
+        field = value;
+        MarkWorldChanged();
+    }
 
     struct WorldPlacement {
         Matrix4x4 localToWorld;

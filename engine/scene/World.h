@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -59,7 +60,7 @@ public:
                 continue;
             if (!includeInactive && !c->GetGameObject()->ActiveInHierarchy())
                 continue;
-            if (auto* typed = dynamic_cast<T*>(c))
+            if (auto* typed = CachedCast<T>(c))
                 return typed;
         }
         return nullptr;

@@ -68,6 +68,16 @@ TEST_F(EventSystemTest, ATapRaisesEnterDownUpClickAndExit) {
                                                  "Button:exit"}));
 }
 
+TEST_F(EventSystemTest, NothingHoversUntilThereIsAMouse) {
+    RecorderAt("Screen", {270, 480}, {540, 960});
+    Step();
+    Step();
+    EXPECT_TRUE(journal.empty());
+    Input::PointerMove(0, {100, 100});
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Screen:enter"}));
+}
+
 TEST_F(EventSystemTest, TheTopmostGraphicTakesThePointerAndBlocksWhatLiesBelow) {
     RecorderAt("Below", {270, 480}, {300, 300});
     ImageAt("Blocker", {270, 480}, {540, 960});

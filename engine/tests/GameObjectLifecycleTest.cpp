@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -289,6 +290,47 @@ TEST_F(GameObjectLifecycleTest, ComponentQueriesSearchChildrenAndParents) {
     EXPECT_EQ(leaf->GetComponentInParent<Transform>(), leaf->GetTransform());
     EXPECT_EQ(FindObjectOfType<LifecycleRecorder>(), nullptr);
     EXPECT_EQ(FindObjectOfType<LifecycleRecorder>(true), r);
+}
+
+/// Interfaces reached at an offset and through a virtual base, as the UI's handlers and layout parts are.
+class IFirstPart {
+public:
+    virtual ~IFirstPart() = default;
+    int first = 1;
+};
+class ISharedPart {
+public:
+    virtual ~ISharedPart() = default;
+};
+class ISecondPart : public virtual ISharedPart {
+public:
+    int second = 2;
+};
+class ManyParts : public Behaviour, public IFirstPart, public ISecondPart {};
+class SecondPartOnly : public Behaviour, public ISecondPart {};
+
+TEST_F(GameObjectLifecycleTest, ComponentQueriesAnswerTheSameWhenAskedAgainOfEachKindOfComponent) {
+    auto* go = GameObject::Create("Go");
+    auto* plain = go->AddComponent<LifecycleRecorder>();
+    auto* many = go->AddComponent<ManyParts>();
+    auto* only = go->AddComponent<SecondPartOnly>();
+    auto* other = GameObject::Create("Other")->AddComponent<ManyParts>();
+    // Asked twice, so the second answer comes from what the first one found.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(go->GetComponent<IFirstPart>(), static_cast<IFirstPart*>(many));
+        EXPECT_EQ(go->GetComponent<IFirstPart>()->first, 1);
+        EXPECT_EQ(
+            go->GetComponents<ISecondPart>(),
+            (std::vector<ISecondPart*>{static_cast<ISecondPart*>(many), static_cast<ISecondPart*>(only)}));
+        EXPECT_EQ(go->GetComponents<ISharedPart>().size(), 2u);
+        EXPECT_EQ(other->GetComponent<ISecondPart>(), static_cast<ISecondPart*>(other));
+        EXPECT_EQ(other->GetComponent<ISecondPart>()->second, 2);
+        EXPECT_EQ(only->GetComponent<SecondPartOnly>(), only);
+        EXPECT_EQ(CachedCast<const IFirstPart>(static_cast<const Component*>(only)), nullptr);
+        EXPECT_EQ(CachedCast<const LifecycleRecorder>(static_cast<const Component*>(plain)), plain);
+        EXPECT_EQ(CachedCast<ManyParts>(static_cast<Component*>(nullptr)), nullptr);
+    }
 }
 
 TEST_F(GameObjectLifecycleTest, UpdatesFollowRegistrationOrderAcrossDisablingAndLateActivation) {

@@ -41,6 +41,30 @@ TEST_F(RectTransformTest, StretchedAnchorsAddTheParentsSpanToTheSizeDelta) {
     EXPECT_EQ(r->Rect().Size(), Vector2(380, 110));
 }
 
+TEST_F(RectTransformTest, ARectangleReadBeforeFollowsEveryLaterChangeAboveIt) {
+    auto* middle = Make("Middle", parent);
+    middle->SetAnchorMin({0, 0});
+    middle->SetAnchorMax({1, 1});
+    middle->SetSizeDelta({0, 0});
+    auto* leaf = Make("Leaf", middle);
+    leaf->SetAnchorMin({0, 0});
+    leaf->SetAnchorMax({0.5f, 1});
+    leaf->SetSizeDelta({0, 0});
+    EXPECT_EQ(leaf->Rect(), Rect(-100, -100, 200, 200));
+    parent->SetSizeDelta({600, 100});
+    EXPECT_EQ(leaf->Rect(), Rect(-150, -50, 300, 100));
+    middle->SetOffsetMax({-100, 0});
+    EXPECT_EQ(leaf->Rect(), Rect(-125, -50, 250, 100));
+    middle->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 40);
+    EXPECT_EQ(leaf->Rect(), Rect(-10, -50, 20, 100));
+    auto* other = Make("Other", nullptr);
+    other->SetSizeDelta({80, 60});
+    leaf->SetParent(other, false);
+    EXPECT_EQ(leaf->Rect(), Rect(-20, -30, 40, 60));
+    leaf->SetParent(nullptr, false);
+    EXPECT_EQ(leaf->Rect(), Rect(0, 0, 0, 0));
+}
+
 TEST_F(RectTransformTest, TheAnchoredPositionIsThePivotsOffsetFromTheAnchorPoint) {
     auto* r = Make("Child", parent);
     r->SetAnchorMin({1, 1});

@@ -4,6 +4,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/CachedCast.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -45,7 +46,7 @@ int Canvas::SortingOrder() const {
 RectTransform* Canvas::GetRectTransform() const {
     // An object's kind of transform is fixed before any component is added to it.
     if (!rectTransformKnown) {
-        rectTransform = dynamic_cast<RectTransform*>(GetTransform());
+        rectTransform = CachedCast<RectTransform>(GetTransform());
         rectTransformKnown = true;
     }
     return rectTransform;

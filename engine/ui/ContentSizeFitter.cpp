@@ -1,5 +1,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -7,7 +8,7 @@
 namespace Engine {
 
 void ContentSizeFitter::Fit(int axis) {
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
+    auto* rect = CachedCast<RectTransform>(GetTransform());
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (rect == nullptr || mode == FitMode::Unconstrained)
         return;
@@ -18,12 +19,12 @@ void ContentSizeFitter::Fit(int axis) {
 }
 
 void ContentSizeFitter::OnEnable() {
-    if (auto* rect = dynamic_cast<RectTransform*>(GetTransform()))
+    if (auto* rect = CachedCast<RectTransform>(GetTransform()))
         LayoutRebuilder::RebuildFromTopController(*rect, false);
 }
 
 void ContentSizeFitter::LateUpdate() {
-    if (auto* rect = dynamic_cast<RectTransform*>(GetTransform()))
+    if (auto* rect = CachedCast<RectTransform>(GetTransform()))
         LayoutRebuilder::RebuildFromTopController(*rect);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/IEventSystemHandler.h"
@@ -18,7 +19,7 @@ public:
         if (target == nullptr || target->IsDestroyed())
             return false;
         for (const auto& c : target->Components()) {
-            if (dynamic_cast<H*>(c.get()) != nullptr && Eligible(c.get()))
+            if (CachedCast<H>(c.get()) != nullptr && Eligible(c.get()))
                 return true;
         }
         return false;
@@ -32,14 +33,14 @@ public:
             return false;
         std::vector<Weak<Component>> handlers;
         for (const auto& c : target->Components()) {
-            if (dynamic_cast<H*>(c.get()) != nullptr && Eligible(c.get()))
+            if (CachedCast<H>(c.get()) != nullptr && Eligible(c.get()))
                 handlers.emplace_back(c.get());
         }
         for (auto& handle : handlers) {
             Component* c = handle.Get();
             if (c == nullptr || !Eligible(c))
                 continue;
-            (dynamic_cast<H*>(c)->*method)(data);
+            (CachedCast<H>(c)->*method)(data);
         }
         return !handlers.empty();
     }
@@ -69,7 +70,7 @@ private:
         if (c->IsDestroyed())
             return false;
         // Behaviours take part only while active and enabled; other components while their object is.
-        if (dynamic_cast<const Behaviour*>(c) != nullptr)
+        if (CachedCast<const Behaviour>(c) != nullptr)
             return c->IsActiveAndEnabled();
         return c->GetGameObject()->ActiveInHierarchy();
     }

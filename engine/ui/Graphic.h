@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedCast.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,7 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     /// The element's rectangle, or null when its object has a plain transform.
-    RectTransform* GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+    RectTransform* GetRectTransform() const { return CachedCast<RectTransform>(GetTransform()); }
     /// The nearest canvas on the object or above it, or null.
     Canvas* GetCanvas() const;
     /// Whether a raycast at the screen point, seen through the camera, hits it: the point lies on

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/CachedCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -22,10 +23,12 @@ void Collect(Transform* t, Canvas* owner, Canvas* wanted, int& depth, std::vecto
         return;
     if (Canvas* c = go->GetComponent<Canvas>())
         owner = c;
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        const int d = depth++;
-        if (owner == wanted)
-            out.push_back({g, d});
+    for (const auto& component : go->Components()) {
+        if (auto* g = CachedCast<Graphic>(component.get())) {
+            const int d = depth++;
+            if (owner == wanted)
+                out.push_back({g, d});
+        }
     }
     for (Transform* child : t->Children())
         Collect(child, owner, wanted, depth, out);

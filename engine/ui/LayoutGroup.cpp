@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -10,7 +11,7 @@ namespace Engine {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren.clear();
     for (Transform* child : GetTransform()->Children()) {
-        auto* r = dynamic_cast<RectTransform*>(child);
+        auto* r = CachedCast<RectTransform>(child);
         if (r != nullptr && r->GetGameObject()->ActiveInHierarchy())
             rectChildren.push_back(r);
     }

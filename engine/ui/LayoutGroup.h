@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/ILayoutElement.h"
@@ -55,7 +56,7 @@ protected:
     void OnEnable() override;
     void LateUpdate() override;
 
-    RectTransform* OwnRect() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+    RectTransform* OwnRect() const { return CachedCast<RectTransform>(GetTransform()); }
     const std::vector<RectTransform*>& RectChildren() const { return rectChildren; }
     /// Where the children's block starts along the axis (0 x, 1 y measured down from the top),
     /// from the padding, the room left and the alignment.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
@@ -13,7 +14,7 @@ namespace {
 
 void CalculatePass(RectTransform& rect, bool horizontal) {
     for (Transform* child : rect.Children()) {
-        auto* r = dynamic_cast<RectTransform*>(child);
+        auto* r = CachedCast<RectTransform>(child);
         if (r != nullptr && r->GetGameObject()->ActiveInHierarchy())
             CalculatePass(*r, horizontal);
     }
@@ -28,7 +29,7 @@ void CalculatePass(RectTransform& rect, bool horizontal) {
 void ControlPass(RectTransform& rect, bool horizontal) {
     auto controllers = LayoutUtility::LiveComponents<ILayoutController>(rect.GetGameObject());
     std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
-        return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+        return CachedCast<ILayoutSelfController>(c) != nullptr;
     });
     for (ILayoutController* c : controllers) {
         if (horizontal)
@@ -37,7 +38,7 @@ void ControlPass(RectTransform& rect, bool horizontal) {
             c->SetLayoutVertical();
     }
     for (Transform* child : rect.Children()) {
-        auto* r = dynamic_cast<RectTransform*>(child);
+        auto* r = CachedCast<RectTransform>(child);
         if (r != nullptr && r->GetGameObject()->ActiveInHierarchy())
             ControlPass(*r, horizontal);
     }
@@ -54,7 +55,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 
 void LayoutRebuilder::RebuildFromTopController(RectTransform& from, bool oncePerFrame) {
     RectTransform* top = &from;
-    while (auto* parent = dynamic_cast<RectTransform*>(top->Parent())) {
+    while (auto* parent = CachedCast<RectTransform>(top->Parent())) {
         if (LayoutUtility::LiveComponents<ILayoutGroup>(parent->GetGameObject()).empty())
             break;
         top = parent;

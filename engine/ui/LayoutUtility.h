@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -24,10 +25,10 @@ public:
     static std::vector<T*> LiveComponents(const GameObject* object) {
         std::vector<T*> out;
         for (const auto& c : object->Components()) {
-            auto* typed = dynamic_cast<T*>(c.get());
+            auto* typed = CachedCast<T>(c.get());
             if (typed == nullptr)
                 continue;
-            const auto* behaviour = dynamic_cast<const Behaviour*>(c.get());
+            const auto* behaviour = CachedCast<const Behaviour>(c.get());
             if (behaviour != nullptr ? behaviour->IsActiveAndEnabled() : object->ActiveInHierarchy())
                 out.push_back(typed);
         }

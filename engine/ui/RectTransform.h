@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 
+#include "engine/core/CachedCast.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
 
@@ -21,21 +25,29 @@ public:
     /// The rectangle in local space: its minimum corner is −pivot × size, its size is the size delta
     /// plus the share of the parent's size that the anchors span.
     Engine::Rect Rect() const {
-        const Vector2 size = Size();
-        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        // Kept until any rectangle's shape or any parent changes: the walk up the parents is otherwise
+        // repeated by every layout, anchor and hit test that asks.
+        const std::uint64_t shape = shapeVersion.load(std::memory_order_relaxed);
+        if (rectShape != shape || rectHierarchy != HierarchyVersion()) {
+            const Vector2 size = Size();
+            rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+            rectShape = shape;
+            rectHierarchy = HierarchyVersion();
+        }
+        return rect;
     }
     /// The point the rectangle is placed and scaled around, as fractions of its size.
     Vector2 Pivot() const { return pivot; }
-    void SetPivot(const Vector2& value) { pivot = value; }
+    void SetPivot(const Vector2& value) { Reshape(pivot, value); }
     /// The lower anchor: a point in the parent's rectangle as fractions of its size.
     Vector2 AnchorMin() const { return anchorMin; }
-    void SetAnchorMin(const Vector2& value) { anchorMin = value; }
+    void SetAnchorMin(const Vector2& value) { Reshape(anchorMin, value); }
     /// The upper anchor.
     Vector2 AnchorMax() const { return anchorMax; }
-    void SetAnchorMax(const Vector2& value) { anchorMax = value; }
+    void SetAnchorMax(const Vector2& value) { Reshape(anchorMax, value); }
     /// The size beyond what the anchors span in the parent.
     Vector2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(const Vector2& value) { sizeDelta = value; }
+    void SetSizeDelta(const Vector2& value) { Reshape(sizeDelta, value); }
 
     /// The pivot's position relative to the anchor reference point.
     Vector2 AnchoredPosition() const {
@@ -55,7 +67,7 @@ public:
     void SetOffsetMin(const Vector2& value) {
         const Vector2 offset = value - OffsetMin();
         const Vector2 anchored = AnchoredPosition();
-        sizeDelta -= offset;
+        Reshape(sizeDelta, sizeDelta - offset);
         SetAnchoredPosition(anchored + Vector2::Scale(offset, Vector2::One() - pivot));
     }
     /// The upper-right corner's offset from the upper anchor.
@@ -66,7 +78,7 @@ public:
     void SetOffsetMax(const Vector2& value) {
         const Vector2 offset = value - OffsetMax();
         const Vector2 anchored = AnchoredPosition();
-        sizeDelta += offset;
+        Reshape(sizeDelta, sizeDelta + offset);
         SetAnchoredPosition(anchored + Vector2::Scale(offset, pivot));
     }
 
@@ -79,24 +91,30 @@ public:
         const float pivotOnAxis = vertical ? pivot.y : pivot.x;
         const float position = end ? -inset - size * (1 - pivotOnAxis) : inset + size * pivotOnAxis;
         Vector2 anchored = AnchoredPosition();
+        Vector2 min = anchorMin, max = anchorMax, delta = sizeDelta;
         if (vertical) {
-            anchorMin.y = anchorMax.y = anchor;
-            sizeDelta.y = size;
+            min.y = max.y = anchor;
+            delta.y = size;
             anchored.y = position;
         } else {
-            anchorMin.x = anchorMax.x = anchor;
-            sizeDelta.x = size;
+            min.x = max.x = anchor;
+            delta.x = size;
             anchored.x = position;
         }
+        Reshape(anchorMin, min);
+        Reshape(anchorMax, max);
+        Reshape(sizeDelta, delta);
         SetAnchoredPosition(anchored);
     }
     /// Makes the rectangle `size` long along the axis under its current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size) {
         const Engine::Rect parentRect = ParentRect();
+        Vector2 delta = sizeDelta;
         if (axis == Axis::Horizontal)
-            sizeDelta.x = size - parentRect.width * (anchorMax.x - anchorMin.x);
+            delta.x = size - parentRect.width * (anchorMax.x - anchorMin.x);
         else
-            sizeDelta.y = size - parentRect.height * (anchorMax.y - anchorMin.y);
+            delta.y = size - parentRect.height * (anchorMax.y - anchorMin.y);
+        Reshape(sizeDelta, delta);
     }
 
     /// The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
@@ -109,11 +127,18 @@ public:
 
     /// The parent's rectangle, or an empty one at the origin when the parent is no UI element.
     Engine::Rect ParentRect() const {
-        const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
+        const auto* parentRect = CachedCast<const RectTransform>(Parent());
         return parentRect ? parentRect->Rect() : Engine::Rect();
     }
 
 private:
+    // Sets one of the values the rectangles are made of; a real change ends every kept rectangle.
+    static void Reshape(Vector2& field, const Vector2& value) {
+        if (std::memcmp(&field, &value, sizeof(Vector2)) == 0)
+            return;
+        field = value;
+        shapeVersion.fetch_add(1, std::memory_order_relaxed);
+    }
     Vector2 Size() const {
         const Engine::Rect parentRect = ParentRect();
         return {sizeDelta.x + parentRect.width * (anchorMax.x - anchorMin.x),
@@ -130,6 +155,10 @@ private:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 sizeDelta{100, 100};
+    static inline std::atomic<std::uint64_t> shapeVersion{1};
+    mutable Engine::Rect rect;
+    mutable std::uint64_t rectShape = 0;
+    mutable std::uint64_t rectHierarchy = 0;
 };
 
 }  // namespace Engine

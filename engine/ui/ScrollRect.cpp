@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
@@ -7,7 +8,7 @@ namespace Engine {
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport.Get())
         return v;
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return CachedCast<RectTransform>(GetTransform());
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {

@@ -122,7 +122,8 @@ void StandaloneInputModule::Process() {
             pointerData.erase(touch.fingerId);
         }
     }
-    if (count == 0)
+    // Without a mouse nothing hovers; a raycast every frame would only find what lies under the origin.
+    if (count == 0 && Input::mousePresent())
         ProcessMouseHover();
 }
 

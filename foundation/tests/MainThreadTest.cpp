@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -138,6 +140,30 @@ TEST_F(MainThreadTest, AThrowingActionLeavesTheRestForTheNextFrame) {
     EXPECT_TRUE(order.empty());
     Engine::Runtime::Step();
     EXPECT_EQ(order, (std::vector<int>{2}));
+}
+
+// A running action holds no lock of the queue: a worker may post while it runs (a line it logs reaches
+// listeners that post), and the action may wait for that worker.
+TEST_F(MainThreadTest, AWorkerPostsWhileAnActionRunsAndItsWorkRunsInTheSameDrain) {
+    MainThread::Initialize();
+    std::vector<int> order;
+    bool posted = false;
+    std::promise<void> done;
+    std::thread worker;
+    std::thread([&] {
+        MainThread::Schedule([&] {
+            worker = std::thread([&] {
+                MainThread::Schedule([&] { order.push_back(2); });
+                done.set_value();
+            });
+            posted = done.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            order.push_back(1);
+        });
+    }).join();
+    Engine::Runtime::Step();
+    worker.join();
+    EXPECT_TRUE(posted) << "the worker waited for the action to end";
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 TEST_F(MainThreadTest, ScheduleTaskFromAWorkerFaultsWithTheWorksException) {

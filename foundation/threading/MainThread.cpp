@@ -5,8 +5,8 @@
 
 namespace Quorvane::Threading {
 namespace {
-// The queue and its lock live for the process, apart from any dispatcher object. The lock is
-// recursive because the drain holds it while actions run, and an action may post again.
+// The queue and its lock live for the process, apart from any dispatcher object. The lock guards the
+// queue only: actions run outside it, since an action may log, post or wait for a thread that posts.
 std::recursive_mutex& Lock() {
     static std::recursive_mutex lock;
     return lock;
@@ -72,11 +72,17 @@ void MainThread::Enqueue(std::function<void()> action) {
 }
 
 void MainThread::Drain() {
-    std::lock_guard guard(Lock());
-    auto& queue = Queue();
-    while (!queue.empty()) {
-        auto action = std::move(queue.front());
-        queue.pop_front();
+    // What is posted meanwhile runs in the same drain, after what was already queued.
+    while (true) {
+        std::function<void()> action;
+        {
+            std::lock_guard guard(Lock());
+            auto& queue = Queue();
+            if (queue.empty())
+                return;
+            action = std::move(queue.front());
+            queue.pop_front();
+        }
         if (action)
             action();  // an exception leaves the rest queued for the next frame
     }

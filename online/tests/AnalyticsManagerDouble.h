@@ -131,6 +131,8 @@ public:
     void AdStarted(const std::string&, const std::string&) override {}
     void AdRewarded(const std::string&, const std::string&) override {}
     void AdFail(const std::string&, const std::string&) override {}
+    void ShopTransactionResultSuccess(const Platform::Store::Product&, int) override {}
+    void ShopTransactionResult(const Platform::Store::Product&, const std::string&, int) override {}
     void AppTrackingTransparencyEnabled() override {}
     void AppTrackingTransparencyDisabled() override {}
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -145,32 +147,37 @@ TEST_F(FirebaseHubTest, ACheckThatThrowsCountsAsOtherRaisesTheResultAndDropsTheH
 }
 
 TEST_F(FirebaseHubTest, AnAnswerOnThePlatformsThreadIsHandledWhereTheHubSchedulesIt) {
-    platform.SetCheckScript({.delaySeconds = 0, .ownThread = true});
+    // The answer falls due once the hub listens for it, so it comes on the platform's thread.
+    platform.SetCheckScript({.delaySeconds = 1, .ownThread = true});
     std::mutex queueLock;
+    std::condition_variable queuedChanged;
     std::vector<std::function<void()>> queued;
     std::thread::id answeredOn;
     FirebaseManager::Services services;
     services.schedule = [&](std::function<void()> action) {
-        std::lock_guard lock(queueLock);
-        answeredOn = std::this_thread::get_id();
-        queued.push_back(std::move(action));
+        {
+            std::lock_guard lock(queueLock);
+            answeredOn = std::this_thread::get_id();
+            queued.push_back(std::move(action));
+        }
+        queuedChanged.notify_one();
     };
     services.runner = &runner;
     hub = std::make_unique<FirebaseManager>(platform, std::move(services));
     hub->InitializeFirebase();
-    for (int i = 0; i < 200 && hub->IsCheckingDependencies(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::vector<std::function<void()>> ready;
-        {
-            std::lock_guard lock(queueLock);
-            ready.swap(queued);
-        }
-        for (auto& action : ready)
-            action();
+    platform.SetNow(1);
+    std::vector<std::function<void()>> ready;
+    {
+        std::unique_lock lock(queueLock);
+        ASSERT_TRUE(queuedChanged.wait_for(lock, std::chrono::seconds(30), [&] { return !queued.empty(); }));
+        EXPECT_NE(answeredOn, std::this_thread::get_id());
+        ready.swap(queued);
     }
+    EXPECT_TRUE(hub->IsCheckingDependencies()) << "nothing is handled before the scheduled work runs";
+    for (auto& action : ready)
+        action();
+    EXPECT_FALSE(hub->IsCheckingDependencies());
     EXPECT_TRUE(hub->Available());
-    std::lock_guard lock(queueLock);
-    EXPECT_NE(answeredOn, std::this_thread::get_id());
 }
 
 TEST_F(FirebaseHubTest, DisposalMakesTheHubUnavailableOnce) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <shared_mutex>
 
 #include "foundation/extensions/ColorPresets.h"
 #include "foundation/extensions/StringExtensions.h"
@@ -38,8 +39,9 @@ Engine::OperationCanceledException Canceled() {
     return Engine::OperationCanceledException("The operation was canceled.");
 }
 
-std::mutex& ProviderMutex() {
-    static std::mutex mutex;
+// Shared by the lookups through the hub, taken alone to change the provider.
+std::shared_mutex& ProviderMutex() {
+    static std::shared_mutex mutex;
     return mutex;
 }
 
@@ -347,17 +349,26 @@ void RemoteConfigManager::LogParseFailure(const std::string& key, const std::str
 // --- Hub ----------------------------------------------------------------------------------------------
 
 void RemoteConfigHub::SetProvider(std::function<RemoteConfigManager*()> provider) {
-    std::lock_guard lock(ProviderMutex());
+    std::unique_lock lock(ProviderMutex());
     Provider() = std::move(provider);
 }
 
 RemoteConfigManager* RemoteConfigHub::Current() {
     std::function<RemoteConfigManager*()> provider;
     {
-        std::lock_guard lock(ProviderMutex());
+        std::shared_lock lock(ProviderMutex());
         provider = Provider();
     }
     return provider ? provider() : nullptr;
+}
+
+bool RemoteConfigHub::WithCurrent(const std::function<void(RemoteConfigManager&)>& use) {
+    std::shared_lock lock(ProviderMutex());
+    RemoteConfigManager* manager = Provider() ? Provider()() : nullptr;
+    if (manager == nullptr)
+        return false;
+    use(*manager);
+    return true;
 }
 
 }  // namespace Quorvane::RemoteConfig

@@ -105,9 +105,14 @@ private:
 class RemoteConfigHub {
 public:
     /// Sets how the current manager is found; start-up binds it to the Firebase hub. Null forgets it.
+    /// Waits for the uses under way through `WithCurrent`, so once it has forgotten the provider the
+    /// manager may be destroyed.
     static void SetProvider(std::function<RemoteConfigManager*()> provider);
-    /// The current manager, or null when there is no hub.
+    /// The current manager, or null when there is no hub; for the thread that owns the hub.
     static RemoteConfigManager* Current();
+    /// Runs `use` with the current manager, which cannot be forgotten meanwhile; false, without running
+    /// it, when there is none. For other threads (a refresh on the thread that completed a fetch).
+    static bool WithCurrent(const std::function<void(RemoteConfigManager&)>& use);
 };
 
 namespace RemoteConfigDetail {

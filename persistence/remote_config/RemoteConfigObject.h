@@ -133,10 +133,11 @@ private:
 
         void Refresh() {
             try {
-                RemoteConfigManager* manager = RemoteConfigHub::Current();
-                if (manager == nullptr)
+                std::optional<T> fetched;
+                // The hub is not released while the value is read from it.
+                if (!RemoteConfigHub::WithCurrent(
+                        [&](RemoteConfigManager& manager) { fetched = Fetch(manager); }))
                     return;
-                std::optional<T> fetched = Fetch(*manager);
                 if (!fetched)
                     return;
                 std::shared_ptr<const T> current = Load();

@@ -69,7 +69,10 @@ TEST(JsonTextWriterTest, WritesASaveFileAsTheLibraryWritesItsJson) {
     player.SoftCurrencyWallets()[MapId::Restaurant5].Current = 48211;
     player.Inventory()->Items["booster \"gold\""] = 3;
     player.Inventory()->Items["caf\xC3\xA9"] = 1;
-    player.IAPData()->CompletedPurchases.push_back({"com.quorvane.velmora.gems_pack_1", "GPA.3345-0001"});
+    player.IAPData()->CompletePurchases.push_back(
+        CompletePurchaseData("com.quorvane.velmora.gems_pack_1", "GPA.3345-0001", true));
+    player.IAPData()->PendingPurchases.emplace_back("com.quorvane.velmora.gems_pack_2",
+                                                    std::map<std::string, std::string>{{"source", "shop"}});
     for (int event = 0; event < 20; ++event)
         save.AnalyticsModel->UniqueEvents.insert("stage_complete_s" + std::to_string(event));
     auto& session = *save.GameSessionData;
@@ -77,7 +80,7 @@ TEST(JsonTextWriterTest, WritesASaveFileAsTheLibraryWritesItsJson) {
     session.Tutorial->Steps.emplace_back("TutorialStep01", true);
     session.AchievementData->CompletedAchievementIds.insert(7);
     session.StageManagerData->Stages.push_back(StageData(3, StageProgress::Completed, 4, 2));
-    session.RecipesUnlockedProgressData->UnlockedRecipes[2].push_back(201);
+    session.RecipesUnlockedProgressData->Recipes[2] = RecipesUnlockedData(4, 1);
     for (int map = 0; map < 3; ++map) {
         save.CreateGameContextModel(static_cast<MapId>(map))
             ->SetLastSessionExitTime(std::chrono::system_clock::now() - std::chrono::hours(map));

@@ -293,6 +293,30 @@ TEST(RemoteSettingsDefaultsTest, DefaultsCarryThePlayableValuesTheGameIsTunedFor
               0);
 }
 
+// Every level the player can buy has a price: a level without one would leave its card without a
+// payment button. Dishes, appliances and the two first cooks start at level 1, later cooks at 0.
+TEST(RemoteSettingsDefaultsTest, EveryBuyableDefaultLevelHasAPriceAndEveryMapADishAndACook) {
+    auto priced = [](const auto& level) { return level.UpgradeSCCost() >= 1 || level.UpgradeHCCost() >= 1; };
+    for (const MapSettings& map : Defaults().GameBalance.Maps()) {
+        const int id = static_cast<int>(map.Id());
+        EXPECT_FALSE(map.OrderProductManager().Products().empty()) << "map " << id << " has no dish";
+        EXPECT_FALSE(map.Workshop().Workers().empty()) << "map " << id << " has no cook";
+        auto check = [&](const auto& levels, std::size_t start, const std::string& what) {
+            for (std::size_t level = start + 1; level < levels.size(); ++level)
+                EXPECT_TRUE(priced(levels[level])) << "map " << id << ", " << what << ", level " << level;
+        };
+        const auto& products = map.OrderProductManager().Products();
+        for (std::size_t i = 0; i < products.size(); ++i)
+            check(products[i].LevelSettings(), 1, "dish " + std::to_string(i));
+        const auto& appliances = map.OrderProductManager().Appliances();
+        for (std::size_t i = 0; i < appliances.size(); ++i)
+            check(appliances[i].LevelSettings(), 1, "appliance " + std::to_string(i));
+        const auto& cooks = map.Workshop().Workers();
+        for (std::size_t i = 0; i < cooks.size(); ++i)
+            check(cooks[i].LevelSettings(), i < 2 ? 1 : 0, "cook " + std::to_string(i));
+    }
+}
+
 TEST(RemoteSettingsDefaultsTest, DefaultRestaurantsAreListedInPathOrder) {
     const auto& restaurants = Defaults().RestaurantManagerSettings.Restaurants();
     ASSERT_FALSE(restaurants.empty());

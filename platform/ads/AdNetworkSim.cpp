@@ -282,7 +282,14 @@ void AdNetworkSim::ScriptDefault(UnitScript script) {
 
 void AdNetworkSim::SetNow(double seconds) {
     now = seconds;
-    wake.notify_all();
+    bool ownThread = false;
+    {
+        std::lock_guard lock(mutex);
+        ownThread = delivery == Delivery::OwnThread;
+    }
+    // Only the sim's own thread delivers on its own; waking it every frame otherwise costs a system call.
+    if (ownThread)
+        wake.notify_all();
     RunDue();
 }
 

@@ -44,6 +44,11 @@ std::vector<FunctionsHost::Call> FunctionsHost::Calls() const {
     return calls;
 }
 
+void FunctionsHost::WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return stopping || (jobs.empty() && !serving); });
+}
+
 Engine::Task<HttpsCallableResult> FunctionsHost::Enqueue(const std::string& name, nlohmann::json data) {
     Job job;
     job.call = {name, std::move(data)};
@@ -73,10 +78,13 @@ void FunctionsHost::Serve() {
     std::unique_lock lock(mutex);
     while (true) {
         wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-        if (stopping)
+        if (stopping) {
+            idle.notify_all();
             return;
+        }
         Job job = std::move(jobs.front());
         jobs.pop_front();
+        serving = true;
         // The latency is waited with the lock free, and cut short when the host stops.
         if (wake.wait_for(lock, job.fault.latency, [this] { return stopping; })) {
             jobs.push_front(std::move(job));
@@ -101,6 +109,8 @@ void FunctionsHost::Serve() {
             job.source.TrySetException(std::current_exception());
         }
         lock.lock();
+        serving = false;
+        idle.notify_all();
     }
 }
 

@@ -82,6 +82,8 @@ public:
     HttpsCallableReference GetHttpsCallable(const std::string& name) { return {*this, name}; }
     /// Every call received, oldest first.
     std::vector<Call> Calls() const;
+    /// Blocks until every call received so far has been answered.
+    void WaitIdle();
 
 private:
     friend class HttpsCallableReference;
@@ -95,6 +97,8 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;
+    bool serving = false;
     std::map<std::string, Handler> handlers;
     std::map<std::string, std::deque<Fault>> faults;
     std::chrono::milliseconds latency{0};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,15 +56,19 @@ TEST(FirebaseSimTest, TheScriptFileSetsTheStatusTheDelayAndAThrow) {
 }
 
 TEST(FirebaseSimTest, AnAnswerOnItsOwnThreadComesOffTheCallersThread) {
+    // Declared before the sim, whose destruction joins the answering thread that sets it.
+    std::promise<std::thread::id> answeredOn;
     FirebaseSim sim("");
-    sim.SetCheckScript({.status = DependencyStatus::UnavailablePermission, .ownThread = true});
-    std::thread::id answeredOn;
+    // The answer falls due only once the continuation is in place, so it cannot run inline here.
+    sim.SetCheckScript(
+        {.status = DependencyStatus::UnavailablePermission, .delaySeconds = 1, .ownThread = true});
     auto check = sim.CheckAndFixDependenciesAsync();
-    check.OnCompleted([&] { answeredOn = std::this_thread::get_id(); });
-    check.Wait();
+    check.OnCompleted([&] { answeredOn.set_value(std::this_thread::get_id()); });
+    EXPECT_FALSE(check.IsCompleted());
+    sim.SetNow(1);
+    EXPECT_NE(answeredOn.get_future().get(), std::this_thread::get_id());
+    ASSERT_TRUE(check.IsCompleted());
     EXPECT_EQ(check.Result(), DependencyStatus::UnavailablePermission);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_NE(answeredOn, std::this_thread::get_id());
 }
 
 TEST(FunctionsHostTest, CallsAreJournalledAndAnsweredOnTheHostsThreadAsScripted) {

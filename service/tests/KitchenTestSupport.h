@@ -57,11 +57,20 @@ public:
     const std::vector<IOrderProductModel*>& GetProducts(MapId) override { return none; }
     const std::vector<IOrderProductModel*>& GetAppliances(MapId) override { return none; }
     const std::vector<IWorkerModel*>& GetWorkers(MapId) override { return workers; }
+    Engine::Event<MapId, bool>& OnUpgradeAvailable() override { return upgradeAvailable; }
+    IWorkerModel& GetWorkerEntity(MapId, int index) override { return *workers.at(index); }
+    IOrderProductModel& GetProductEntity(MapId, int index) override { return *none.at(index); }
+    IOrderProductModel& GetApplianceEntity(MapId, int index) override { return *none.at(index); }
+    void Initialize(IRestaurantManagerModel*) override {}
+    void CheckUpgradeAvailable() override {}
+    void NotifyMaxUpgradesRestaurant(int) override {}
+    bool CheckForUpgrades(MapId) override { return false; }
     void Dispose() override {}
     std::vector<IWorkerModel*> workers;
 
 private:
     std::vector<IOrderProductModel*> none;
+    Engine::Event<MapId, bool> upgradeAvailable;
 };
 
 class KitchenTest : public FloorTest {

@@ -277,18 +277,15 @@ private:
 
 class RestaurantList final : public IRestaurantManagerSettings {
 public:
-    /// One restaurant per starting stage.
-    explicit RestaurantList(const std::vector<int>& startingStages)
-        : restaurants(std::make_shared<std::vector<RestaurantSettings>>()) {
-        int id = 0;
-        for (int start : startingStages)
-            restaurants->emplace_back(id++, start, 0, std::vector<int>{});
-    }
+    explicit RestaurantList(std::vector<RestaurantSettings> list)
+        : restaurants(std::make_shared<std::vector<RestaurantSettings>>(std::move(list))) {}
     SettingsRef<std::vector<RestaurantSettings>> Restaurants() const override { return restaurants; }
     Engine::Event<>& OnUpdate() override { return update; }
 
-private:
+    /// The current list; a test may replace it.
     std::shared_ptr<std::vector<RestaurantSettings>> restaurants;
+
+private:
     Engine::Event<> update;
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/map/IMapUIView.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
+#include "economy/tests/UpgradeManagerDouble.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "monetization/IClutchAdModel.h"
 #include "monetization/IDoubleRewardModel.h"
@@ -93,24 +94,6 @@ private:
     std::vector<IRestaurantModel*> none;
     Engine::Event<IRestaurantModel*> restaurantEvent;
     Engine::Event<> plain;
-};
-
-/// Answers whether an upgrade is available and writes requests (with whether the popup was still open).
-class UpgradeMenu final : public BottomBarTesting::TestElementBase, public IUpgradeManagerModel {
-public:
-    explicit UpgradeMenu(Log& log) : TestElementBase(BottomBarElementType::Upgrade), log(log) {}
-    void Initialize(MapId) override {}
-    bool HasUpgradeAvailable(MapId) const override { return available; }
-    void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override {
-        log.push_back("UpgradeMenu.RequestRestaurantOpen " + std::to_string(restaurantId) + " " +
-                      std::to_string(static_cast<int>(source)));
-    }
-    void Dispose() override {}
-
-    bool available = false;
-
-private:
-    Log& log;
 };
 
 class DoubleReward final : public IDoubleRewardModel {
@@ -212,7 +195,10 @@ protected:
     Stages stages{log};
     StageTesting::Energy energy;
     RestaurantsDouble restaurants;
-    UpgradeMenu upgrades{log};
+    Testing::UpgradeManagerDouble upgrades{[this](int restaurantId, BottomBarRequestSource source) {
+        log.push_back("UpgradeMenu.RequestRestaurantOpen " + std::to_string(restaurantId) + " " +
+                      std::to_string(static_cast<int>(source)));
+    }};
     DoubleReward doubleReward;
     ClutchAd clutchAd;
     StageResultPopup* results = nullptr;

@@ -1,6 +1,7 @@
 #include "world/saga_map/SagaMapModel.h"
 
 #include "app/map/IMapModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "service/IStageManagerModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
@@ -22,6 +23,7 @@ SagaMapModel::~SagaMapModel() {
 
 void SagaMapModel::Initialize() {
     restaurantManager->Initialize();
+    upgradableEntityManagerModel.Initialize(restaurantManager.get());
 }
 
 void SagaMapModel::OpenSagaMap() {
@@ -41,6 +43,7 @@ void SagaMapModel::HandleOpenSagaMap() {
     isOpen = true;
     openSagaMap.Invoke();
     stageManager.Close();
+    upgradableEntityManagerModel.CheckUpgradeAvailable();
     shopVisibilityChanged.Invoke(shop.IsUnlocked());
 }
 

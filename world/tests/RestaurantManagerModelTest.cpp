@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "economy/tests/UpgradeManagerDouble.h"
 #include "engine/testing/TestSupport.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "service/StageModelFactory.h"
+#include "service/tests/StageManagerFixture.h"
 #include "service/tests/StageManagerModelDouble.h"
 #include "ui/tests/BottomBarTestSupport.h"
 #include "world/restaurants/RestaurantManagerModel.h"
@@ -93,36 +96,32 @@ private:
     Log& log;
 };
 
-class UpgradeMenu final : public BottomBarTesting::TestElementBase, public IUpgradeManagerModel {
-public:
-    explicit UpgradeMenu(Log& log) : TestElementBase(BottomBarElementType::Upgrade), log(log) {}
-    void Initialize(MapId) override {}
-    bool HasUpgradeAvailable(MapId) const override { return false; }
-    void RequestRestaurantOpen(int restaurantId, BottomBarRequestSource source) override {
-        log.push_back("open upgrades " + std::to_string(restaurantId) + " from " +
-                      std::to_string(static_cast<int>(source)));
-    }
-    void Dispose() override {}
-
-private:
-    Log& log;
-};
-
-class RestaurantList final : public IRestaurantManagerSettings {
-public:
-    explicit RestaurantList(std::vector<RestaurantSettings> list)
-        : list(std::make_shared<std::vector<RestaurantSettings>>(std::move(list))) {}
-    SettingsRef<std::vector<RestaurantSettings>> Restaurants() const override { return list; }
-    Engine::Event<>& OnUpdate() override { return update; }
-
-    std::shared_ptr<std::vector<RestaurantSettings>> list;
-
-private:
-    Engine::Event<> update;
-};
-
 std::string Name(const IRestaurantModel* restaurant) {
     return std::to_string(restaurant->RestaurantId());
+}
+
+/// Writes what stage `s` is told about its restaurant's lock into the log.
+void FollowStage(Log& log, IStageModel& stage, std::size_t s) {
+    stage.OnLockedRestaurantProgress().Add([&log, s](int current, int objective) {
+        log.push_back("stage " + std::to_string(s) + " told " + std::to_string(current) + " of " +
+                      std::to_string(objective));
+    });
+    stage.OnRestaurantUnlocked().Add(
+        [&log, s] { log.push_back("stage " + std::to_string(s) + " unlocked"); });
+}
+
+std::vector<int> StarsHeld(const IRestaurantManagerModel& manager) {
+    std::vector<int> held;
+    for (IRestaurantModel* r : manager.Restaurants())
+        held.push_back(r->Stars());
+    return held;
+}
+
+std::vector<int> Levels(const IRestaurantManagerModel& manager) {
+    std::vector<int> levels;
+    for (IRestaurantModel* r : manager.Restaurants())
+        levels.push_back(r->Level());
+    return levels;
 }
 
 /// Three restaurants starting at stages 0, 3 and 6, with goals [5], [4, 8, 12, 16] and [10, 20, 30, 40].
@@ -143,36 +142,20 @@ protected:
         manager->OnRestaurantUnlocked().Add([this] { log.emplace_back("restaurant unlocked"); });
         manager->OnLockUpdate().Add(
             [this](bool lock) { log.push_back(std::string("lock ") + (lock ? "on" : "off")); });
-        for (std::size_t s = 0; s < stageManager.Stages().size(); ++s) {
-            IStageModel* stage = stageManager.Stages()[s];
-            stage->OnLockedRestaurantProgress().Add([this, s](int current, int objective) {
-                log.push_back("stage " + std::to_string(s) + " told " + std::to_string(current) + " of " +
-                              std::to_string(objective));
-            });
-            stage->OnRestaurantUnlocked().Add(
-                [this, s] { log.push_back("stage " + std::to_string(s) + " unlocked"); });
-        }
+        for (std::size_t s = 0; s < stageManager.Stages().size(); ++s)
+            FollowStage(log, *stageManager.Stages()[s], s);
         manager->Initialize();
         return *manager;
     }
     IRestaurantModel& Restaurant(int i) { return *manager->Restaurants()[static_cast<std::size_t>(i)]; }
-    std::vector<int> StarsHeld() {
-        std::vector<int> held;
-        for (IRestaurantModel* r : manager->Restaurants())
-            held.push_back(r->Stars());
-        return held;
-    }
-    std::vector<int> Levels() {
-        std::vector<int> levels;
-        for (IRestaurantModel* r : manager->Restaurants())
-            levels.push_back(r->Level());
-        return levels;
-    }
+    std::vector<int> StarsHeld() const { return ::StarsHeld(*manager); }
+    std::vector<int> Levels() const { return ::Levels(*manager); }
 
     Log log;
     StageManagerDouble stageManager{9};
-    RestaurantList settings{{RestaurantSettings(0, 0, 2, {5}), RestaurantSettings(1, 3, 2, {4, 8, 12, 16}),
-                             RestaurantSettings(2, 6, 2, {10, 20, 30, 40})}};
+    StageTesting::RestaurantList settings{{RestaurantSettings(0, 0, 2, {5}),
+                                           RestaurantSettings(1, 3, 2, {4, 8, 12, 16}),
+                                           RestaurantSettings(2, 6, 2, {10, 20, 30, 40})}};
     RestaurantManagerData data;
     Analytics analytics{log};
     Tutorial tutorial;
@@ -305,7 +288,10 @@ TEST_F(RestaurantManagerModelTest, TheSagaMapAndTheUpgradeButtonsReachTheirListe
     log.clear();
     Restaurant(0).RequestOpen();
     EXPECT_TRUE(log.empty()) << "no upgrade menu yet";
-    UpgradeMenu menu(log);
+    Testing::UpgradeManagerDouble menu([this](int restaurantId, BottomBarRequestSource source) {
+        log.push_back("open upgrades " + std::to_string(restaurantId) + " from " +
+                      std::to_string(static_cast<int>(source)));
+    });
     model.UpdateActiveUpgradeManager(menu);
     Restaurant(1).RequestOpen();
     Restaurant(1).ShowUpgradeButtonLockedFeedback(Engine::Vector3{});
@@ -331,7 +317,7 @@ TEST_F(RestaurantManagerModelTest, MapIdsAndSettingsAreReadByPosition) {
     for (const Case c : {Case{-1, false}, Case{0, true}, Case{2, true}, Case{3, false}, Case{5, false}})
         EXPECT_EQ(model.IsValidMapId(static_cast<MapId>(c.mapId)), c.valid) << c.mapId;
 
-    settings.list = std::make_shared<std::vector<RestaurantSettings>>(
+    settings.restaurants = std::make_shared<std::vector<RestaurantSettings>>(
         std::vector<RestaurantSettings>{RestaurantSettings(0, 0, 7, {0})});
     EXPECT_EQ(model.GetRestaurantSettings(0)->CloudOffset(), 7) << "the current list, read at the call";
     EXPECT_THROW(model.GetRestaurantSettings(1), Quorvane::ArgumentOutOfRangeException);
@@ -340,7 +326,7 @@ TEST_F(RestaurantManagerModelTest, MapIdsAndSettingsAreReadByPosition) {
 }
 
 TEST_F(RestaurantManagerModelTest, AStartingStageOffThePathIsAClearError) {
-    settings.list->push_back(RestaurantSettings(3, 9, 2, {1}));
+    settings.restaurants->push_back(RestaurantSettings(3, 9, 2, {1}));
     EXPECT_THROW(Start(0, 0), Quorvane::InvalidOperationException);
 }
 
@@ -355,6 +341,120 @@ TEST_F(RestaurantManagerModelTest, DisposedItFollowsNeitherTheStagesNorTheRestau
     lockedStage.Select();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(model.RemainingStars(), 16);
+}
+
+// The same restaurants over the real stage manager, whose star total comes from the saved stages: seven
+// stages before restaurant 1's first (stage 7) hold the stars, and stage 7 collects coins toward 25
+// thresholds, so one win there can gain 25 stars at once.
+std::vector<StageSettings> ExamplePath() {
+    std::vector<int> thresholds;
+    for (int coins = 1; coins <= 25; ++coins)
+        thresholds.push_back(coins);
+    std::vector<StageSettings> path;
+    for (int id = 0; id < 10; ++id)
+        path.push_back(id == 7 ? StageTesting::Stage(id, StageGoalType::CollectMoney, thresholds, 0, 3)
+                               : StageTesting::Stage(id, StageGoalType::ServeCustomer, {1, 2, 3}, 0, 3));
+    return path;
+}
+
+class RestaurantsOverStagesTest : public StageTesting::StageManagerFixture {
+protected:
+    RestaurantsOverStagesTest()
+        : StageManagerFixture(ExamplePath(),
+                              {RestaurantSettings(0, 0, 2, {5}), RestaurantSettings(1, 7, 2, {4, 8, 12, 16}),
+                               RestaurantSettings(2, 9, 2, {10, 20, 30, 40})}) {}
+    void TearDown() override {
+        if (progression)
+            progression->Dispose();
+        progression.reset();
+        StageManagerFixture::TearDown();
+    }
+
+    /// Stages 0 to 6 won with `stars` between them (three each while they last), stage 7 reached, and
+    /// the restaurants initialised over them with the first one unlocked.
+    RestaurantManagerModel& Start(int stars) {
+        std::vector<StageData> saved;
+        for (int id = 0; id < 7; ++id)
+            saved.emplace_back(id, StageProgress::Completed, 1, std::clamp(stars - 3 * id, 0, 3));
+        saved.emplace_back(7, StageProgress::Unlocked, 0, 0);
+        data = StageManagerData(saved, 7);
+        IStageManagerModel& stages = Make();
+        EXPECT_EQ(stages.CurrentStars(), stars);
+        progression = std::make_unique<RestaurantManagerModel>(restaurantData, stages, restaurants,
+                                                               std::make_unique<RestaurantModelFactory>(),
+                                                               restaurantAnalytics, tutorial, toast, click);
+        for (std::size_t s : {std::size_t{7}, std::size_t{9}})
+            FollowStage(log, *stages.Stages()[s], s);
+        progression->Initialize();
+        return *progression;
+    }
+    std::vector<int> StarsHeld() const { return ::StarsHeld(*progression); }
+    std::vector<int> Levels() const { return ::Levels(*progression); }
+    bool StageLocked(int stage) const {
+        return manager->Stages()[static_cast<std::size_t>(stage)]->RestaurantLocked();
+    }
+
+    RestaurantManagerData restaurantData;
+    Analytics restaurantAnalytics{log};
+    Tutorial tutorial;
+    Toast toast{log};
+    Click click{log};
+    std::unique_ptr<RestaurantManagerModel> progression;
+};
+
+TEST_F(RestaurantsOverStagesTest,
+       WonStagesPayForTheNextRestaurantAndOneWinOfTwentyFiveStarsLiftsTheOneAfter) {
+    RestaurantManagerModel& model = Start(21);
+    EXPECT_EQ(model.RemainingStars(), 16);
+    EXPECT_EQ(StarsHeld(), (std::vector<int>{5, 16, 0}));
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 4, 0}));
+    EXPECT_TRUE(model.Restaurants()[1]->MaxLevel());
+    EXPECT_TRUE(StageLocked(7));
+    EXPECT_TRUE(StageLocked(9));
+    EXPECT_FALSE(StageLocked(0));
+
+    log.clear();
+    model.UpdateNextRestaurant();
+    EXPECT_EQ(Take(), (Log{"stage 7 told 16 of 16"}));
+
+    model.UnlockNextRestaurant();
+    EXPECT_EQ(Take(), (Log{"stage 7 unlocked", "stage 9 told 0 of 40"}));
+    EXPECT_EQ(restaurantData.HighestUnlockedRestaurant, 1);
+    EXPECT_EQ(model.RemainingStars(), 0);
+    EXPECT_FALSE(StageLocked(7));
+    EXPECT_TRUE(StageLocked(9));
+
+    // Restaurant 1's first stage won with all of its 25 thresholds.
+    manager->SetNextStageIndex(7);
+    manager->StartStage();
+    Frames(125);
+    Enter(3);
+    Pay(25);
+    Empty();
+    manager->FinishStage();
+    Log seen;
+    for (const std::string& entry : Take())
+        if (entry.rfind("OnStarsAcquired", 0) == 0 || entry.rfind("restaurant_", 0) == 0 ||
+            entry.rfind("stage 9", 0) == 0)
+            seen.push_back(entry);
+    EXPECT_EQ(seen, (Log{"OnStarsAcquired 25", "restaurant_upgrade_2_2", "stage 9 told 25 of 40"}));
+    EXPECT_EQ(manager->CurrentStars(), 46);
+    EXPECT_EQ(model.RemainingStars(), 25);
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 4, 2}));
+    EXPECT_EQ(restaurantData.HighestUnlockedRestaurant, 1);
+}
+
+TEST_F(RestaurantsOverStagesTest, APoolShortOfTheNextPriceIsRefusedAndTheRestaurantStaysLocked) {
+    RestaurantManagerModel& model = Start(20);
+    ASSERT_EQ(model.RemainingStars(), 15);
+    log.clear();
+    Testing::LogCapture logs;
+    model.UnlockNextRestaurant();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "costs 16 stars and the pool holds 15"));
+    EXPECT_EQ(restaurantData.HighestUnlockedRestaurant, 0);
+    EXPECT_EQ(model.RemainingStars(), 15);
+    EXPECT_TRUE(StageLocked(7));
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ public:
     /// The bin's view reports its own waiter point, as it does for a player's tap.
     void TapTrash(ITrashModel& trash, Engine::Vector3 waiterPoint) override;
     bool Pending() const override { return pressed || !queue.empty(); }
-    /// A screen button (or any object with a click handler), as the player taps it.
-    void TapButton(Engine::GameObject& button, std::string what) { Queue(&button, std::move(what)); }
 
     /// The taps that found no view, or no point where their view was in front, in the order asked.
     const std::vector<std::string>& Missed() const { return missed; }

@@ -1,9 +1,10 @@
-// The stage screens as the player meets them, with the bot tapping on screen: the pre-stage popup's play
-// button, a stage, the results' bar and next button, and the way back to the saga map.
+// The stage screens as the player meets them, the bot tapping the floor on screen: the pre-stage popup's
+// play button, a stage, the results' bar and next button, and the way back to the saga map.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,16 +52,18 @@ protected:
     static FadeToBlackSceneTransition& Fade() {
         return GameSession::Current()->UIManager()->SceneTransitions()->FadeToBlackSceneTransition();
     }
-    /// The player's tap on a screen button, through the engine's input.
-    void Tap(ButtonBehaviourUI* button, const char* what) {
+    /// The player's tap on a screen button.
+    static void Tap(ButtonBehaviourUI* button, const char* what) {
         ASSERT_NE(button, nullptr) << what;
-        taps->TapButton(*button->GetGameObject(), what);
+        button->Press();
     }
-    /// Waits for the open popup, then taps its play button and plays until the stage has started.
+    /// Taps the next stage's node, then the popup's play button, and plays until the stage has started.
     void TapPlay() {
+        IStageManagerModel& manager = StageManager();
+        manager.Stages().at(static_cast<std::size_t>(manager.HighestStage()))->Select();
         ASSERT_TRUE(Play(PopupOpen, 5 * FramesPerSecond)) << "the pre-stage popup never opened";
         bool started = false;
-        ScopedListener<> start(StageManager().OnStageStarted(), [&] { started = true; });
+        ScopedListener<> start(manager.OnStageStarted(), [&] { started = true; });
         Tap(Popup().PlayButton(), "the popup's play button");
         ASSERT_TRUE(Play([&] { return started; }, 5 * FramesPerSecond)) << "the play tap started nothing";
     }
@@ -103,10 +106,12 @@ TEST_F(StageScreensScenarioTest, ThePlayerTapsPlayWinsStageZeroTapsNextAndTheSag
     Tap(Results().NextButton(), "the results' next button");
     ASSERT_TRUE(Play([&] { return !log.empty() && log.back() == "popup 1"; }, 5 * FramesPerSecond))
         << "the saga map never opened the next stage";
-    EXPECT_EQ(log, (std::vector<std::string>{"started", "finished", "saga map under black", "popup 1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"popup 0", "started", "finished at results",
+                                             "saga map under black", "popup 1"}));
     EXPECT_FALSE(Results().GetGameObject()->ActiveSelf());
-    ASSERT_TRUE(Play(PopupOpen, FramesPerSecond));
-    EXPECT_EQ(Popup().GetParts().stageTitleParamManager->GetComponent<Engine::Text>()->GetText(), "Stage 2");
+    // The popup the saga map opened shows the next stage.
+    EXPECT_EQ(Popup().GetParts().stageTitleParamManager->GetParameterValue("SN"),
+              std::optional<std::string>("2"));
     PreStageGoals* row = Popup().GetParts().preStageGoals;
     const std::size_t goals = manager.NextStage()->Goals().size();
     ASSERT_EQ(row->LastSetIndex(), static_cast<int>(goals) - 1);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "economy/upgrades/IUpgradableEntityInfoFactory.h"
+#include "floor/CustomerCentralVisualDatabase.h"
+#include "floor/IOrderProductVisualDatabase.h"
+
+/// Makes the upgrade menu's infos over a map's table and dish visual tables and the stoves' table
+/// ("Databases/WorkshopVisualDatabase").
+class UpgradableEntityInfoFactory final : public IUpgradableEntityInfoFactory {
+public:
+    /// Both must outlive the factory and its infos; `productDatabase` may be null.
+    UpgradableEntityInfoFactory(const CustomerCentralVisualDatabase& tablesDatabase,
+                                const IOrderProductVisualDatabase* productDatabase)
+        : tablesDatabase(tablesDatabase), productDatabase(productDatabase) {}
+    std::unique_ptr<IUpgradableEntityInfo> Create(IUpgradableEntity& entity) override;
+
+private:
+    const CustomerCentralVisualDatabase& tablesDatabase;
+    const IOrderProductVisualDatabase* productDatabase;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "foundation/threading/IMainThread.h"
+#include "monetization/IIAPCloudReceiptValidator.h"
+#include "monetization/IIAPFulfillmentModel.h"
+#include "monetization/IIAPLocalReceiptValidator.h"
+#include "monetization/IIAPRemoteAnalytics.h"
+#include "monetization/IIAPWalletsProvider.h"
+#include "monetization/IProductFulfillmentFactory.h"
+#include "monetization/IQuorvaneStoreListener.h"
+
+/// Checks each reported purchase on the device and in the cloud, then grants it exactly once: every
+/// payout is checked before any is granted; the grant, its record and the save's flush come before the
+/// store's confirmation. A purchase without a verdict (Pending) or whose processing throws stays open.
+class IAPFulfillmentModel final : public IIAPFulfillmentModel {
+public:
+    /// Starts the processing of one purchase off the main thread (the game: a worker task).
+    using Launch = std::function<void(std::function<Engine::Task<>()>)>;
+
+    IAPFulfillmentModel(IIAPRemoteAnalytics& analytics, IIAPWalletsProvider& wallets,
+                        IQuorvaneStoreListener& storeListener,
+                        std::shared_ptr<IProductFulfillmentFactory> fulfillmentFactory,
+                        std::shared_ptr<IIAPLocalReceiptValidator> localReceiptValidator,
+                        std::shared_ptr<IIAPCloudReceiptValidator> cloudReceiptValidator,
+                        std::shared_ptr<Quorvane::Threading::IMainThread> mainThread, Launch launch);
+    ~IAPFulfillmentModel() override;
+
+    Engine::Event<>& OnOperationCompleted() override { return operationCompleted; }
+    Engine::Event<const std::string&, bool>& OnPurchaseCompleted() override { return purchaseCompleted; }
+    IProductFulfillmentFactory& FulfillmentFactory() const { return *fulfillmentFactory; }
+    void Initialize() override;
+    void Dispose() override;
+
+    /// Validates and then grants or declines the purchase; completes when its last step was posted.
+    Engine::Task<> ProcessPurchase(Platform::Store::PurchaseEventArgs purchase, bool restoring);
+
+private:
+    struct Validators {
+        std::shared_ptr<IIAPLocalReceiptValidator> local;
+        std::shared_ptr<IIAPCloudReceiptValidator> cloud;
+        std::shared_ptr<Quorvane::Threading::IMainThread> mainThread;
+    };
+    static Engine::Task<ReceiptValidationStatus> ValidateReceipt(Validators validators,
+                                                                 Platform::Store::PurchaseEventArgs purchase);
+    void StartProcessing(const Platform::Store::PurchaseEventArgs& purchase);
+    void StartRestoring(const Platform::Store::PurchaseEventArgs& purchase);
+    void HandlePurchaseError(Platform::Store::PurchaseFailureReason reason);
+    void HandlePurchaseComplete(const Platform::Store::PurchaseEventArgs& purchase, bool restoring);
+    Engine::Task<> ConfirmAndAnnounce(Platform::Store::Product product, bool restoring);
+    void DeclinePurchase(const Platform::Store::Product& product,
+                         Platform::Store::PurchaseFailureReason reason);
+    /// Runs the action on the main thread unless the model was disposed by then.
+    void Post(std::function<void()> action);
+
+    IIAPRemoteAnalytics& analytics;
+    IIAPWalletsProvider& wallets;
+    IQuorvaneStoreListener& storeListener;
+    std::shared_ptr<IProductFulfillmentFactory> fulfillmentFactory;
+    Validators validators;
+    Launch launch;
+    /// False once disposed; read by the work of purchases still being checked.
+    std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+    bool subscribed = false;
+    Engine::Event<> operationCompleted;
+    Engine::Event<const std::string&, bool> purchaseCompleted;
+};

@@ -1,4 +1,0 @@
-#pragma once
-
-/// The purchase-error popup.
-class IAPPurchaseErrorPopupUI {};

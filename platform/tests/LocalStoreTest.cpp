@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestSupport.h"
+#include "platform/store/LocalStore.h"
+#include "platform/store/Receipt.h"
+#include "platform/store/ReceiptValidationBackend.h"
+
+namespace {
+
+using namespace Platform::Store;
+
+const std::string Pack1 = "com.quorvane.velmora.hardcurrency.pack1";
+
+/// Records what the store calls back, answering every report with `answer`.
+class RecordingListener final : public IStoreListener {
+public:
+    void OnInitialized(IStoreController& controller, IExtensionProvider&) override {
+        calls.push_back("initialized " + std::to_string(controller.Products().size()));
+    }
+    void OnInitializeFailed(InitializationFailureReason reason) override {
+        calls.push_back("init failed " + InitializationFailureReasonName(reason));
+    }
+    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
+        calls.push_back("failed " + product.definition.id + " " + PurchaseFailureReasonName(reason));
+    }
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchase) override {
+        calls.push_back("process " + purchase.purchasedProduct.definition.id);
+        reported.push_back(purchase.purchasedProduct);
+        return answer;
+    }
+    std::vector<std::string> calls;
+    std::vector<Product> reported;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
+};
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<LocalStore> MakeStore() {
+        auto store = std::make_unique<LocalStore>(
+            folder.Path(), std::vector<LocalStore::CatalogueEntry>{{Pack1, 0.99, "EUR", "Gems"}});
+        store->SetKill([this](LocalStore::KillPoint) { killed = true; });
+        return store;
+    }
+    void Start(LocalStore& store, RecordingListener& listener) {
+        store.Initialize(listener, {{Pack1, Pack1},
+                                    {"com.quorvane.velmora.hardcurrency.unknown",
+                                     "com.quorvane.velmora.hardcurrency.unknown"}});
+        store.SetNow(store.Now() + 1);
+    }
+    Testing::TempFolder folder;
+    bool killed = false;
+};
+
+TEST_F(LocalStoreTest, EachScriptedOutcomeReachesTheListenerOnTheClock) {
+    struct Case {
+        LocalStore::Outcome outcome;
+        std::string product;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {LocalStore::Outcome::Success, Pack1, "process " + Pack1},
+        {LocalStore::Outcome::UserCancelled, Pack1, "failed " + Pack1 + " UserCancelled"},
+        {LocalStore::Outcome::PaymentDeclined, Pack1, "failed " + Pack1 + " PaymentDeclined"},
+        {LocalStore::Outcome::ProductUnavailable, Pack1, "failed " + Pack1 + " ProductUnavailable"},
+        {LocalStore::Outcome::ExistingPurchasePending, Pack1, "failed " + Pack1 + " ExistingPurchasePending"},
+        {LocalStore::Outcome::Unknown, Pack1, "failed " + Pack1 + " Unknown"},
+        {LocalStore::Outcome::Success, "com.quorvane.velmora.hardcurrency.unknown",
+         "failed com.quorvane.velmora.hardcurrency.unknown ProductUnavailable"},
+    };
+    for (const auto& c : cases) {
+        auto store = MakeStore();
+        RecordingListener listener;
+        Start(*store, listener);
+        ASSERT_EQ(listener.calls, std::vector<std::string>{"initialized 1"});
+        store->ScriptPurchase({c.outcome, 2.0});
+        store->InitiatePurchase(c.product);
+        store->SetNow(store->Now() + 1.5);
+        EXPECT_EQ(listener.calls.size(), c.product == Pack1 ? 1u : 2u) << c.expected;
+        store->SetNow(store->Now() + 1);
+        EXPECT_EQ(listener.calls.back(), c.expected);
+        std::filesystem::remove_all(folder.Path() / "store");
+    }
+
+    auto store = MakeStore();
+    RecordingListener listener;
+    Start(*store, listener);
+    store->ScriptPurchase({LocalStore::Outcome::Never});
+    store->InitiatePurchase(Pack1);
+    store->SetNow(1000);
+    EXPECT_EQ(listener.calls, std::vector<std::string>{"initialized 1"});
+}
+
+TEST_F(LocalStoreTest, InitialisationCanFailComeLateOrNever) {
+    struct Case {
+        LocalStore::InitializationScript script;
+        double wait;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {{3.0, false, std::nullopt}, 2.0, {}},
+        {{3.0, false, std::nullopt}, 3.0, {"initialized 1"}},
+        {{0, true, std::nullopt}, 1000, {}},
+        {{0, false, InitializationFailureReason::NoProductsAvailable},
+         1,
+         {"init failed NoProductsAvailable"}},
+    };
+    for (const auto& c : cases) {
+        auto store = MakeStore();
+        store->ScriptInitialization(c.script);
+        RecordingListener listener;
+        store->Initialize(listener, {{Pack1, Pack1}});
+        store->SetNow(c.wait);
+        EXPECT_EQ(listener.calls, c.expected) << c.wait;
+        store->InitiatePurchase(Pack1);
+        store->SetNow(c.wait + 0.1);
+        if (c.expected != std::vector<std::string>{"initialized 1"}) {
+            EXPECT_EQ(listener.calls.back(), "failed " + Pack1 + " PurchasingUnavailable");
+        }
+    }
+}
+
+TEST_F(LocalStoreTest, AnOpenTransactionSurvivesTheProcessAndIsDeliveredAgainUntilConfirmed) {
+    std::string transaction;
+    {
+        auto store = MakeStore();
+        RecordingListener listener;
+        Start(*store, listener);
+        store->InitiatePurchase(Pack1);
+        store->SetNow(store->Now() + 1);
+        ASSERT_EQ(listener.reported.size(), 1u);
+        transaction = listener.reported[0].transactionID;
+        EXPECT_EQ(listener.reported[0].metadata.isoCurrencyCode, "EUR");
+        EXPECT_EQ(Receipt::Verify(listener.reported[0].receipt, StoreKeys::PublicKey()).transactionId,
+                  transaction);
+    }
+    auto store = MakeStore();
+    RecordingListener listener;
+    Start(*store, listener);
+    ASSERT_EQ(listener.calls, (std::vector<std::string>{"initialized 1", "process " + Pack1}));
+    EXPECT_EQ(listener.reported[0].transactionID, transaction);
+    store->ConfirmPendingPurchase(listener.reported[0]);
+    ASSERT_EQ(store->Ledger().size(), 1u);
+    EXPECT_TRUE(store->Ledger()[0].confirmed);
+
+    auto again = MakeStore();
+    RecordingListener later;
+    Start(*again, later);
+    EXPECT_EQ(later.calls, std::vector<std::string>{"initialized 1"});
+    EXPECT_TRUE(again->Ledger()[0].confirmed);
+    for (const auto& line : again->Journal())
+        EXPECT_EQ(line.find("Payload"), std::string::npos) << line;
+}
+
+TEST_F(LocalStoreTest, KillPointsStopAtTheirMomentWithTheChargeAlreadyInTheLedger) {
+    for (auto point : {LocalStore::KillPoint::AfterCharge, LocalStore::KillPoint::AfterDelivery}) {
+        std::filesystem::remove_all(folder.Path() / "store");
+        auto store = MakeStore();
+        RecordingListener listener;
+        Start(*store, listener);
+        bool deliveredWhenKilled = false;
+        store->SetKill([&](LocalStore::KillPoint) { deliveredWhenKilled = !listener.reported.empty(); });
+        store->ScriptPurchase({LocalStore::Outcome::Success, 0, point});
+        store->InitiatePurchase(Pack1);
+        store->SetNow(store->Now() + 1);
+        EXPECT_EQ(deliveredWhenKilled, point == LocalStore::KillPoint::AfterDelivery);
+        auto reread = MakeStore();
+        ASSERT_EQ(reread->Ledger().size(), 1u);
+        EXPECT_FALSE(reread->Ledger()[0].confirmed);
+    }
+}
+
+TEST_F(LocalStoreTest, TheBackendPassesAReceiptOnceItsOrderIsClosedAndRefusesForgeries) {
+    auto store = MakeStore();
+    RecordingListener listener;
+    Start(*store, listener);
+    store->InitiatePurchase(Pack1);
+    store->SetNow(store->Now() + 1);
+    ASSERT_EQ(listener.reported.size(), 1u);
+    const Product bought = listener.reported[0];
+    ReceiptValidationBackend backend(folder.Path());
+
+    auto first = backend.Validate(bought.receipt);
+    EXPECT_EQ(first["status"], 0);
+    auto content = nlohmann::json::parse(first["content"].get<std::string>());
+    EXPECT_EQ(content["orderId"], store->Ledger()[0].orderId);
+    // Still open in the store (the game was stopped before confirming): it passes again.
+    EXPECT_EQ(backend.Validate(bought.receipt)["status"], 0);
+    store->ConfirmPendingPurchase(bought);
+    EXPECT_EQ(ReceiptValidationBackend(folder.Path()).Validate(bought.receipt)["status"], 1);
+
+    store->SetTamper(true);
+    store->InitiatePurchase(Pack1);
+    store->SetNow(store->Now() + 1);
+    ASSERT_EQ(listener.reported.size(), 2u);
+    EXPECT_THROW(Receipt::Verify(listener.reported[1].receipt, StoreKeys::PublicKey()),
+                 ReceiptSecurityException);
+    EXPECT_THROW(Receipt::Verify("{\"Payload\": 3}", StoreKeys::PublicKey()), ReceiptFormatException);
+    EXPECT_EQ(backend.Validate(listener.reported[1].receipt)["status"], 1);
+    EXPECT_EQ(backend.Validate(nlohmann::json())["status"], 1);
+
+    backend.ScriptReply(ReceiptValidationBackend::Reply::Pending);
+    backend.ScriptReply(ReceiptValidationBackend::Reply::NotAMap);
+    EXPECT_EQ(backend.Validate(bought.receipt)["status"], 2);
+    EXPECT_TRUE(backend.Validate(bought.receipt).is_array());
+}
+
+}  // namespace

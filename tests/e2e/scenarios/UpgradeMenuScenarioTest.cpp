@@ -1,0 +1,115 @@
+// The upgrade menu in the running game, headless, played by scripted taps as the window's mouse plays
+// it: restaurant 0's menu opened through its upgrade button's request, the first dish's coin button,
+// the purchase popup's button; the wallet, the card and the save follow.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/standins/WorldStandIns.h"
+#include "app/startup/ApplicationSession.h"
+#include "economy/tests/RestaurantProgressionDouble.h"
+#include "economy/upgrades/UpgradeManagerUIView.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/GameObject.h"
+#include "service/IStageModel.h"
+#include "tests/e2e/scenarios/SaveFile.h"
+#include "tests/e2e/scenarios/ScenarioTest.h"
+
+namespace {
+
+class UpgradeMenuScenarioTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        // The saga map's stand-in waits at the pre-stage popup, as a player on the map.
+        StandIns::StagePlayer::SetHoldAtPopup(true);
+    }
+    void TearDown() override {
+        input.reset();
+        ScenarioTest::TearDown();
+        StandIns::StagePlayer::SetHoldAtPopup(false);
+    }
+    /// Taps the active object of the name in the next frame, then steps a second so that its click has
+    /// played.
+    void Tap(const std::string& target) {
+        const int frame = Engine::Time::frameCount() + 1;
+        input = Engine::ScriptedInput::Parse(
+            R"([{"type":"tap","frame":)" + std::to_string(frame) + R"(,"target":")" + target + R"("}])",
+            "menu.json");
+        input->Attach();
+        Play([] { return false; }, FramesPerSecond);
+    }
+    static UpgradeManagerUIView* Menu() {
+        Engine::GameObject* screen = Engine::GameObject::Find("UpgradeManagerUIView");
+        return screen != nullptr ? screen->GetComponent<UpgradeManagerUIView>() : nullptr;
+    }
+    /// What the saga map's model does once the restaurants exist, then the first stage started, whose
+    /// dishes the menu shows.
+    void StartTheFirstStage() {
+        restaurants.count = 6;
+        GameSession::Current()->UpgradableEntityManager()->Initialize(&restaurants);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StageManager().Stages().at(static_cast<size_t>(StageManager().HighestStage()))->Select();
+        ASSERT_TRUE(Play([] { return StageManager().IsRunning(); }, FramesPerSecond * 5));
+    }
+    void OpenRestaurantZerosMenu() {
+        StartTheFirstStage();
+        model->UpgradeManager().RequestRestaurantOpen(0, BottomBarRequestSource::SagaMapRestaurant);
+        Play([] { return false; }, FramesPerSecond);
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_TRUE(Menu()->IsOpen());
+    }
+    IUpgradableEntityInfo& FirstDish() const { return *model->UpgradeManager().OrderProducts().front(); }
+
+    std::unique_ptr<Engine::ScriptedInput> input;
+    // Outlives the session, which stops following it when it ends.
+    Testing::RestaurantProgressionDouble restaurants;
+};
+
+TEST_F(UpgradeMenuScenarioTest, TappingTheFirstDishsCoinButtonAndThePurchaseBuysLevelTwoAndSavesIt) {
+    StartGame();
+    ISoftCurrencyWalletModel& wallet = CoinWallet();
+    wallet.Earn(50 - wallet.Current(), CurrencyEarnSource::Table);
+    OpenRestaurantZerosMenu();
+    ASSERT_EQ(FirstDish().Level(), 1);
+
+    Tap("UpgradeCard");
+    Tap("SoftCurrencyButton");
+    UpgradePurchasePopup& popup = Menu()->PurchasePopup();
+    ASSERT_TRUE(popup.IsOpen()) << "the coin button opens the purchase popup";
+    Tap("PurchaseButton");
+    EXPECT_EQ(wallet.Current(), 50 - 35) << "the price of dish 0's level 2";
+    EXPECT_EQ(FirstDish().Level(), 2);
+    EXPECT_FALSE(popup.IsOpen());
+
+    bool flushed = false;
+    ApplicationSession::Persistence()->OnFlush().Add([&](bool) { flushed = true; });
+    ApplicationSession::Persistence()->Flush(false);
+    ASSERT_TRUE(Play([&] { return flushed; }, FramesPerSecond * 5));
+    const nlohmann::json save = SaveFile::Read(dataDir);
+    const auto& model = save.at("model");
+    const auto& contexts = model.at("gameContextsData");
+    ASSERT_FALSE(contexts.empty());
+    EXPECT_EQ(contexts[0].at("key"), 0);
+    EXPECT_EQ(
+        contexts[0].at("value").at("mapData").at("orderProductManager").at("products").at(0).at("level"), 2)
+        << contexts.dump();
+    EXPECT_EQ(model.at("playerModel").at("softCurrencyWallets").at(0).at("value").at("current"), 15)
+        << model.at("playerModel").dump();
+}
+
+TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
+    StartGame();
+    ISoftCurrencyWalletModel& wallet = CoinWallet();
+    wallet.Earn(10 - wallet.Current(), CurrencyEarnSource::Table);
+    OpenRestaurantZerosMenu();
+    auto* button = Engine::GameObject::Find("SoftCurrencyButton")->GetComponent<UpgradePurchaseButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->Interactable());
+    Tap("SoftCurrencyButton");
+    EXPECT_FALSE(Menu()->PurchasePopup().IsOpen()) << "a greyed button takes no tap";
+}
+
+}  // namespace
