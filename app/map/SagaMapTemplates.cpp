@@ -60,6 +60,9 @@ constexpr float kCameraHeight = 14;
 constexpr int kMaxStars = 3;
 constexpr int kDefaultStages = 72;
 constexpr int kDefaultRestaurants = 6;
+// The screens bound to the map camera (the HUD, the popups) sort from 0 up; the map's own sprites and
+// world canvases keep their order among themselves below them.
+constexpr int kBelowScreens = -60;
 
 int SagaLayer() {
     return Engine::LayerMask::NameToLayer("SagaMap");
@@ -88,7 +91,7 @@ Engine::SpriteRenderer* Sprite(const std::string& name, Engine::Transform* paren
     go->GetTransform()->SetLocalScale({width, height, 1});
     auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
     renderer->SetSprite(sprite);
-    renderer->SetSortingOrder(order);
+    renderer->SetSortingOrder(kBelowScreens + order);
     return renderer;
 }
 
@@ -134,7 +137,7 @@ Engine::GameObject* BuildStageView(Engine::Transform* parent) {
     auto* labels = Engine::GameObject::CreateWith<Engine::RectTransform>("Labels", t);
     auto* canvas = labels->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
-    canvas->SetSortingOrder(20);
+    canvas->SetSortingOrder(kBelowScreens + 20);
     auto* labelsRect = static_cast<Engine::RectTransform*>(labels->GetTransform());
     labelsRect->SetSizeDelta({200, 200});
     labelsRect->SetLocalPosition({0, 0.8f, -0.05f});
@@ -253,7 +256,7 @@ RestaurantUIView* BuildRestaurantButton(Engine::Transform* parent) {
     auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("RestaurantUI", parent);
     auto* canvas = go->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
-    canvas->SetSortingOrder(40);
+    canvas->SetSortingOrder(kBelowScreens + 40);
     go->AddComponent<Engine::GraphicRaycaster>();
     auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
     rect->SetSizeDelta({260, 100});
@@ -332,7 +335,7 @@ void BuildPath(Engine::Transform* mapRoot, SagaMapView::References& refs, int st
             track->GetTransform()->SetLocalScale({0.7f, length, 1});
             auto* renderer = track->AddComponent<Engine::SpriteRenderer>();
             renderer->SetSprite("SagaTrack");
-            renderer->SetSortingOrder(2);
+            renderer->SetSortingOrder(kBelowScreens + 2);
             renderer->GetMaterial().SetFloat(SagaStageTrackView::SATURATION, 0);
             track->AddComponent<Engine::Animation>()->AddClip(
                 {SagaStageTrackView::SATURATE_CLIP, 0.5f, false, {}});

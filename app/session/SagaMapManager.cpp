@@ -184,16 +184,22 @@ void SagaMapManager::BindActiveMap() {
     if (!firstInitialization)
         return;
     firstInitialization = false;
-    if (tutorialModel != nullptr && tutorialModel->IsFirstStageTutorialCompleted())
+    if (tutorialModel != nullptr && tutorialModel->IsFirstStageTutorialCompleted()) {
+        // The loading screen lifts its own fade: the first opening must not cut that fade short.
+        openingAtStart = true;
         model->OpenSagaMap();
+        openingAtStart = false;
+    }
 }
 
 void SagaMapManager::OpenSagaMap() {
-    std::weak_ptr<int> alive = life;
-    fadeToBlackSceneTransition.FadeOut(0.0f, [this, alive] {
-        if (!alive.expired())
-            OnAnimationsFinished();
-    });
+    if (!openingAtStart) {
+        std::weak_ptr<int> alive = life;
+        fadeToBlackSceneTransition.FadeOut(0.0f, [this, alive] {
+            if (!alive.expired())
+                OnAnimationsFinished();
+        });
+    }
     ActivateSagaMap();
     sagaMapOpenStarted.Invoke();
     if (activeMap != nullptr && activeMap->Model() != nullptr)
@@ -201,6 +207,8 @@ void SagaMapManager::OpenSagaMap() {
     uiManager.SetCamera(cameraDrag.Get());
     if (UIParticlesManager* particles = uiManager.Particles())
         particles->RefreshParticleSystems();
+    if (openingAtStart)
+        OnAnimationsFinished();
 }
 
 void SagaMapManager::OnAnimationsFinished() {

@@ -114,6 +114,7 @@ private:
     Engine::Scene* sagaMapScene = nullptr;
     int cameraInitialCullingMask = -1;
     bool firstInitialization = true;
+    bool openingAtStart = false;
     bool listening = false;
     bool disposed = false;
     // A fade may end after the manager is gone.

@@ -58,6 +58,9 @@ void StagePlayer::HandleSagaMapOpened() {
 Engine::Routine StagePlayer::TapNodeNextFrame() {
     co_yield nullptr;
     TapFrontierNode();
+    // Held, the player closes the popup again: the saga map stays free for what the test does.
+    if (holdAtPopup)
+        stageManager.Close();
 }
 
 void StagePlayer::TapFrontierNode() {

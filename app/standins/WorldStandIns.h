@@ -64,7 +64,8 @@ public:
     /// Whether the player plays at all (set before the session starts).
     static void SetPlaying(bool value) { playing = value; }
     static bool Playing() { return playing; }
-    /// While set, the popup's play button is not tapped (set before the session starts).
+    /// While set, the popup's play button is not tapped and the popup the map's opening brought up is
+    /// closed again (set before the session starts).
     static void SetHoldAtPopup(bool hold) { holdAtPopup = hold; }
     static bool HoldAtPopup() { return holdAtPopup; }
     /// While set, the results stay up until LeaveResults.
