@@ -29,23 +29,4 @@
 
 class ICoroutineRunner;
 
-namespace StandIns {
-
-/// The item-earned popups as a queue of what was earned, oldest first.
-class ItemEarnedModel final : public IItemEarnedModel {
-public:
-    struct Entry {
-        std::optional<CurrencyInfo> currency;
-        int energy = 0;
-        bool operator==(const Entry&) const = default;
-    };
-    ItemEarnedModel() { StartupJournal::Record("ItemEarnedModel"); }
-    void Show(const CurrencyInfo& currency) override { queued.push_back({currency, 0}); }
-    void ShowEnergy(int amount) override { queued.push_back({std::nullopt, amount}); }
-    const std::vector<Entry>& Queued() const { return queued; }
-
-private:
-    std::vector<Entry> queued;
-};
-
-}  // namespace StandIns
+namespace StandIns {}  // namespace StandIns
