@@ -3,19 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/camera/ICameraBoundsManager.h"
 #include "app/map/MapTemplates.h"
 #include "app/map/SagaMapTemplates.h"
 #include "app/session/GameSession.h"
 #include "app/tests/AppProcessTest.h"
 #include "engine/animation/PlayableDirector.h"
+#include "engine/audio/AudioJournal.h"
 #include "engine/input/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "persistence/records/GameSaveData.h"
 #include "persistence/remote_config/holders/RemoteRestaurantManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "service/AnimatedGoalIconUI.h"
@@ -30,6 +34,7 @@
 #include "world/restaurants/RestaurantView.h"
 #include "world/restaurants/RestaurantVisualDatabase.h"
 #include "world/saga_map/ISagaMapView.h"
+#include "world/saga_map/SagaMapCloud.h"
 #include "world/saga_map/SagaMapController.h"
 #include "world/saga_map/SagaStageButton.h"
 #include "world/saga_map/SagaStageController.h"
@@ -122,6 +127,46 @@ TEST_F(SagaMapTest, ANodeShowsTheLookOfItsStageAndItsTrackIsGreyOnlyWhileTheStag
                   ->GetComponent<Engine::Text>()
                   ->GetText(),
               "1");
+}
+
+TEST_F(SagaMapTest, AOneGoalStageShowsItsStarInTheCentreAndTwoStarsFillingInOneSyncSoundOnce) {
+    SagaStageView& node = Node(2);
+    node.SetStarsNumber(1);
+    EXPECT_EQ(StarsShown(node), 1);
+    Engine::Transform* central = node.GetTransform()->Find("Labels")->Find("Stars")->Find("CentralStar");
+    const Engine::Vector3 at = node.Stars().front()->GetTransform()->LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, central->LocalPosition().x);
+    EXPECT_FLOAT_EQ(at.y, central->LocalPosition().y);
+
+    // Stage 1 finished with two of its three stars: one animated sync fills both, one sound is heard.
+    Stage(1).SetProgress(StageProgress::Completed);
+    Stage(1).SetStars(2);
+    Engine::AudioJournal::Clear();
+    bool done = false;
+    auto* runner = Engine::GameObject::Create("SyncRunner")->AddComponent<CoroutineRunnerBehaviour>();
+    runner->StartCoroutine([](ISagaStageController* stage, bool& end) -> Engine::Routine {
+        co_yield stage->AnimatedSync(true);
+        end = true;
+    }(Path().Stages()[1].get(), done));
+    ASSERT_TRUE(StepUntil([&] { return done; }, 300));
+    EXPECT_EQ(StarsFull(Node(1)), 2);
+    const auto& played = Engine::AudioJournal::PlayedClips();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "StageStarEarned"), 1);
+    Engine::GameObject::DestroyImmediate(runner->GetGameObject());
+}
+
+TEST_F(SagaMapTest, WithTheLastRestaurantUnlockedTheFogAndTheCameraBoundSitAtTheLastStage) {
+    const int last = static_cast<int>(Saga().View()->Stages().size()) - 1;
+    const int restaurants =
+        static_cast<int>(RemoteRestaurantManagerSettings::Instance().Restaurants()->size());
+    ApplicationSession::Persistence()
+        ->GameSaveFile()
+        ->Model()
+        ->GameSessionData->RestaurantManagerData->HighestUnlockedRestaurant = restaurants - 1;
+    Path().UpdateFog();
+    const float lastZ = Saga().View()->Stages()[static_cast<size_t>(last)]->Position().z;
+    EXPECT_FLOAT_EQ(Saga().View()->SagaCloud().GetTransform()->Position().z, lastZ + 2.0f);
+    EXPECT_FLOAT_EQ(Saga().View()->CameraBounds().SafeTop()->Position().z, lastZ - 15.0f);
 }
 
 TEST_F(SagaMapTest, ALockedRestaurantsFirstStageShowsTheStarsItStillNeedsAndTappingTheFrontierOpensThePopup) {
