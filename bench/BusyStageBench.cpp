@@ -39,6 +39,7 @@
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ModelTaps.h"
 #include "tests/e2e/bot/ScopedListener.h"
+#include "world/saga_map/ISagaMapModel.h"
 
 using GameBench::ForgetProcess;
 using GameBench::HeadlessFrame;
@@ -67,6 +68,9 @@ public:
             return;
         map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
         model = map != nullptr ? dynamic_cast<MapModel*>(map->Model()) : nullptr;
+        // Stages are also set up by hand: the saga map is hidden as a stage start hides it.
+        if (ISagaMapModel* saga = GameSession::Current()->SagaMapModel())
+            saga->CloseSagaMap();
     }
     ~HeadlessGame() {
         ForgetProcess();

@@ -20,6 +20,7 @@
 #include "service/ComboScreenUIController.h"
 #include "service/StageProgressUIControllerFactory.h"
 #include "ui/bottom_bar/BottomBarUIControllerFactory.h"
+#include "ui/bottom_bar/IBottomBarModel.h"
 
 using namespace StandIns;
 
@@ -74,9 +75,13 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
         model.OrderManager(), Require(view.OrderManager(), "order manager"),
         Require(uiView.OrderManager(), "order"));
     StartupJournal::Record("OrderManagerUIController");
-    if (services.sagaMapUIView != nullptr)
+    if (services.sagaMapUIView != nullptr) {
         bottomBarUIController =
             BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
+        // The saga map's bar holds no authored buttons: each of the map's elements gets its button.
+        for (IBottomBarElementModel* element : model.BottomBar().Elements())
+            bottomBarUIController->CreateControllerAndView(*element);
+    }
     comboScreenUIController = std::make_unique<::ComboScreenUIController>(
         model.ComboManager(), Require(uiView.ComboScreen(), "rush"));
     StartupJournal::Record("ComboScreenUIController");

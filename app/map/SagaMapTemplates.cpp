@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -407,6 +408,14 @@ void BuildScreen(Engine::Transform* root) {
     auto* bar =
         ViewBuilder::MakeRect("BottomBar", t, ViewBuilder::Placement{{0, 0}, {1, 0}, {0, 0}, {0, 180}});
     auto* elements = ViewBuilder::MakeRect("Elements", bar, ViewBuilder::Stretch);
+    // The elements' buttons stand side by side, centred.
+    auto* row = elements->GetGameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row->SetSpacing(24);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
     refs.bottomBar = bar->GetGameObject()->AddComponent<BottomBarUIView>();
     refs.bottomBar->SetParts(elements, bar->GetGameObject()->AddComponent<Engine::Animation>());
     // The shop's bar above it, shown while the shop is unlocked.

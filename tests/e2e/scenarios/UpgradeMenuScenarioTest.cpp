@@ -89,6 +89,22 @@ TEST_F(UpgradeMenuScenarioTest, TappingTheFirstDishsCoinButtonAndThePurchaseBuys
         << model.at("playerModel").dump();
 }
 
+TEST_F(UpgradeMenuScenarioTest, OnTheSagaMapTheBottomBarsButtonOpensTheMenuWithItsDishes) {
+    StartGame();
+    ASSERT_TRUE(Play([] { return GameSession::Current()->SagaManager()->IsOpen(); }, FramesPerSecond));
+    // Taps reach the map once the loading screen's black fade has lifted.
+    Play([] { return false; }, FramesPerSecond * 2);
+    // The bar's first button is the menu's.
+    Tap("BottomBarElementUIView");
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->IsOpen());
+    ASSERT_FALSE(model->UpgradeManager().OrderProducts().empty()) << "a fresh save shows its dishes";
+    EXPECT_NE(Engine::GameObject::Find("UpgradeCard"), nullptr);
+    model->UpgradeManager().Close();
+    Play([] { return false; }, FramesPerSecond);
+    EXPECT_FALSE(Menu() != nullptr && Menu()->IsOpen());
+}
+
 TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
     StartGame();
     ISoftCurrencyWalletModel& wallet = CoinWallet();
