@@ -1,5 +1,6 @@
 #include "app/startup/GameScenes.h"
 #include "economy/rewards/EarnedItemTemplates.h"
+#include "monetization/InsufficientHardCurencyPopupTemplate.h"
 
 #include "app/audio/AudioTemplates.h"
 #include "app/camera/CameraTemplates.h"
@@ -63,6 +64,7 @@ void GameScenes::RegisterAll() {
     ShellTemplates::Register();
     UpgradeMenuTemplates::Register();
     EarnedItemTemplates::Register();
+    InsufficientHardCurencyPopupTemplate::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
     TableUITemplates::Register();
