@@ -53,8 +53,12 @@ std::size_t CodePointLength(unsigned char lead) {
 }  // namespace
 
 void Text::SetText(std::string value) {
+    // Labels set theirs every frame; the same text keeps its parse and its layout.
+    if (value == text)
+        return;
     text = std::move(value);
     parsed = false;
+    MarkLayoutChanged();
 }
 
 void Text::Parse() const {
