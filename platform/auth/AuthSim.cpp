@@ -67,7 +67,9 @@ AuthSim::AuthSim(std::filesystem::path folder, std::filesystem::path accounts)
         RaiseChanged();
 }
 
-AuthSim::~AuthSim() { thread.WaitIdle(); }
+AuthSim::~AuthSim() {
+    thread.WaitIdle();
+}
 
 std::shared_ptr<const AuthUser> AuthSim::CurrentUser() const {
     std::lock_guard lock(mutex);
@@ -159,8 +161,9 @@ void AuthSim::SetUser(std::shared_ptr<const AuthUser> user) {
     }
     if (!dataFolder.empty()) {
         std::filesystem::create_directories(dataFolder / "auth");
-        const nlohmann::json json = user ? nlohmann::json{{"uid", user->UserId}, {"displayName", user->DisplayName}}
-                                         : nlohmann::json::object();
+        const nlohmann::json json =
+            user ? nlohmann::json{{"uid", user->UserId}, {"displayName", user->DisplayName}}
+                 : nlohmann::json::object();
         Engine::WriteFileAtomically(dataFolder / "auth" / UserFile, json.dump());
     }
     RaiseChanged();

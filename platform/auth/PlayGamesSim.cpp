@@ -12,9 +12,9 @@
 namespace Platform::Auth {
 
 namespace {
-constexpr const char* StatusNames[] = {"Success",       "UiSignInRequired",  "DeveloperError",
-                                       "NetworkError",  "InternalError",     "Canceled",
-                                       "AlreadyInProgress", "Failed",        "NotAuthenticated"};
+constexpr const char* StatusNames[] = {"Success",           "UiSignInRequired", "DeveloperError",
+                                       "NetworkError",      "InternalError",    "Canceled",
+                                       "AlreadyInProgress", "Failed",           "NotAuthenticated"};
 
 PlayGamesSim::Status ParsePlayGamesStatus(const nlohmann::json& value) {
     if (value.is_number_integer()) {
@@ -57,7 +57,8 @@ PlayGamesSim::PlayGamesSim(std::filesystem::path folder) : dataFolder(std::move(
                 achievements = state->at("achievements").get<std::map<std::string, double>>();
         }
     } catch (const std::exception& e) {
-        Engine::Debug::LogWarning(std::string("[PlayGamesSim] The sign-in state cannot be read: ") + e.what());
+        Engine::Debug::LogWarning(std::string("[PlayGamesSim] The sign-in state cannot be read: ") +
+                                  e.what());
     }
 }
 
@@ -68,10 +69,13 @@ void PlayGamesSim::SetScript(Script value) {
 }
 
 void PlayGamesSim::InitializeInstance(bool requestServerAuthCode) {
-    Note(std::string("InitializeInstance requestServerAuthCode=") + (requestServerAuthCode ? "True" : "False"));
+    Note(std::string("InitializeInstance requestServerAuthCode=") +
+         (requestServerAuthCode ? "True" : "False"));
 }
 
-void PlayGamesSim::Activate() { Note("Activate"); }
+void PlayGamesSim::Activate() {
+    Note("Activate");
+}
 
 bool PlayGamesSim::IsAuthenticated() const {
     std::lock_guard lock(mutex);
@@ -82,9 +86,8 @@ void PlayGamesSim::Authenticate(int interactivity, std::function<void(Status)> c
     Status status;
     {
         std::lock_guard lock(mutex);
-        status = script.statuses.empty()
-                     ? Status::Success
-                     : script.statuses[std::min(attempts, script.statuses.size() - 1)];
+        status = script.statuses.empty() ? Status::Success
+                                         : script.statuses[std::min(attempts, script.statuses.size() - 1)];
         ++attempts;
         if (status == Status::Success)
             signedIn = true;
@@ -120,7 +123,8 @@ void PlayGamesSim::SignOut() {
     Note("SignOut");
 }
 
-void PlayGamesSim::ReportProgress(const std::string& id, double progress, std::function<void(bool)> callback) {
+void PlayGamesSim::ReportProgress(const std::string& id, double progress,
+                                  std::function<void(bool)> callback) {
     bool accepted;
     {
         std::lock_guard lock(mutex);

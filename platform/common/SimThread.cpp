@@ -29,8 +29,18 @@ void SimThread::Post(std::function<void()> job) {
 }
 
 void SimThread::WaitIdle() {
+    if (Engine::BackgroundWork::FrameLocked()) {
+        while (Settle()) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex);
     idle.wait(lock, [&] { return jobs.empty() && !busy; });
+}
+
+bool SimThread::MayRun() const {
+    // Frame-locked runs hold the jobs back until the settle step between frames releases them.
+    return !jobs.empty() && (!Engine::BackgroundWork::FrameLocked() || releasing);
 }
 
 bool SimThread::Settle() {
@@ -39,7 +49,10 @@ bool SimThread::Settle() {
     std::unique_lock lock(mutex);
     if (jobs.empty() && !busy)
         return false;
+    releasing = true;
+    wake.notify_all();
     idle.wait(lock, [&] { return jobs.empty() && !busy; });
+    releasing = false;
     return true;
 }
 
@@ -48,8 +61,8 @@ void SimThread::Loop() {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
-            if (jobs.empty())
+            wake.wait(lock, [&] { return stopping || MayRun(); });
+            if (jobs.empty() || (!MayRun() && !stopping))
                 return;
             job = std::move(jobs.front());
             jobs.pop_front();

@@ -28,6 +28,7 @@ public:
 private:
     void Loop();
     bool Settle();
+    bool MayRun() const;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -35,6 +36,7 @@ private:
     std::deque<std::function<void()>> jobs;
     bool busy = false;
     bool stopping = false;
+    bool releasing = false;
     int settleToken = 0;
     std::thread thread;
 };

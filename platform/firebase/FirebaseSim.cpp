@@ -6,9 +6,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/JsonDepthLimit.h"
+#include "engine/core/WallClock.h"
 #include "platform/common/StandInFiles.h"
 #include "platform/remote_config/FirebaseException.h"
-#include "engine/core/WallClock.h"
 
 namespace Platform::Firebase {
 
@@ -33,7 +33,8 @@ FirebaseSim::FirebaseSim(std::filesystem::path folder)
                     faults = ::Platform::Storage::FolderObjectStore::ParseFaults(script->at("faults").dump());
             }
         } catch (const std::exception& e) {
-            Engine::Debug::LogWarning(std::string("[FirebaseSim] cloud-script.json cannot be read: ") + e.what());
+            Engine::Debug::LogWarning(std::string("[FirebaseSim] cloud-script.json cannot be read: ") +
+                                      e.what());
         }
     }
     auth = std::make_unique<::Platform::Auth::AuthSim>(

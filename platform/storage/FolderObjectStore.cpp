@@ -29,8 +29,8 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
 
 bool Matches(const FolderObjectStore::Fault& fault, const std::string& operation, const std::string& path,
              int call) {
-    return (fault.operation == "*" || fault.operation == operation) && (fault.path.empty() || fault.path == path) &&
-           (fault.call == 0 || fault.call == call);
+    return (fault.operation == "*" || fault.operation == operation) &&
+           (fault.path.empty() || fault.path == path) && (fault.call == 0 || fault.call == call);
 }
 }  // namespace
 
@@ -126,12 +126,21 @@ Engine::Task<T> FolderObjectStore::Run(const std::string& operation, const std::
                 std::this_thread::sleep_for(fault->latency);
             if (fault && fault->errorCode)
                 throw StorageException(*fault->errorCode, fault->message);
-            std::lock_guard lock(mutex);
+            // The result is made under the lock and handed over after it, as what waits for it may call
+            // the store again at once.
             if constexpr (std::is_void_v<T>) {
-                work(fault ? &*fault : nullptr);
+                {
+                    std::lock_guard lock(mutex);
+                    work(fault ? &*fault : nullptr);
+                }
                 source.TrySetResult();
             } else {
-                source.TrySetResult(work(fault ? &*fault : nullptr));
+                std::optional<T> result;
+                {
+                    std::lock_guard lock(mutex);
+                    result.emplace(work(fault ? &*fault : nullptr));
+                }
+                source.TrySetResult(std::move(*result));
             }
         } catch (...) {
             source.TrySetException(std::current_exception());
@@ -140,7 +149,8 @@ Engine::Task<T> FolderObjectStore::Run(const std::string& operation, const std::
     return source.GetTask();
 }
 
-Engine::Task<ObjectMetadata> FolderObjectStore::PutBytesAsync(std::string path, std::vector<std::uint8_t> bytes,
+Engine::Task<ObjectMetadata> FolderObjectStore::PutBytesAsync(std::string path,
+                                                              std::vector<std::uint8_t> bytes,
                                                               MetadataChange change) {
     return Run<ObjectMetadata>("put", path, [this, path, bytes = std::move(bytes), change](const Fault*) {
         const auto file = Resolve(path);
@@ -151,7 +161,8 @@ Engine::Task<ObjectMetadata> FolderObjectStore::PutBytesAsync(std::string path, 
         m.updatedTime = now;
         ++m.generation;
         m.fields = change;
-        Engine::WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        Engine::WriteFileAtomically(
+            file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         WriteMetadata(path, m);
         return m;
     });

@@ -98,7 +98,8 @@ public:
 
 private:
     template <class T>
-    Engine::Task<T> Run(const std::string& operation, const std::string& path, std::function<T(const Fault*)> work);
+    Engine::Task<T> Run(const std::string& operation, const std::string& path,
+                        std::function<T(const Fault*)> work);
     std::filesystem::path Resolve(const std::string& path) const;
     std::optional<ObjectMetadata> ReadMetadata(const std::string& path) const;
     void WriteMetadata(const std::string& path, const ObjectMetadata& metadata) const;

@@ -24,8 +24,8 @@ class CloudAccountSimTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("velmora-cloudsim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("velmora-cloudsim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -63,8 +63,9 @@ TEST_F(CloudAccountSimTest, PlayGamesAnswersScriptedStatusesOnItsThreadAndKeepsT
         EXPECT_NE(sim.GetServerAuthCode(), code) << "each code is new";
         sim.ReportProgress("ach_1", 100, {});
     }
-    EXPECT_EQ(seen, (std::vector<PlayGamesSim::Status>{PlayGamesSim::Status::Canceled, PlayGamesSim::Status::Success,
-                                                      PlayGamesSim::Status::Success}));
+    EXPECT_EQ(seen, (std::vector<PlayGamesSim::Status>{PlayGamesSim::Status::Canceled,
+                                                       PlayGamesSim::Status::Success,
+                                                       PlayGamesSim::Status::Success}));
     EXPECT_NE(callbackThread, std::this_thread::get_id());
 
     PlayGamesSim restarted(folder / "device");
@@ -96,18 +97,26 @@ TEST_F(CloudAccountSimTest, AuthAcceptsOnlyMintedCredentialsOnceAndSharesUidsThr
     EXPECT_EQ(userA->UserId, userB->UserId) << "one account on two devices";
     EXPECT_EQ(userA->UserId.size(), 28u);
 
-    EXPECT_NE(CodeOf([&] { deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, code}).Result(); }), 0)
+    EXPECT_NE(CodeOf([&] {
+                  deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, code}).Result();
+              }),
+              0)
         << "a code is used once";
-    EXPECT_NE(CodeOf([&] { deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, "made-up"}).Result(); }), 0);
+    EXPECT_NE(CodeOf([&] {
+                  deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, "made-up"}).Result();
+              }),
+              0);
     EXPECT_NE(CodeOf([&] { deviceA.SignInWithCustomTokenAsync("token").Result(); }), 0);
     deviceA.RefuseNext(17020);
-    EXPECT_EQ(CodeOf([&] {
-                  deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, gamesA.GetServerAuthCode()}).Result();
-              }),
-              17020);
+    EXPECT_EQ(
+        CodeOf([&] {
+            deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, gamesA.GetServerAuthCode()}).Result();
+        }),
+        17020);
     deviceA.FailNext("socket closed");
-    EXPECT_THROW(deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, gamesA.GetServerAuthCode()}).Result(),
-                 std::runtime_error);
+    EXPECT_THROW(
+        deviceA.SignInWithCredentialAsync({PlayGamesSim::Provider, gamesA.GetServerAuthCode()}).Result(),
+        std::runtime_error);
 
     std::thread::id raisedOn;
     AuthSim restarted(folder / "b", accounts);
@@ -125,7 +134,9 @@ TEST_F(CloudAccountSimTest, ObjectStoreKeepsGenerationsAndRefusesPathsOutsideThe
     std::string uid = "u1";
     FolderObjectStore store(folder / "bucket", [&] { return uid; });
     const std::vector<std::uint8_t> bytes{1, 2, 3, 4};
-    const auto first = store.PutBytesAsync("user/u1/save.json.gzip", bytes, {"application/octet-stream", "", "", {}}).Result();
+    const auto first =
+        store.PutBytesAsync("user/u1/save.json.gzip", bytes, {"application/octet-stream", "", "", {}})
+            .Result();
     const auto second = store.PutBytesAsync("user/u1/save.json.gzip", bytes, {}).Result();
     EXPECT_EQ(first.generation, 1);
     EXPECT_EQ(second.generation, 2);
@@ -147,7 +158,8 @@ TEST_F(CloudAccountSimTest, ObjectStoreKeepsGenerationsAndRefusesPathsOutsideThe
     };
     for (const auto& c : cases)
         EXPECT_EQ(CodeOf([&] { store.GetBytesAsync(c.path).Result(); }), c.code) << c.path;
-    EXPECT_EQ(CodeOf([&] { store.PutBytesAsync("user/u2/x", bytes, {}).Result(); }), StorageException::NotAuthorized);
+    EXPECT_EQ(CodeOf([&] { store.PutBytesAsync("user/u2/x", bytes, {}).Result(); }),
+              StorageException::NotAuthorized);
     uid.clear();
     EXPECT_EQ(CodeOf([&] { store.GetBytesAsync("user/u1/save.json.gzip").Result(); }),
               StorageException::NotAuthorized)
