@@ -128,7 +128,9 @@ public:
     StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
     ISagaMapManager* SagaManager() const { return sagaManager.get(); }
     /// The saga map's opening and closing; null when the saga map does not tell them.
-    ISagaMapModel* SagaMapModel() const { return dynamic_cast<ISagaMapModel*>(sagaManager.get()); }
+    ISagaMapModel* SagaMapModel() const { return sagaManager ? sagaManager->Model() : nullptr; }
+    /// The player stand-in of the in-process tests.
+    StandIns::StagePlayer* StagePlayer() const { return stagePlayer.get(); }
     IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
     ILocalNotificationPopupModel* LocalNotificationPopup() const { return localNotificationPopup.get(); }
     ILocalNotificationManager* LocalNotificationManager() const { return localNotificationManager.get(); }
@@ -217,6 +219,7 @@ private:
     std::unique_ptr<::ICameraManager> cameraManager;
     Engine::Weak<StandIns::TutorialView> tutorialView;
     std::unique_ptr<ISagaMapManager> sagaManager;
+    std::unique_ptr<StandIns::StagePlayer> stagePlayer;
     std::unique_ptr<IRateUsModel> rateUsModel;
     std::unique_ptr<ILocalNotificationPopupModel> localNotificationPopup;
     std::unique_ptr<ILocalNotificationManager> localNotificationManager;
