@@ -82,7 +82,8 @@ GameSession::GameSession(GameSessionDependencies dependencies)
       singular(dependencies.singular),
       adManager(dependencies.adManager),
       store(dependencies.store),
-      applicationState(dependencies.applicationState) {
+      applicationState(dependencies.applicationState),
+      reloadWithNewSave(dependencies.reloadWithNewSave) {
     auto* go = Engine::GameObject::Create("GameSession");
     Engine::GameObject::DontDestroyOnLoad(go);
     sessionObject = go;
@@ -383,11 +384,21 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("LocalNotificationManager");
     localNotificationPermissionRequest = ::NotificationPermissionRequestModelFactory::Create(runner);
     StartupJournal::Record("NotificationPermissionRequestModel");
-    cloudSaveManager = std::make_unique<StandIns::CloudSaveManager>(
+    sagaMapOpenToken = stageManager->OnOpenSagaMap().Add([this] { sagaMapOpened = true; });
+    CloudSaveModel::Services cloudSaveServices;
+    // The saga map counts as open from its opening until the next stage runs.
+    cloudSaveServices.canShowCloudSaveConflictPopup = [this] {
+        return (sagaMapOpened && !stageManager->IsRunning()) || stageManager->CanShowCloudSaveConflictPopup();
+    };
+    cloudSaveServices.sagaMapOpenStarted = &stageManager->OnOpenSagaMap();
+    cloudSaveServices.reloadWithNewSave = reloadWithNewSave;
+    cloudSaveManager = std::make_unique<::CloudSaveManager>(
         *user, *persistence, attManager->Model(), *localNotificationPermissionRequest, firebase->Auth(),
-        version, persistentUI, *analyticsManager, *sagaManager);
-    cloudBackupManager = std::make_unique<CloudBackupManager>(
-        cloudSaveManager->Model(), iapManager->Model()->FulfillmentManager(), *persistence);
+        version, persistentUI.CloudSaveConflictContainer(), *analyticsManager, std::move(cloudSaveServices));
+    StartupJournal::Record("CloudSaveManager");
+    cloudBackupManager = std::make_unique<::CloudBackupManager>(
+        cloudSaveManager->Model(), iapManager->Model()->FulfillmentManager(), *persistence, *user);
+    StartupJournal::Record("CloudBackupManager");
     persistenceManager = std::make_unique<PersistenceManagerModel>(
         *persistence, *stageManager, iapManager->Model()->StoreListener(), DateTimeProvider::Instance(),
         runner, Quorvane::Threading::TaskRunner::Instance());
@@ -566,7 +577,12 @@ void GameSession::Terminate() {
             uiManager->Dispose();
         });
     if (cloudSaveManager)
-        DisposePart("the cloud save", [&] { cloudSaveManager->Dispose(); });
+        DisposePart("the cloud save", [&] {
+            if (stageManager)
+                stageManager->OnOpenSagaMap().Remove(sagaMapOpenToken);
+            cloudSaveManager->Dispose();
+            StartupJournal::Record("CloudSaveManager.Dispose");
+        });
     if (audioModel) {
         DisposePart("the audio", [&] { audioModel->Dispose(); });
         StartupJournal::Record("AudioModel.Dispose");
@@ -577,7 +593,10 @@ void GameSession::Terminate() {
             StartupJournal::Record("CameraManager.Dispose");
         });
     if (cloudBackupManager)
-        DisposePart("the cloud backup", [&] { cloudBackupManager->Dispose(); });
+        DisposePart("the cloud backup", [&] {
+            cloudBackupManager->Dispose();
+            StartupJournal::Record("CloudBackupManager.Dispose");
+        });
     if (iapManager)
         DisposePart("the store", [&] {
             iapManager->Dispose();

@@ -18,9 +18,7 @@
 #include "app/session/MapSessionServices.h"
 #include "app/session/SessionUIServices.h"
 #include "app/shell/PauseHandlerModel.h"
-#include "app/standins/CloudHubStandIns.h"
 #include "app/standins/EconomyStandIns.h"
-#include "app/standins/OnlineStandIns.h"
 #include "app/standins/SettingsStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
@@ -42,12 +40,15 @@
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "online/Analytics.h"
+#include "online/CloudBackupManager.h"
+#include "online/CloudSaveManager.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/INotificationPermissionRequestModel.h"
 #include "online/ISessionTimeModel.h"
 #include "online/ISessionTimeModelFactory.h"
+#include "online/User.h"
 #include "persistence/IPersistence.h"
 #include "persistence/autosave/PersistenceManagerModel.h"
 #include "service/IStageManagerModel.h"
@@ -136,7 +137,7 @@ public:
     INotificationPermissionRequestModel* LocalNotificationPermissionRequest() const {
         return localNotificationPermissionRequest.get();
     }
-    StandIns::CloudSaveManager* CloudSaveManager() const { return cloudSaveManager.get(); }
+    ::CloudSaveManager* CloudSaveManager() const { return cloudSaveManager.get(); }
     PersistenceManagerModel* PersistenceManager() const { return persistenceManager.get(); }
     ::ToastController* ToastController() const { return toastController.get(); }
     ITutorialModel* TutorialModel() const { return tutorialModel.get(); }
@@ -223,8 +224,11 @@ private:
     std::unique_ptr<ILocalNotificationPopupModel> localNotificationPopup;
     std::unique_ptr<ILocalNotificationManager> localNotificationManager;
     std::unique_ptr<INotificationPermissionRequestModel> localNotificationPermissionRequest;
-    std::unique_ptr<StandIns::CloudSaveManager> cloudSaveManager;
-    std::unique_ptr<StandIns::CloudBackupManager> cloudBackupManager;
+    std::unique_ptr<::CloudSaveManager> cloudSaveManager;
+    std::unique_ptr<::CloudBackupManager> cloudBackupManager;
+    std::function<void(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>>)> reloadWithNewSave;
+    Engine::EventToken sagaMapOpenToken = 0;
+    bool sagaMapOpened = false;
     std::unique_ptr<PersistenceManagerModel> persistenceManager;
     std::unique_ptr<::ToastController> toastController;
     std::unique_ptr<ITutorialModel> tutorialModel;
