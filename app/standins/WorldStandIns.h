@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the saga map, the tutorials and the narrator.
+// Stand-in for the saga map.
 // Each keeps only what the session and the map context call, and records its making and disposal in
 // the start-up journal.
 
@@ -22,7 +22,6 @@
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/records/ShopData.h"
-#include "persistence/records/TutorialData.h"
 #include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
@@ -30,7 +29,6 @@
 #include "service/StageManagerUIController.h"
 #include "service/StageResultPopup.h"
 #include "ui/shell/IPopupManagerModel.h"
-#include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -67,6 +65,9 @@ public:
     void Dispose() override;
     Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
     Engine::Event<>& OnCloseSagaMap() override { return closeSagaMap; }
+    /// Never raised: the stand-in plays no opening and no post-stage animations.
+    Engine::Event<>& OnSagaMapOpenStarted() override { return openStarted; }
+    Engine::Event<>& OnSagaMapAnimationsFinished() override { return animationsFinished; }
     /// The map last handed to UpdateActiveMap.
     IMapManager* ActiveMap() const { return activeMap; }
     /// The stage screens' controller; null until CreateModel.
@@ -114,38 +115,12 @@ private:
     Engine::Weak<StageResultPopup> resultPopup;
     Engine::Event<> openSagaMap;
     Engine::Event<> closeSagaMap;
+    Engine::Event<> openStarted;
+    Engine::Event<> animationsFinished;
     bool holdAtResults = false;
     bool selectionPending = false;
     bool activated = false;
     bool disposed = false;
-};
-
-struct TutorialModelFactory {
-    static std::unique_ptr<ITutorialModel> Create(TutorialData* data, ICoroutineRunner* runner,
-                                                  ISagaMapManager& sagaMapManager,
-                                                  IStageManagerModel& stageManager);
-};
-
-/// The scene component of the template "TutorialView".
-class TutorialView final : public Engine::Behaviour {
-public:
-    /// Registers the template "TutorialView".
-    static void RegisterTemplate();
-    /// Hands the view to its tutorial sequences.
-    void Initialize() { StartupJournal::Record("TutorialView.Initialize"); }
-};
-
-/// Connects the tutorial model with its view and the narrator.
-class TutorialController {
-public:
-    TutorialController(ITutorialModel&, TutorialView&) { StartupJournal::Record("TutorialController"); }
-    void Initialize(ICompanionModel&) { StartupJournal::Record("TutorialController.Initialize"); }
-    void Dispose() { StartupJournal::Record("TutorialController.Dispose"); }
-};
-
-struct CompanionModelFactory {
-    static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects,
-                                                   ICoroutineRunner* runner);
 };
 
 }  // namespace StandIns

@@ -40,6 +40,7 @@
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "platform/notifications/NotificationTraySim.h"
 #include "service/StageManagerModel.h"
+#include "settings/feedback/PrivacyConsentUI.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseable.h"
@@ -383,7 +384,13 @@ TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWith
         StartupJournal::Clear();
         ASSERT_TRUE(ReloadAndWait(GetParam().reload)) << "reload " << i;
         ASSERT_EQ(StartupJournal::Steps(), Concat(kTerminateOrder, kBuildOrder)) << "reload " << i;
-        ASSERT_EQ(Engine::World::Get().ObjectCount(), objects) << "reload " << i;
+        // A new save brings a new player's privacy notice, which goes again once the first stage starts.
+        const PrivacyConsentUI* notice = PrivacyConsentUI::Current();
+        const std::size_t noticeObjects =
+            notice != nullptr
+                ? notice->GetGameObject()->GetComponentsInChildren<Engine::Transform>(true).size()
+                : 0;
+        ASSERT_EQ(Engine::World::Get().ObjectCount(), objects + noticeObjects) << "reload " << i;
         ASSERT_EQ(GameSession::Current()->ActiveContext()->Id(), MapId::Restaurant1);
     }
 }

@@ -1,4 +1,5 @@
-// Stages as the headless executable plays them with nobody tapping, told by the lines it prints.
+// Stages as the headless executable plays them with nobody tapping, told by the lines it prints; the
+// player has done the tutorials.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/TutorialsDoneSave.h"
 #include "engine/testing/TestSupport.h"
 #include "tests/e2e/GameProcess.h"
 
@@ -22,6 +24,7 @@ std::vector<std::string> StageLines(const std::string& out) {
 
 TEST(StageRunTest, UntouchedTheFirstStageStartsIsLostAndStartsAgain) {
     Testing::TempFolder data;
+    Testing::PlantTutorialsDoneSave(data.Path());
     E2e::GameRun run = E2e::RunHeadless(data.Path(), {"--frames", "6000"});
     ASSERT_FALSE(run.timedOut) << run.All();
     ASSERT_EQ(run.exitCode, 0) << run.All();

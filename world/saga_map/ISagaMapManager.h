@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session/IDateTimeProvider.h"
+#include "engine/core/Event.h"
 #include "monetization/IShopModel.h"
 #include "world/tutorials/ITutorialModel.h"
 
@@ -14,6 +15,10 @@ class ShopData;
 class ISagaMapManager {
 public:
     virtual ~ISagaMapManager() = default;
+    /// Raised while opening, after the scene is shown.
+    virtual Engine::Event<>& OnSagaMapOpenStarted() = 0;
+    /// Raised when the map's sequence after an opening has finished.
+    virtual Engine::Event<>& OnSagaMapAnimationsFinished() = 0;
     /// Loads the saga map's scene; the saga map initializes itself once it has loaded.
     virtual void LoadAndInitializeSagaMap() = 0;
     /// Builds the saga map model.
