@@ -61,7 +61,7 @@ public:
     explicit HeadlessGame(const std::string& name)
         : dataDir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
         // The benchmark starts its stages itself, and plays the same groups every run.
-        StandIns::SagaMapManager::SetHoldAtPopup(true);
+        StandIns::StagePlayer::SetHoldAtPopup(true);
         Engine::Random::InitState(Seed);
         if (!StartHeadlessGame(dataDir))
             return;
@@ -70,7 +70,7 @@ public:
     }
     ~HeadlessGame() {
         ForgetProcess();
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

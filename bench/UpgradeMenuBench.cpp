@@ -25,7 +25,7 @@ using namespace GameBench;
 void BM_FirstOpeningOfRestaurantZerosMenu(benchmark::State& state) {
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("velmora-upgrade-menu-" + std::to_string(::getpid()));
-    StandIns::SagaMapManager::SetHoldAtPopup(true);
+    StandIns::StagePlayer::SetHoldAtPopup(true);
     IMapModel* model = nullptr;
     if (StartHeadlessGame(dataDir)) {
         if (IMapManager* map = GameSession::Current()->ActiveContext()->MapManager())
@@ -53,7 +53,7 @@ void BM_FirstOpeningOfRestaurantZerosMenu(benchmark::State& state) {
         }
     }
     ForgetProcess();
-    StandIns::SagaMapManager::SetHoldAtPopup(false);
+    StandIns::StagePlayer::SetHoldAtPopup(false);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

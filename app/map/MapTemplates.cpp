@@ -8,6 +8,7 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
+#include "app/map/SagaMapTemplates.h"
 #include "app/map/StaticMapView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/animation/Animator.h"
@@ -420,6 +421,7 @@ void RegisterRestaurantArt(const ArtSet& set) {
 
 void MapTemplates::Register() {
     Engine::SceneManager::RegisterScene(MapManager::DEFAULT_MAP, &BuildMapScene);
+    SagaMapTemplates::Register();
     Engine::Resources::RegisterPrefab(MAP_UI_VIEW, &BuildMapUIView);
     OrderTemplates::Register();
     KitchenTemplates::Register();

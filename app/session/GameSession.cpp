@@ -10,6 +10,7 @@
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
+#include "app/session/SagaMapManager.h"
 #include "app/shell/SceneNames.h"
 #include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyModel.h"
@@ -360,11 +361,16 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("IAPManager.CreateControllers");
     attManager->InitializeView(audioModel->SFX());
     StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
-    sagaManager = std::make_unique<SagaMapManager>(
+    sagaManager = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
-        RemoteStageManagerSettings::Instance(), RemoteRestaurantManagerSettings::Instance(),
-        *analyticsManager, Fade(), *upgradableEntityManager, *popupManager, audioModel->SFX());
+        RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
+        *popupManager, audioModel->SFX(), *uiManager,
+        [](IRestaurantManagerModel& model, IRestaurantManagerView& view, IStageManagerModel& stages,
+           Engine::Camera* camera) -> std::unique_ptr<IRestaurantManagerUIController> {
+            return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
+        });
     sagaManager->LoadAndInitializeSagaMap();
+    stagePlayer = std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager);
     rateUsModel =
         std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
                                                 save.PlayerModel.get(), *popupManager, *analyticsManager);
@@ -441,6 +447,8 @@ void GameSession::CompleteInitialization() {
                                                               *analyticsManager, wallets, *popupManager);
     sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
+    if (runner != nullptr)
+        stagePlayer->Initialize(*runner);
     rewardedAdManager->Initialize();
     shopModel->Initialize(*rewardedAdManager);
     energyHCModel = std::make_unique<::EnergyHardCurrencyModel>(*player->Energy(), *energyModel,
@@ -544,6 +552,8 @@ void GameSession::HandleContextInitialized() {
         }
         if (sagaManager)
             sagaManager->UpdateActiveMap(*map);
+        if (stagePlayer)
+            stagePlayer->UpdateActiveMap(*map);
         if (rewardedAdManager)
             rewardedAdManager->UpdateActiveMap(*map);
         if (audioModel) {
@@ -613,13 +623,16 @@ void GameSession::Terminate() {
             upgradableEntityManager->Dispose();
             StartupJournal::Record("UpgradableEntityManagerModel.Dispose");
         });
+    // The saga map's nodes and the stage screens follow the stage models, which go with the stage manager.
+    if (stagePlayer)
+        DisposePart("the stage player", [&] { stagePlayer->Dispose(); });
+    if (sagaManager)
+        DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (stageManager)
         DisposePart("the stage manager", [&] {
             stageManager->Dispose();
             StartupJournal::Record("StageManagerModel.Dispose");
         });
-    if (sagaManager)
-        DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (activeContext) {
         DisposePart("the map context", [&] {
             activeContext->OnInitialized().Remove(this, &GameSession::HandleContextInitialized);

@@ -129,7 +129,9 @@ public:
     ::TutorialView* TutorialView() const { return tutorialView.Get(); }
     ISagaMapManager* SagaManager() const { return sagaManager.get(); }
     /// The saga map's opening and closing; null when the saga map does not tell them.
-    ISagaMapModel* SagaMapModel() const { return dynamic_cast<ISagaMapModel*>(sagaManager.get()); }
+    ISagaMapModel* SagaMapModel() const { return sagaManager ? sagaManager->Model() : nullptr; }
+    /// The player stand-in of the in-process tests.
+    StandIns::StagePlayer* StagePlayer() const { return stagePlayer.get(); }
     IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
     ILocalNotificationPopupModel* LocalNotificationPopup() const { return localNotificationPopup.get(); }
     ILocalNotificationManager* LocalNotificationManager() const { return localNotificationManager.get(); }
@@ -218,6 +220,7 @@ private:
     std::unique_ptr<::ICameraManager> cameraManager;
     Engine::Weak<::TutorialView> tutorialView;
     std::unique_ptr<ISagaMapManager> sagaManager;
+    std::unique_ptr<StandIns::StagePlayer> stagePlayer;
     std::unique_ptr<IRateUsModel> rateUsModel;
     std::unique_ptr<ILocalNotificationPopupModel> localNotificationPopup;
     std::unique_ptr<ILocalNotificationManager> localNotificationManager;

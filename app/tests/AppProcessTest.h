@@ -41,7 +41,8 @@ protected:
             Testing::PlantTutorialsDoneSave(dataDir);
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         GameScenes::RegisterAll();
-        StandIns::SagaMapManager::SetHoldAtPopup(true);
+        StandIns::StagePlayer::SetHoldAtPopup(true);
+        StandIns::StagePlayer::SetPlaying(true);
         logToken =
             Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
@@ -50,7 +51,8 @@ protected:
         Engine::Runtime::Reset();
         Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetPlaying(false);
     }
 
     /// The start hook, then the first scene, as the executable does.

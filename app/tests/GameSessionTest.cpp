@@ -113,8 +113,8 @@ const Steps kTerminateOrder = SpliceBefore({"GameSession.Terminate",
                                             "LocalNotificationManager.Dispose",
                                             "CloseGamePopupManager.Dispose",
                                             "UpgradableEntityManagerModel.Dispose",
-                                            "StageManagerModel.Dispose",
                                             "SagaMapManager.Dispose",
+                                            "StageManagerModel.Dispose",
                                             "GameContextModel.Dispose",
                                             "ToastController.Dispose",
                                             "TutorialModel.Dispose",
@@ -176,7 +176,9 @@ TEST_F(GameSessionTest, AHeadlessStartBuildsTheSessionInItsOrderAndActivatesTheS
     EXPECT_EQ(session->ActiveMapId(), MapId::Restaurant1);
     EXPECT_EQ(session->AllGameData()->count(MapId::Restaurant1), 1u);
     EXPECT_NE(Engine::SceneManager::GetSceneByName(MapManager::DEFAULT_MAP), nullptr);
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName(SceneNames::Main));
+    // A returning player starts on the saga map, whose scene is then the active one.
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(),
+              Engine::SceneManager::GetSceneByName(SceneNames::SagaMap));
 }
 
 TEST_F(GameSessionTest, TheSessionIsInitializedAfterTheContextChangeAndBeforeTheContextInitializes) {

@@ -107,8 +107,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
 TEST_F(HeldStageFlowTest,
        TheNinetySecondStageAlertsInItsLastSecondsAndShowsTheTimesUpScreenBeforeTheResults) {
     IStageManagerModel& stages = Stages();
-    StandIns::SagaMapManager* saga =
-        dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+    StandIns::StagePlayer* saga = GameSession::Current()->StagePlayer();
     ASSERT_NE(saga, nullptr);
     saga->SetHoldAtResults(true);
     stages.SetNextStageIndex(4);

@@ -13,6 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/testing/FrameCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "monetization/AppTrackingTransparencyView.h"
@@ -27,11 +28,13 @@ int Count(const std::vector<std::string>& items, const std::string& item) {
     return static_cast<int>(std::count(items.begin(), items.end(), item));
 }
 
-// The screen point (from the bottom left) at the centre of the element, seen through the camera.
+// The screen point (from the bottom left) at the centre of the element, seen through the camera its
+// canvas is bound to.
 Engine::Vector2 ScreenCentre(Engine::Component* element) {
     auto* rect = static_cast<Engine::RectTransform*>(element->GetTransform());
     auto corners = rect->GetWorldCorners();
-    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Camera* camera =
+        element->GetComponentInParent<Engine::Canvas>()->RootCanvas()->EventCamera();
     Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
     Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
     return {(low.x + high.x) / 2, (low.y + high.y) / 2};

@@ -85,7 +85,7 @@ private:
     void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group, const Camera* camera);
     void DrawSprite(SDL_Surface* target, const SpriteRenderer& sprite, const Camera* camera);
     void DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint, const ShapeFill& fill,
-                   const PixelRect& rect, float alpha);
+                   const PixelRect& rect, float alpha, float saturation = 1);
     void FillShape(SDL_Surface* target, SpriteShape shape, const Color& color, const ShapeFill& fill,
                    const PixelRect& rect);
     void DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale, float alpha);

@@ -1,8 +1,9 @@
-// Stages as the headless executable plays them with nobody tapping, told by the lines it prints; the
-// player has done the tutorials.
+// Stages as the headless executable plays them when the player, who has done the tutorials, only starts
+// them from the saga map, told by the lines it prints.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -22,10 +23,24 @@ std::vector<std::string> StageLines(const std::string& out) {
     return found;
 }
 
-TEST(StageRunTest, UntouchedTheFirstStageStartsIsLostAndStartsAgain) {
+// The player's taps: on the frontier node of the saga map, the pre-stage popup's Play and the results' map
+// button, over and over; a tap on what is not on screen is skipped. Nothing is tapped during a stage.
+std::string StartingTaps() {
+    std::string events = "[";
+    const char* targets[] = {"SagaStage_0", "PlayButton", "MapButton"};
+    for (int frame = 260, i = 0; frame < 6000; frame += 20, ++i) {
+        events += std::string(i == 0 ? "" : ",") + R"({"type": "tap", "frame": )" + std::to_string(frame) +
+                  R"(, "target": ")" + targets[i % 3] + "\"}";
+    }
+    return events + "]";
+}
+
+TEST(StageRunTest, StartedFromItsNodeTheFirstStageIsLostUntouchedAndStartsAgainFromTheMap) {
     Testing::TempFolder data;
     Testing::PlantTutorialsDoneSave(data.Path());
-    E2e::GameRun run = E2e::RunHeadless(data.Path(), {"--frames", "6000"});
+    const std::filesystem::path input = data.Path() / "taps.json";
+    std::ofstream(input) << StartingTaps();
+    E2e::GameRun run = E2e::RunHeadless(data.Path(), {"--frames", "6000", "--input", input.string()});
     ASSERT_FALSE(run.timedOut) << run.All();
     ASSERT_EQ(run.exitCode, 0) << run.All();
     const std::vector<std::string> lines = StageLines(run.out);

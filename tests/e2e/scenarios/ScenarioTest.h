@@ -22,6 +22,7 @@
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ScopedListener.h"
 #include "tests/e2e/bot/ScreenTaps.h"
+#include "world/saga_map/ISagaMapModel.h"
 
 /// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
 /// random generator and the save ids seeded, the wall clock following the game from a fixed instant,
@@ -66,6 +67,11 @@ protected:
         ASSERT_NE(map, nullptr);
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
+    }
+    /// Hides the saga map as a stage start does, for a test that sets its stage up on the map by hand.
+    static void LeaveTheSagaMap() {
+        if (ISagaMapModel* saga = GameSession::Current()->SagaMapModel())
+            saga->CloseSagaMap();
     }
     /// The bot tapping the loaded map's views on screen, deciding every `interval` seconds of game time.
     Bot& StartBot(float interval = Bot::DefaultInterval) {

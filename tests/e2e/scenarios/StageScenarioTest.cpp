@@ -22,16 +22,16 @@ protected:
     /// The pre-stage popup's play button from now on, pressed on the stage the saga map opens, as a tap
     /// on its node does.
     void PressPlay() {
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
         IStageManagerModel& manager = StageManager();
         manager.Stages().at(static_cast<size_t>(manager.HighestStage()))->Select();
     }
-    static void HoldAtPopup() { StandIns::SagaMapManager::SetHoldAtPopup(true); }
+    static void HoldAtPopup() { StandIns::StagePlayer::SetHoldAtPopup(true); }
     /// The saga map's stand-in, the player at the stage screens, which a test may hold at the results.
-    static StandIns::SagaMapManager& StageScreens() {
-        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+    static StandIns::StagePlayer& StageScreens() {
+        auto* saga = GameSession::Current()->StagePlayer();
         if (saga == nullptr)
-            throw std::runtime_error("the session has no saga map stand-in");
+            throw std::runtime_error("the session has no player stand-in");
         return *saga;
     }
     /// Steps until the results have filled their bar and been left, and the autosave has written the
