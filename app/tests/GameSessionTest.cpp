@@ -40,7 +40,6 @@
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "platform/notifications/NotificationTraySim.h"
 #include "service/StageManagerModel.h"
-#include "settings/feedback/PrivacyConsentUI.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseable.h"
@@ -377,7 +376,11 @@ struct ReloadKind {
 
 // Each reload tears the session down and builds it again the same way, and leaves no more scene
 // objects behind than the first start did.
-class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {};
+// It starts as a new player, as the reloads with a new save do.
+class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {
+protected:
+    GameSessionReloadTest() { newPlayer = true; }
+};
 
 TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWithoutGrowth) {
     Launch();
@@ -386,13 +389,7 @@ TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWith
         StartupJournal::Clear();
         ASSERT_TRUE(ReloadAndWait(GetParam().reload)) << "reload " << i;
         ASSERT_EQ(StartupJournal::Steps(), Concat(kTerminateOrder, kBuildOrder)) << "reload " << i;
-        // A new save brings a new player's privacy notice, which goes again once the first stage starts.
-        const PrivacyConsentUI* notice = PrivacyConsentUI::Current();
-        const std::size_t noticeObjects =
-            notice != nullptr
-                ? notice->GetGameObject()->GetComponentsInChildren<Engine::Transform>(true).size()
-                : 0;
-        ASSERT_EQ(Engine::World::Get().ObjectCount(), objects + noticeObjects) << "reload " << i;
+        ASSERT_EQ(Engine::World::Get().ObjectCount(), objects) << "reload " << i;
         ASSERT_EQ(GameSession::Current()->ActiveContext()->Id(), MapId::Restaurant1);
     }
 }

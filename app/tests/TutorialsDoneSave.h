@@ -19,7 +19,8 @@ namespace Testing {
 
 /// The save's JSON text (the game reads a plain text save as well as an encrypted one).
 inline std::string TutorialsDoneSaveJson() {
-    std::ifstream in(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" / "tutorial-settings.json");
+    std::ifstream in(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" /
+                     "tutorial-settings.json");
     std::stringstream text;
     text << in.rdbuf();
     const auto settings = Quorvane::Json::Deserialize<TutorialSettings>(text.str());

@@ -19,7 +19,8 @@ constexpr float FadeSeconds = 1.0f;
 
 void PrivacyConsentUI::RegisterTemplate() {
     Engine::Resources::RegisterPrefab("PrivacyConsentUI", [](Engine::Transform* parent) {
-        Engine::Canvas* canvas = ViewBuilder::MakeCanvas("PrivacyConsentUI", parent, CanvasId::PersistentUIOverlayText);
+        Engine::Canvas* canvas =
+            ViewBuilder::MakeCanvas("PrivacyConsentUI", parent, CanvasId::PersistentUIOverlayText);
         auto* notice = canvas->GetGameObject()->AddComponent<PrivacyConsentUI>();
         Engine::Text* text = ViewBuilder::MakeText(
             "Description", canvas->GetTransform(),

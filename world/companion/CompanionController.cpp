@@ -2,7 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 
-CompanionController::CompanionController(ICompanionModel& model, CompanionView& view) : model(model), view(&view) {
+CompanionController::CompanionController(ICompanionModel& model, CompanionView& view)
+    : model(model), view(&view) {
     model.OnDisplayChanged().Add(this, &CompanionController::HandleDisplayChanged);
     model.OnBlockInputChanged().Add(this, &CompanionController::HandleBlockInputChanged);
     model.OnTextChanged().Add(this, &CompanionController::HandleCurrentTextChanged);
@@ -25,8 +26,10 @@ void CompanionController::Dispose() {
     model.OnDisplayChanged().Remove(this, &CompanionController::HandleDisplayChanged);
     model.OnBlockInputChanged().Remove(this, &CompanionController::HandleBlockInputChanged);
     model.OnTextChanged().Remove(this, &CompanionController::HandleCurrentTextChanged);
-    model.OnDialogueEndIndicatorChanged().Remove(this, &CompanionController::HandleDialogueEndIndicatorChanged);
-    model.OnMaxVisibleCharactersChanged().Remove(this, &CompanionController::HandleMaxVisibleCharactersChanged);
+    model.OnDialogueEndIndicatorChanged().Remove(this,
+                                                 &CompanionController::HandleDialogueEndIndicatorChanged);
+    model.OnMaxVisibleCharactersChanged().Remove(this,
+                                                 &CompanionController::HandleMaxVisibleCharactersChanged);
     if (CompanionView* bubble = view.Get()) {
         bubble->OnBlockButtonClicked().Remove(this, &CompanionController::HandleBlockButtonClick);
         bubble->OnCompleteButtonClicked().Remove(this, &CompanionController::HandleCompleteButtonClick);

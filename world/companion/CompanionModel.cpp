@@ -11,7 +11,8 @@ constexpr double TimeTolerance = 1e-4;
 }  // namespace
 
 CompanionModel::CompanionModel(const ICompanionSettings& settings, ISoundEffectsModel& soundEffects,
-                               ICoroutineRunner* runner, const Quorvane::ILocalizationProvider& localizationProvider)
+                               ICoroutineRunner* runner,
+                               const Quorvane::ILocalizationProvider& localizationProvider)
     : settings(settings),
       soundEffects(soundEffects),
       initialDelay(settings.InitialDelay()),

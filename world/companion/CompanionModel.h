@@ -17,8 +17,8 @@ class ICoroutineRunner;
 class CompanionModel final : public ICompanionModel {
 public:
     /// Everything given must outlive the model; `runner` hosts the typewriter.
-    CompanionModel(const ICompanionSettings& settings, ISoundEffectsModel& soundEffects, ICoroutineRunner* runner,
-                   const Quorvane::ILocalizationProvider& localizationProvider);
+    CompanionModel(const ICompanionSettings& settings, ISoundEffectsModel& soundEffects,
+                   ICoroutineRunner* runner, const Quorvane::ILocalizationProvider& localizationProvider);
     ~CompanionModel() override;
     CompanionModel(const CompanionModel&) = delete;
     CompanionModel& operator=(const CompanionModel&) = delete;

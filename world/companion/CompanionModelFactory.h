@@ -10,5 +10,6 @@ class ICoroutineRunner;
 /// Builds the narrator over the remote companion settings and the game's translations.
 struct CompanionModelFactory {
     /// `soundEffects` must outlive the model; `runner` hosts its typing.
-    static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects, ICoroutineRunner* runner);
+    static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects,
+                                                   ICoroutineRunner* runner);
 };

@@ -36,8 +36,7 @@ CompanionView* CompanionView::Build(Engine::Transform* parent) {
     Engine::GameObject* block = ViewBuilder::Stretched("BlockButton", t);
     ViewBuilder::AddImage(block, "White", Engine::Color::Clear());
     parts.blockButton = block->AddComponent<Engine::Button>();
-    parts.completeButtonImage =
-        ViewBuilder::MakeDecoration("BlockShade", t, ViewBuilder::Stretch, "White");
+    parts.completeButtonImage = ViewBuilder::MakeDecoration("BlockShade", t, ViewBuilder::Stretch, "White");
     parts.completeButtonImage->SetColor({0, 0, 0, 0.25f});
     Engine::GameObject* bubble = ViewBuilder::Sized("Bubble", t, {0.5f, 0}, {510, 190}, {0, 190});
     ViewBuilder::AddImage(bubble, "Panel");

@@ -51,8 +51,9 @@ protected:
     }
     CompanionModel& Make() {
         model = std::make_unique<CompanionModel>(settings, sounds, host, translations);
-        model->OnMaxVisibleCharactersChanged().Add(
-            [this](int n) { shown.emplace_back(static_cast<int>(Engine::Time::time() * 1000 + 0.5f) - start, n); });
+        model->OnMaxVisibleCharactersChanged().Add([this](int n) {
+            shown.emplace_back(static_cast<int>(Engine::Time::time() * 1000 + 0.5f) - start, n);
+        });
         return *model;
     }
     void Show(const std::string& text) {
@@ -100,7 +101,8 @@ TEST_F(CompanionTest, ATapWhileTypingCompletesTheLineWithTheClickAndShowsTheBloc
     Make();
     std::vector<std::string> events;
     model->OnBlockInputChanged().Add([&](bool on) { events.push_back(on ? "block" : "unblock"); });
-    model->OnDialogueEndIndicatorChanged().Add([&](bool on) { events.push_back(on ? "indicator" : "no indicator"); });
+    model->OnDialogueEndIndicatorChanged().Add(
+        [&](bool on) { events.push_back(on ? "indicator" : "no indicator"); });
     int taps = 0;
     model->EnableBlockInput([&] { ++taps; });
     model->ShowUsingLocalization("Main/hello");

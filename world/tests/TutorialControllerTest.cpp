@@ -100,14 +100,15 @@ protected:
         record.Steps = {{"BasicStage", true}};
         auto* root = Engine::GameObject::Create("TutorialView");
         for (TutorialStepId id : {TutorialStepId::ColorMatch, TutorialStepId::ColorMatch}) {
-            auto* sequence = Engine::GameObject::Create("Sequence", root->GetTransform())->AddComponent<ScriptedSequence>();
+            auto* sequence = Engine::GameObject::Create("Sequence", root->GetTransform())
+                                 ->AddComponent<ScriptedSequence>();
             sequence->SetId(id);
             sequence->log = &log;
             sequences.push_back(sequence);
         }
         view = root->AddComponent<TutorialView>();
-        model = std::make_unique<TutorialModel>(std::make_unique<TutorialSavedSteps>(record), settings, host, stages,
-                                                sagaMap, consent, gameSettings);
+        model = std::make_unique<TutorialModel>(std::make_unique<TutorialSavedSteps>(record), settings, host,
+                                                stages, sagaMap, consent, gameSettings);
         controller = std::make_unique<TutorialController>(*model, *view);
         controller->Initialize(narrator);
         view->Initialize();
@@ -132,7 +133,7 @@ protected:
     TutorialData record;
     Testing::TutorialSettingsDouble settings;
     Testing::RecordingStageManager stages;
-    Testing::SagaMapEventsDouble sagaMap;
+    Testing::SagaMapEventsDouble sagaMap{stages};
     Testing::TrackingConsentDouble consent;
     Testing::GameSettingsDouble gameSettings;
     Narrator narrator{log};

@@ -30,7 +30,8 @@ protected:
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         PrivacyConsentUI::RegisterTemplate();
         host = Engine::GameObject::Create("Host")->AddComponent<Host>();
-        settings.steps = {Step("BasicStage", Type::Stage, 0), Step("SelectStage", Type::SagaMapFinishAnimations, 0),
+        settings.steps = {Step("BasicStage", Type::Stage, 0),
+                          Step("SelectStage", Type::SagaMapFinishAnimations, 0),
                           Step("RestaurantLevel", Type::SagaMapStartOpen, 1),
                           Step("Upgrades", Type::SagaMapFinishAnimations, 2)};
     }
@@ -40,9 +41,10 @@ protected:
     }
 
     TutorialModel& Make() {
-        model = std::make_unique<TutorialModel>(std::make_unique<TutorialSavedSteps>(record), settings, host, stages,
-                                                sagaMap, consent, gameSettings);
-        model->OnTutorialStarted().Add([this](const TutorialStepSettings& s) { started.push_back(s.Step()); });
+        model = std::make_unique<TutorialModel>(std::make_unique<TutorialSavedSteps>(record), settings, host,
+                                                stages, sagaMap, consent, gameSettings);
+        model->OnTutorialStarted().Add(
+            [this](const TutorialStepSettings& s) { started.push_back(s.Step()); });
         model->OnTutorialEnded().Add([this] { ++ended; });
         return *model;
     }
@@ -61,7 +63,7 @@ protected:
     TutorialData record;
     Testing::TutorialSettingsDouble settings;
     Testing::RecordingStageManager stages;
-    Testing::SagaMapEventsDouble sagaMap;
+    Testing::SagaMapEventsDouble sagaMap{stages};
     Testing::TrackingConsentDouble consent;
     Testing::GameSettingsDouble gameSettings;
     std::unique_ptr<TutorialModel> model;
@@ -72,7 +74,8 @@ protected:
 TEST_F(TutorialModelTest, ANewSaveGetsEveryConfiguredStepAndStartsTheFirstStageAfterConsentAndASecond) {
     consent.defined = false;
     Make().Initialize();
-    EXPECT_EQ(Saved(), (std::vector<std::string>{"BasicStage-", "SelectStage-", "RestaurantLevel-", "Upgrades-"}));
+    EXPECT_EQ(Saved(),
+              (std::vector<std::string>{"BasicStage-", "SelectStage-", "RestaurantLevel-", "Upgrades-"}));
     EXPECT_NE(PrivacyConsentUI::Current(), nullptr);
     EXPECT_EQ(consent.initialized, 1);
     Seconds(2);
@@ -159,7 +162,8 @@ TEST_F(TutorialModelTest, GatesHoldWhileTheHighestStageIsAtMostTheirStepsStage) 
         bool lockUpgrades;
         bool hideProgression;
     };
-    for (const Case& c : {Case{0, true, true}, Case{1, true, true}, Case{2, true, false}, Case{3, false, false}}) {
+    for (const Case& c :
+         {Case{0, true, true}, Case{1, true, true}, Case{2, true, false}, Case{3, false, false}}) {
         stages.highestStage = c.highest;
         EXPECT_EQ(model->ShouldLockUpgradeButtons(), c.lockUpgrades) << "highest " << c.highest;
         EXPECT_EQ(model->ShouldHideRestaurantProgression(), c.hideProgression) << "highest " << c.highest;
@@ -178,12 +182,14 @@ TEST_F(TutorialModelTest, EveryStageExitEndsTheTutorialAndDebugOperationsChangeT
 
     ITutorialData& steps = model->Data();
     steps.ResetLast();
-    EXPECT_EQ(Saved(), (std::vector<std::string>{"BasicStage-", "SelectStage-", "RestaurantLevel-", "Upgrades-"}));
+    EXPECT_EQ(Saved(),
+              (std::vector<std::string>{"BasicStage-", "SelectStage-", "RestaurantLevel-", "Upgrades-"}));
     steps.ResetLast();
     EXPECT_EQ(Saved()[0], "BasicStage-") << "nothing before an open first step";
     steps.CompleteAll();
     steps.ResetLast();
-    EXPECT_EQ(Saved(), (std::vector<std::string>{"BasicStage+", "SelectStage+", "RestaurantLevel+", "Upgrades+"}))
+    EXPECT_EQ(Saved(),
+              (std::vector<std::string>{"BasicStage+", "SelectStage+", "RestaurantLevel+", "Upgrades+"}))
         << "nothing when every step is done";
     steps.ResetAll();
     EXPECT_FALSE(model->IsFirstStageTutorialCompleted());

@@ -70,19 +70,37 @@ private:
     Engine::Event<bool> changed;
 };
 
-/// The saga map as the tutorials see it: its two events, raised by the test.
+/// The saga map as the tutorials see it: its two events, raised by the test, over the stage manager.
 class SagaMapEventsDouble final : public ISagaMapManager {
 public:
+    explicit SagaMapEventsDouble(IStageManagerModel& stageManager) : stageManager(stageManager) {}
+    ISagaMapView* View() const override { return nullptr; }
+    ISagaMapUIView* UIView() const override { return nullptr; }
+    ISagaMapModel* Model() const override { return nullptr; }
+    ISagaMapController* Controller() const override { return nullptr; }
+    ISagaMapUIController* UIController() const override { return nullptr; }
+    ::CameraDrag* CameraDrag() const override { return nullptr; }
+    Engine::Camera* Camera() const override { return nullptr; }
+    bool IsOpen() const override { return false; }
+    bool SagaMapCameraEnabled() const override { return false; }
+    void SetSagaMapCameraEnabled(bool) override {}
+    IStageManagerModel& StageManager() const override { return stageManager; }
+    Engine::Event<>& OnSagaMapClose() override { return close; }
     Engine::Event<>& OnSagaMapOpenStarted() override { return openStarted; }
     Engine::Event<>& OnSagaMapAnimationsFinished() override { return animationsFinished; }
     void LoadAndInitializeSagaMap() override {}
-    void CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*, IDateTimeProvider&,
-                     ICoroutineRunner*, IShopModel&) override {}
+    void CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
+                     IDateTimeProvider&, ICoroutineRunner*, IShopModel&) override {}
     void UpdateActiveMap(IMapManager&) override {}
+    bool CanShowCloudSaveConflictPopup() const override { return false; }
     void Dispose() override {}
 
     Engine::Event<> openStarted;
     Engine::Event<> animationsFinished;
+
+private:
+    IStageManagerModel& stageManager;
+    Engine::Event<> close;
 };
 
 /// Writes down the calls that start a stage from the saga map.

@@ -107,7 +107,8 @@ ITableModel* BaseStageTutorialSequence::GetTable(int index) const {
     if (map == nullptr)
         return nullptr;
     const auto& tables = map->CustomerCentral().Tables();
-    return index >= 0 && index < static_cast<int>(tables.size()) ? tables[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(tables.size()) ? tables[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
 }
 
 IWorkerModel* BaseStageTutorialSequence::GetWorker(int index) const {
@@ -119,8 +120,8 @@ IWorkerModel* BaseStageTutorialSequence::GetWorker(int index) const {
                                                                   : nullptr;
 }
 
-std::shared_ptr<ICustomerGroupModel> BaseStageTutorialSequence::SpawnClient(int size, bool interactable,
-                                                                            const IGeneralBalanceSettings* settings) {
+std::shared_ptr<ICustomerGroupModel> BaseStageTutorialSequence::SpawnClient(
+    int size, bool interactable, const IGeneralBalanceSettings* settings) {
     ICustomerSpawnerModel* spawner = CustomerSpawner();
     if (spawner == nullptr)
         return nullptr;

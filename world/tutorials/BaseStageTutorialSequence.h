@@ -42,7 +42,8 @@ protected:
     ITableModel* GetTable(int index) const;
     IWorkerModel* GetWorker(int index) const;
     /// A neutral group with one menu dish; `settings` (may be null) must outlive it.
-    std::shared_ptr<ICustomerGroupModel> SpawnClient(int size, bool interactable, const IGeneralBalanceSettings* settings);
+    std::shared_ptr<ICustomerGroupModel> SpawnClient(int size, bool interactable,
+                                                     const IGeneralBalanceSettings* settings);
     static void EnableInfiniteWaitingTime(ICustomerGroupModel& group);
     static void DisableInfiniteWaitingTime(ICustomerGroupModel& group);
     void SetAllTablesInteractable(bool interactable);

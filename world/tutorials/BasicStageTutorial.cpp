@@ -46,7 +46,8 @@ void BasicStageTutorial::StartTutorial() {
     BaseStageTutorialSequence::StartTutorial();
     tutorialCustomer = nullptr;
     running = true;
-    if (const TutorialServices* services = Services(); services != nullptr && services->screenFader != nullptr) {
+    if (const TutorialServices* services = Services();
+        services != nullptr && services->screenFader != nullptr) {
         services->screenFader->UnlockFading();
         services->screenFader->FadeOut(FADE_OUT_DELAY, nullptr);
     }
@@ -61,8 +62,9 @@ void BasicStageTutorial::SpawnFirstCostumer() {
     const IGeneralBalanceSettings* defaults =
         services != nullptr && services->generalSettings ? services->generalSettings() : nullptr;
     // The tutorial's customer decides in half the usual time.
-    customerSettings = defaults != nullptr ? GeneralBalanceSettings(defaults->MaxQueueSize(), defaults->DecisionTime() / 2)
-                                           : GeneralBalanceSettings();
+    customerSettings = defaults != nullptr
+                           ? GeneralBalanceSettings(defaults->MaxQueueSize(), defaults->DecisionTime() / 2)
+                           : GeneralBalanceSettings();
     tutorialCustomer = SpawnClient(1, false, defaults != nullptr ? &customerSettings : nullptr);
     if (!tutorialCustomer)
         return;
@@ -200,7 +202,8 @@ void BasicStageTutorial::RemoveListeners() {
     StopHelper();
     if (tutorialCustomer) {
         tutorialCustomer->OnStartQueueState().Remove(this, &BasicStageTutorial::HandleQueueState);
-        tutorialCustomer->OnStartOrderAvailableState().Remove(this, &BasicStageTutorial::HandleOrderAvailable);
+        tutorialCustomer->OnStartOrderAvailableState().Remove(this,
+                                                              &BasicStageTutorial::HandleOrderAvailable);
         tutorialCustomer->OnCustomerLeft().Remove(this, &BasicStageTutorial::HandleCustomerLeft);
     }
     if (ITableModel* table = TutorialTable()) {

@@ -4,7 +4,8 @@
 #include "foundation/data/CompositeFormatter.h"
 #include "world/tutorials/TutorialSequence.h"
 
-TutorialController::TutorialController(ITutorialModel& model, TutorialView& view) : model(model), view(&view) {
+TutorialController::TutorialController(ITutorialModel& model, TutorialView& view)
+    : model(model), view(&view) {
     model.OnTutorialStarted().Add(this, &TutorialController::HandleTutorialSequenceStarted);
     model.OnTutorialEnded().Add(this, &TutorialController::HandleTutorialSequenceExited);
     model.OnTutorialInterrupted().Add(this, &TutorialController::HandleTutorialSequenceInterrupted);
@@ -40,8 +41,8 @@ void TutorialController::HandleTutorialSequenceStarted(const TutorialStepSetting
     TutorialSequence* sequence = nullptr;
     TutorialView* sequences = view.Get();
     if (sequences == nullptr || !sequences->TryGetTutorialSequence(settings.StepId(), sequence)) {
-        Engine::Debug::LogWarning(Quorvane::CompositeFormatter::Format("No TutorialSequence for Stage {0} ({1}).",
-                                                                       settings.StageId(), settings.Step()));
+        Engine::Debug::LogWarning(Quorvane::CompositeFormatter::Format(
+            "No TutorialSequence for Stage {0} ({1}).", settings.StageId(), settings.Step()));
         return;
     }
     sequence->SetSettings(settings);
@@ -68,7 +69,8 @@ void TutorialController::HandleTutorialSequenceCompleted(TutorialSequence& seque
     model.CompleteStep(sequence.Settings().Step());
 }
 
-void TutorialController::HandleShowCompanion(const std::string& speechTerm, const std::function<void()>& callback) {
+void TutorialController::HandleShowCompanion(const std::string& speechTerm,
+                                             const std::function<void()>& callback) {
     if (companion == nullptr)
         return;
     if (callback)

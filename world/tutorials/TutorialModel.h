@@ -26,8 +26,8 @@ public:
     static constexpr TutorialStepType RESTAURANT_LEVEL_STEP_TYPE = TutorialStepType::SagaMapStartOpen;
 
     /// Everything given must outlive the model; `runner` hosts the first-launch wait.
-    TutorialModel(std::unique_ptr<ITutorialData> data, const ITutorialSettings& settings, ICoroutineRunner* runner,
-                  IStageManagerModel& stageManager, ISagaMapManager& sagaMapManager,
+    TutorialModel(std::unique_ptr<ITutorialData> data, const ITutorialSettings& settings,
+                  ICoroutineRunner* runner, IStageManagerModel& stageManager, ISagaMapManager& sagaMapManager,
                   IAppTrackingTransparencyModel& appTrackingTransparency, IGameSettingsModel& gameSettings);
     ~TutorialModel() override;
     TutorialModel(const TutorialModel&) = delete;

@@ -14,14 +14,22 @@ namespace {
 
 const char* StepIdName(TutorialStepId id) {
     switch (id) {
-    case TutorialStepId::BasicStage: return "BasicStage";
-    case TutorialStepId::ColorMatch: return "ColorMatch";
-    case TutorialStepId::ServeReady: return "ServeReady";
-    case TutorialStepId::TableSize: return "TableSize";
-    case TutorialStepId::SelectStage: return "SelectStage";
-    case TutorialStepId::RestaurantLevel: return "RestaurantLevel";
-    case TutorialStepId::Upgrades: return "Upgrades";
-    case TutorialStepId::Invalid: break;
+        case TutorialStepId::BasicStage:
+            return "BasicStage";
+        case TutorialStepId::ColorMatch:
+            return "ColorMatch";
+        case TutorialStepId::ServeReady:
+            return "ServeReady";
+        case TutorialStepId::TableSize:
+            return "TableSize";
+        case TutorialStepId::SelectStage:
+            return "SelectStage";
+        case TutorialStepId::RestaurantLevel:
+            return "RestaurantLevel";
+        case TutorialStepId::Upgrades:
+            return "Upgrades";
+        case TutorialStepId::Invalid:
+            break;
     }
     return "Invalid";
 }

@@ -31,7 +31,9 @@ public:
     void HideCompanion() { hideCompanion.Invoke(); }
 
     Engine::Event<TutorialSequence&>& OnCompleteSequence() { return completeSequence; }
-    Engine::Event<const std::string&, const std::function<void()>&>& OnShowCompanion() { return showCompanion; }
+    Engine::Event<const std::string&, const std::function<void()>&>& OnShowCompanion() {
+        return showCompanion;
+    }
     Engine::Event<>& OnHideCompanion() { return hideCompanion; }
 
     const std::vector<TutorialSequence*>& Sequences() const { return sequences; }

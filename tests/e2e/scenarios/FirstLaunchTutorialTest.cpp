@@ -87,16 +87,17 @@ TEST_F(FirstLaunchTutorialTest, TheFirstStageStartsByItselfAndItsTutorialLeadsTh
     taps->TapOrder(*Cook0().ActiveOrder());
     Play([] { return false; }, FramesPerSecond);
     taps->TapTable(Table0());
-    ASSERT_TRUE(Play([&] { return CustomerIn(CustomerGroupState::Leaving) || Customer()->Customers().empty(); },
-                     FramesPerSecond * 40))
+    ASSERT_TRUE(
+        Play([&] { return CustomerIn(CustomerGroupState::Leaving) || Customer()->Customers().empty(); },
+             FramesPerSecond * 40))
         << "the dish was not served";
 
     ASSERT_TRUE(Play([] { return GameSession::Current()->TutorialModel()->IsFirstStageTutorialCompleted(); },
                      FramesPerSecond * 30));
     EXPECT_FALSE(StageManager().LockStageFinished());
-    EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"tutorial_begin", "tuto_begin", "tuto_1_table",
-                                                          "tuto_1_order", "tuto_1_dish", "tuto_1_serve",
-                                                          "tuto_line"}));
+    EXPECT_EQ(TutorialEvents(),
+              (std::vector<std::string>{"tutorial_begin", "tuto_begin", "tuto_1_table", "tuto_1_order",
+                                        "tuto_1_dish", "tuto_1_serve", "tuto_line"}));
 }
 
 }  // namespace
