@@ -63,6 +63,8 @@
 #include "platform/store/LocalStore.h"
 #include "service/StageManagerModelFactory.h"
 #include "ui/kit/UISessionServices.h"
+#include "world/companion/CompanionModelFactory.h"
+#include "world/tutorials/TutorialModelFactory.h"
 
 using namespace StandIns;
 
@@ -264,7 +266,8 @@ void GameSession::InitializeModels() {
     StartupJournal::Record("UpgradableEntityManagerModel");
     toastModel = std::make_unique<::ToastModel>();
     StartupJournal::Record("ToastModel");
-    companionModel = CompanionModelFactory::Create(audioModel->SFX(), runner);
+    companionModel = ::CompanionModelFactory::Create(audioModel->SFX(), runner);
+    StartupJournal::Record("CompanionModel");
 }
 
 void GameSession::CreateStoreModels(IWalletsProvider& wallets) {
@@ -331,7 +334,7 @@ void GameSession::InstantiateSceneObjects() {
     auto* go = Engine::Resources::Instantiate("TutorialView", sessionObject->GetTransform());
     go->GetTransform()->SetPosition(Engine::Vector3::Zero());
     go->GetTransform()->SetRotation(Engine::Quaternion::Identity());
-    tutorialView = go->GetComponent<StandIns::TutorialView>();
+    tutorialView = go->GetComponent<::TutorialView>();
     if (!tutorialView)
         throw Quorvane::InvalidOperationException("The template \"TutorialView\" has no TutorialView.");
     StartupJournal::Record("TutorialView");
@@ -405,9 +408,13 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("PersistenceManagerModel");
     toastController = std::make_unique<::ToastController>(*toastModel, persistentUI.Toast());
     StartupJournal::Record("ToastController");
-    tutorialModel =
-        TutorialModelFactory::Create(sessionData->Tutorial.get(), runner, *sagaManager, *stageManager);
-    tutorialController = std::make_unique<StandIns::TutorialController>(*tutorialModel, *tutorialView);
+    if (!sessionData->Tutorial)
+        sessionData->Tutorial = std::make_unique<TutorialData>();
+    tutorialModel = ::TutorialModelFactory::Create(*sessionData->Tutorial, runner, *sagaManager,
+                                                   *stageManager, attManager->Model(), *gameSettings);
+    StartupJournal::Record("TutorialModel");
+    tutorialController = std::make_unique<::TutorialController>(*tutorialModel, *tutorialView);
+    StartupJournal::Record("TutorialController");
 
     InitializeGame();
 
@@ -426,8 +433,26 @@ void GameSession::CompleteInitialization() {
         StartupJournal::Record("AdManager.UpdateLocalAnalyticsInstance");
     }
     tutorialController->Initialize(*companionModel);
+    StartupJournal::Record("TutorialController.Initialize");
+    tutorialView->SetServices(TutorialServices{
+        .analytics = analyticsManager,
+        .stageManager = stageManager.get(),
+        .tutorialModel = tutorialModel.get(),
+        .sagaMapManager = sagaManager.get(),
+        .screenFader = &Fade(),
+        .mapModel = [this]() -> IMapModel* {
+            IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
+            return map != nullptr ? map->Model() : nullptr;
+        },
+        .generalSettings = [this]() -> const IGeneralBalanceSettings* {
+            tutorialGeneralSettings = gameBalance ? gameBalance->GeneralSettings() : nullptr;
+            return tutorialGeneralSettings.get();
+        },
+    });
     tutorialView->Initialize();
+    StartupJournal::Record("TutorialView.Initialize");
     tutorialModel->Initialize();
+    StartupJournal::Record("TutorialModel.Initialize");
     rewardedAdManager = RewardedAdManagerModelFactory::Create(*sagaManager, player->RewardedAds(),
                                                               *energyModel, *tutorialModel, *stageManager,
                                                               *analyticsManager, wallets, *popupManager);
@@ -639,12 +664,18 @@ void GameSession::Terminate() {
             toastController->Dispose();
             StartupJournal::Record("ToastController.Dispose");
         });
-    if (tutorialModel)
+    if (tutorialModel) {
         DisposePart("the tutorial", [&] { tutorialModel->Dispose(); });
-    if (tutorialController)
+        StartupJournal::Record("TutorialModel.Dispose");
+    }
+    if (tutorialController) {
         DisposePart("the tutorial controller", [&] { tutorialController->Dispose(); });
-    if (companionModel)
+        StartupJournal::Record("TutorialController.Dispose");
+    }
+    if (companionModel) {
         DisposePart("the narrator", [&] { companionModel->Dispose(); });
+        StartupJournal::Record("CompanionModel.Dispose");
+    }
     if (rewardedAdManager)
         DisposePart("the rewarded ads", [&] { rewardedAdManager->Dispose(); });
     if (shopModel)

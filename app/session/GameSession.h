@@ -57,6 +57,8 @@
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/tutorials/ITutorialModel.h"
+#include "world/tutorials/TutorialController.h"
+#include "world/tutorials/TutorialView.h"
 
 namespace Engine {
 class GameObject;
@@ -125,7 +127,7 @@ public:
     ::IToastModel* ToastModel() const { return toastModel.get(); }
     ICompanionModel* CompanionModel() const { return companionModel.get(); }
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
-    StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
+    ::TutorialView* TutorialView() const { return tutorialView.Get(); }
     ISagaMapManager* SagaManager() const { return sagaManager.get(); }
     /// The saga map's opening and closing; null when the saga map does not tell them.
     ISagaMapModel* SagaMapModel() const { return sagaManager ? sagaManager->Model() : nullptr; }
@@ -141,7 +143,7 @@ public:
     PersistenceManagerModel* PersistenceManager() const { return persistenceManager.get(); }
     ::ToastController* ToastController() const { return toastController.get(); }
     ITutorialModel* TutorialModel() const { return tutorialModel.get(); }
-    StandIns::TutorialController* TutorialController() const { return tutorialController.get(); }
+    ::TutorialController* TutorialController() const { return tutorialController.get(); }
     ::CloseGamePopupManager* CloseGamePopupManager() const { return closeGamePopupManager.get(); }
     IRewardedAdManagerModel* RewardedAdManager() const { return rewardedAdManager.get(); }
     IEnergyHardCurrencyModel* EnergyHCModel() const { return energyHCModel.get(); }
@@ -217,7 +219,7 @@ private:
     std::unique_ptr<::IToastModel> toastModel;
     std::unique_ptr<ICompanionModel> companionModel;
     std::unique_ptr<::ICameraManager> cameraManager;
-    Engine::Weak<StandIns::TutorialView> tutorialView;
+    Engine::Weak<::TutorialView> tutorialView;
     std::unique_ptr<ISagaMapManager> sagaManager;
     std::unique_ptr<StandIns::StagePlayer> stagePlayer;
     std::unique_ptr<IRateUsModel> rateUsModel;
@@ -232,7 +234,9 @@ private:
     std::unique_ptr<PersistenceManagerModel> persistenceManager;
     std::unique_ptr<::ToastController> toastController;
     std::unique_ptr<ITutorialModel> tutorialModel;
-    std::unique_ptr<StandIns::TutorialController> tutorialController;
+    // The balance value the tutorials last read, kept while they use it.
+    SettingsRef<GeneralBalanceSettings> tutorialGeneralSettings;
+    std::unique_ptr<::TutorialController> tutorialController;
     std::unique_ptr<IGameContextModel> activeContext;
     /// Contexts already disposed, kept until the session goes so that nothing still running in them
     /// meets freed memory.

@@ -16,6 +16,7 @@
 #include "service/IStageManagerModel.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "settings/rate_us/RateUsPopup.h"
+#include "world/companion/CompanionController.h"
 #include "world/companion/CompanionView.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
@@ -59,7 +60,8 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
         models.stageManager, models.fadeToBlackSceneTransition, models.companionModel, models.rateUsModel);
 
     companionController =
-        std::make_unique<StandIns::CompanionController>(models.companionModel, deps.view.CompanionView());
+        std::make_unique<::CompanionController>(models.companionModel, deps.view.CompanionView());
+    StartupJournal::Record("CompanionController");
 
     auto randomReward = std::make_unique<StandIns::RandomRewardController>(models.randomRewardModel,
                                                                            deps.view.RandomReward());
@@ -90,8 +92,10 @@ void PersistentUIController::Dispose() {
         pauseHandlerController->Dispose();
     if (settingsUI)
         settingsUI->Dispose();
-    if (companionController)
+    if (companionController) {
         companionController->Dispose();
+        StartupJournal::Record("CompanionController.Dispose");
+    }
     if (randomRewardController)
         randomRewardController->Dispose();
     if (rateUsController)

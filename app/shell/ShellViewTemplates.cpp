@@ -172,7 +172,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
-    parts.companionView = Placeholder<CompanionView>("CompanionView", parts.feedbackContainer);
+    parts.companionView = CompanionView::Build(parts.feedbackContainer);
     parts.pauseHandler = BuildPauseOverlay(t);
     parts.cloudSaveConflictContainer = RectOf(Stretched("CloudSaveConflictContainer", t));
     root->AddComponent<PersistentUIView>()->SetParts(parts);

@@ -52,13 +52,6 @@ void SettingsUIController::HandleOnClick() {
     }
 }
 
-CompanionController::CompanionController(ICompanionModel&, CompanionView&) {
-    StartupJournal::Record("CompanionController");
-}
-void CompanionController::Dispose() {
-    StartupJournal::Record("CompanionController.Dispose");
-}
-
 RandomRewardController::RandomRewardController(IRandomRewardModel&, RandomRewardView&) {
     StartupJournal::Record("RandomRewardController");
 }

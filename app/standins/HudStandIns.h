@@ -25,7 +25,6 @@
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsButtonUIView.h"
 #include "settings/screen/SettingsUIView.h"
-#include "world/companion/CompanionView.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 
@@ -85,12 +84,6 @@ private:
     Engine::Weak<SettingsButtonUIView> buttonView;
     bool isOpen = false;
     bool disposed = false;
-};
-
-class CompanionController final : public IDisposable {
-public:
-    CompanionController(ICompanionModel& model, CompanionView& view);
-    void Dispose() override;
 };
 
 class RandomRewardController final : public IDisposable {

@@ -199,41 +199,4 @@ void RestaurantManagerUIController::Dispose() {
     subscribed = false;
 }
 
-namespace {
-
-class TutorialModel final : public ITutorialModel {
-public:
-    TutorialModel() { StartupJournal::Record("TutorialModel"); }
-    void Initialize() override { StartupJournal::Record("TutorialModel.Initialize"); }
-    bool IsFirstStageTutorialCompleted() const override { return true; }
-    bool ShouldHideRestaurantProgression() const override { return false; }
-    bool ShouldLockUpgradeButtons() const override { return false; }
-    void Dispose() override { StartupJournal::Record("TutorialModel.Dispose"); }
-};
-
-class CompanionModel final : public ICompanionModel {
-public:
-    CompanionModel() { StartupJournal::Record("CompanionModel"); }
-    void Dispose() override { StartupJournal::Record("CompanionModel.Dispose"); }
-};
-
-}  // namespace
-
-std::unique_ptr<ITutorialModel> TutorialModelFactory::Create(TutorialData*, ICoroutineRunner*,
-                                                             ISagaMapManager&, IStageManagerModel&) {
-    return std::make_unique<TutorialModel>();
-}
-
-void TutorialView::RegisterTemplate() {
-    Engine::Resources::RegisterPrefab("TutorialView", [](Engine::Transform* parent) {
-        auto* go = Engine::GameObject::Create("TutorialView", parent);
-        go->AddComponent<TutorialView>();
-        return go;
-    });
-}
-
-std::unique_ptr<ICompanionModel> CompanionModelFactory::Create(ISoundEffectsModel&, ICoroutineRunner*) {
-    return std::make_unique<CompanionModel>();
-}
-
 }  // namespace StandIns

@@ -22,13 +22,11 @@
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/records/ShopData.h"
-#include "persistence/records/TutorialData.h"
 #include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/StageResultPopup.h"
-#include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
 #include "world/restaurants/IRestaurantManagerView.h"
@@ -131,34 +129,6 @@ private:
     Engine::Camera* camera;
     std::vector<std::unique_ptr<IRestaurantUIController>> restaurants;
     bool subscribed = false;
-};
-
-struct TutorialModelFactory {
-    static std::unique_ptr<ITutorialModel> Create(TutorialData* data, ICoroutineRunner* runner,
-                                                  ISagaMapManager& sagaMapManager,
-                                                  IStageManagerModel& stageManager);
-};
-
-/// The scene component of the template "TutorialView".
-class TutorialView final : public Engine::Behaviour {
-public:
-    /// Registers the template "TutorialView".
-    static void RegisterTemplate();
-    /// Hands the view to its tutorial sequences.
-    void Initialize() { StartupJournal::Record("TutorialView.Initialize"); }
-};
-
-/// Connects the tutorial model with its view and the narrator.
-class TutorialController {
-public:
-    TutorialController(ITutorialModel&, TutorialView&) { StartupJournal::Record("TutorialController"); }
-    void Initialize(ICompanionModel&) { StartupJournal::Record("TutorialController.Initialize"); }
-    void Dispose() { StartupJournal::Record("TutorialController.Dispose"); }
-};
-
-struct CompanionModelFactory {
-    static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects,
-                                                   ICoroutineRunner* runner);
 };
 
 }  // namespace StandIns

@@ -12,6 +12,7 @@
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
+#include "app/tests/TutorialsDoneSave.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
@@ -22,9 +23,10 @@
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 
-/// A fresh process for each test: an empty engine, no services, a data folder of its own, the game's
-/// scenes registered, and the log messages collected. Nobody presses the pre-stage popup's play button
-/// unless the test lets the stage screens' stand-in do so.
+/// A fresh process for each test: an empty engine, no services, a data folder of its own holding a new
+/// player's save whose tutorial steps are all completed (unless the test plays as a new player), the
+/// game's scenes registered, and the log messages collected. Nobody presses the pre-stage popup's play
+/// button unless the test lets the stage screens' stand-in do so.
 class AppProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +37,8 @@ protected:
         dataDir = folder.Path();
         Engine::Application::SetPersistentDataPath(dataDir);
         Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
+        if (!newPlayer)
+            Testing::PlantTutorialsDoneSave(dataDir);
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         GameScenes::RegisterAll();
         StandIns::StagePlayer::SetHoldAtPopup(true);
@@ -72,6 +76,8 @@ protected:
                Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr;
     }
 
+    /// Set by a test that starts from an empty data folder, first-launch tutorial included.
+    bool newPlayer = false;
     Testing::TempFolder folder;
     std::filesystem::path dataDir;
     std::vector<std::string> logs;

@@ -376,7 +376,11 @@ struct ReloadKind {
 
 // Each reload tears the session down and builds it again the same way, and leaves no more scene
 // objects behind than the first start did.
-class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {};
+// It starts as a new player, as the reloads with a new save do.
+class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {
+protected:
+    GameSessionReloadTest() { newPlayer = true; }
+};
 
 TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWithoutGrowth) {
     Launch();

@@ -224,6 +224,35 @@ TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
     return slot.get();
 }
 
+void SoftwareRenderer::KeepVisibleCharacters(std::vector<TextRun>& runs, int limit) {
+    int left = limit;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::string& run = runs[r].text;
+        std::size_t end = 0;
+        while (end < run.size() && left > 0) {
+            // One code point: its lead byte and the continuation bytes after it.
+            ++end;
+            while (end < run.size() && (static_cast<unsigned char>(run[end]) & 0xC0) == 0x80)
+                ++end;
+            --left;
+        }
+        if (end < run.size()) {
+            run.resize(end);
+            runs[r].lineBreak = false;
+            runs.resize(r + 1);
+            return;
+        }
+        if (runs[r].lineBreak) {
+            if (left == 0) {
+                runs[r].lineBreak = false;
+                runs.resize(r + 1);
+                return;
+            }
+            --left;
+        }
+    }
+}
+
 std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, float baseSize) {
     std::vector<TextRun> runs;
     std::vector<bool> bold{false};
@@ -698,7 +727,9 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
     if (rect.w <= 0 || rect.h <= 0 || text.GetText().empty() || text.FontSize() <= 0)
         return;
     const Color base = text.GetColor();
-    const std::vector<TextRun> runs = ParseRichText(text.GetText(), text.FontSize());
+    std::vector<TextRun> runs = ParseRichText(text.GetText(), text.FontSize());
+    if (text.MaxVisibleCharacters() >= 0)
+        KeepVisibleCharacters(runs, text.MaxVisibleCharacters());
     const auto blockHeight = [this] {
         int h = 0;
         for (const TextLine& line : layoutLines)

@@ -67,6 +67,8 @@ public:
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>` and `<size=n|n%>` (with their
     /// closing tags) change the style, other tags are dropped, line breaks end runs.
     static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
+    /// Cuts the runs after their first `limit` characters (a line break counts as one).
+    static void KeepVisibleCharacters(std::vector<TextRun>& runs, int limit);
 
     /// A rectangle of pixels, x from the left and y from the top.
     struct PixelRect {

@@ -70,6 +70,14 @@ public:
         SetLayoutInput(fontSizeMax, max < min ? min : max);
     }
     /// The font material's name; empty for the font's default.
+    /// How many visible characters are drawn from the start; tags are not counted, and a negative
+    /// limit draws them all.
+    int MaxVisibleCharacters() const { return maxVisibleCharacters; }
+    void SetMaxVisibleCharacters(int value) { maxVisibleCharacters = value; }
+    /// The text's visible characters (UTF-8 code points outside its tags, line breaks included).
+    static int VisibleLength(const std::string& richText);
+    /// The UTF-8 code points of the text, tags included.
+    static int CodePointCount(const std::string& text);
     const std::string& FontMaterial() const { return fontMaterial; }
     void SetFontMaterial(std::string value) { fontMaterial = std::move(value); }
 
@@ -127,6 +135,7 @@ private:
     float fontSizeMin = 18;
     float fontSizeMax = 72;
     std::string fontMaterial;
+    int maxVisibleCharacters = -1;
     mutable bool parsed = false;
     mutable std::vector<Glyph> glyphs;
     mutable std::vector<TextLinkInfo> links;

@@ -1,5 +1,5 @@
-// Stages as the headless executable plays them when the player only starts them from the saga map,
-// told by the lines it prints.
+// Stages as the headless executable plays them when the player, who has done the tutorials, only starts
+// them from the saga map, told by the lines it prints.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/TutorialsDoneSave.h"
 #include "engine/testing/TestSupport.h"
 #include "tests/e2e/GameProcess.h"
 
@@ -36,6 +37,7 @@ std::string StartingTaps() {
 
 TEST(StageRunTest, StartedFromItsNodeTheFirstStageIsLostUntouchedAndStartsAgainFromTheMap) {
     Testing::TempFolder data;
+    Testing::PlantTutorialsDoneSave(data.Path());
     const std::filesystem::path input = data.Path() / "taps.json";
     std::ofstream(input) << StartingTaps();
     E2e::GameRun run = E2e::RunHeadless(data.Path(), {"--frames", "6000", "--input", input.string()});

@@ -33,13 +33,14 @@ protected:
     static constexpr int FramesPerSecond = 60;
 
     void SetUp() override {
+        // Before the data folder's save is made, so it carries the ids and the time a new run would give.
+        // 2026-01-01 00:00:00 UTC, where the executable's headless clock starts.
+        Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
+        Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
         AppProcessTest::SetUp();
         Engine::Runtime::SetHeadless(true);
         Engine::Random::InitState(Seed);
-        // 2026-01-01 00:00:00 UTC, where the executable's headless clock starts.
-        Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
         Engine::BackgroundWork::SetFrameLocked(true);
-        Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
     }
     void TearDown() override {
         if (taps != nullptr) {
