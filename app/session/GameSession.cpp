@@ -34,6 +34,7 @@
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IAPShopViewFactory.h"
 #include "monetization/IAdManager.h"
+#include "monetization/RewardedAdManagerModelFactory.h"
 #include "online/FirebaseFunctions.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
@@ -410,12 +411,25 @@ void GameSession::CompleteInitialization() {
     tutorialController->Initialize(*companionModel);
     tutorialView->Initialize();
     tutorialModel->Initialize();
-    rewardedAdManager = RewardedAdManagerModelFactory::Create(*sagaManager, player->RewardedAds(),
-                                                              *energyModel, *tutorialModel, *stageManager,
-                                                              *analyticsManager, wallets, *popupManager);
+    RestaurantManagerData* restaurants = sessionData->RestaurantManagerData.get();
+    auto* sagaMapModel = dynamic_cast<ISagaMapModel*>(sagaManager.get());
+    Engine::Event<>* sagaMapOpening = sagaMapModel != nullptr ? &sagaMapModel->OnOpenSagaMap() : nullptr;
+    rewardedAdManager = ::RewardedAdManagerModelFactory::Create(
+        player->RewardedAds(), *energyModel, *stageManager, *analyticsManager, wallets, *popupManager,
+        *shopModel,
+        {.adManager = adManager,
+         .connectionVerifier = connectionVerifier,
+         // The saga map's stand-in has no post-stage animations: its opening, right before it triggers
+         // the popups, stands for their end.
+         .sagaMapAnimationsFinished = sagaMapOpening,
+         .anyTutorialStarted = [] { return false; },
+         .highestUnlockedRestaurant =
+             [restaurants] { return restaurants != nullptr ? restaurants->HighestUnlockedRestaurant : 0; }});
+    StartupJournal::Record("RewardedAdManagerModel");
     sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
     rewardedAdManager->Initialize();
+    StartupJournal::Record("RewardedAdManagerModel.Initialize");
     shopModel->Initialize(*rewardedAdManager);
     energyHCModel = std::make_unique<EnergyHardCurrencyModel>(player->Energy(), *energyModel,
                                                               wallets.HardCurrencyWallet(),
@@ -517,8 +531,10 @@ void GameSession::HandleContextInitialized() {
         }
         if (sagaManager)
             sagaManager->UpdateActiveMap(*map);
-        if (rewardedAdManager)
+        if (rewardedAdManager) {
             rewardedAdManager->UpdateActiveMap(*map);
+            StartupJournal::Record("RewardedAdManagerModel.UpdateActiveMap");
+        }
         if (audioModel) {
             audioModel->Music().UpdateActiveMap(map->VisualId());
             StartupJournal::Record("MusicModel.UpdateActiveMap");
@@ -612,7 +628,10 @@ void GameSession::Terminate() {
     if (companionModel)
         DisposePart("the narrator", [&] { companionModel->Dispose(); });
     if (rewardedAdManager)
-        DisposePart("the rewarded ads", [&] { rewardedAdManager->Dispose(); });
+        DisposePart("the rewarded ads", [&] {
+            rewardedAdManager->Dispose();
+            StartupJournal::Record("RewardedAdManagerModel.Dispose");
+        });
     if (shopModel)
         DisposePart("the shop", [&] { shopModel->Dispose(); });
     if (rateUsModel)

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
+#include "monetization/RandomRewardController.h"
 #include "online/FirebaseAuthHandler.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/LocalNotificationsPopup.h"
@@ -61,9 +62,11 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
     companionController =
         std::make_unique<StandIns::CompanionController>(models.companionModel, deps.view.CompanionView());
 
-    auto randomReward = std::make_unique<StandIns::RandomRewardController>(models.randomRewardModel,
-                                                                           deps.view.RandomReward());
+    auto randomReward =
+        std::make_unique<::RandomRewardController>(models.randomRewardModel, deps.view.RandomReward());
+    StartupJournal::Record("RandomRewardController");
     randomReward->Initialize();
+    StartupJournal::Record("RandomRewardController.Initialize");
     randomRewardController = std::move(randomReward);
 
     auto rateUs = std::make_unique<StandIns::RateUsController>(models.rateUsModel, deps.view.RateUsPopup());
@@ -92,8 +95,10 @@ void PersistentUIController::Dispose() {
         settingsUI->Dispose();
     if (companionController)
         companionController->Dispose();
-    if (randomRewardController)
+    if (randomRewardController) {
         randomRewardController->Dispose();
+        StartupJournal::Record("RandomRewardController.Dispose");
+    }
     if (rateUsController)
         rateUsController->Dispose();
     if (localNotificationsPopupController) {

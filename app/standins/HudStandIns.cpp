@@ -59,16 +59,6 @@ void CompanionController::Dispose() {
     StartupJournal::Record("CompanionController.Dispose");
 }
 
-RandomRewardController::RandomRewardController(IRandomRewardModel&, RandomRewardView&) {
-    StartupJournal::Record("RandomRewardController");
-}
-void RandomRewardController::Initialize() {
-    StartupJournal::Record("RandomRewardController.Initialize");
-}
-void RandomRewardController::Dispose() {
-    StartupJournal::Record("RandomRewardController.Dispose");
-}
-
 RateUsController::RateUsController(IRateUsModel&, RateUsPopup&) {
     StartupJournal::Record("RateUsController");
 }

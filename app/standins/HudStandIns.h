@@ -18,7 +18,6 @@
 #include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
 #include "monetization/IQuorvaneStoreListener.h"
-#include "monetization/RandomRewardView.h"
 #include "online/FirebaseAuthHandler.h"
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
@@ -93,13 +92,6 @@ private:
 class CompanionController final : public IDisposable {
 public:
     CompanionController(ICompanionModel& model, CompanionView& view);
-    void Dispose() override;
-};
-
-class RandomRewardController final : public IDisposable {
-public:
-    RandomRewardController(IRandomRewardModel& model, RandomRewardView& view);
-    void Initialize();
     void Dispose() override;
 };
 
