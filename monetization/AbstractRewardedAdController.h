@@ -18,19 +18,28 @@ public:
     AbstractRewardedAdController(const AbstractRewardedAdController&) = delete;
     AbstractRewardedAdController& operator=(const AbstractRewardedAdController&) = delete;
 
-    /// Starts listening and labels the button with the placement's term.
+    /// Starts listening (once however often it is called) and labels the button with the placement's
+    /// term.
     virtual void Initialize() {
+        if (bound)
+            RemoveListeners();
+        bound = true;
         AddListeners();
         if (V* target = view.Get())
             target->SetButtonLocalization(model.ButtonLocalizationTerm());
     }
-    void Dispose() override { RemoveListeners(); }
+    /// Stops listening; nothing when not listening, so a controller disposed once is never again
+    /// touching its model.
+    void Dispose() override {
+        if (!bound)
+            return;
+        bound = false;
+        RemoveListeners();
+    }
 
 protected:
-    /// Safe to call again: the listeners are removed before they are added.
+    /// Subclasses add theirs after calling the base.
     virtual void AddListeners() {
-        RemoveListeners();
-        bound = true;
         IAdModel& ad = model;
         ad.OnRewardGranted().Add(this, &AbstractRewardedAdController::HandleRewardGranted);
         ad.OnVisibilityChanged().Add(this, &AbstractRewardedAdController::HandleVisibilityChanged);
@@ -42,10 +51,8 @@ protected:
             target->OnButtonClicked().Add(this, &AbstractRewardedAdController::HandleButtonClicked);
         }
     }
+    /// Subclasses remove theirs after calling the base.
     virtual void RemoveListeners() {
-        if (!bound)
-            return;
-        bound = false;
         IAdModel& ad = model;
         ad.OnRewardGranted().Remove(this, &AbstractRewardedAdController::HandleRewardGranted);
         ad.OnVisibilityChanged().Remove(this, &AbstractRewardedAdController::HandleVisibilityChanged);

@@ -426,10 +426,12 @@ void GameSession::CompleteInitialization() {
          .highestUnlockedRestaurant =
              [restaurants] { return restaurants != nullptr ? restaurants->HighestUnlockedRestaurant : 0; }});
     StartupJournal::Record("RewardedAdManagerModel");
-    sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
-                             player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
+    // Initialized before the saga map model, whose stage screens take the result screen's placements; the
+    // placements read the shop and the restaurants through the session, not through that model.
     rewardedAdManager->Initialize();
     StartupJournal::Record("RewardedAdManagerModel.Initialize");
+    sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
+                             player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
     shopModel->Initialize(*rewardedAdManager);
     energyHCModel = std::make_unique<EnergyHardCurrencyModel>(player->Energy(), *energyModel,
                                                               wallets.HardCurrencyWallet(),

@@ -1,6 +1,8 @@
 #include "app/standins/WorldStandIns.h"
 
 #include "app/map/MapManager.h"
+#include "monetization/ClutchAdView.h"
+#include "monetization/DoubleRewardView.h"
 #include "service/StageManagerUIViewFactory.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "world/restaurants/RestaurantManagerModelFactory.h"
@@ -124,7 +126,22 @@ void SagaMapManager::HandleGoalFillEnded() {
 
 Engine::Routine SagaMapManager::LeaveResultsNextFrame() {
     co_yield nullptr;
+    // An ad offer on the results is read a while before the player moves on (or takes it).
+    if (OfferShown())
+        co_yield Engine::WaitForSeconds{OFFER_READING_TIME};
     LeaveResults();
+}
+
+bool SagaMapManager::OfferShown() const {
+    StageResultPopup* popup = resultPopup.Get();
+    if (popup == nullptr)
+        return false;
+    for (Engine::Behaviour* offer : {static_cast<Engine::Behaviour*>(popup->ClutchAd()),
+                                     static_cast<Engine::Behaviour*>(popup->DoubleReward())}) {
+        if (offer != nullptr && offer->GetGameObject()->ActiveInHierarchy())
+            return true;
+    }
+    return false;
 }
 
 void SagaMapManager::LeaveResults() {

@@ -94,7 +94,11 @@ private:
     Engine::Routine SelectNextFrame();
     Engine::Routine LeaveResultsNextFrame();
     void UnbindResults();
+    /// The continue or the double-coins offer shows on the results.
+    bool OfferShown() const;
 
+    /// Seconds the player reads an ad offer on the results before tapping next.
+    static constexpr float OFFER_READING_TIME = 4.0f;
     static inline bool holdAtPopup = false;
     RestaurantManagerData ownRestaurantData;
     RestaurantManagerData* restaurantManagerData;

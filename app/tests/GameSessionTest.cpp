@@ -81,7 +81,7 @@ const Steps kBuildOrder = SpliceBefore(
      "OnGameSessionInitialized", "IAPManager.Initialize", "CloseGamePopupManager",
      "SingularManager.Initialize", "AdManager.UpdateLocalAnalyticsInstance", "TutorialController.Initialize",
      "TutorialView.Initialize", "TutorialModel.Initialize", "RewardedAdManagerModel",
-     "SagaMapManager.CreateModel", "RewardedAdManagerModel.Initialize", "ShopModel.Initialize",
+     "RewardedAdManagerModel.Initialize", "SagaMapManager.CreateModel", "ShopModel.Initialize",
      "EnergyHardCurrencyModel", "UIManager.CreateControllers", "LanguageUIController", "SettingsUIController",
      "CompanionController", "RandomRewardController", "RandomRewardController.Initialize", "RateUsController",
      "RateUsController.Initialize", "LocalNotificationsPopupController",

@@ -12,6 +12,7 @@
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "economy/upgrades/UpgradeMenuTemplates.h"
+#include "monetization/tests/AdModelDoubles.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestSupport.h"
 #include "engine/ui/Canvas.h"
@@ -29,8 +30,9 @@ using namespace UpgradeMenuTesting;
 using Type = UpgradableEntityRewardType;
 
 /// The free-upgrade ad: a watched ad pays out when the test says so.
-class TestUpgradeAd final : public IUpgradeRewardAdModel {
+class TestUpgradeAd final : public Testing::AdModelDouble<IUpgradeRewardAdModel> {
 public:
+    using AdModelDouble::Reset;
     bool IsVisible() const override { return handler != nullptr; }
     Engine::Event<>& OnRewardGranted() override { return granted; }
     void Reset(IEntityUpgradeHandler& value) override { handler = &value; }

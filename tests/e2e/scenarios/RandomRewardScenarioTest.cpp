@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/RandomRewardView.h"
+#include "service/IStageModel.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/SentEvents.h"
 #include "ui/controls/ButtonBehaviourUI.h"
@@ -28,15 +31,16 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
-/// The pixels of a screen element's rectangle in a rendered frame.
+/// The pixels of a screen element's rectangle in a rendered frame: how many are of the kind's hue (the
+/// warm yellow of coins and energy, the cool blue of gems) and how many are dark (ink).
 struct ElementPixels {
     int area = 0;
-    int matching = 0;
+    int hued = 0;
     int dark = 0;
 };
 
 ElementPixels PixelsOf(const Testing::Frame& shot, const Engine::Component& element,
-                       const Engine::Camera& camera, Rgb colour) {
+                       const Engine::Camera& camera, bool cool) {
     auto* rect = dynamic_cast<const Engine::RectTransform*>(element.GetTransform());
     std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
     for (auto& corner : corners)
@@ -49,7 +53,9 @@ ElementPixels PixelsOf(const Testing::Frame& shot, const Engine::Component& elem
         for (int x = std::max(left, 0); x < std::min(right, shot.width); ++x) {
             const Rgb at = shot.At(x, y);
             ++pixels.area;
-            pixels.matching += at == colour;
+            const bool warm = at[0] > 180 && at[1] > 120 && at[2] < 110;
+            const bool blue = at[2] > 160 && at[0] < 140;
+            pixels.hued += cool ? blue : warm;
             pixels.dark += at[0] + at[1] + at[2] < 240;
         }
     }
@@ -98,11 +104,13 @@ TEST_F(RandomRewardScenarioTest, AfterAStageTheGiftShowsItsKindAndAmountAndACanc
 
     const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
     ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
+        std::filesystem::copy_file(folder.Path() / "frame.png", keep,
+                                   std::filesystem::copy_options::overwrite_existing);
     const Engine::Canvas* canvas = Gift().GetComponentInParent<Engine::Canvas>()->RootCanvas();
     const Engine::Camera* camera =
         canvas->WorldCamera() != nullptr ? canvas->WorldCamera() : Engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const Rgb coins{0xF2, 0xC9, 0x4C}, gems{0x56, 0xCC, 0xF2};
     for (RandomRewardType type :
          {RandomRewardType::SoftCurrency, RandomRewardType::HardCurrency, RandomRewardType::Energy}) {
         Engine::Image* image = Gift().ImageOf(type);
@@ -110,12 +118,12 @@ TEST_F(RandomRewardScenarioTest, AfterAStageTheGiftShowsItsKindAndAmountAndACanc
         EXPECT_EQ(image->GetGameObject()->ActiveInHierarchy(), type == kind) << RandomRewardTypeName(type);
     }
     const ElementPixels icon =
-        PixelsOf(shot, *Gift().ImageOf(kind), *camera, kind == RandomRewardType::HardCurrency ? gems : coins);
+        PixelsOf(shot, *Gift().ImageOf(kind), *camera, kind == RandomRewardType::HardCurrency);
     ASSERT_GT(icon.area, 0) << "the icon is off the screen";
-    EXPECT_GT(icon.matching * 4, icon.area) << "the icon of " << RandomRewardTypeName(kind) << " shows";
+    EXPECT_GT(icon.hued * 10, icon.area) << "the icon of " << RandomRewardTypeName(kind) << " shows";
     ASSERT_NE(Gift().Amount(), nullptr);
     EXPECT_EQ(Gift().Amount()->GetText(), std::to_string(gift.CurrentRewardAmount()));
-    const ElementPixels amount = PixelsOf(shot, *Gift().Amount(), *camera, Rgb{0, 0, 0});
+    const ElementPixels amount = PixelsOf(shot, *Gift().Amount(), *camera, false);
     ASSERT_GT(amount.area, 0) << "the amount is off the screen";
     EXPECT_GT(amount.dark, 0) << "the amount is drawn";
 

@@ -206,7 +206,8 @@ TEST_F(StageScenarioTest, ALostFifthStageOffersTheContinueWhoseAdBringsBackHalfI
     PressPlay();
     HoldAtPopup();
     ASSERT_TRUE(PlayUntilStopped(300)) << "the untouched stage never ended";
-    ASSERT_TRUE(StageScreens().AtResults());
+    // A stage of ninety seconds: its times-up popup plays before the results.
+    ASSERT_TRUE(Play([] { return StageScreens().AtResults(); }, FramesPerSecond * 5));
     ASSERT_EQ(manager.CurrentStageIndex(), 4);
     ASSERT_EQ(manager.GetObtainedStars(), 0);
     ASSERT_TRUE(Play([] { return StageScreens().ResultsReady(); }, FramesPerSecond * 10));
@@ -232,6 +233,7 @@ TEST_F(StageScenarioTest, ALostFifthStageOffersTheContinueWhoseAdBringsBackHalfI
 
     ASSERT_TRUE(PlayUntilStopped(300)) << "the continued stage never ended";
     EXPECT_EQ(groups, (spawned + 1) / 2);
+    ASSERT_TRUE(Play([] { return StageScreens().AtResults(); }, FramesPerSecond * 5));
     EXPECT_FALSE(offer->GetGameObject()->ActiveInHierarchy()) << "no second continue in the same stage";
     ASSERT_TRUE(Play([] { return StageScreens().ResultsReady(); }, FramesPerSecond * 10));
     StageScreens().LeaveResults();
