@@ -69,25 +69,4 @@ void RateUsController::Dispose() {
     StartupJournal::Record("RateUsController.Dispose");
 }
 
-std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> EarnedItemViewFactory::CreateDefaultViewLazy(
-    Engine::Transform* container) {
-    return LazySceneView<EarnedItemView>::FromTemplate("ItemEarnedView", container);
-}
-
-std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> EarnedItemViewFactory::CreateCalendarViewLazy(
-    Engine::Transform* container) {
-    return LazySceneView<EarnedItemView>::FromTemplate("CalendarItemEarnedView", container);
-}
-
-EarnedItemController::EarnedItemController(std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> view,
-                                           ISoundEffectsModel&)
-    : view(std::move(view)) {
-    StartupJournal::Record("EarnedItemController");
-}
-
-ItemEarnedController::ItemEarnedController(IItemEarnedModel&, IEarnedItemController&, IEarnedItemController&,
-                                           IEarnedItemController&) {
-    StartupJournal::Record("ItemEarnedController");
-}
-
 }  // namespace StandIns

@@ -1,4 +1,5 @@
 #include "app/startup/GameScenes.h"
+#include "economy/rewards/EarnedItemTemplates.h"
 
 #include "app/audio/AudioTemplates.h"
 #include "app/camera/CameraTemplates.h"
@@ -61,6 +62,7 @@ void GameScenes::RegisterAll() {
     FloorTemplates::Register();
     ShellTemplates::Register();
     UpgradeMenuTemplates::Register();
+    EarnedItemTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
     TableUITemplates::Register();
