@@ -2,7 +2,7 @@
 
 #include "app/map/MapManager.h"
 #include "monetization/ClutchAdView.h"
-#include "monetization/DoubleRewardView.h"
+#include "monetization/RandomRewardView.h"
 #include "service/StageManagerUIViewFactory.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "world/restaurants/RestaurantManagerModelFactory.h"
@@ -126,22 +126,25 @@ void SagaMapManager::HandleGoalFillEnded() {
 
 Engine::Routine SagaMapManager::LeaveResultsNextFrame() {
     co_yield nullptr;
-    // An ad offer on the results is read a while before the player moves on (or takes it).
-    if (OfferShown())
+    // The continue offer of a lost stage is read a while before the player moves on (or takes it).
+    if (ContinueOffered())
         co_yield Engine::WaitForSeconds{OFFER_READING_TIME};
     LeaveResults();
 }
 
-bool SagaMapManager::OfferShown() const {
+void SagaMapManager::CancelGift() {
+    RandomRewardView& gift = persistentUI.RandomReward();
+    RandomRewardPopup* popup = gift.Popup();
+    if (popup == nullptr || !popup->IsOpen() || gift.CancelButton() == nullptr)
+        return;
+    StartupJournal::Record("SagaMapManager.TapGiftCancel");
+    gift.CancelButton()->Press();
+}
+
+bool SagaMapManager::ContinueOffered() const {
     StageResultPopup* popup = resultPopup.Get();
-    if (popup == nullptr)
-        return false;
-    for (Engine::Behaviour* offer : {static_cast<Engine::Behaviour*>(popup->ClutchAd()),
-                                     static_cast<Engine::Behaviour*>(popup->DoubleReward())}) {
-        if (offer != nullptr && offer->GetGameObject()->ActiveInHierarchy())
-            return true;
-    }
-    return false;
+    ClutchAdView* offer = popup != nullptr ? popup->ClutchAd() : nullptr;
+    return offer != nullptr && offer->GetGameObject()->ActiveInHierarchy();
 }
 
 void SagaMapManager::LeaveResults() {
@@ -161,6 +164,9 @@ void SagaMapManager::ScheduleSelection() {
 Engine::Routine SagaMapManager::SelectNextFrame() {
     co_yield nullptr;
     selectionPending = false;
+    // The player refuses the saga map's gift before choosing the next stage, unless a test holds it.
+    if (!holdAtPopup)
+        CancelGift();
     const auto& stages = stageManager.Stages();
     const int highest = stageManager.HighestStage();
     if (highest < 0 || highest >= static_cast<int>(stages.size()))

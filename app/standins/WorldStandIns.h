@@ -72,7 +72,8 @@ public:
     /// The stage screens' controller; null until CreateModel.
     StageManagerUIController* StageUI() const { return stageUI.get(); }
 
-    /// While set, the popup's play button is not tapped (set before the session starts).
+    /// While set, the popup's play button is not tapped and the saga map's gift is left open (set before the
+    /// session starts).
     static void SetHoldAtPopup(bool hold) { holdAtPopup = hold; }
     static bool HoldAtPopup() { return holdAtPopup; }
     /// While set, the results stay up until LeaveResults.
@@ -94,10 +95,12 @@ private:
     Engine::Routine SelectNextFrame();
     Engine::Routine LeaveResultsNextFrame();
     void UnbindResults();
-    /// The continue or the double-coins offer shows on the results.
-    bool OfferShown() const;
+    /// The continue offer shows on the results.
+    bool ContinueOffered() const;
+    /// Taps the cancel button of the saga map's gift when its popup is open.
+    void CancelGift();
 
-    /// Seconds the player reads an ad offer on the results before tapping next.
+    /// Seconds the player reads the continue offer on the results before tapping next.
     static constexpr float OFFER_READING_TIME = 4.0f;
     static inline bool holdAtPopup = false;
     RestaurantManagerData ownRestaurantData;
