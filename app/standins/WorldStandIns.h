@@ -101,7 +101,7 @@ private:
     void CancelGift();
 
     /// Seconds the player reads the continue offer on the results before tapping next.
-    static constexpr float OFFER_READING_TIME = 4.0f;
+    static constexpr float OFFER_READING_TIME = 1.0f;
     static inline bool holdAtPopup = false;
     RestaurantManagerData ownRestaurantData;
     RestaurantManagerData* restaurantManagerData;
