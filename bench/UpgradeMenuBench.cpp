@@ -10,13 +10,14 @@
 
 #include "app/map/MapManager.h"
 #include "app/session/MapSessionServices.h"
-#include "app/standins/ShopStandIns.h"
 #include "app/standins/WorldStandIns.h"
 #include "bench/GameBenchSupport.h"
 #include "economy/upgrades/UpgradeManagerUIController.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "engine/scene/GameObject.h"
+#include "monetization/UnavailableAdManager.h"
+#include "monetization/UpgradeRewardAdModel.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void BM_FirstOpeningOfRestaurantZerosMenu(benchmark::State& state) {
             model = map->Model();
     }
     IUpgradeRewardAdModel* ad = MapSessionServices().UpgradeRewardAd();
-    StandIns::UpgradeRewardAdModel noAd;
+    UnavailableAdManager noAdManager;
+    UpgradeRewardAdModel noAd(noAdManager);
     if (model == nullptr) {
         state.SkipWithError("the map never loaded");
     } else {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/journal/StartupJournal.h"
-#include "app/standins/ShopStandIns.h"
 #include "economy/upgrades/UpgradeManagerUIController.h"
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "economy/wallets/IWalletsProvider.h"
@@ -14,6 +13,8 @@
 #include "floor/OrderProductVisualDatabase.h"
 #include "floor/TableUIViewFactory.h"
 #include "foundation/core/Exceptions.h"
+#include "monetization/UnavailableAdManager.h"
+#include "monetization/UpgradeRewardAdModel.h"
 #include "service/ComboParticlesFactory.h"
 #include "service/ComboScoreUIController.h"
 #include "service/ComboScoreUIView.h"
@@ -21,8 +22,6 @@
 #include "service/StageProgressUIControllerFactory.h"
 #include "ui/bottom_bar/BottomBarUIControllerFactory.h"
 #include "ui/bottom_bar/IBottomBarModel.h"
-
-using namespace StandIns;
 
 namespace {
 
@@ -64,7 +63,8 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     uiView.SetUpgradeManagerUIView(::UpgradeManagerUIViewFactory::CreateLazy(menuParent));
     IUpgradeRewardAdModel* upgradeRewardAd = services.upgradeRewardAd;
     if (upgradeRewardAd == nullptr) {
-        noUpgradeRewardAd = std::make_unique<StandIns::UpgradeRewardAdModel>();
+        noAdManager = std::make_unique<UnavailableAdManager>();
+        noUpgradeRewardAd = std::make_unique<::UpgradeRewardAdModel>(*noAdManager);
         upgradeRewardAd = noUpgradeRewardAd.get();
     }
     upgradeManagerUIController = ::UpgradeManagerUIControllerFactory::Create(

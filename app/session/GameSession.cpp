@@ -36,6 +36,7 @@
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IAPShopViewFactory.h"
 #include "monetization/IAdManager.h"
+#include "monetization/RewardedAdManagerModelFactory.h"
 #include "online/FirebaseFunctions.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
@@ -371,7 +372,8 @@ void GameSession::CompleteInitialization() {
             return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
         });
     sagaManager->LoadAndInitializeSagaMap();
-    stagePlayer = std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager);
+    stagePlayer =
+        std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager, uiManager->PersistentUIView());
     rateUsModel =
         std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
                                                 save.PlayerModel.get(), *popupManager, *analyticsManager);
@@ -453,14 +455,26 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("TutorialView.Initialize");
     tutorialModel->Initialize();
     StartupJournal::Record("TutorialModel.Initialize");
-    rewardedAdManager = RewardedAdManagerModelFactory::Create(*sagaManager, player->RewardedAds(),
-                                                              *energyModel, *tutorialModel, *stageManager,
-                                                              *analyticsManager, wallets, *popupManager);
+    RestaurantManagerData* restaurants = sessionData->RestaurantManagerData.get();
+    rewardedAdManager = ::RewardedAdManagerModelFactory::Create(
+        player->RewardedAds(), *energyModel, *stageManager, *analyticsManager, wallets, *popupManager,
+        *shopModel,
+        {.adManager = adManager,
+         .connectionVerifier = connectionVerifier,
+         .sagaMapAnimationsFinished = &sagaManager->OnSagaMapAnimationsFinished(),
+         .anyTutorialStarted =
+             [this] { return tutorialModel != nullptr && tutorialModel->HasAnyTutorialStarted(); },
+         .highestUnlockedRestaurant =
+             [restaurants] { return restaurants != nullptr ? restaurants->HighestUnlockedRestaurant : 0; }});
+    StartupJournal::Record("RewardedAdManagerModel");
+    // Initialized before the saga map model, whose stage screens take the result screen's placements; the
+    // placements read the shop and the restaurants through the session, not through that model.
+    rewardedAdManager->Initialize();
+    StartupJournal::Record("RewardedAdManagerModel.Initialize");
     sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
     if (runner != nullptr)
         stagePlayer->Initialize(*runner);
-    rewardedAdManager->Initialize();
     shopModel->Initialize(*rewardedAdManager);
     energyHCModel = std::make_unique<::EnergyHardCurrencyModel>(*player->Energy(), *energyModel,
                                                                 wallets.HardCurrencyWallet(),
@@ -565,8 +579,10 @@ void GameSession::HandleContextInitialized() {
             sagaManager->UpdateActiveMap(*map);
         if (stagePlayer)
             stagePlayer->UpdateActiveMap(*map);
-        if (rewardedAdManager)
+        if (rewardedAdManager) {
             rewardedAdManager->UpdateActiveMap(*map);
+            StartupJournal::Record("RewardedAdManagerModel.UpdateActiveMap");
+        }
         if (audioModel) {
             audioModel->Music().UpdateActiveMap(map->VisualId());
             StartupJournal::Record("MusicModel.UpdateActiveMap");
@@ -677,7 +693,10 @@ void GameSession::Terminate() {
         StartupJournal::Record("CompanionModel.Dispose");
     }
     if (rewardedAdManager)
-        DisposePart("the rewarded ads", [&] { rewardedAdManager->Dispose(); });
+        DisposePart("the rewarded ads", [&] {
+            rewardedAdManager->Dispose();
+            StartupJournal::Record("RewardedAdManagerModel.Dispose");
+        });
     if (shopModel)
         DisposePart("the shop", [&] { shopModel->Dispose(); });
     if (rateUsModel)

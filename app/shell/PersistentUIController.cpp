@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
+#include "monetization/RandomRewardController.h"
 #include "online/FirebaseAuthHandler.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/LocalNotificationsPopup.h"
@@ -63,9 +64,11 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
         std::make_unique<::CompanionController>(models.companionModel, deps.view.CompanionView());
     StartupJournal::Record("CompanionController");
 
-    auto randomReward = std::make_unique<StandIns::RandomRewardController>(models.randomRewardModel,
-                                                                           deps.view.RandomReward());
+    auto randomReward =
+        std::make_unique<::RandomRewardController>(models.randomRewardModel, deps.view.RandomReward());
+    StartupJournal::Record("RandomRewardController");
     randomReward->Initialize();
+    StartupJournal::Record("RandomRewardController.Initialize");
     randomRewardController = std::move(randomReward);
 
     auto rateUs = std::make_unique<StandIns::RateUsController>(models.rateUsModel, deps.view.RateUsPopup());
@@ -96,8 +99,10 @@ void PersistentUIController::Dispose() {
         companionController->Dispose();
         StartupJournal::Record("CompanionController.Dispose");
     }
-    if (randomRewardController)
+    if (randomRewardController) {
         randomRewardController->Dispose();
+        StartupJournal::Record("RandomRewardController.Dispose");
+    }
     if (rateUsController)
         rateUsController->Dispose();
     if (localNotificationsPopupController) {

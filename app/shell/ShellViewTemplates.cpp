@@ -23,6 +23,7 @@
 #include "monetization/AppTrackingTransparencyView.h"
 #include "monetization/IAPPurchaseErrorPopupUIView.h"
 #include "monetization/PopupBundleOfferView.h"
+#include "monetization/RandomRewardTemplates.h"
 #include "monetization/RandomRewardView.h"
 #include "online/LocalNotificationsPopup.h"
 #include "online/LocalNotificationsPopupTemplate.h"
@@ -164,7 +165,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.popupsContainer = RectOf(Stretched("PopupsContainer", t));
     Engine::Transform* popups = parts.popupsContainer;
     parts.energyPopup = Placeholder<EnergyUIPopup>("EnergyPopup", popups);
-    parts.randomReward = Placeholder<RandomRewardView>("RandomRewardPopup", popups);
+    parts.randomReward = RandomRewardTemplates::Build(popups);
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
     parts.unlockableRestaurantUIView =
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);

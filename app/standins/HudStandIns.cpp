@@ -52,16 +52,6 @@ void SettingsUIController::HandleOnClick() {
     }
 }
 
-RandomRewardController::RandomRewardController(IRandomRewardModel&, RandomRewardView&) {
-    StartupJournal::Record("RandomRewardController");
-}
-void RandomRewardController::Initialize() {
-    StartupJournal::Record("RandomRewardController.Initialize");
-}
-void RandomRewardController::Dispose() {
-    StartupJournal::Record("RandomRewardController.Dispose");
-}
-
 RateUsController::RateUsController(IRateUsModel&, RateUsPopup&) {
     StartupJournal::Record("RateUsController");
 }

@@ -15,7 +15,6 @@
 #include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
 #include "monetization/IQuorvaneStoreListener.h"
-#include "monetization/RandomRewardView.h"
 #include "online/FirebaseAuthHandler.h"
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
@@ -84,13 +83,6 @@ private:
     Engine::Weak<SettingsButtonUIView> buttonView;
     bool isOpen = false;
     bool disposed = false;
-};
-
-class RandomRewardController final : public IDisposable {
-public:
-    RandomRewardController(IRandomRewardModel& model, RandomRewardView& view);
-    void Initialize();
-    void Dispose() override;
 };
 
 class RateUsController final : public IDisposable {

@@ -2,9 +2,12 @@
 
 #include "app/map/MapManager.h"
 #include "app/map/MapUIController.h"
+#include "app/shell/PersistentUIView.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
+#include "monetization/ClutchAdView.h"
+#include "monetization/RandomRewardView.h"
 #include "service/IStageModel.h"
 #include "service/StageManagerUIController.h"
 #include "ui/controls/ButtonBehaviourUI.h"
@@ -16,8 +19,9 @@
 
 namespace StandIns {
 
-StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap)
-    : stageManager(stageManager), sagaMap(sagaMap) {
+StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap,
+                         PersistentUIView* persistentUI)
+    : stageManager(stageManager), sagaMap(sagaMap), persistentUI(persistentUI) {
     // After the stage screens' controller, so the popup is open when the player taps it.
     stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Add(this, &StagePlayer::HandleSagaMapOpened);
@@ -57,6 +61,9 @@ void StagePlayer::HandleSagaMapOpened() {
 
 Engine::Routine StagePlayer::TapNodeNextFrame() {
     co_yield nullptr;
+    // The player refuses the saga map's gift before choosing the next stage, unless a test holds it.
+    if (!holdAtPopup)
+        CancelGift();
     TapFrontierNode();
     // Held, the player closes the popup again: the saga map stays free for what the test does.
     if (holdAtPopup)
@@ -110,7 +117,26 @@ void StagePlayer::HandleGoalFillEnded() {
 
 Engine::Routine StagePlayer::LeaveResultsNextFrame() {
     co_yield nullptr;
+    // The continue offer of a lost stage is read a while before the player moves on (or takes it).
+    if (ContinueOffered())
+        co_yield Engine::WaitForSeconds{OFFER_READING_TIME};
     LeaveResults();
+}
+
+bool StagePlayer::ContinueOffered() const {
+    StageResultPopup* popup = resultPopup.Get();
+    ClutchAdView* offer = popup != nullptr ? popup->ClutchAd() : nullptr;
+    return offer != nullptr && offer->GetGameObject()->ActiveInHierarchy();
+}
+
+void StagePlayer::CancelGift() {
+    if (persistentUI == nullptr)
+        return;
+    RandomRewardView& gift = persistentUI->RandomReward();
+    RandomRewardPopup* popup = gift.Popup();
+    if (popup == nullptr || !popup->IsOpen() || gift.CancelButton() == nullptr)
+        return;
+    gift.CancelButton()->Press();
 }
 
 void StagePlayer::LeaveResults() {

@@ -36,6 +36,7 @@
 
 class ICoroutineRunner;
 class IMapManager;
+class PersistentUIView;
 class StageManagerUIController;
 namespace Engine {
 class Camera;
@@ -49,7 +50,8 @@ namespace StandIns {
 /// test holds them. Switched off (the game's own runs), it does nothing: the map waits for the player.
 class StagePlayer final {
 public:
-    StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap);
+    /// The persistent UI, when given, holds the saga map's gift, which the player refuses.
+    StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap, PersistentUIView* persistentUI);
     ~StagePlayer();
     StagePlayer(const StagePlayer&) = delete;
     StagePlayer& operator=(const StagePlayer&) = delete;
@@ -62,8 +64,8 @@ public:
     /// Whether the player plays at all (set before the session starts).
     static void SetPlaying(bool value) { playing = value; }
     static bool Playing() { return playing; }
-    /// While set, the popup's play button is not tapped and the popup the map's opening brought up is
-    /// closed again (set before the session starts).
+    /// While set, the popup's play button is not tapped, the popup the map's opening brought up is closed
+    /// again and the saga map's gift is left open (set before the session starts).
     static void SetHoldAtPopup(bool hold) { holdAtPopup = hold; }
     static bool HoldAtPopup() { return holdAtPopup; }
     /// While set, the results stay up until LeaveResults.
@@ -86,6 +88,12 @@ private:
     void HandleOpen(bool animate);
     void HandleGoalFillEnded();
     Engine::Routine TapNodeNextFrame();
+    /// The continue offer shows on the results.
+    bool ContinueOffered() const;
+    /// Taps the cancel button of the saga map's gift when its popup is open.
+    void CancelGift();
+    /// Seconds the player reads the continue offer on the results before tapping next.
+    static constexpr float OFFER_READING_TIME = 1.0f;
     Engine::Routine LeaveResultsNextFrame();
     void UnbindResults();
 
@@ -93,6 +101,7 @@ private:
     static inline bool holdAtPopup = false;
     IStageManagerModel& stageManager;
     ISagaMapManager& sagaMap;
+    PersistentUIView* persistentUI;
     UniqueCoroutine selection;
     UniqueCoroutine leaving;
     Engine::Weak<StageResultPopup> resultPopup;

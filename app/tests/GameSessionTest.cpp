@@ -81,7 +81,7 @@ const Steps kBuildOrder = SpliceBefore(
      "OnGameSessionInitialized", "IAPManager.Initialize", "CloseGamePopupManager",
      "SingularManager.Initialize", "AdManager.UpdateLocalAnalyticsInstance", "TutorialController.Initialize",
      "TutorialView.Initialize", "TutorialModel.Initialize", "RewardedAdManagerModel",
-     "SagaMapManager.CreateModel", "RewardedAdManagerModel.Initialize", "ShopModel.Initialize",
+     "RewardedAdManagerModel.Initialize", "SagaMapManager.CreateModel", "ShopModel.Initialize",
      "EnergyHardCurrencyModel", "UIManager.CreateControllers", "LanguageUIController", "SettingsUIController",
      "CompanionController", "RandomRewardController", "RandomRewardController.Initialize", "RateUsController",
      "RateUsController.Initialize", "LocalNotificationsPopupController",
@@ -375,20 +375,20 @@ struct ReloadKind {
 };
 
 // Each reload tears the session down and builds it again the same way, and leaves no more scene
-// objects behind than the first start did.
-// It starts as a new player, as the reloads with a new save do.
-class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {
-protected:
-    GameSessionReloadTest() { newPlayer = true; }
-};
+// objects behind than the first reload of its kind did. (A reload with a new save starts a new player,
+// whose first stage and its tutorial stand on the map instead of the saga map: the first start, on a
+// player past the tutorials, has other objects.)
+class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {};
 
 TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWithoutGrowth) {
     Launch();
-    const std::size_t objects = Engine::World::Get().ObjectCount();
+    std::size_t objects = 0;
     for (int i = 0; i < 20; ++i) {
         StartupJournal::Clear();
         ASSERT_TRUE(ReloadAndWait(GetParam().reload)) << "reload " << i;
         ASSERT_EQ(StartupJournal::Steps(), Concat(kTerminateOrder, kBuildOrder)) << "reload " << i;
+        if (i == 0)
+            objects = Engine::World::Get().ObjectCount();
         ASSERT_EQ(Engine::World::Get().ObjectCount(), objects) << "reload " << i;
         ASSERT_EQ(GameSession::Current()->ActiveContext()->Id(), MapId::Restaurant1);
     }

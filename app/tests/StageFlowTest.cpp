@@ -152,7 +152,8 @@ TEST_F(HeldStageFlowTest,
     const IRewardedAdManagerModel& ads = *GameSession::Current()->RewardedAdManager();
     ASSERT_NE(ads.GetRewardedAd<IClutchAdModel>(), nullptr);
     ASSERT_NE(ads.GetRewardedAd<IDoubleRewardModel>(), nullptr);
-    EXPECT_FALSE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "no continue is offered";
+    EXPECT_TRUE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "the lost stage offers the continue";
+    EXPECT_EQ(ads.GetRewardedAd<IClutchAdModel>()->CurrentType(), ClutchAdType::SecondChance);
     EXPECT_FALSE(ads.GetRewardedAd<IDoubleRewardModel>()->IsVisible());
 
     ASSERT_TRUE(StepUntil([&] { return saga->ResultsReady(); }, 60 * 5));

@@ -739,6 +739,8 @@ const BrokenRule Rules[] = {
      [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["scRewardSettings"]["rewards"][0]["restaurantsUnlocked"] = 2; }); }},
     {"GiftAmountsArePositive", "rewards[1].amount must be at least 1",
      [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["scRewardSettings"]["rewards"][1]["amount"] = 0; }); }},
+    {"GiftAmountsAscend", "hcRewardSettings.rewards[2].amount must not fall below the one before it",
+     [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["hcRewardSettings"]["rewards"][2]["amount"] = 6; }); }},
     {"GiftStepsAscend", "must rise from one entry to the next",
      [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["scRewardSettings"]["rewards"][2]["restaurantsUnlocked"] = 2; }); }},
     // featureUnlockSettings, walletsManagerSettings, rateUsSettings, localNotificationPopupSettings
