@@ -60,6 +60,7 @@
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/store/LocalStore.h"
 #include "service/StageManagerModelFactory.h"
+#include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/UISessionServices.h"
 
 using namespace StandIns;
@@ -362,9 +363,11 @@ void GameSession::CompleteInitialization() {
         *analyticsManager, Fade(), *upgradableEntityManager, *popupManager, audioModel->SFX());
     sagaManager->LoadAndInitializeSagaMap();
     rateUsModel =
-        std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
-                                                save.PlayerModel.get(), *popupManager, *analyticsManager);
+        std::make_unique<::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
+                                        save.PlayerModel.get(), *popupManager, *analyticsManager);
+    StartupJournal::Record("RateUsModel");
     rateUsModel->Initialize();
+    StartupJournal::Record("RateUsModel.Initialize");
     localNotificationPopup = std::make_unique<::LocalNotificationPopupModel>(
         *energyModel, *stageManager, RemoteLocalNotificationPopupSettings::Instance(), *popupManager,
         *analyticsManager, *gameSettings);
@@ -616,7 +619,10 @@ void GameSession::Terminate() {
     if (shopModel)
         DisposePart("the shop", [&] { shopModel->Dispose(); });
     if (rateUsModel)
-        DisposePart("the rate-us model", [&] { rateUsModel->Dispose(); });
+        DisposePart("the rate-us model", [&] {
+            rateUsModel->Dispose();
+            StartupJournal::Record("RateUsModel.Dispose");
+        });
     if (localNotificationPopup)
         DisposePart("the reminder popup", [&] {
             localNotificationPopup->Dispose();

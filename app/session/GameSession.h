@@ -21,7 +21,6 @@
 #include "app/standins/CloudHubStandIns.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/OnlineStandIns.h"
-#include "app/standins/SettingsStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/WorldStandIns.h"

@@ -28,6 +28,7 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
       fade(fadeToBlackSceneTransition),
       sfx(sfx) {
     stageManager.OnOpenSagaMap().Add(this, &SagaMapManager::HandleOpenSagaMap);
+    stageManager.OnStageStarted().Add(this, &SagaMapManager::HandleStageStarted);
     StartupJournal::Record("SagaMapManager");
 }
 
@@ -86,7 +87,10 @@ void SagaMapManager::HandleOpenSagaMap() {
     // The saga map shows under the black fade that brought the player here from a stage.
     if (!openingAtStart)
         fade.FadeOut(0.0f, nullptr);
+    isOpen = true;
+    openStarted.Invoke();
     openSagaMap.Invoke();
+    animationsFinished.Invoke();
     popupManager.TriggerPopups();
     ScheduleSelection();
 }
@@ -168,6 +172,7 @@ void SagaMapManager::Dispose() {
     if (restaurantManager)
         restaurantManager->Dispose();
     stageManager.OnOpenSagaMap().Remove(this, &SagaMapManager::HandleOpenSagaMap);
+    stageManager.OnStageStarted().Remove(this, &SagaMapManager::HandleStageStarted);
     StartupJournal::Record("SagaMapManager.Dispose");
 }
 
@@ -187,6 +192,10 @@ class CompanionModel final : public ICompanionModel {
 public:
     CompanionModel() { StartupJournal::Record("CompanionModel"); }
     void Dispose() override { StartupJournal::Record("CompanionModel.Dispose"); }
+    Engine::Event<bool>& OnDisplayChanged() override { return displayChanged; }
+
+private:
+    Engine::Event<bool> displayChanged;
 };
 
 }  // namespace

@@ -67,6 +67,12 @@ public:
     void Dispose() override;
     Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
     Engine::Event<>& OnCloseSagaMap() override { return closeSagaMap; }
+    bool IsOpen() const override { return isOpen; }
+    Engine::Event<>& OnSagaMapOpenStarted() override { return openStarted; }
+    /// Having no animations, raised at each opening, right before the popups are triggered.
+    Engine::Event<>& OnSagaMapAnimationsFinished() override { return animationsFinished; }
+    IStageManagerModel& StageManager() override { return stageManager; }
+    IRestaurantManagerModel* RestaurantManager() override { return restaurantManager.get(); }
     /// The map last handed to UpdateActiveMap.
     IMapManager* ActiveMap() const { return activeMap; }
     /// The stage screens' controller; null until CreateModel.
@@ -89,6 +95,7 @@ public:
 private:
     void HandleOpenSagaMap();
     void HandleOpen(bool animate);
+    void HandleStageStarted() { isOpen = false; }
     void HandleGoalFillEnded();
     void ScheduleSelection();
     Engine::Routine SelectNextFrame();
@@ -100,6 +107,9 @@ private:
     RestaurantManagerData* restaurantManagerData;
     IStageManagerModel& stageManager;
     bool openingAtStart = false;
+    bool isOpen = false;
+    Engine::Event<> openStarted;
+    Engine::Event<> animationsFinished;
     IPopupManagerModel& popupManager;
     PersistentUIView& persistentUI;
     IRestaurantManagerSettings& restaurantSettings;

@@ -34,6 +34,7 @@
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
 #include "platform/notifications/NotificationTraySim.h"
+#include "platform/review/InAppReviewSim.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -211,6 +212,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
         firebaseSim->SetNow(now);
         facebookSim->SetNow(now);
         Platform::Notifications::NotificationTraySim::Device().FireDue();
+        Platform::Review::InAppReviewSim::Device().StepFrame();
     });
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* {

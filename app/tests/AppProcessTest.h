@@ -14,11 +14,13 @@
 #include "app/startup/LoadingScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestSupport.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 
@@ -63,6 +65,15 @@ protected:
             Engine::Runtime::Step();
         }
         return predicate();
+    }
+    /// The screen point (from the bottom left) at the centre of the element, seen through the main camera.
+    static Engine::Vector2 ScreenCentre(const Engine::Component* element) {
+        auto* rect = static_cast<Engine::RectTransform*>(element->GetTransform());
+        auto corners = rect->GetWorldCorners();
+        const Engine::Camera* camera = Engine::Camera::main();
+        Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
+        Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
+        return {(low.x + high.x) / 2, (low.y + high.y) / 2};
     }
     /// A session exists and its loading scene is gone.
     static bool Loaded() {
