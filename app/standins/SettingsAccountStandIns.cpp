@@ -8,7 +8,8 @@ namespace StandIns {
 
 SettingsAccount::SettingsAccount() {
     if (::User* user = ApplicationSession::GetUser())
-        userToken = user->OnFirebaseAuthStateChange().Add([this](AuthState state) { authStateChange.Invoke(state); });
+        userToken =
+            user->OnFirebaseAuthStateChange().Add([this](AuthState state) { authStateChange.Invoke(state); });
 }
 
 SettingsAccount::~SettingsAccount() {

@@ -35,6 +35,7 @@
 #include "persistence/remote_config/RemoteSettingsHolder.h"
 #include "platform/notifications/NotificationTraySim.h"
 #include "platform/review/InAppReviewSim.h"
+#include "settings/debug/QuorvaneDebugOptions.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -56,6 +57,8 @@ IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
 }
 
 void ApplicationSession::OnAppLaunch() {
+    // The developers' options join the debug console once per process (builds with the debug panel only).
+    QuorvaneDebugOptions::Init();
     // Every canvas of the splash already sorts by it: without it the start stops here, naming it.
     (void)CanvasSortingOrderSettings::Instance();
     crashlytics = std::make_unique<CrashlyticsManager>([]() -> FirebaseCrashlytics* {

@@ -17,10 +17,16 @@ public:
     /// Opens the console's panel on its console tab, with its own entry check; nothing without one.
     static void OpenConsoleTab();
     /// Whether the panel is shown.
-    static bool IsOpen() { return open; }
-    static void Close() { open = false; }
+    static bool IsOpen() {
+        return open;
+    }
+    static void Close() {
+        open = false;
+    }
     /// Called when the panel opens (the window front end draws it).
-    static void SetOnOpen(std::function<void()> handler) { onOpen = std::move(handler); }
+    static void SetOnOpen(std::function<void()> handler) {
+        onOpen = std::move(handler);
+    }
 
 private:
     static inline bool open = false;

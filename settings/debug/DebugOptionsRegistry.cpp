@@ -27,7 +27,8 @@ const DebugOption* DebugOptionsRegistry::Find(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<std::pair<std::string, std::vector<const DebugOption*>>> DebugOptionsRegistry::ByCategory() const {
+std::vector<std::pair<std::string, std::vector<const DebugOption*>>> DebugOptionsRegistry::ByCategory()
+    const {
     std::vector<std::pair<std::string, std::vector<const DebugOption*>>> groups;
     for (const auto& option : options) {
         auto it = std::find_if(groups.begin(), groups.end(),
@@ -39,9 +40,10 @@ std::vector<std::pair<std::string, std::vector<const DebugOption*>>> DebugOption
         it->second.push_back(option.get());
     }
     for (auto& group : groups)
-        std::stable_sort(group.second.begin(), group.second.end(), [](const DebugOption* a, const DebugOption* b) {
-            return a->sortOrder.value_or(INT_MAX) < b->sortOrder.value_or(INT_MAX);
-        });
+        std::stable_sort(group.second.begin(), group.second.end(),
+                         [](const DebugOption* a, const DebugOption* b) {
+                             return a->sortOrder.value_or(INT_MAX) < b->sortOrder.value_or(INT_MAX);
+                         });
     return groups;
 }
 

@@ -172,7 +172,8 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
         [] { return Settings::GameplayVariationSettings::QueueFirstOnly ? 1.0 : 0.0; },
         [](double) {
             // The flag flips whatever value is chosen; the reload keeps it (process-wide).
-            Settings::GameplayVariationSettings::QueueFirstOnly = !Settings::GameplayVariationSettings::QueueFirstOnly;
+            Settings::GameplayVariationSettings::QueueFirstOnly =
+                !Settings::GameplayVariationSettings::QueueFirstOnly;
             ApplicationSession::Reload();
         }));
     registry.Add(Button("AddStars", "Gameplay", [] { AddStarsToFirstIncompleteStage(false); }));
@@ -225,7 +226,8 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
 
     // Upgrades
     registry.Add(Property(
-        "TableId", "Upgrades", Kind::Int, [] { return TableId; }, [](double v) { TableId = static_cast<int>(v); }));
+        "TableId", "Upgrades", Kind::Int, [] { return TableId; },
+        [](double v) { TableId = static_cast<int>(v); }));
 
     // Saves
     for (const char* state : {"SaveState01", "SaveState02", "SaveState03"}) {

@@ -10,7 +10,8 @@ void LanguageSelectionUIView::SetParts(Engine::Prefab entryTemplateValue, Engine
 void LanguageSelectionUIView::Setup(const std::vector<std::string>& languageCodes) {
     for (const std::string& code : languageCodes) {
         Engine::GameObject* made = Engine::Resources::Instantiate(entryTemplate, container.Get());
-        auto* entry = made != nullptr ? made->GetComponentInChildren<LanguageSelectionEntryUI>(true) : nullptr;
+        auto* entry =
+            made != nullptr ? made->GetComponentInChildren<LanguageSelectionEntryUI>(true) : nullptr;
         if (entry == nullptr)
             continue;
         entry->OnClick().Add([this, code] { languageButtonClick.Invoke(code); });

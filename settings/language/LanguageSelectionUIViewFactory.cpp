@@ -14,8 +14,8 @@ constexpr float kEntryStep = 76;
 Engine::GameObject* BuildEntry(Engine::Transform* parent) {
     // Each entry goes below the ones before it.
     const float index = static_cast<float>(parent->ChildCount());
-    Engine::GameObject* go =
-        ViewBuilder::Sized("LanguageEntry", parent, {0.5f, 1}, kEntrySize, {0, -kEntrySize.y / 2 - index * kEntryStep});
+    Engine::GameObject* go = ViewBuilder::Sized("LanguageEntry", parent, {0.5f, 1}, kEntrySize,
+                                                {0, -kEntrySize.y / 2 - index * kEntryStep});
     Engine::Image* background = ViewBuilder::AddImage(go, LanguageSelectionEntryUI::BLUE_BUTTON);
     auto* button = go->AddComponent<ButtonBehaviourUI>();
     Engine::GameObject* label =
@@ -29,7 +29,8 @@ Engine::GameObject* BuildEntry(Engine::Transform* parent) {
 
 Engine::GameObject* BuildPopup(Engine::Transform* parent) {
     Engine::GameObject* root = nullptr;
-    Engine::GameObject* panel = SettingsViewKit::PopupPanel(root, "LanguageSelectionUIView", parent, {460, 560});
+    Engine::GameObject* panel =
+        SettingsViewKit::PopupPanel(root, "LanguageSelectionUIView", parent, {460, 560});
     // Above the settings panel that opens it.
     SettingsViewKit::OnOwnLayer(root, CanvasId::PersistentUIPopups);
     Engine::Transform* inside = panel->GetTransform();

@@ -16,7 +16,8 @@ struct LanguageSelectionUIViewFactory {
     /// Instantiates the template under `parent` at once.
     static LanguageSelectionUIView* Create(Engine::Transform* parent);
     /// A lazy popup that is instantiated under `parent` on first use.
-    static std::unique_ptr<Quorvane::Lazy::ILazy<LanguageSelectionUIView>> CreateLazy(Engine::Transform* parent);
+    static std::unique_ptr<Quorvane::Lazy::ILazy<LanguageSelectionUIView>> CreateLazy(
+        Engine::Transform* parent);
     /// Registers the template: a dimmed backdrop, a panel with the title, the entries' column and a
     /// close button.
     static void RegisterTemplate();

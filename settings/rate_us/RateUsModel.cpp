@@ -11,8 +11,8 @@
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 
-RateUsModel::RateUsModel(ISagaMapManager& sagaMap, IGameSettingsModel& gameSettings, IRateUsSettings& settings,
-                         IPlayerData* playerData, IPopupManagerModel& popupManager,
+RateUsModel::RateUsModel(ISagaMapManager& sagaMap, IGameSettingsModel& gameSettings,
+                         IRateUsSettings& settings, IPlayerData* playerData, IPopupManagerModel& popupManager,
                          IAnalyticsManager& analyticsManager)
     : sagaMap(sagaMap),
       gameSettings(gameSettings),

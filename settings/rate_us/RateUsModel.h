@@ -15,7 +15,8 @@ class IAnalyticsManager;
 class RateUsModel final : public IRateUsModel {
 public:
     RateUsModel(ISagaMapManager& sagaMap, IGameSettingsModel& gameSettings, IRateUsSettings& settings,
-                IPlayerData* playerData, IPopupManagerModel& popupManager, IAnalyticsManager& analyticsManager);
+                IPlayerData* playerData, IPopupManagerModel& popupManager,
+                IAnalyticsManager& analyticsManager);
     ~RateUsModel() override { Dispose(); }
 
     bool Enabled() const override;

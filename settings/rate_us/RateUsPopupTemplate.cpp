@@ -21,10 +21,10 @@ RateUsPopup* RateUsPopupTemplate::Build(Engine::Transform* parent) {
     parts.enjoyingCanvas = section("EnjoyingCanvas", ENJOYING_TERM);
     parts.feedbackCanvas = section("FeedbackCanvas", FEEDBACK_TERM);
     parts.reviewCanvas = section("ReviewCanvas", REVIEW_TERM);
-    parts.noButton =
-        SettingsViewKit::AddButton("NoButton", inside, {-105, -110}, {180, 70}, RateUsPopup::BLUE_BUTTON, NO_TERM);
-    parts.yesButton =
-        SettingsViewKit::AddButton("YesButton", inside, {105, -110}, {180, 70}, RateUsPopup::BLUE_BUTTON, YES_TERM);
+    parts.noButton = SettingsViewKit::AddButton("NoButton", inside, {-105, -110}, {180, 70},
+                                                RateUsPopup::BLUE_BUTTON, NO_TERM);
+    parts.yesButton = SettingsViewKit::AddButton("YesButton", inside, {105, -110}, {180, 70},
+                                                 RateUsPopup::BLUE_BUTTON, YES_TERM);
     auto* animator = root->AddComponent<Engine::Animator>();
     Engine::AnimationClip enter;
     enter.name = "Enter";

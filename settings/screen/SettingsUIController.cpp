@@ -12,9 +12,9 @@
 #include "engine/render/ColorUtility.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "persistence/remote_config/interfaces/IDeveloperSettings.h"
-#include "settings/kit/SettingsViewKit.h"
 #include "service/IStageManagerModel.h"
 #include "settings/debug/DebugConsole.h"
+#include "settings/kit/SettingsViewKit.h"
 #include "settings/language/ILanguageUIController.h"
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/IRateUsModel.h"
@@ -28,7 +28,6 @@ using Toggle = SettingsUIView::Toggle;
 using Control = SettingsUIView::Control;
 using Label = SettingsUIView::Label;
 
-
 Engine::Color HtmlColor(const char* text) {
     Engine::Color color;
     Engine::ColorUtility::TryParseHtmlString(text, color);
@@ -39,8 +38,9 @@ Engine::Color HtmlColor(const char* text) {
 
 SettingsUIController::SettingsUIController(
     IQuorvaneStoreListener& storeListener, IGameSettingsModel& model, SettingsButtonUIView& buttonView,
-    Quorvane::Lazy::ILazy<SettingsUIView>& view, Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& waitingFeedbackUI,
-    ISoundEffectsModel& sfx, ISettingsAccount& account, ILanguageUIController& languageSelectionUI,
+    Quorvane::Lazy::ILazy<SettingsUIView>& view,
+    Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>& waitingFeedbackUI, ISoundEffectsModel& sfx,
+    ISettingsAccount& account, ILanguageUIController& languageSelectionUI,
     IDeveloperSettings& developerSettings, IPauseHandlerModel& pauseHandler, ISagaMapManager& sagaMapManager,
     IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
     ICompanionModel& companion, IRateUsModel& rateUsModel)
@@ -136,9 +136,10 @@ void SettingsUIController::Synchronize() {
     panel.SetToggleSelected(Toggle::HighPerformance, model.IsHighPerformanceActive());
     panel.SetToggleSelected(Toggle::Notification, model.IsNotificationActive());
     panel.SetToggleSelected(Toggle::PlatformAutoLogin, model.PlatformAutoLogin());
-    panel.SetLabelText(Label::ActiveLanguage,
-                       SettingsViewKit::Translate(std::string(LanguageSelectionUIView::LANGUAGE_NAME_TERM_PREFIX) +
-                                  model.ActiveLanguage()));
+    panel.SetLabelText(
+        Label::ActiveLanguage,
+        SettingsViewKit::Translate(std::string(LanguageSelectionUIView::LANGUAGE_NAME_TERM_PREFIX) +
+                                   model.ActiveLanguage()));
     ShowAuthState(account.State());
     panel.SetLabelText(Label::Version, Engine::Application::version());
     panel.SetLabelText(Label::BuildNumber, VersionInfo::LoadVersionInfo().buildNumber);
@@ -277,8 +278,9 @@ void SettingsUIController::HandleAutoLoginChange(bool value) {
 
 void SettingsUIController::HandleLanguageChange() {
     if (SettingsUIView* panel = View())
-        panel->SetLabelText(Label::ActiveLanguage,
-                            SettingsViewKit::Translate(std::string(LanguageSelectionUIView::LANGUAGE_NAME_TERM_PREFIX) +
+        panel->SetLabelText(
+            Label::ActiveLanguage,
+            SettingsViewKit::Translate(std::string(LanguageSelectionUIView::LANGUAGE_NAME_TERM_PREFIX) +
                                        model.ActiveLanguage()));
     Disable();
 }

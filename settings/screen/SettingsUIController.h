@@ -41,8 +41,9 @@ public:
                          ISoundEffectsModel& sfx, ISettingsAccount& account,
                          ILanguageUIController& languageSelectionUI, IDeveloperSettings& developerSettings,
                          IPauseHandlerModel& pauseHandler, ISagaMapManager& sagaMapManager,
-                         IStageManagerModel& stageManager, FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                         ICompanionModel& companion, IRateUsModel& rateUsModel);
+                         IStageManagerModel& stageManager,
+                         FadeToBlackSceneTransition& fadeToBlackSceneTransition, ICompanionModel& companion,
+                         IRateUsModel& rateUsModel);
     ~SettingsUIController() override;
 
     Engine::Event<INonStackableUI*>& OnOpen() override { return open; }

@@ -3,7 +3,6 @@
 #include "settings/kit/SettingsViewKit.h"
 #include "settings/screen/SettingsTerms.h"
 
-
 void SettingsUIView::SetParts(const Parts& parts) {
     for (size_t i = 0; i < toggles.size(); ++i)
         toggles[i] = parts.toggles[i];
@@ -65,9 +64,10 @@ void SettingsUIView::OpenExitConfirmation() {
         confirmStageExit.Invoke();
         return;
     }
-    popup->Setup(SettingsViewKit::Translate(SettingsTerms::EXIT_STAGE_TITLE), SettingsViewKit::Translate(SettingsTerms::EXIT_STAGE_BODY), {},
-                 [this] { confirmStageExit.Invoke(); }, SettingsViewKit::Translate(SettingsTerms::NO),
-                 SettingsViewKit::Translate(SettingsTerms::YES));
+    popup->Setup(
+        SettingsViewKit::Translate(SettingsTerms::EXIT_STAGE_TITLE),
+        SettingsViewKit::Translate(SettingsTerms::EXIT_STAGE_BODY), {}, [this] { confirmStageExit.Invoke(); },
+        SettingsViewKit::Translate(SettingsTerms::NO), SettingsViewKit::Translate(SettingsTerms::YES));
     popup->Open(true);
 }
 
@@ -80,8 +80,8 @@ void SettingsUIView::SetSagaMapSettings() {
     for (auto& section : sections)
         if (Engine::GameObject* go = section.Get())
             go->SetActive(true);
-    for (Control shown : {Control::RateUs, Control::SendFeedback, Control::PrivacyPolicy,
-                          Control::TermsAndConditions})
+    for (Control shown :
+         {Control::RateUs, Control::SendFeedback, Control::PrivacyPolicy, Control::TermsAndConditions})
         SetShown(shown, true);
     SetShown(Control::ExitStage, false);
     SetShown(Control::RestorePurchase, false);

@@ -69,8 +69,8 @@ GameObject* BuildSettings(Transform* parent) {
     ViewBuilder::AddImage(window, "Panel");
     parts.window = window->GetComponent<Engine::RectTransform>();
     Transform* w = window->GetTransform();
-    SettingsViewKit::AddText(ViewBuilder::Sized("Title", w, {0.5f, 1}, {300, 34}, {0, -34}), SettingsTerms::TITLE,
-                             34);
+    SettingsViewKit::AddText(ViewBuilder::Sized("Title", w, {0.5f, 1}, {300, 34}, {0, -34}),
+                             SettingsTerms::TITLE, 34);
     GameObject* close = ViewBuilder::Sized("SettingsCloseButton", w, {1, 1}, {56, 56}, {-24, -24});
     ViewBuilder::AddImage(close, "Close");
     close->AddComponent<Engine::Button>();
@@ -113,8 +113,11 @@ GameObject* BuildSettings(Transform* parent) {
     ButtonBehaviourUI* languageButton = SettingsViewKit::AddButton(
         "LanguageButton", language->GetTransform(), {90, 0}, {220, kRow - 4}, "ButtonBlue", "");
     parts.buttons[static_cast<size_t>(Control::LanguageSelection)] = languageButton;
-    parts.labels[static_cast<size_t>(Label::ActiveLanguage)] =
-        languageButton->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Engine::Text>();
+    parts.labels[static_cast<size_t>(Label::ActiveLanguage)] = languageButton->GetGameObject()
+                                                                   ->GetTransform()
+                                                                   ->GetChild(0)
+                                                                   ->GetGameObject()
+                                                                   ->GetComponent<Engine::Text>();
     parts.sections[static_cast<size_t>(Section::Language)] = language;
 
     GameObject* platform = Row("PlatformLoginSection", c, 2 * kRow);
@@ -127,27 +130,32 @@ GameObject* BuildSettings(Transform* parent) {
     auto* nameLocalizer = name->AddComponent<TextLocalizer>();
     parts.toggles[static_cast<size_t>(Toggle::PlatformAutoLogin)] = AddToggle("AutoLoginToggle", p);
     // The toggle sits in the upper half, the achievements button in the lower one.
-    parts.toggles[static_cast<size_t>(Toggle::PlatformAutoLogin)]->GetGameObject()->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({-50, kRow / 2});
+    parts.toggles[static_cast<size_t>(Toggle::PlatformAutoLogin)]
+        ->GetGameObject()
+        ->GetComponent<Engine::RectTransform>()
+        ->SetAnchoredPosition({-50, kRow / 2});
     // The controller writes the label: the achievements term, or the loading term while signing in.
     ButtonBehaviourUI* achievements = SettingsViewKit::AddButton("AchievementsButton", p, {0, -kRow / 2},
                                                                  {kRowWidth - 80, kRow - 4}, "Button", "");
     parts.buttons[static_cast<size_t>(Control::Achievement)] = achievements;
-    parts.achievementsText =
-        achievements->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Engine::Text>();
+    parts.achievementsText = achievements->GetGameObject()
+                                 ->GetTransform()
+                                 ->GetChild(0)
+                                 ->GetGameObject()
+                                 ->GetComponent<Engine::Text>();
     platform->AddComponent<PlatformLoginSettingsUI>()->SetParts(iconImage, nameLocalizer);
     parts.sections[static_cast<size_t>(Section::PlatformLogin)] = platform;
 
     GameObject* account = Row("AccountRow", c);
-    GameObject* status = ViewBuilder::Sized("AccountStatusIcon", account->GetTransform(), {0, 0.5f}, {28, 28},
-                                            {22, 0});
+    GameObject* status =
+        ViewBuilder::Sized("AccountStatusIcon", account->GetTransform(), {0, 0.5f}, {28, 28}, {22, 0});
     parts.accountStatusIcon = ViewBuilder::AddImage(status, "AccountStatusIcon");
     parts.accountStatusIcon->SetRaycastTarget(false);
-    parts.labels[static_cast<size_t>(Label::UserId)] =
-        SettingsViewKit::AddText(ViewBuilder::Sized("UserId", account->GetTransform(), {0, 0.5f}, {400, 20},
-                                                    {250, 0}),
-                                 "", 18);
+    parts.labels[static_cast<size_t>(Label::UserId)] = SettingsViewKit::AddText(
+        ViewBuilder::Sized("UserId", account->GetTransform(), {0, 0.5f}, {400, 20}, {250, 0}), "", 18);
 
-    auto button = [&](const std::string& name, Control control, const std::string& sprite, const std::string& term) {
+    auto button = [&](const std::string& name, Control control, const std::string& sprite,
+                      const std::string& term) {
         parts.buttons[static_cast<size_t>(control)] = RowButton(name, c, sprite, term);
     };
     button("RateUsButton", Control::RateUs, "Button", SettingsTerms::RATE_US);
@@ -166,10 +174,11 @@ GameObject* BuildSettings(Transform* parent) {
     parts.labels[static_cast<size_t>(Label::Version)] =
         SettingsViewKit::AddText(ViewBuilder::Sized("Version", v, {0, 0.5f}, {110, 18}, {150, 0}), "", 18);
     RowLabel(v, SettingsTerms::BUILD, 220, 90)->SetFontSize(18);
-    parts.labels[static_cast<size_t>(Label::BuildNumber)] =
-        SettingsViewKit::AddText(ViewBuilder::Sized("BuildNumber", v, {0, 0.5f}, {110, 18}, {370, 0}), "", 18);
+    parts.labels[static_cast<size_t>(Label::BuildNumber)] = SettingsViewKit::AddText(
+        ViewBuilder::Sized("BuildNumber", v, {0, 0.5f}, {110, 18}, {370, 0}), "", 18);
 
-    GameObject* confirmation = Engine::Resources::Instantiate("Popups/ConfirmationPopup", root->GetTransform());
+    GameObject* confirmation =
+        Engine::Resources::Instantiate("Popups/ConfirmationPopup", root->GetTransform());
     confirmation->SetActive(false);
     parts.exitConfirmationPopup = confirmation->GetComponent<ConfirmationPopup>();
     if (parts.exitConfirmationPopup != nullptr)
@@ -194,7 +203,8 @@ SettingsUIView* SettingsUIViewFactory::Create(Engine::Transform* parent) {
     return made->GetComponentInChildren<SettingsUIView>(true);
 }
 
-std::unique_ptr<Quorvane::Lazy::ILazy<SettingsUIView>> SettingsUIViewFactory::CreateLazy(Engine::Transform* parent) {
+std::unique_ptr<Quorvane::Lazy::ILazy<SettingsUIView>> SettingsUIViewFactory::CreateLazy(
+    Engine::Transform* parent) {
     return LazySceneView<SettingsUIView>::FromTemplate(SETTINGS_VIEW, parent);
 }
 

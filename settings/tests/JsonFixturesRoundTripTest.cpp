@@ -20,13 +20,13 @@ using Quorvane::Number;
 
 /// A value of any of the kinds the mixed dictionary holds; written with its kind so it reads back as
 /// the same kind.
-using MixedValue = std::variant<Engine::Vector3, std::string, std::int32_t, std::int64_t, std::uint32_t, double,
-                                float, Number>;
+using MixedValue = std::variant<Engine::Vector3, std::string, std::int32_t, std::int64_t, std::uint32_t,
+                                double, float, Number>;
 
 namespace Quorvane::Serialization::Json {
 template <>
 struct JsonConverter<MixedValue> {
-    static constexpr const char* kKinds[] = {"Vector3", "String", "Int32", "Int64",
+    static constexpr const char* kKinds[] = {"Vector3", "String", "Int32",  "Int64",
                                              "UInt32",  "Double", "Single", "Number"};
     static Value Write(const MixedValue& v) {
         Value out = Value::object();
@@ -101,14 +101,19 @@ struct InterfaceTest2 : ITest {
 
 class Test {
 public:
-    Test()
-        : v3L{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, v3D{{1, {1, 1, 1}}, {2, {2, 2, 2}}, {3, {3, 3, 3}}} {
+    Test() : v3L{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, v3D{{1, {1, 1, 1}}, {2, {2, 2, 2}}, {3, {3, 3, 3}}} {
         iL.push_back(std::make_unique<InterfaceTest>(2));
         iL.push_back(std::make_unique<InterfaceTest>(3));
         iL.push_back(std::make_unique<InterfaceTest2>(4));
-        objectD = {{1, Vector3{1, 1, 1}},      {2, std::string("a")},       {3, std::int32_t{2}},
-                   {4, std::int32_t{2}},       {5, 2.0},                    {6, std::int64_t{2}},
-                   {7, std::uint32_t{2}},      {8, 2.0f},                   {9, Number(1)}};
+        objectD = {{1, Vector3{1, 1, 1}},
+                   {2, std::string("a")},
+                   {3, std::int32_t{2}},
+                   {4, std::int32_t{2}},
+                   {5, 2.0},
+                   {6, std::int64_t{2}},
+                   {7, std::uint32_t{2}},
+                   {8, 2.0f},
+                   {9, Number(1)}};
     }
     /// The same values, holding `t` as its nested record.
     explicit Test(std::unique_ptr<Test> t) : Test() { lol = std::move(t); }
@@ -178,7 +183,10 @@ private:
 struct Test3 {
     Test3() = default;
     Test3(int readonlypvt, int readonlypub, int pvtPropGet, int pubPropGet)
-        : readonlypvt(readonlypvt), readonlypub(readonlypub), PvtPropGet(pvtPropGet), pubPropGet(pubPropGet) {}
+        : readonlypvt(readonlypvt),
+          readonlypub(readonlypub),
+          PvtPropGet(pvtPropGet),
+          pubPropGet(pubPropGet) {}
     VELMORA_JSON_RECORD(Test3, readonlypvt, readonlypub, PvtPropGet, pubPropGet)
 
 private:
@@ -232,12 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, JsonFixturesRoundTripTest,
     ::testing::Values(
         Case<TestRecord>("Test", [] { return TestRecord(); },
-                   {R"("pvt":1)", R"("proPropGet":1)", R"("pubPropGetPvtSet":1)", R"("v3":{"x":1.0)",
-                    R"("iL":[{"$type":"Velmora.InterfaceTest","interfaceProp":2},)",
-                    R"({"$type":"Velmora.InterfaceTest2","interfaceProp":4}])",
-                    R"({"key":6,"value":{"$type":"Int64","value":2}})",
-                    R"({"key":9,"value":{"$type":"Number","value":"1"}})"}),
-        Case<TestRecord>("SelfReference", [] { return TestRecord(std::make_unique<TestRecord>()); }, {R"("lol":{"pvt":1)"}),
+                         {R"("pvt":1)", R"("proPropGet":1)", R"("pubPropGetPvtSet":1)", R"("v3":{"x":1.0)",
+                          R"("iL":[{"$type":"Velmora.InterfaceTest","interfaceProp":2},)",
+                          R"({"$type":"Velmora.InterfaceTest2","interfaceProp":4}])",
+                          R"({"key":6,"value":{"$type":"Int64","value":2}})",
+                          R"({"key":9,"value":{"$type":"Number","value":"1"}})"}),
+        Case<TestRecord>("SelfReference", [] { return TestRecord(std::make_unique<TestRecord>()); },
+                         {R"("lol":{"pvt":1)"}),
         Case<Test2>("Test2", [] { return Test2(1, 2, 3, 4, 5, 6, 7, 8, 9); },
                     {R"("pvt":1,"readonlypvt":2)", R"("pubPropGetPvtSet":9)"}),
         Case<Test3>("Test3", [] { return Test3(1, 2, 3, 4); }, {R"({"readonlypvt":1,"readonlypub":2)"}),
@@ -245,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(JsonFixturesRoundTripTest, TheReadRecordHoldsTheSameKindsAndValues) {
-    TestRecord read = Json::Deserialize<TestRecord>(Json::Serialize(TestRecord(std::make_unique<TestRecord>())));
+    TestRecord read =
+        Json::Deserialize<TestRecord>(Json::Serialize(TestRecord(std::make_unique<TestRecord>())));
     ASSERT_EQ(read.iL.size(), 3u);
     EXPECT_NE(dynamic_cast<InterfaceTest*>(read.iL[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<InterfaceTest2*>(read.iL[2].get()), nullptr);

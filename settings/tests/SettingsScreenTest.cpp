@@ -30,7 +30,6 @@ using Toggle = SettingsUIView::Toggle;
 using Control = SettingsUIView::Control;
 using Section = SettingsUIView::Section;
 
-
 /// The game as the executable starts it, in English, on the saga map (its stand-in holds the stage's
 /// popup), tapped as a player taps.
 class SettingsScreenTest : public AppProcessTest {
@@ -137,9 +136,11 @@ TEST_F(SettingsScreenTest, InAStageTheExitButtonWaitsForTheTutorialStepAndItsCon
     auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
     ASSERT_NE(saga, nullptr);
     ASSERT_TRUE(StepUntil([&] { return saga->StageUI()->View().IsValueCreated(); }, 120));
-    saga->StageUI()->View().Value().PlayButton()->Press();
+    ClosePreStagePopup();
+    GameSession::Current()->StageManager()->StartStage();
     SettingsButtonUIView& button = Hud().SettingsButton();
-    ASSERT_TRUE(StepUntil([&] { return button.PauseIconShown() && button.GetGameObject()->ActiveSelf(); }, 600));
+    ASSERT_TRUE(
+        StepUntil([&] { return button.PauseIconShown() && button.GetGameObject()->ActiveSelf(); }, 600));
     EXPECT_FALSE(saga->IsOpen());
 
     ApplicationSession::Settings()->SetIsExitStageInteractable(false);  // as a tutorial step does
@@ -156,7 +157,7 @@ TEST_F(SettingsScreenTest, InAStageTheExitButtonWaitsForTheTutorialStepAndItsCon
     EXPECT_FALSE(exit->Interactable());
     Tap(exit);
     EXPECT_FALSE(panel->ExitConfirmationPopup()->IsOpen());
-    Tap(Hud().SettingsButton().InteractButton());  // the button closes the panel again
+    Tap(CloseButtonOf(panel));
     ASSERT_TRUE(StepUntil([&] { return !panel->IsOpen(); }, 60));
 
     ApplicationSession::Settings()->SetIsExitStageInteractable(true);
@@ -165,7 +166,10 @@ TEST_F(SettingsScreenTest, InAStageTheExitButtonWaitsForTheTutorialStepAndItsCon
     Tap(exit);
     ConfirmationPopup* confirmation = panel->ExitConfirmationPopup();
     ASSERT_TRUE(StepUntil([&] { return confirmation->IsOpen(); }, 60));
-    Tap(confirmation->GetGameObject()->GetTransform()->Find("Panel")->Find("ConfirmButton")->GetGameObject()->GetComponent<ButtonBehaviourUI>());
+    Engine::Transform* confirm =
+        confirmation->GetGameObject()->GetTransform()->Find("Panel")->Find("ConfirmButton");
+    ASSERT_NE(confirm, nullptr);
+    Tap(confirm->GetGameObject()->GetComponent<ButtonBehaviourUI>());
     ASSERT_TRUE(StepUntil([&] { return saga->IsOpen(); }, 600));
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_GT(Engine::Time::timeScale(), 0);
@@ -248,8 +252,10 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
     Tap(c.enjoying ? popup.YesButton() : popup.NoButton());
     const RateUsPopupType second = c.enjoying ? RateUsPopupType::Review : RateUsPopupType::Feedback;
     ASSERT_TRUE(popup.Canvas(second)->ActiveSelf());
-    EXPECT_EQ(popup.YesButton()->GetGameObject()->GetComponent<Engine::Image>()->Sprite(), RateUsPopup::GREEN_BUTTON);
-    EXPECT_EQ(popup.NoButton()->GetGameObject()->GetComponent<Engine::Image>()->Sprite(), RateUsPopup::RED_BUTTON);
+    EXPECT_EQ(popup.YesButton()->GetGameObject()->GetComponent<Engine::Image>()->Sprite(),
+              RateUsPopup::GREEN_BUTTON);
+    EXPECT_EQ(popup.NoButton()->GetGameObject()->GetComponent<Engine::Image>()->Sprite(),
+              RateUsPopup::RED_BUTTON);
     Tap(popup.YesButton());
     Frames(10);
     EXPECT_FALSE(popup.IsOpen());
@@ -271,23 +277,21 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
 INSTANTIATE_TEST_SUITE_P(
     Answers, RateUsFlowTest,
     ::testing::Values(
-        RateUsCase{"YesYesRequestsTheReview",
-                   true,
-                   Platform::Review::ReviewErrorCode::NoError,
-                   {R"({"call":"RequestReviewFlow"})", R"({"callback":"RequestReviewFlow","errorCode":"NoError"})",
-                    R"({"call":"LaunchReviewFlow"})", R"({"callback":"LaunchReviewFlow","errorCode":"NoError"})"},
-                   ""},
+        RateUsCase{
+            "YesYesRequestsTheReview",
+            true,
+            Platform::Review::ReviewErrorCode::NoError,
+            {R"({"call":"RequestReviewFlow"})", R"({"callback":"RequestReviewFlow","errorCode":"NoError"})",
+             R"({"call":"LaunchReviewFlow"})", R"({"callback":"LaunchReviewFlow","errorCode":"NoError"})"},
+            ""},
         RateUsCase{"AReviewErrorOpensTheStorePage",
                    true,
                    Platform::Review::ReviewErrorCode::ErrorRequestingFlow,
                    {R"({"call":"RequestReviewFlow"})",
                     R"({"callback":"RequestReviewFlow","errorCode":"ErrorRequestingFlow"})"},
                    "https://play.google.com/store/apps/details?id="},
-        RateUsCase{"NoYesOpensTheFeedbackMail",
-                   false,
-                   Platform::Review::ReviewErrorCode::NoError,
-                   {},
-                   "mailto:"}),
+        RateUsCase{
+            "NoYesOpensTheFeedbackMail", false, Platform::Review::ReviewErrorCode::NoError, {}, "mailto:"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SettingsScreenTest, TheFeedbackMailNamesTheCloudIdAndTheLogKeepsItsQueryOut) {
@@ -295,7 +299,8 @@ TEST_F(SettingsScreenTest, TheFeedbackMailNamesTheCloudIdAndTheLogKeepsItsQueryO
     ApplicationSession::Settings()->SendFeedback();
     const std::string link = Engine::Application::OpenedUrls().back();
     EXPECT_NE(link.find("?subject=%5BVelmora%5D%20Feedback&body="), std::string::npos) << link;
-    EXPECT_NE(link.find("GameId%3A%20" + ApplicationSession::GetUser()->FirebaseId() + "%0A"), std::string::npos)
+    EXPECT_NE(link.find("GameId%3A%20" + ApplicationSession::GetUser()->FirebaseId() + "%0A"),
+              std::string::npos)
         << link;
     for (const std::string& line : logs)
         EXPECT_EQ(line.find("subject="), std::string::npos) << line;

@@ -78,7 +78,8 @@ TEST(TestDateTimeProviderTest, AllThreeStartAtTheFixedInstant) {
     const auto start = clock.UtcNow();
     const auto midnight = floor<days>(start);
     EXPECT_EQ(year_month_day{midnight}, (year_month_day{year{2123}, month{4}, day{5}}));
-    EXPECT_EQ(duration_cast<milliseconds>(start - midnight), hours{6} + minutes{7} + seconds{8} + milliseconds{9});
+    EXPECT_EQ(duration_cast<milliseconds>(start - midnight),
+              hours{6} + minutes{7} + seconds{8} + milliseconds{9});
     EXPECT_EQ(clock.Now(), start);
     EXPECT_EQ(clock.Today(), start);
 }
@@ -96,8 +97,10 @@ TEST(TestInputTest, InputAnswersTheOverridesAndTheModuleHasNoPointerData) {
     module.SetIsPointerOverLayerReturnValue(true);
     EXPECT_TRUE(module.IsPointerOverLayer(Engine::InputButton::Left, 5));
     bool pressed = false, released = false;
-    EXPECT_THROW(module.GetCurrentPointerEventData(Engine::InputButton::Left), Engine::NotImplementedException);
-    EXPECT_THROW(module.GetTouchEventData(Engine::Touch{}, pressed, released), Engine::NotImplementedException);
+    EXPECT_THROW(module.GetCurrentPointerEventData(Engine::InputButton::Left),
+                 Engine::NotImplementedException);
+    EXPECT_THROW(module.GetTouchEventData(Engine::Touch{}, pressed, released),
+                 Engine::NotImplementedException);
 }
 
 }  // namespace
