@@ -25,8 +25,9 @@ sanitizer_jobs() {
   if kill -0 "$release_pid" 2>/dev/null; then echo $((build_jobs - release_jobs)); else echo "$build_jobs"; fi
 }
 
+# Sanitizer reports need line tables only (-g1): full debug info makes these builds slower and larger.
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address,undefined \
-  -DVELMORA_BENCHMARKS=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVELMORA_BENCHMARKS=OFF >/dev/null
 cmake --build build/debug -j "$(sanitizer_jobs)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
@@ -36,7 +37,8 @@ ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 # The threaded tests of these suites also run under ThreadSanitizer, which cannot share a build with
 # ASan: each suite's `<suite>_threaded_tests` holds the test files its CMakeLists names THREADED, those
 # whose cases run code on more than one thread; every other case runs under ASan above.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DVELMORA_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DVELMORA_BENCHMARKS=OFF >/dev/null
 tsan_suites=(engine platform foundation persistence app online monetization)
 cmake --build build/tsan -j "$(sanitizer_jobs)" --target $(printf 'velmora_%s_threaded_tests ' "${tsan_suites[@]}")
 # Each suite runs as four shards at once; a failing shard's whole output is printed.

@@ -11,6 +11,7 @@
 #include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/shell/SceneNames.h"
+#include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/rewards/CatalogModel.h"
 #include "economy/rewards/RewardManagerModel.h"
@@ -420,9 +421,10 @@ void GameSession::CompleteInitialization() {
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
     rewardedAdManager->Initialize();
     shopModel->Initialize(*rewardedAdManager);
-    energyHCModel = std::make_unique<EnergyHardCurrencyModel>(player->Energy(), *energyModel,
-                                                              wallets.HardCurrencyWallet(),
-                                                              RemoteEnergySettings::Instance(), *shopModel);
+    energyHCModel = std::make_unique<::EnergyHardCurrencyModel>(*player->Energy(), *energyModel,
+                                                                wallets.HardCurrencyWallet(),
+                                                                RemoteEnergySettings::Instance(), *shopModel);
+    StartupJournal::Record("EnergyHardCurrencyModel");
     StartupJournal::Record("UIManager.CreateControllers");
     const UIControllerDependencies hudModels{
         .pauseHandlerModel = *pauseHandler,

@@ -8,6 +8,10 @@
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/HudStandIns.h"
+#include "economy/rewards/EarnedItemController.h"
+#include "economy/rewards/EarnedItemViewFactory.h"
+#include "economy/rewards/ItemEarnedController.h"
+#include "economy/rewards/ItemEarnedModel.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/core/Exceptions.h"
@@ -32,7 +36,8 @@ UIManager::~UIManager() {
 }
 
 void UIManager::CreateModels() {
-    itemEarnedFeedback = std::make_unique<StandIns::ItemEarnedModel>();
+    itemEarnedFeedback = std::make_unique<::ItemEarnedModel>();
+    StartupJournal::Record("ItemEarnedModel");
 }
 
 template <class T>
@@ -85,14 +90,19 @@ void UIManager::CreateControllers(IGameSettingsModel& playerOptions, const UICon
     });
 
     Engine::Transform* feedback = hud->FeedbackContainer();
-    auto& currency = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
-        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), deps.sfx));
-    auto& calendar = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
-        StandIns::EarnedItemViewFactory::CreateCalendarViewLazy(feedback), deps.sfx));
-    auto& inventory = *earnedItemControllers.emplace_back(std::make_unique<StandIns::EarnedItemController>(
-        StandIns::EarnedItemViewFactory::CreateDefaultViewLazy(feedback), deps.sfx));
+    auto earnedItems =
+        [&](std::unique_ptr<Quorvane::Lazy::ILazy<IEarnedItemView>> view) -> IEarnedItemController& {
+        auto& made = *earnedItemControllers.emplace_back(
+            std::make_unique<::EarnedItemController>(std::move(view), deps.sfx));
+        StartupJournal::Record("EarnedItemController");
+        return made;
+    };
+    auto& currency = earnedItems(::EarnedItemViewFactory::CreateDefaultViewLazy(feedback));
+    auto& calendar = earnedItems(::EarnedItemViewFactory::CreateCalendarViewLazy(feedback));
+    auto& inventory = earnedItems(::EarnedItemViewFactory::CreateDefaultViewLazy(feedback));
     itemEarnedController =
-        std::make_unique<StandIns::ItemEarnedController>(*itemEarnedFeedback, currency, calendar, inventory);
+        std::make_unique<::ItemEarnedController>(*itemEarnedFeedback, currency, calendar, inventory);
+    StartupJournal::Record("ItemEarnedController");
 }
 
 void UIManager::Dispose() {

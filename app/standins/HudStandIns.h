@@ -7,9 +7,6 @@
 #include <memory>
 
 #include "app/journal/StartupJournal.h"
-#include "economy/rewards/EarnedItemView.h"
-#include "economy/rewards/IEarnedItemController.h"
-#include "economy/rewards/IItemEarnedController.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -51,33 +48,6 @@ public:
     RandomRewardController(IRandomRewardModel& model, RandomRewardView& view);
     void Initialize();
     void Dispose() override;
-};
-
-struct EarnedItemViewFactory {
-    /// A lazy default item-earned view under `container`; nothing is made by the call.
-    static std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> CreateDefaultViewLazy(
-        Engine::Transform* container);
-    /// A lazy calendar item-earned view under `container`; nothing is made by the call.
-    static std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> CreateCalendarViewLazy(
-        Engine::Transform* container);
-};
-
-/// Shows earned items of one kind on its lazily made view.
-class EarnedItemController final : public IEarnedItemController {
-public:
-    EarnedItemController(std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> view,
-                         ISoundEffectsModel& sfx);
-
-private:
-    std::unique_ptr<Quorvane::Lazy::ILazy<EarnedItemView>> view;
-};
-
-/// Routes the queued earned items to the controller of their kind.
-class ItemEarnedController final : public IItemEarnedController {
-public:
-    ItemEarnedController(IItemEarnedModel& model, IEarnedItemController& currencyController,
-                         IEarnedItemController& calendarController,
-                         IEarnedItemController& inventoryItemController);
 };
 
 }  // namespace StandIns

@@ -1,4 +1,6 @@
 #include "app/startup/GameScenes.h"
+#include "economy/rewards/EarnedItemTemplates.h"
+#include "monetization/InsufficientHardCurencyPopupTemplate.h"
 
 #include "app/audio/AudioTemplates.h"
 #include "app/camera/CameraTemplates.h"
@@ -61,6 +63,8 @@ void GameScenes::RegisterAll() {
     FloorTemplates::Register();
     ShellTemplates::Register();
     UpgradeMenuTemplates::Register();
+    EarnedItemTemplates::Register();
+    InsufficientHardCurencyPopupTemplate::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
     TableUITemplates::Register();

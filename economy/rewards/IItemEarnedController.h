@@ -4,4 +4,6 @@
 class IItemEarnedController {
 public:
     virtual ~IItemEarnedController() = default;
+    /// A popup is opening or waiting for the player to close it.
+    virtual bool IsAnimating() const = 0;
 };

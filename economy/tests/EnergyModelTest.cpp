@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "app/session/IDateTimeProvider.h"
+#include "economy/energy/EnergyHardCurrencyController.h"
+#include "economy/energy/EnergyHardCurrencyModel.h"
+#include "economy/energy/EnergyHardCurrencyView.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/tests/FakeAnalyticsManager.h"
+#include "economy/wallets/HardCurrencyWalletModel.h"
 #include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/ZoneGuard.h"
 #include "foundation/routines/ICoroutineRunner.h"
+#include "monetization/IShopModel.h"
 
 namespace {
 
@@ -45,9 +50,9 @@ public:
     int FtueStage() const override { return ftueStage; }
     int RewardedVideoRecharge() const override { return 4; }
     int RewardedVideoLimit() const override { return rewardedVideoLimit; }
-    int EnergyHCCost() const override { return 20; }
+    int EnergyHCCost() const override { return energyHCCost; }
     int EnergyHCAmount() const override { return energyHCAmount; }
-    float HCCostMultiplier() const override { return 1.5f; }
+    float HCCostMultiplier() const override { return hcCostMultiplier; }
 
     int timePerEnergy = 300;
     int energyPerGain = 1;
@@ -56,6 +61,8 @@ public:
     int ftueStage = 0;
     int rewardedVideoLimit = 3;
     int energyHCAmount = 10;
+    int energyHCCost = 20;
+    float hcCostMultiplier = 1.5f;
 };
 
 using Testing::ZoneGuard;
@@ -324,5 +331,146 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"NextDayBeforeAutumnChange", Utc(2025, 10, 25, 21, 50), Utc(2025, 10, 25, 22, 20),
                 EnergyPopupStatus::SuccessGetEnergy}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The refill bought with gems, over the real energy model and gem wallet.
+class EnergyGemRefillTest : public EnergyModelTest {
+protected:
+    class Shop final : public IShopModel {
+    public:
+        void Initialize(IRewardedAdManagerModel&) override {}
+        bool IsUnlocked() const override { return unlocked; }
+        void Dispose() override {}
+        bool unlocked = false;
+    };
+
+    EnergyHardCurrencyModel& Refill(int gemBalance) {
+        gemData.Current = gemBalance;
+        Make();
+        refill = std::make_unique<EnergyHardCurrencyModel>(data, *model, gems, settings, shop);
+        refill->OnCostChanged().Add([this](int cost) { costs.push_back(cost); });
+        refill->OnInteractabilityChanged().Add([this](bool value) { flags.push_back(value); });
+        return *refill;
+    }
+    void TearDown() override {
+        refill.reset();
+        EnergyModelTest::TearDown();
+    }
+
+    CurrencyData<int> gemData;
+    HardCurrencyWalletModel gems{gemData, analytics};
+    Shop shop;
+    std::unique_ptr<EnergyHardCurrencyModel> refill;
+    std::vector<int> costs;
+    std::vector<bool> flags;
+};
+
+TEST_F(EnergyGemRefillTest, EachPurchasePaysThePriceAddsTheEnergyAndRaisesThePriceRoundedUp) {
+    const struct {
+        float multiplier;
+        std::vector<int> prices;
+    } cases[] = {{1.5f, {10, 15, 23, 35, 53}}, {1.0f, {10, 10, 10, 10, 10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        settings.energyHCCost = 10;
+        settings.hcCostMultiplier = c.multiplier;
+        data = EnergyData();
+        costs.clear();
+        auto& buy = Refill(1000);
+        buy.Initialize();
+        int granted = 0;
+        buy.OnRewardGranted().Add([&] { ++granted; });
+        for (std::size_t i = 0; i + 1 < c.prices.size(); ++i) {
+            const int gemsBefore = gems.Current(), energyBefore = model->CurrentEnergy();
+            buy.Buy();
+            EXPECT_EQ(gems.Current(), gemsBefore - c.prices[i]);
+            EXPECT_EQ(model->CurrentEnergy(), energyBefore + settings.energyHCAmount)
+                << "no cap: a purchase at or above the maximum still adds";
+        }
+        EXPECT_EQ(costs, c.prices);
+        EXPECT_EQ(data.HardCurrencyCost, c.prices.back()) << "the price is saved";
+        EXPECT_EQ(granted, static_cast<int>(c.prices.size()) - 1);
+    }
+}
+
+TEST_F(EnergyGemRefillTest, ThePriceRestartsAtInitializeOnlyWhenNothingWasRechargedToday) {
+    settings.energyHCCost = 10;
+    data.HardCurrencyCost = 23;
+    data.LastRechargeTime = clock.now - hours(24);
+    data.Energy = settings.maxEnergy;  // full: regeneration leaves the stamp alone
+    Refill(0).Initialize();
+    EXPECT_EQ(refill->Cost(), 10) << "last recharged yesterday";
+
+    data.HardCurrencyCost = 23;
+    data.LastRechargeTime = clock.now - hours(1);
+    costs.clear();
+    Refill(0).Initialize();
+    EXPECT_EQ(costs, std::vector<int>{23}) << "recharged today: the saved price stands, and is told";
+
+    data.HardCurrencyCost = 0;
+    Refill(0).Initialize();
+    EXPECT_EQ(refill->Cost(), 10) << "never set";
+}
+
+TEST_F(EnergyGemRefillTest, TheButtonFollowsTheGemsUnlessTheShopCanMakeUpTheShortfall) {
+    settings.energyHCCost = 10;
+    auto& buy = Refill(9);
+    buy.Initialize();
+    EXPECT_FALSE(buy.IsInteractable());
+    gems.Earn(1, CurrencyEarnSource::Shop);
+    EXPECT_TRUE(buy.IsInteractable()) << "the wallet's change re-evaluates the button";
+    EXPECT_EQ(flags, (std::vector<bool>{false, true}));
+
+    shop.unlocked = true;
+    gems.Spend(10, CurrencySpendSource::EnergyReward);
+    EXPECT_TRUE(buy.IsInteractable()) << "with the shop open a tap can lead there";
+    int failures = 0;
+    gems.OnSpendFail().Add([&](int) { ++failures; });
+    const int energyBefore = model->CurrentEnergy();
+    buy.Buy();
+    EXPECT_EQ(failures, 1) << "the wallet reports the shortfall";
+    EXPECT_EQ(model->CurrentEnergy(), energyBefore);
+    EXPECT_EQ(buy.Cost(), 10) << "a failed purchase leaves the price";
+
+    buy.Dispose();
+    flags.clear();
+    gems.Earn(5, CurrencyEarnSource::Shop);
+    EXPECT_TRUE(flags.empty()) << "disposed, the model no longer follows the wallet";
+}
+
+TEST_F(EnergyGemRefillTest, ThePriceStopsAtTheLargestWholeNumber) {
+    EXPECT_EQ(EnergyHardCurrencyModel::NextCost(2000000000, 1.5f), INT_MAX);
+    EXPECT_EQ(EnergyHardCurrencyModel::NextCost(INT_MAX, 1.5f), INT_MAX);
+    EXPECT_EQ(EnergyHardCurrencyModel::NextCost(7, 1.0f), 7);
+}
+
+TEST_F(EnergyGemRefillTest, TheGemButtonShowsTheRefillAndItsPriceAndATapBuys) {
+    settings.energyHCCost = 10;
+    settings.energyHCAmount = 5;
+    auto& buy = Refill(12);
+    auto* object = Engine::GameObject::Create("GemButton");
+    object->SetActive(false);
+    auto* button =
+        Engine::GameObject::Create("Button", object->GetTransform())->AddComponent<ButtonBehaviourUI>();
+    auto* price = Engine::GameObject::Create("Price", object->GetTransform())->AddComponent<Engine::Text>();
+    auto* reward = Engine::GameObject::Create("Reward", object->GetTransform())->AddComponent<Engine::Text>();
+    auto* view = object->AddComponent<EnergyHardCurrencyView>();
+    view->SetParts({button, price, reward});
+    object->SetActive(true);
+
+    EnergyHardCurrencyController controller(buy, *view);
+    controller.Initialize();
+    EXPECT_EQ(view->RewardText(), "+5 <sprite name=\"Energy\">");
+    EXPECT_EQ(view->PriceText(), "<sprite name=\"Hard\"> 10");
+    EXPECT_TRUE(button->Interactable());
+
+    button->OnDelayedClick().Invoke();
+    EXPECT_EQ(gems.Current(), 2);
+    EXPECT_EQ(view->PriceText(), "<sprite name=\"Hard\"> 15");
+    EXPECT_FALSE(button->Interactable()) << "2 gems do not cover 15";
+
+    controller.Dispose();
+    button->OnDelayedClick().Invoke();
+    EXPECT_EQ(gems.Current(), 2) << "a disposed controller buys nothing";
+}
 
 }  // namespace

@@ -105,7 +105,17 @@ public:
                         std::to_string(currency.Value));
     }
     void ShowEnergy(int amount) override { shown.push_back("energy " + std::to_string(amount)); }
+    void Show(const std::string& itemId, const ICatalogModel&) override { shown.push_back("item " + itemId); }
+    Engine::Event<>& OnShow() override { return show; }
+    Engine::Event<>& OnAnimationEnd() override { return animationEnd; }
+    bool IsAnimating() const override { return false; }
+    void HandleAnimationEnd() override {}
+    bool TryGetNextItem(std::unique_ptr<IEarnableItem>& item) override {
+        item.reset();
+        return false;
+    }
     std::vector<std::string> shown;
+    Engine::Event<> show, animationEnd;
 };
 
 class Overlay final : public IIAPWaitingFeedbackUIView {
