@@ -68,6 +68,10 @@ GameObject* BuildSettings(Transform* parent) {
                                             {kWidth, SettingsUIView::SAGA_HEIGHT / 2});
     ViewBuilder::AddImage(window, "Panel");
     parts.window = window->GetComponent<Engine::RectTransform>();
+    // The window hangs from its top edge: the stage layout's shorter height gives up its bottom, and the
+    // title and rows, placed from the top, stay where they are.
+    parts.window->SetPivot({0.5f, 1});
+    parts.window->SetAnchoredPosition({0, SettingsUIView::SAGA_HEIGHT / 4});
     Transform* w = window->GetTransform();
     SettingsViewKit::AddText(ViewBuilder::Sized("Title", w, {0.5f, 1}, {300, 34}, {0, -34}),
                              SettingsTerms::TITLE, 34);

@@ -28,7 +28,8 @@ protected:
     }
     static DebugOptionsRegistry& Options() { return DebugOptionsRegistry::Instance(); }
     bool Logged(const std::string& text) const {
-        return std::any_of(logs.begin(), logs.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 };
 
@@ -124,8 +125,8 @@ TEST_F(DebugOptionsTest, AddStarsCompletesTheFirstIncompleteStageAndUnlocksTheNe
     ASSERT_EQ(first, *std::find_if(stages.Stages().begin(), stages.Stages().end(),
                                    [](IStageModel* s) { return !s->Complete(); }));
     first->SetStars(2);
-    const size_t index = static_cast<size_t>(std::find(stages.Stages().begin(), stages.Stages().end(), first) -
-                                             stages.Stages().begin());
+    const size_t index = static_cast<size_t>(
+        std::find(stages.Stages().begin(), stages.Stages().end(), first) - stages.Stages().begin());
     IStageModel* next = stages.Stages().at(index + 1);
     next->SetProgress(StageProgress::Locked);
     std::vector<int> raised;
