@@ -15,7 +15,7 @@ void LanguageSelectionUIView::Setup(const std::vector<std::string>& languageCode
         if (entry == nullptr)
             continue;
         entry->OnClick().Add([this, code] { languageButtonClick.Invoke(code); });
-        entry->Setup(code, LANGUAGE_NAME_TERM_PREFIX + code);
+        entry->Setup(code, LanguageNameTerm(code));
         entries.push_back(entry);
     }
 }

@@ -15,8 +15,11 @@ class LanguageSelectionUIView final : public OverlayedCloseableUI {
 public:
     static constexpr const char* UI_ID = "language_selection";
     static constexpr const char* TITLE_TERM = "Generic/language_selection_title";
-    /// The term of a language's name: this prefix and the code.
-    static constexpr const char* LANGUAGE_NAME_TERM_PREFIX = "Generic/language_name_";
+    /// The term of a language's name ("Generic/language_name_" and the code).
+    static std::string LanguageNameTerm(const std::string& code) {
+        return std::string(LANGUAGE_NAME_CATEGORY) + "/language_name_" + code;
+    }
+    static constexpr const char* LANGUAGE_NAME_CATEGORY = "Generic";
 
     std::string UIId() const override { return UI_ID; }
 

@@ -138,8 +138,7 @@ void SettingsUIController::Synchronize() {
     panel.SetToggleSelected(Toggle::PlatformAutoLogin, model.PlatformAutoLogin());
     panel.SetLabelText(
         Label::ActiveLanguage,
-        SettingsViewKit::Translate(std::string(LanguageSelectionUIView::LANGUAGE_NAME_TERM_PREFIX) +
-                                   model.ActiveLanguage()));
+        SettingsViewKit::Translate(LanguageSelectionUIView::LanguageNameTerm(model.ActiveLanguage())));
     ShowAuthState(account.State());
     panel.SetLabelText(Label::Version, Engine::Application::version());
     panel.SetLabelText(Label::BuildNumber, VersionInfo::LoadVersionInfo().buildNumber);
@@ -280,8 +279,7 @@ void SettingsUIController::HandleLanguageChange() {
     if (SettingsUIView* panel = View())
         panel->SetLabelText(
             Label::ActiveLanguage,
-            SettingsViewKit::Translate(std::string(LanguageSelectionUIView::LANGUAGE_NAME_TERM_PREFIX) +
-                                       model.ActiveLanguage()));
+            SettingsViewKit::Translate(LanguageSelectionUIView::LanguageNameTerm(model.ActiveLanguage())));
     Disable();
 }
 
