@@ -15,7 +15,7 @@ class LanguageSelectionUIView final : public OverlayedCloseableUI {
 public:
     static constexpr const char* UI_ID = "language_selection";
     static constexpr const char* TITLE_TERM = "Generic/language_selection_title";
-    /// The term of a language's name ("Generic/language_name_" and the code).
+    /// The term of a language's name: its category, "/language_name_" and the code.
     static std::string LanguageNameTerm(const std::string& code) {
         return std::string(LANGUAGE_NAME_CATEGORY) + "/language_name_" + code;
     }
