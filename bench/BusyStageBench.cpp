@@ -39,6 +39,7 @@
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ModelTaps.h"
 #include "tests/e2e/bot/ScopedListener.h"
+#include "world/saga_map/ISagaMapModel.h"
 
 using GameBench::ForgetProcess;
 using GameBench::HeadlessFrame;
@@ -61,16 +62,19 @@ public:
     explicit HeadlessGame(const std::string& name)
         : dataDir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
         // The benchmark starts its stages itself, and plays the same groups every run.
-        StandIns::SagaMapManager::SetHoldAtPopup(true);
+        StandIns::StagePlayer::SetHoldAtPopup(true);
         Engine::Random::InitState(Seed);
         if (!StartHeadlessGame(dataDir))
             return;
         map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());
         model = map != nullptr ? dynamic_cast<MapModel*>(map->Model()) : nullptr;
+        // Stages are also set up by hand: the saga map is hidden as a stage start hides it.
+        if (ISagaMapModel* saga = GameSession::Current()->SagaMapModel())
+            saga->CloseSagaMap();
     }
     ~HeadlessGame() {
         ForgetProcess();
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

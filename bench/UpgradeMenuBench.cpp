@@ -10,13 +10,14 @@
 
 #include "app/map/MapManager.h"
 #include "app/session/MapSessionServices.h"
-#include "app/standins/ShopStandIns.h"
 #include "app/standins/WorldStandIns.h"
 #include "bench/GameBenchSupport.h"
 #include "economy/upgrades/UpgradeManagerUIController.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "engine/scene/GameObject.h"
+#include "monetization/UnavailableAdManager.h"
+#include "monetization/UpgradeRewardAdModel.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ using namespace GameBench;
 void BM_FirstOpeningOfRestaurantZerosMenu(benchmark::State& state) {
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("velmora-upgrade-menu-" + std::to_string(::getpid()));
-    StandIns::SagaMapManager::SetHoldAtPopup(true);
+    StandIns::StagePlayer::SetHoldAtPopup(true);
     IMapModel* model = nullptr;
     if (StartHeadlessGame(dataDir)) {
         if (IMapManager* map = GameSession::Current()->ActiveContext()->MapManager())
             model = map->Model();
     }
     IUpgradeRewardAdModel* ad = MapSessionServices().UpgradeRewardAd();
-    StandIns::UpgradeRewardAdModel noAd;
+    UnavailableAdManager noAdManager;
+    UpgradeRewardAdModel noAd(noAdManager);
     if (model == nullptr) {
         state.SkipWithError("the map never loaded");
     } else {
@@ -53,7 +55,7 @@ void BM_FirstOpeningOfRestaurantZerosMenu(benchmark::State& state) {
         }
     }
     ForgetProcess();
-    StandIns::SagaMapManager::SetHoldAtPopup(false);
+    StandIns::StagePlayer::SetHoldAtPopup(false);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

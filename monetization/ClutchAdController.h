@@ -1,11 +1,29 @@
 #pragma once
 
-#include "monetization/AdOfferController.h"
+#include "monetization/AbstractRewardedAdController.h"
 #include "monetization/ClutchAdView.h"
 #include "monetization/IClutchAdModel.h"
 
-/// Binds the continue offer to its view in the result popup.
-class ClutchAdController final : public AdOfferController {
+/// Binds the continue offer to its view in the result popup, with its description.
+class ClutchAdController final : public AbstractRewardedAdController<IClutchAdModel, ClutchAdView> {
 public:
-    ClutchAdController(const IClutchAdModel& model, ClutchAdView* view) : AdOfferController(model, view) {}
+    ClutchAdController(IClutchAdModel& model, ClutchAdView* view)
+        : AbstractRewardedAdController(model, view) {}
+    ~ClutchAdController() override { Dispose(); }
+
+protected:
+    void AddListeners() override {
+        AbstractRewardedAdController::AddListeners();
+        model.OnDescriptionTermChanged().Add(this, &ClutchAdController::HandleDescription);
+    }
+    void RemoveListeners() override {
+        AbstractRewardedAdController::RemoveListeners();
+        model.OnDescriptionTermChanged().Remove(this, &ClutchAdController::HandleDescription);
+    }
+
+private:
+    void HandleDescription(const std::string& term) {
+        if (auto* target = view.Get())
+            target->SetDescriptionLocalization(term);
+    }
 };

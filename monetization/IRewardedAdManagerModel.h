@@ -2,23 +2,33 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "monetization/IAdModel.h"
 #include "monetization/IRandomRewardModel.h"
 
 class IMapManager;
+class IStageCooldownAdManagerModel;
+class IStageInterstitialAdModel;
 
-/// The rewarded-ad offers.
+/// The placements of the rewarded ads: it creates them, keeps them told of ad availability and
+/// connectivity, and hands them out by type.
 class IRewardedAdManagerModel {
 public:
     virtual ~IRewardedAdManagerModel() = default;
-    /// Creates the offers and initializes the ads.
+    /// Raised once per reward paid by any placement of RewardedAds.
+    virtual Engine::Event<>& OnAnyRewardGranted() = 0;
+    /// Creates the placements and initializes them.
     virtual void Initialize() = 0;
-    /// Hands the map's upgrade menu to the random-reward offer.
+    /// Hands the map's upgrade menu to the random gift.
     virtual void UpdateActiveMap(IMapManager& mapManager) = 0;
-    /// The random-reward offer.
+    /// The random gift.
     virtual IRandomRewardModel& RandomReward() = 0;
-    /// The rewarded-ad placements, in their order.
+    /// The placements, in their order; empty before Initialize.
     virtual const std::vector<IAdModel*>& RewardedAds() const = 0;
+    /// Null before Initialize.
+    virtual IStageCooldownAdManagerModel* StageCooldownAdManager() const = 0;
+    /// Null before Initialize.
+    virtual IStageInterstitialAdModel* StageInterstitialAd() const = 0;
     virtual void Dispose() = 0;
 
     /// The first placement of type T, or null.

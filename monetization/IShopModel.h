@@ -1,6 +1,8 @@
 #pragma once
 
-#include "monetization/IRewardedAdManagerModel.h"
+#include "engine/core/Event.h"
+
+class IRewardedAdManagerModel;
 
 /// The shop: the gem offers and the daily deals.
 class IShopModel {
@@ -9,5 +11,7 @@ public:
     virtual void Initialize(IRewardedAdManagerModel& rewardAdManager) = 0;
     /// Whether the shop is open: the highest stage reached is at least the shop's unlock stage.
     virtual bool IsUnlocked() const = 0;
+    /// Raised when the shop screen closes.
+    virtual Engine::Event<>& OnClose() = 0;
     virtual void Dispose() = 0;
 };

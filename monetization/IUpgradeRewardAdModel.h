@@ -1,16 +1,12 @@
 #pragma once
 
 #include "economy/upgrades/IEntityUpgradeHandler.h"
-#include "engine/core/Event.h"
 #include "monetization/IAdModel.h"
 
 /// The free-upgrade rewarded-ad placement of the upgrade menu's purchase popup.
-class IUpgradeRewardAdModel : public IAdModel {
+class IUpgradeRewardAdModel : public virtual IAdModel {
 public:
-    /// Raised after a watched ad raised the armed entity's level by one.
-    virtual Engine::Event<>& OnRewardGranted() = 0;
+    using IAdModel::Reset;
     /// Arms the placement for one entity; `handler` must outlive the arming.
     virtual void Reset(IEntityUpgradeHandler& handler) = 0;
-    /// The player asked to watch the ad.
-    virtual void ShowAd() = 0;
 };

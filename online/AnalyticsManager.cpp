@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "foundation/json/SerializableDateTime.h"
+#include "online/GAAnalyticsManager.h"
 #include "persistence/records/GameSaveMetadata.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
 #include "persistence/remote_config/records/QuestManagerSettings.h"
@@ -565,17 +566,33 @@ void AnalyticsManager::ShopTransactionResult(const Platform::Store::Product& pro
         Params params{{"product_id", product.definition.id},
                       {"purchase_result", result},
                       {"hc_current", currentHardCurrency}};
-        if (result == SUCCESS && services.sinks.Facebook) {
-            // The purchase report of the attribution services: price and currency with the parameters.
-            Params purchase = params;
-            purchase["value"] = product.metadata.localizedPrice;
-            purchase["currency"] = product.metadata.isoCurrencyCode;
-            services.sinks.Facebook->Record("fb_mobile_purchase", std::move(purchase));
-        }
+        if (result == SUCCESS)
+            ReportPurchase(product, params);
         SendEvent("transaction_iap", params, FES);
         SendEvent("transaction_iap_" + result, std::move(params), F);
         DesignEvent("transaction_iap_" + result);
     });
+}
+
+void AnalyticsManager::ReportPurchase(const Platform::Store::Product& product, const Params& params) {
+    // The business event of GameAnalytics, then the purchase reports of Facebook and Singular: price and
+    // currency with the three parameters. They go out at once, on the reporting thread.
+    if (services.sinks.GameAnalytics)
+        services.sinks.GameAnalytics->Record(
+            "business",
+            {{"currency", product.metadata.isoCurrencyCode},
+             {"amount", GAAnalyticsManager::Cents(product.metadata.localizedPrice)},
+             {"item_type", std::string("default")},
+             {"item_id", product.definition.storeSpecificId.empty() ? product.definition.id
+                                                                    : product.definition.storeSpecificId},
+             {"cart_type", std::string("default")}});
+    Params purchase = params;
+    purchase["value"] = product.metadata.localizedPrice;
+    purchase["currency"] = product.metadata.isoCurrencyCode;
+    if (services.sinks.Facebook)
+        services.sinks.Facebook->Record("fb_mobile_purchase", purchase);
+    if (services.sinks.Singular)
+        services.sinks.Singular->Record("__iap__", std::move(purchase));
 }
 
 void AnalyticsManager::DoubleCoins(int stageId, int originalCoins) {

@@ -186,6 +186,8 @@ private:
     void DesignEvent(const std::string& id);
     /// One event without own parameters, optionally once per save, with its design event of the same id.
     void Simple(const std::string& name, Analytics listeners, bool once, bool design);
+    /// The purchase reports of a completed purchase, before its events.
+    void ReportPurchase(const Platform::Store::Product& product, const Params& params);
     void Stage(const std::string& prefix, int stageNumber, Params params, const std::string& designId);
     IAnalytics& Counters() const;
     MapId ActiveMap() const;

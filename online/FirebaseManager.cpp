@@ -85,7 +85,9 @@ void FirebaseManager::OnCheckEnded(DependencyStatus result, std::exception_ptr f
     } else {
         app.store(&platform);
         crashlytics.Initialize();
+        auth.Initialize(&platform.Auth());
         functions.Initialize();
+        storage.Initialize(&platform.Storage());
     }
     if (services.setCrashMetadata)
         services.setCrashMetadata("firebase_status", Platform::Firebase::DependencyStatusName(result));
@@ -112,6 +114,8 @@ void FirebaseManager::Dispose() {
     timerRoutine->Dispose();
     notifications->Dispose();
     functions.Dispose();
+    storage.Dispose();
+    auth.Dispose();
     crashlytics.Dispose();
     remoteConfig->Dispose();
     disposed = true;

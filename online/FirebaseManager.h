@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/FirebaseCloudStorage.h"
 #include "online/FirebaseCrashlytics.h"
 #include "online/FirebaseFunctions.h"
 #include "online/FirebasePushNotification.h"
@@ -54,6 +56,8 @@ public:
     Quorvane::RemoteConfig::RemoteConfigManager& RemoteConfig() override { return *remoteConfig; }
     FirebaseAuthHandler& Auth() override { return auth; }
     FirebaseCrashlytics& Crashlytics() override { return crashlytics; }
+    /// The cloud storage client.
+    FirebaseCloudStorage& Storage() { return storage; }
     FirebaseFunctions& Functions() override { return functions; }
     IPushNotificationManager& Notifications() override { return *notifications; }
     /// The messaging service the push handler listens to.
@@ -74,6 +78,7 @@ private:
     FirebaseUserPropertyManager userProperties;
     FirebaseFunctions functions;
     FirebaseAuthHandler auth;
+    FirebaseCloudStorage storage;
     FirebaseCrashlytics crashlytics;
     std::unique_ptr<FirebasePushNotification> notifications;
     std::unique_ptr<Quorvane::RemoteConfig::RemoteConfigManager> remoteConfig;

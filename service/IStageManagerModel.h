@@ -79,6 +79,8 @@ public:
     virtual int ConstraintProgress() const = 0;
     /// The progress toward the current stage's goal.
     virtual int GoalProgress() const = 0;
+    /// The coins the last stop of the stage credited to the wallet; 0 before a stop or when it credited none.
+    virtual int CreditedStageCoins() const = 0;
     /// The progress reached the current stage's first goal.
     virtual bool StageGoalComplete() const = 0;
     /// Every configured stage's model; the index is the stage id.

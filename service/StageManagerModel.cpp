@@ -530,10 +530,12 @@ void StageManagerModel::ContinueStage(float spawnPercent) {
 }
 
 void StageManagerModel::EvaluateEarnedSoftCurrency() {
+    creditedStageCoins = 0;
     if (!stageConcluded || activeMap == nullptr)
         return;
     const int money = activeMap->TrackerManager().MoneyTracker().Money();
     const int amount = stageWasContinued ? money - earnedContinuedSC : money;
+    creditedStageCoins = std::max(0, amount);
     if (amount > 0)
         softCurrencyWallet.EarnSilent(amount, CurrencyEarnSource::Table);
 }

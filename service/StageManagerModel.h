@@ -74,6 +74,7 @@ public:
     StageConstraintType ConstraintType() const override;
     int ConstraintProgress() const override;
     int GoalProgress() const override;
+    int CreditedStageCoins() const override { return creditedStageCoins; }
     bool StageGoalComplete() const override;
     const std::vector<IStageModel*>& Stages() const override { return stageList; }
     int CurrentStars() const override { return currentStars; }
@@ -192,6 +193,7 @@ private:
     int currentStageIndex = 0;
     int currentStars = 0;
     int earnedContinuedSC = 0;
+    int creditedStageCoins = 0;
     bool stageConcluded = false;
     bool isOpen = false;
     IMapModel* activeMap = nullptr;

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "monetization/BaseAdModel.h"
+#include "monetization/ClutchAdModel.h"
 #include "monetization/ClutchAdView.h"
 #include "monetization/DoubleRewardView.h"
 #include "service/GoalFillBarUI.h"
@@ -76,6 +78,21 @@ ButtonBehaviourUI* StageButton(const std::string& name, Transform* parent, Vecto
     if (!term.empty())
         StageTerm(StageCentred("Label", go->GetTransform(), {0, 0}, {size.x - 20, 30}), term, 26, params);
     return button;
+}
+
+// An offer's ad button, blue, labelled with the placement's own term.
+void OfferButton(AbstractRewardedAdView& view, Transform* parent, Vector2 offset) {
+    ButtonBehaviourUI* button =
+        StageButton("AdButton", parent, offset, {190, 56}, kBlueFace, BaseAdModel::ORIGINAL_BUTTON_TERM);
+    view.SetButtonParts(
+        button, button->GetTransform()->Find("Label")->GetGameObject()->GetComponent<TextLocalizer>());
+}
+
+// An offer's description line, over its button.
+TextLocalizer* OfferDescription(Transform* parent, const std::string& term) {
+    GameObject* go = StageCentred("Description", parent, {0, 44}, {400, 26});
+    StageTerm(go, term, 20);
+    return go->GetComponent<TextLocalizer>();
 }
 
 Engine::AnimationClip Clip(const std::string& name, float length, bool loop = false) {
@@ -216,14 +233,19 @@ StageResultPopup* StageScreenTemplates::BuildResultPopup(Transform* parent) {
         StageButton("MapButton", buttons, {-110, -230}, {190, 80}, kGreenFace, "Main/stage_result_map");
     parts.nextButton =
         StageButton("NextButton", buttons, {110, -230}, {190, 80}, kGreenFace, "Main/stage_result_next");
-    GameObject* offers = StageCentred("Offers", buttons, {0, -150}, {400, 60});
+    GameObject* offers = StageCentred("Offers", buttons, {0, -160}, {400, 56});
     GameObject* doubleReward = ViewBuilder::Stretched("DoubleReward", offers->GetTransform());
-    ViewBuilder::AddImage(doubleReward, kBlueFace);
     parts.doubleReward = doubleReward->AddComponent<DoubleRewardView>();
+    OfferButton(*parts.doubleReward, doubleReward->GetTransform(), {100, 0});
+    parts.doubleReward->SetRewardParts(
+        OfferDescription(doubleReward->GetTransform(), "Main/reward_increase_double"),
+        StageLabel(StageCentred("Reward", doubleReward->GetTransform(), {-100, 0}, {200, 40}), 24));
     doubleReward->SetActive(false);
     GameObject* clutchAd = ViewBuilder::Stretched("ClutchAd", offers->GetTransform());
-    ViewBuilder::AddImage(clutchAd, kBlueFace);
     parts.clutchAd = clutchAd->AddComponent<ClutchAdView>();
+    OfferButton(*parts.clutchAd, clutchAd->GetTransform(), {0, 0});
+    parts.clutchAd->SetDescriptionParts(
+        OfferDescription(clutchAd->GetTransform(), ClutchAdModel::SECOND_CHANCE_DESCRIPTION_TERM));
     clutchAd->SetActive(false);
     parts.resultButtons = parts.buttons->AddComponent<StageResultsButtons>();
     parts.resultButtons->SetParts(kGreenFace, kBlueFace, parts.mapButton->GetComponent<Engine::Image>(),

@@ -4,6 +4,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/kit/UISessionServices.h"
+#include "ui/kit/ViewBuilder.h"
+
+TutorialHand* TutorialHand::Build(Engine::Transform* parent) {
+    auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("TutorialHand", parent);
+    auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
+    rect->SetSizeDelta({1, 1});
+    go->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+    ViewBuilder::SortOnLayer(go, CanvasId::WorldSpaceUI);
+    ViewBuilder::MakeImage("Hand", rect, ViewBuilder::Stretch, "MapTutorialHand");
+    auto* hand = go->AddComponent<TutorialHand>();
+    hand->SetUp();
+    go->SetActive(false);
+    return hand;
+}
 
 void TutorialHand::SetUp() {
     canvas = GetComponent<Engine::Canvas>();

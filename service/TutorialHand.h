@@ -13,6 +13,9 @@
 /// their target; it faces the game's active camera, turned by an extra rotation.
 class TutorialHand final : public Engine::Behaviour, public IDisplayable {
 public:
+    /// A hand under `parent`: a world-space canvas of one unit on the world UI layer with the hand's
+    /// picture, switched off until it is shown.
+    static TutorialHand* Build(Engine::Transform* parent);
     /// Fills the canvas, the rectangle and the sorting order from the hand's own object, as the scene's
     /// set-up does once.
     void SetUp();

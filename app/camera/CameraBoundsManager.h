@@ -1,23 +1,23 @@
 #pragma once
 
 #include "app/camera/CameraBounds.h"
-#include "app/camera/ICameraBounds.h"
+#include "app/camera/ICameraBoundsManager.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 
 /// The saga map's limits for its dragged camera: the rectangle between two scene points.
-class CameraBoundsManager : public Engine::Behaviour, public ICameraBounds {
+class CameraBoundsManager : public Engine::Behaviour, public ICameraBoundsManager {
 public:
     /// Kept for the scene data; no operation reads it.
     static constexpr int SIZE = 4;
 
     /// The point at the near edge; setting it refreshes the area once both points are set.
-    Engine::Transform* SafeBottom() const { return safeBottom.Get(); }
+    Engine::Transform* SafeBottom() const override { return safeBottom.Get(); }
     void SetSafeBottom(Engine::Transform* value);
     /// The point at the far edge; setting it refreshes the area once both points are set.
-    Engine::Transform* SafeTop() const { return safeTop.Get(); }
-    void SetSafeTop(Engine::Transform* value);
+    Engine::Transform* SafeTop() const override { return safeTop.Get(); }
+    void SetSafeTop(Engine::Transform* value) override;
     /// The area the rig is kept in; zero-sized until both points are set.
     const CameraBounds& SafeArea() const { return safeArea; }
 

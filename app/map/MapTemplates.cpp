@@ -8,6 +8,7 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
+#include "app/map/SagaMapTemplates.h"
 #include "app/map/StaticMapView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/animation/Animator.h"
@@ -189,19 +190,9 @@ void AddCustomerAnchors(Engine::Transform* root, CustomerQueueView* queue, Custo
                                           }});
 }
 
-// The pointing hand of the idle hints: a world-space canvas of one unit on the hint layer, hidden until
-// a hint or a tutorial shows it.
+// The pointing hand of the idle hints, hidden until a hint or a tutorial shows it.
 void AddTutorialHand(PlayerHelperManagerView* view) {
-    auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("TutorialHand", view->GetTransform());
-    auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
-    rect->SetSizeDelta({1, 1});
-    go->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
-    ViewBuilder::SortOnLayer(go, CanvasId::WorldSpaceUI);
-    ViewBuilder::MakeImage("Hand", rect, ViewBuilder::Stretch, "MapTutorialHand");
-    auto* hand = go->AddComponent<TutorialHand>();
-    hand->SetUp();
-    view->SetHand(hand);
-    go->SetActive(false);
+    view->SetHand(TutorialHand::Build(view->GetTransform()));
 }
 
 template <class T>
@@ -430,6 +421,7 @@ void RegisterRestaurantArt(const ArtSet& set) {
 
 void MapTemplates::Register() {
     Engine::SceneManager::RegisterScene(MapManager::DEFAULT_MAP, &BuildMapScene);
+    SagaMapTemplates::Register();
     Engine::Resources::RegisterPrefab(MAP_UI_VIEW, &BuildMapUIView);
     OrderTemplates::Register();
     KitchenTemplates::Register();

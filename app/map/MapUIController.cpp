@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/journal/StartupJournal.h"
-#include "app/standins/ShopStandIns.h"
 #include "economy/upgrades/UpgradeManagerUIController.h"
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "economy/wallets/IWalletsProvider.h"
@@ -14,14 +13,15 @@
 #include "floor/OrderProductVisualDatabase.h"
 #include "floor/TableUIViewFactory.h"
 #include "foundation/core/Exceptions.h"
+#include "monetization/UnavailableAdManager.h"
+#include "monetization/UpgradeRewardAdModel.h"
 #include "service/ComboParticlesFactory.h"
 #include "service/ComboScoreUIController.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIController.h"
 #include "service/StageProgressUIControllerFactory.h"
 #include "ui/bottom_bar/BottomBarUIControllerFactory.h"
-
-using namespace StandIns;
+#include "ui/bottom_bar/IBottomBarModel.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     uiView.SetUpgradeManagerUIView(::UpgradeManagerUIViewFactory::CreateLazy(menuParent));
     IUpgradeRewardAdModel* upgradeRewardAd = services.upgradeRewardAd;
     if (upgradeRewardAd == nullptr) {
-        noUpgradeRewardAd = std::make_unique<StandIns::UpgradeRewardAdModel>();
+        noAdManager = std::make_unique<UnavailableAdManager>();
+        noUpgradeRewardAd = std::make_unique<::UpgradeRewardAdModel>(*noAdManager);
         upgradeRewardAd = noUpgradeRewardAd.get();
     }
     upgradeManagerUIController = ::UpgradeManagerUIControllerFactory::Create(
@@ -74,9 +75,13 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
         model.OrderManager(), Require(view.OrderManager(), "order manager"),
         Require(uiView.OrderManager(), "order"));
     StartupJournal::Record("OrderManagerUIController");
-    if (services.sagaMapUIView != nullptr)
+    if (services.sagaMapUIView != nullptr) {
         bottomBarUIController =
             BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
+        // The saga map's bar holds no authored buttons: each of the map's elements gets its button.
+        for (IBottomBarElementModel* element : model.BottomBar().Elements())
+            bottomBarUIController->CreateControllerAndView(*element);
+    }
     comboScreenUIController = std::make_unique<::ComboScreenUIController>(
         model.ComboManager(), Require(uiView.ComboScreen(), "rush"));
     StartupJournal::Record("ComboScreenUIController");

@@ -12,6 +12,7 @@
 #include "floor/ICustomerCentralUIController.h"
 #include "floor/ICustomerManagerUIController.h"
 #include "floor/IOrderManagerUIController.h"
+#include "monetization/IAdManager.h"
 #include "monetization/IUpgradeRewardAdModel.h"
 #include "persistence/remote_config/interfaces/IFastServiceSettings.h"
 #include "service/IComboParticlesFactory.h"
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<ICustomerCentralUIController> customerCentralUIController;
     std::unique_ptr<ICustomerManagerUIController> customerManagerUIController;
     std::unique_ptr<IStageProgressUIController> stageProgressUIController;
+    std::unique_ptr<IAdManager> noAdManager;
     std::unique_ptr<IUpgradeRewardAdModel> noUpgradeRewardAd;
     std::unique_ptr<IUpgradeManagerUIController> upgradeManagerUIController;
     std::unique_ptr<IOrderManagerUIController> orderManagerUIController;

@@ -10,6 +10,7 @@
 #include "app/session/DailyResetProvider.h"
 #include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
+#include "app/session/SagaMapManager.h"
 #include "app/shell/SceneNames.h"
 #include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyModel.h"
@@ -35,6 +36,7 @@
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IAPShopViewFactory.h"
 #include "monetization/IAdManager.h"
+#include "monetization/RewardedAdManagerModelFactory.h"
 #include "online/FirebaseFunctions.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
@@ -63,6 +65,8 @@
 #include "service/StageManagerModelFactory.h"
 #include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/UISessionServices.h"
+#include "world/companion/CompanionModelFactory.h"
+#include "world/tutorials/TutorialModelFactory.h"
 
 using namespace StandIns;
 
@@ -82,7 +86,8 @@ GameSession::GameSession(GameSessionDependencies dependencies)
       singular(dependencies.singular),
       adManager(dependencies.adManager),
       store(dependencies.store),
-      applicationState(dependencies.applicationState) {
+      applicationState(dependencies.applicationState),
+      reloadWithNewSave(dependencies.reloadWithNewSave) {
     auto* go = Engine::GameObject::Create("GameSession");
     Engine::GameObject::DontDestroyOnLoad(go);
     sessionObject = go;
@@ -263,7 +268,8 @@ void GameSession::InitializeModels() {
     StartupJournal::Record("UpgradableEntityManagerModel");
     toastModel = std::make_unique<::ToastModel>();
     StartupJournal::Record("ToastModel");
-    companionModel = CompanionModelFactory::Create(audioModel->SFX(), runner);
+    companionModel = ::CompanionModelFactory::Create(audioModel->SFX(), runner);
+    StartupJournal::Record("CompanionModel");
 }
 
 void GameSession::CreateStoreModels(IWalletsProvider& wallets) {
@@ -330,7 +336,7 @@ void GameSession::InstantiateSceneObjects() {
     auto* go = Engine::Resources::Instantiate("TutorialView", sessionObject->GetTransform());
     go->GetTransform()->SetPosition(Engine::Vector3::Zero());
     go->GetTransform()->SetRotation(Engine::Quaternion::Identity());
-    tutorialView = go->GetComponent<StandIns::TutorialView>();
+    tutorialView = go->GetComponent<::TutorialView>();
     if (!tutorialView)
         throw Quorvane::InvalidOperationException("The template \"TutorialView\" has no TutorialView.");
     StartupJournal::Record("TutorialView");
@@ -358,11 +364,17 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("IAPManager.CreateControllers");
     attManager->InitializeView(audioModel->SFX());
     StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
-    sagaManager = std::make_unique<SagaMapManager>(
+    sagaManager = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
-        RemoteStageManagerSettings::Instance(), RemoteRestaurantManagerSettings::Instance(),
-        *analyticsManager, Fade(), *upgradableEntityManager, *popupManager, audioModel->SFX());
+        RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
+        *popupManager, audioModel->SFX(), *uiManager,
+        [](IRestaurantManagerModel& model, IRestaurantManagerView& view, IStageManagerModel& stages,
+           Engine::Camera* camera) -> std::unique_ptr<IRestaurantManagerUIController> {
+            return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
+        });
     sagaManager->LoadAndInitializeSagaMap();
+    stagePlayer =
+        std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager, uiManager->PersistentUIView());
     rateUsModel =
         std::make_unique<::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
                                         save.PlayerModel.get(), *popupManager, *analyticsManager);
@@ -380,20 +392,34 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("LocalNotificationManager");
     localNotificationPermissionRequest = ::NotificationPermissionRequestModelFactory::Create(runner);
     StartupJournal::Record("NotificationPermissionRequestModel");
-    cloudSaveManager = std::make_unique<StandIns::CloudSaveManager>(
+    sagaMapOpenToken = stageManager->OnOpenSagaMap().Add([this] { sagaMapOpened = true; });
+    CloudSaveModel::Services cloudSaveServices;
+    // The saga map counts as open from its opening until the next stage runs.
+    cloudSaveServices.canShowCloudSaveConflictPopup = [this] {
+        return (sagaMapOpened && !stageManager->IsRunning()) || stageManager->CanShowCloudSaveConflictPopup();
+    };
+    cloudSaveServices.sagaMapOpenStarted = &stageManager->OnOpenSagaMap();
+    cloudSaveServices.reloadWithNewSave = reloadWithNewSave;
+    cloudSaveManager = std::make_unique<::CloudSaveManager>(
         *user, *persistence, attManager->Model(), *localNotificationPermissionRequest, firebase->Auth(),
-        version, persistentUI, *analyticsManager, *sagaManager);
-    cloudBackupManager = std::make_unique<CloudBackupManager>(
-        cloudSaveManager->Model(), iapManager->Model()->FulfillmentManager(), *persistence);
+        version, persistentUI.CloudSaveConflictContainer(), *analyticsManager, std::move(cloudSaveServices));
+    StartupJournal::Record("CloudSaveManager");
+    cloudBackupManager = std::make_unique<::CloudBackupManager>(
+        cloudSaveManager->Model(), iapManager->Model()->FulfillmentManager(), *persistence, *user);
+    StartupJournal::Record("CloudBackupManager");
     persistenceManager = std::make_unique<PersistenceManagerModel>(
         *persistence, *stageManager, iapManager->Model()->StoreListener(), DateTimeProvider::Instance(),
         runner, Quorvane::Threading::TaskRunner::Instance());
     StartupJournal::Record("PersistenceManagerModel");
     toastController = std::make_unique<::ToastController>(*toastModel, persistentUI.Toast());
     StartupJournal::Record("ToastController");
-    tutorialModel =
-        TutorialModelFactory::Create(sessionData->Tutorial.get(), runner, *sagaManager, *stageManager);
-    tutorialController = std::make_unique<StandIns::TutorialController>(*tutorialModel, *tutorialView);
+    if (!sessionData->Tutorial)
+        sessionData->Tutorial = std::make_unique<TutorialData>();
+    tutorialModel = ::TutorialModelFactory::Create(*sessionData->Tutorial, runner, *sagaManager,
+                                                   *stageManager, attManager->Model(), *gameSettings);
+    StartupJournal::Record("TutorialModel");
+    tutorialController = std::make_unique<::TutorialController>(*tutorialModel, *tutorialView);
+    StartupJournal::Record("TutorialController");
 
     InitializeGame();
 
@@ -412,14 +438,46 @@ void GameSession::CompleteInitialization() {
         StartupJournal::Record("AdManager.UpdateLocalAnalyticsInstance");
     }
     tutorialController->Initialize(*companionModel);
+    StartupJournal::Record("TutorialController.Initialize");
+    tutorialView->SetServices(TutorialServices{
+        .analytics = analyticsManager,
+        .stageManager = stageManager.get(),
+        .tutorialModel = tutorialModel.get(),
+        .sagaMapManager = sagaManager.get(),
+        .screenFader = &Fade(),
+        .mapModel = [this]() -> IMapModel* {
+            IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
+            return map != nullptr ? map->Model() : nullptr;
+        },
+        .generalSettings = [this]() -> const IGeneralBalanceSettings* {
+            tutorialGeneralSettings = gameBalance ? gameBalance->GeneralSettings() : nullptr;
+            return tutorialGeneralSettings.get();
+        },
+    });
     tutorialView->Initialize();
+    StartupJournal::Record("TutorialView.Initialize");
     tutorialModel->Initialize();
-    rewardedAdManager = RewardedAdManagerModelFactory::Create(*sagaManager, player->RewardedAds(),
-                                                              *energyModel, *tutorialModel, *stageManager,
-                                                              *analyticsManager, wallets, *popupManager);
+    StartupJournal::Record("TutorialModel.Initialize");
+    RestaurantManagerData* restaurants = sessionData->RestaurantManagerData.get();
+    rewardedAdManager = ::RewardedAdManagerModelFactory::Create(
+        player->RewardedAds(), *energyModel, *stageManager, *analyticsManager, wallets, *popupManager,
+        *shopModel,
+        {.adManager = adManager,
+         .connectionVerifier = connectionVerifier,
+         .sagaMapAnimationsFinished = &sagaManager->OnSagaMapAnimationsFinished(),
+         .anyTutorialStarted =
+             [this] { return tutorialModel != nullptr && tutorialModel->HasAnyTutorialStarted(); },
+         .highestUnlockedRestaurant =
+             [restaurants] { return restaurants != nullptr ? restaurants->HighestUnlockedRestaurant : 0; }});
+    StartupJournal::Record("RewardedAdManagerModel");
+    // Initialized before the saga map model, whose stage screens take the result screen's placements; the
+    // placements read the shop and the restaurants through the session, not through that model.
+    rewardedAdManager->Initialize();
+    StartupJournal::Record("RewardedAdManagerModel.Initialize");
     sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
-    rewardedAdManager->Initialize();
+    if (runner != nullptr)
+        stagePlayer->Initialize(*runner);
     shopModel->Initialize(*rewardedAdManager);
     energyHCModel = std::make_unique<::EnergyHardCurrencyModel>(*player->Energy(), *energyModel,
                                                                 wallets.HardCurrencyWallet(),
@@ -522,8 +580,12 @@ void GameSession::HandleContextInitialized() {
         }
         if (sagaManager)
             sagaManager->UpdateActiveMap(*map);
-        if (rewardedAdManager)
+        if (stagePlayer)
+            stagePlayer->UpdateActiveMap(*map);
+        if (rewardedAdManager) {
             rewardedAdManager->UpdateActiveMap(*map);
+            StartupJournal::Record("RewardedAdManagerModel.UpdateActiveMap");
+        }
         if (audioModel) {
             audioModel->Music().UpdateActiveMap(map->VisualId());
             StartupJournal::Record("MusicModel.UpdateActiveMap");
@@ -559,7 +621,12 @@ void GameSession::Terminate() {
             uiManager->Dispose();
         });
     if (cloudSaveManager)
-        DisposePart("the cloud save", [&] { cloudSaveManager->Dispose(); });
+        DisposePart("the cloud save", [&] {
+            if (stageManager)
+                stageManager->OnOpenSagaMap().Remove(sagaMapOpenToken);
+            cloudSaveManager->Dispose();
+            StartupJournal::Record("CloudSaveManager.Dispose");
+        });
     if (audioModel) {
         DisposePart("the audio", [&] { audioModel->Dispose(); });
         StartupJournal::Record("AudioModel.Dispose");
@@ -570,7 +637,10 @@ void GameSession::Terminate() {
             StartupJournal::Record("CameraManager.Dispose");
         });
     if (cloudBackupManager)
-        DisposePart("the cloud backup", [&] { cloudBackupManager->Dispose(); });
+        DisposePart("the cloud backup", [&] {
+            cloudBackupManager->Dispose();
+            StartupJournal::Record("CloudBackupManager.Dispose");
+        });
     if (iapManager)
         DisposePart("the store", [&] {
             iapManager->Dispose();
@@ -591,13 +661,16 @@ void GameSession::Terminate() {
             upgradableEntityManager->Dispose();
             StartupJournal::Record("UpgradableEntityManagerModel.Dispose");
         });
+    // The saga map's nodes and the stage screens follow the stage models, which go with the stage manager.
+    if (stagePlayer)
+        DisposePart("the stage player", [&] { stagePlayer->Dispose(); });
+    if (sagaManager)
+        DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (stageManager)
         DisposePart("the stage manager", [&] {
             stageManager->Dispose();
             StartupJournal::Record("StageManagerModel.Dispose");
         });
-    if (sagaManager)
-        DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (activeContext) {
         DisposePart("the map context", [&] {
             activeContext->OnInitialized().Remove(this, &GameSession::HandleContextInitialized);
@@ -610,14 +683,23 @@ void GameSession::Terminate() {
             toastController->Dispose();
             StartupJournal::Record("ToastController.Dispose");
         });
-    if (tutorialModel)
+    if (tutorialModel) {
         DisposePart("the tutorial", [&] { tutorialModel->Dispose(); });
-    if (tutorialController)
+        StartupJournal::Record("TutorialModel.Dispose");
+    }
+    if (tutorialController) {
         DisposePart("the tutorial controller", [&] { tutorialController->Dispose(); });
-    if (companionModel)
+        StartupJournal::Record("TutorialController.Dispose");
+    }
+    if (companionModel) {
         DisposePart("the narrator", [&] { companionModel->Dispose(); });
+        StartupJournal::Record("CompanionModel.Dispose");
+    }
     if (rewardedAdManager)
-        DisposePart("the rewarded ads", [&] { rewardedAdManager->Dispose(); });
+        DisposePart("the rewarded ads", [&] {
+            rewardedAdManager->Dispose();
+            StartupJournal::Record("RewardedAdManagerModel.Dispose");
+        });
     if (shopModel)
         DisposePart("the shop", [&] { shopModel->Dispose(); });
     if (rateUsModel)

@@ -18,9 +18,7 @@
 #include "app/session/MapSessionServices.h"
 #include "app/session/SessionUIServices.h"
 #include "app/shell/PauseHandlerModel.h"
-#include "app/standins/CloudHubStandIns.h"
 #include "app/standins/EconomyStandIns.h"
-#include "app/standins/OnlineStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/WorldStandIns.h"
@@ -41,12 +39,15 @@
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "online/Analytics.h"
+#include "online/CloudBackupManager.h"
+#include "online/CloudSaveManager.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/INotificationPermissionRequestModel.h"
 #include "online/ISessionTimeModel.h"
 #include "online/ISessionTimeModelFactory.h"
+#include "online/User.h"
 #include "persistence/IPersistence.h"
 #include "persistence/autosave/PersistenceManagerModel.h"
 #include "service/IStageManagerModel.h"
@@ -55,6 +56,8 @@
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/tutorials/ITutorialModel.h"
+#include "world/tutorials/TutorialController.h"
+#include "world/tutorials/TutorialView.h"
 
 namespace Engine {
 class GameObject;
@@ -123,21 +126,23 @@ public:
     ::IToastModel* ToastModel() const { return toastModel.get(); }
     ICompanionModel* CompanionModel() const { return companionModel.get(); }
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
-    StandIns::TutorialView* TutorialView() const { return tutorialView.Get(); }
+    ::TutorialView* TutorialView() const { return tutorialView.Get(); }
     ISagaMapManager* SagaManager() const { return sagaManager.get(); }
     /// The saga map's opening and closing; null when the saga map does not tell them.
-    ISagaMapModel* SagaMapModel() const { return dynamic_cast<ISagaMapModel*>(sagaManager.get()); }
+    ISagaMapModel* SagaMapModel() const { return sagaManager ? sagaManager->Model() : nullptr; }
+    /// The player stand-in of the in-process tests.
+    StandIns::StagePlayer* StagePlayer() const { return stagePlayer.get(); }
     IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
     ILocalNotificationPopupModel* LocalNotificationPopup() const { return localNotificationPopup.get(); }
     ILocalNotificationManager* LocalNotificationManager() const { return localNotificationManager.get(); }
     INotificationPermissionRequestModel* LocalNotificationPermissionRequest() const {
         return localNotificationPermissionRequest.get();
     }
-    StandIns::CloudSaveManager* CloudSaveManager() const { return cloudSaveManager.get(); }
+    ::CloudSaveManager* CloudSaveManager() const { return cloudSaveManager.get(); }
     PersistenceManagerModel* PersistenceManager() const { return persistenceManager.get(); }
     ::ToastController* ToastController() const { return toastController.get(); }
     ITutorialModel* TutorialModel() const { return tutorialModel.get(); }
-    StandIns::TutorialController* TutorialController() const { return tutorialController.get(); }
+    ::TutorialController* TutorialController() const { return tutorialController.get(); }
     ::CloseGamePopupManager* CloseGamePopupManager() const { return closeGamePopupManager.get(); }
     IRewardedAdManagerModel* RewardedAdManager() const { return rewardedAdManager.get(); }
     IEnergyHardCurrencyModel* EnergyHCModel() const { return energyHCModel.get(); }
@@ -213,18 +218,24 @@ private:
     std::unique_ptr<::IToastModel> toastModel;
     std::unique_ptr<ICompanionModel> companionModel;
     std::unique_ptr<::ICameraManager> cameraManager;
-    Engine::Weak<StandIns::TutorialView> tutorialView;
+    Engine::Weak<::TutorialView> tutorialView;
     std::unique_ptr<ISagaMapManager> sagaManager;
+    std::unique_ptr<StandIns::StagePlayer> stagePlayer;
     std::unique_ptr<IRateUsModel> rateUsModel;
     std::unique_ptr<ILocalNotificationPopupModel> localNotificationPopup;
     std::unique_ptr<ILocalNotificationManager> localNotificationManager;
     std::unique_ptr<INotificationPermissionRequestModel> localNotificationPermissionRequest;
-    std::unique_ptr<StandIns::CloudSaveManager> cloudSaveManager;
-    std::unique_ptr<StandIns::CloudBackupManager> cloudBackupManager;
+    std::unique_ptr<::CloudSaveManager> cloudSaveManager;
+    std::unique_ptr<::CloudBackupManager> cloudBackupManager;
+    std::function<void(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>>)> reloadWithNewSave;
+    Engine::EventToken sagaMapOpenToken = 0;
+    bool sagaMapOpened = false;
     std::unique_ptr<PersistenceManagerModel> persistenceManager;
     std::unique_ptr<::ToastController> toastController;
     std::unique_ptr<ITutorialModel> tutorialModel;
-    std::unique_ptr<StandIns::TutorialController> tutorialController;
+    // The balance value the tutorials last read, kept while they use it.
+    SettingsRef<GeneralBalanceSettings> tutorialGeneralSettings;
+    std::unique_ptr<::TutorialController> tutorialController;
     std::unique_ptr<IGameContextModel> activeContext;
     /// Contexts already disposed, kept until the session goes so that nothing still running in them
     /// meets freed memory.

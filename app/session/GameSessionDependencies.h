@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/context/IGameContextModelFactory.h"
@@ -50,4 +51,6 @@ struct GameSessionDependencies {
     Platform::Store::LocalStore* store = nullptr;
     /// Whether the process quits and whether the loading scene is up; read as "no" while absent.
     const IApplicationState* applicationState = nullptr;
+    /// Ends the session and starts the game again on the save (a cloud save the player chose); may be unset.
+    std::function<void(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>>)> reloadWithNewSave;
 };

@@ -32,8 +32,9 @@ ISagaMapModel* MapSessionServices::SagaMapModel() const {
 }
 
 ISagaMapUIView* MapSessionServices::SagaMapUIView() const {
-    // The session's saga map hands out no screen: the map makes no bottom bar for it.
-    return nullptr;
+    GameSession* session = GameSession::Current();
+    ISagaMapManager* saga = session != nullptr ? session->SagaManager() : nullptr;
+    return saga != nullptr ? saga->UIView() : nullptr;
 }
 
 IUpgradeRewardAdModel* MapSessionServices::UpgradeRewardAd() const {

@@ -4,11 +4,11 @@
 #include "app/shell/PauseHandlerController.h"
 #include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
-#include "app/standins/HudStandIns.h"
 #include "app/standins/SettingsAccountStandIns.h"
 #include "engine/core/Object.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
+#include "monetization/RandomRewardController.h"
 #include "online/FirebaseAuthHandler.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/LocalNotificationsPopup.h"
@@ -22,6 +22,7 @@
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsUIController.h"
 #include "settings/screen/SettingsUIViewFactory.h"
+#include "world/companion/CompanionController.h"
 #include "world/companion/CompanionView.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
@@ -68,11 +69,14 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
     StartupJournal::Record("SettingsUIController");
 
     companionController =
-        std::make_unique<StandIns::CompanionController>(models.companionModel, deps.view.CompanionView());
+        std::make_unique<::CompanionController>(models.companionModel, deps.view.CompanionView());
+    StartupJournal::Record("CompanionController");
 
-    auto randomReward = std::make_unique<StandIns::RandomRewardController>(models.randomRewardModel,
-                                                                           deps.view.RandomReward());
+    auto randomReward =
+        std::make_unique<::RandomRewardController>(models.randomRewardModel, deps.view.RandomReward());
+    StartupJournal::Record("RandomRewardController");
     randomReward->Initialize();
+    StartupJournal::Record("RandomRewardController.Initialize");
     randomRewardController = std::move(randomReward);
 
     auto rateUs = std::make_unique<::RateUsController>(models.rateUsModel, deps.view.RateUsPopup());
@@ -101,10 +105,14 @@ void PersistentUIController::Dispose() {
         pauseHandlerController->Dispose();
     if (settingsUI)
         settingsUI->Dispose();
-    if (companionController)
+    if (companionController) {
         companionController->Dispose();
-    if (randomRewardController)
+        StartupJournal::Record("CompanionController.Dispose");
+    }
+    if (randomRewardController) {
         randomRewardController->Dispose();
+        StartupJournal::Record("RandomRewardController.Dispose");
+    }
     if (rateUsController) {
         rateUsController->Dispose();
         StartupJournal::Record("RateUsController.Dispose");

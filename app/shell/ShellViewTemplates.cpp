@@ -23,6 +23,7 @@
 #include "monetization/AppTrackingTransparencyView.h"
 #include "monetization/IAPPurchaseErrorPopupUIView.h"
 #include "monetization/PopupBundleOfferView.h"
+#include "monetization/RandomRewardTemplates.h"
 #include "monetization/RandomRewardView.h"
 #include "online/LocalNotificationsPopup.h"
 #include "online/LocalNotificationsPopupTemplate.h"
@@ -175,7 +176,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.popupsContainer = RectOf(Stretched("PopupsContainer", t));
     Engine::Transform* popups = parts.popupsContainer;
     parts.energyPopup = Placeholder<EnergyUIPopup>("EnergyPopup", popups);
-    parts.randomReward = Placeholder<RandomRewardView>("RandomRewardPopup", popups);
+    parts.randomReward = RandomRewardTemplates::Build(popups);
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
     parts.unlockableRestaurantUIView =
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
@@ -183,7 +184,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.rateUsPopup = RateUsPopupTemplate::Build(popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
-    parts.companionView = Placeholder<CompanionView>("CompanionView", parts.feedbackContainer);
+    parts.companionView = CompanionView::Build(parts.feedbackContainer);
     parts.pauseHandler = BuildPauseOverlay(t);
     parts.cloudSaveConflictContainer = RectOf(Stretched("CloudSaveConflictContainer", t));
     root->AddComponent<PersistentUIView>()->SetParts(parts);

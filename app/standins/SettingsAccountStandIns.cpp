@@ -1,8 +1,8 @@
 #include "app/standins/SettingsAccountStandIns.h"
 
 #include "app/journal/StartupJournal.h"
-#include "app/standins/CloudHubStandIns.h"
 #include "app/startup/ApplicationSession.h"
+#include "online/User.h"
 
 namespace StandIns {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins for the store, the shop and the rewarded ads. Each keeps only
+// Stand-ins for the store and the shop. Each keeps only
 // what the session calls and records its making and disposal in the start-up journal.
 
 #include <memory>
@@ -19,13 +19,10 @@
 #include "foundation/threading/IMainThread.h"
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IIAPManagerModel.h"
-#include "monetization/ILocalAdsAnalytics.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
-#include "monetization/IUpgradeRewardAdModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/autosave/AutosaveSources.h"
-#include "persistence/records/RewardedAdManagerData.h"
 #include "persistence/records/ShopData.h"
 #include "persistence/records/UserIAPData.h"
 #include "persistence/remote_config/interfaces/IFeatureUnlockSettings.h"
@@ -39,33 +36,6 @@ class IMapManager;
 
 namespace StandIns {
 
-/// The random-reward offer of the rewarded ads.
-class RandomRewardModel final : public IRandomRewardModel {};
-
-/// The free-upgrade ad as a network that never fills on its own: watching it only records the ask, and
-/// PayOut, the test hook, pays for the armed entity as a watched ad would.
-class UpgradeRewardAdModel final : public IUpgradeRewardAdModel {
-public:
-    bool IsVisible() const override { return handler != nullptr; }
-    Engine::Event<>& OnRewardGranted() override { return rewardGranted; }
-    void Reset(IEntityUpgradeHandler& value) override { handler = &value; }
-    void ShowAd() override { StartupJournal::Record("UpgradeRewardAdModel.ShowAd"); }
-    /// Raises the armed entity's level by one, then OnRewardGranted. Refused and logged for an entity
-    /// at its maximum or with none armed; false then.
-    bool PayOut();
-
-private:
-    IEntityUpgradeHandler* handler = nullptr;
-    Engine::Event<> rewardGranted;
-};
-
-struct RewardedAdManagerModelFactory {
-    static std::unique_ptr<IRewardedAdManagerModel> Create(
-        ISagaMapManager& sagaMapManager, RewardedAdManagerData* data, IEnergyModel& energyModel,
-        ITutorialModel& tutorial, IStageManagerModel& stageManager, IAnalyticsManager& analyticsManager,
-        IWalletsProvider& walletsProvider, IPopupManagerModel& popupManager);
-};
-
 /// The shop without offers: only whether it is open, and the daily restart it is handed.
 class ShopModel final : public IShopModel {
 public:
@@ -75,12 +45,15 @@ public:
     void Initialize(IRewardedAdManagerModel&) override { StartupJournal::Record("ShopModel.Initialize"); }
     /// The highest stage reached is at least "shopUnlock", read at every call.
     bool IsUnlocked() const override { return stageManager.HighestStage() >= featureUnlock.ShopUnlock(); }
+    /// Never raised: the stand-in has no screen to close.
+    Engine::Event<>& OnClose() override { return close; }
     void Dispose() override { StartupJournal::Record("ShopModel.Dispose"); }
 
 private:
     std::unique_ptr<IResetProvider> dailyReset;
     IStageManagerModel& stageManager;
     IFeatureUnlockSettings& featureUnlock;
+    Engine::Event<> close;
 };
 
 struct ShopModelFactory {

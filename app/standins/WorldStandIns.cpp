@@ -1,220 +1,228 @@
 #include "app/standins/WorldStandIns.h"
 
 #include "app/map/MapManager.h"
-#include "service/StageManagerUIViewFactory.h"
-#include "ui/controls/ButtonBehaviourUI.h"
-#include "world/restaurants/RestaurantManagerModelFactory.h"
-
+#include "app/map/MapUIController.h"
+#include "app/shell/PersistentUIView.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
+#include "monetization/ClutchAdView.h"
+#include "monetization/RandomRewardView.h"
 #include "service/IStageModel.h"
+#include "service/StageManagerUIController.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "world/restaurants/RestaurantTransforms.h"
+#include "world/restaurants/RestaurantUIController.h"
+#include "world/restaurants/RestaurantUIView.h"
+#include "world/saga_map/ISagaMapUIController.h"
+#include "world/saga_map/SagaStageView.h"
 
 namespace StandIns {
 
-SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager&,
-                               IStageManagerModel& stageManager, PersistentUIView& persistentUI,
-                               IStageManagerSettings&, IRestaurantManagerSettings& restaurantSettings,
-                               IAnalyticsManager& analyticsManager,
-                               FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                               IUpgradableEntityManagerModel&, IPopupManagerModel& popupManager,
-                               ISoundEffectsModel& sfx)
-    : restaurantManagerData(restaurantManagerData != nullptr ? restaurantManagerData : &ownRestaurantData),
-      stageManager(stageManager),
-      popupManager(popupManager),
-      persistentUI(persistentUI),
-      restaurantSettings(restaurantSettings),
-      analyticsManager(analyticsManager),
-      fade(fadeToBlackSceneTransition),
-      sfx(sfx) {
-    stageManager.OnOpenSagaMap().Add(this, &SagaMapManager::HandleOpenSagaMap);
-    stageManager.OnStageStarted().Add(this, &SagaMapManager::HandleStageStarted);
-    StartupJournal::Record("SagaMapManager");
+StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap,
+                         PersistentUIView* persistentUI)
+    : stageManager(stageManager), sagaMap(sagaMap), persistentUI(persistentUI) {
+    // After the stage screens' controller, so the popup is open when the player taps it.
+    stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
+    sagaMap.OnSagaMapOpenStarted().Add(this, &StagePlayer::HandleSagaMapOpened);
 }
 
-SagaMapManager::~SagaMapManager() {
+StagePlayer::~StagePlayer() {
     Dispose();
 }
 
-void SagaMapManager::CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel,
-                                 ILimitedTimeBundleSettings&, ShopData*, IDateTimeProvider&,
-                                 ICoroutineRunner* runner, IShopModel&) {
-    StartupJournal::Record("SagaMapManager.CreateModel");
-    restaurantManager =
-        RestaurantManagerModelFactory::Create(*restaurantManagerData, stageManager, restaurantSettings,
-                                              analyticsManager, tutorialModel, toastModel, sfx);
-    stageUI = StageManagerUIControllerFactory::Create(
-        stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
-        *restaurantManager);
-    // After the stage screens' controller, so the popup is open when the player taps it.
-    stageManager.OnOpen().Add(this, &SagaMapManager::HandleOpen);
-    if (runner == nullptr)
-        return;
-    selection.Setup(runner);
-    leaving.Setup(runner);
-    if (selectionPending)
-        ScheduleSelection();
+void StagePlayer::Initialize(ICoroutineRunner& runner) {
+    selection.Setup(&runner);
+    leaving.Setup(&runner);
 }
 
-void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
-    activeMap = &mapManager;
-    StartupJournal::Record("SagaMapManager.UpdateActiveMap");
+void StagePlayer::UpdateActiveMap(IMapManager& mapManager) {
     UnbindResults();
-    if (stageUI && mapManager.UIController() != nullptr) {
-        stageUI->UpdateActiveMap(*mapManager.UIController());
-        resultPopup = mapManager.UIController()->MapUIView().StageResultPopup();
-        if (StageResultPopup* popup = resultPopup.Get())
-            popup->OnGoalFillEnded().Add(this, &SagaMapManager::HandleGoalFillEnded);
-    }
-    if (activated)
+    if (mapManager.UIController() == nullptr)
         return;
-    // The game opens on the saga map: its first opening is the stage manager's, which also applies the
-    // first stages' unlimited energy.
-    activated = true;
-    // The session lifts the loading screen's fade itself.
-    openingAtStart = true;
-    stageManager.OpenSagaMap();
-    openingAtStart = false;
+    resultPopup = mapManager.UIController()->MapUIView().StageResultPopup();
+    if (StageResultPopup* popup = resultPopup.Get())
+        popup->OnGoalFillEnded().Add(this, &StagePlayer::HandleGoalFillEnded);
 }
 
-void SagaMapManager::UnbindResults() {
+void StagePlayer::UnbindResults() {
     if (StageResultPopup* popup = resultPopup.Get())
-        popup->OnGoalFillEnded().Remove(this, &SagaMapManager::HandleGoalFillEnded);
+        popup->OnGoalFillEnded().Remove(this, &StagePlayer::HandleGoalFillEnded);
     resultPopup = nullptr;
 }
 
-void SagaMapManager::HandleOpenSagaMap() {
-    // The saga map shows under the black fade that brought the player here from a stage.
-    if (!openingAtStart)
-        fade.FadeOut(0.0f, nullptr);
-    isOpen = true;
-    openStarted.Invoke();
-    openSagaMap.Invoke();
-    animationsFinished.Invoke();
-    popupManager.TriggerPopups();
-    ScheduleSelection();
+void StagePlayer::HandleSagaMapOpened() {
+    // The stage screens' controller is made with the saga map's scene; the player taps after it.
+    stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
+    stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
+    if (playing && selection.IsRunnerSet())
+        selection.Start(TapNodeNextFrame());
 }
 
-void SagaMapManager::HandleOpen(bool) {
-    if (holdAtPopup || !stageUI || !stageUI->View().IsValueCreated())
-        return;
-    ButtonBehaviourUI* play = stageUI->View().Value().PlayButton();
-    if (play == nullptr)
-        return;
-    StartupJournal::Record("SagaMapManager.TapPlay");
-    play->Press();
-}
-
-StageResultPopup* SagaMapManager::ResultPopup() const {
-    return resultPopup.Get();
-}
-
-bool SagaMapManager::AtResults() const {
-    StageResultPopup* popup = resultPopup.Get();
-    return popup != nullptr && popup->GetGameObject()->ActiveSelf();
-}
-
-bool SagaMapManager::ResultsReady() const {
-    StageResultPopup* popup = resultPopup.Get();
-    return AtResults() && popup->NextButton() != nullptr &&
-           popup->NextButton()->GetGameObject()->ActiveInHierarchy();
-}
-
-void SagaMapManager::HandleGoalFillEnded() {
-    // Tapped on the next frame, as a player reacts to the buttons appearing.
-    if (!holdAtResults && leaving.IsRunnerSet())
-        leaving.Start(LeaveResultsNextFrame());
-}
-
-Engine::Routine SagaMapManager::LeaveResultsNextFrame() {
+Engine::Routine StagePlayer::TapNodeNextFrame() {
     co_yield nullptr;
-    LeaveResults();
-}
-
-void SagaMapManager::LeaveResults() {
-    StageResultPopup* popup = resultPopup.Get();
-    if (!ResultsReady())
-        return;
-    StartupJournal::Record("SagaMapManager.TapNext");
-    popup->NextButton()->Press();
-}
-
-void SagaMapManager::ScheduleSelection() {
-    selectionPending = true;
-    if (selection.IsRunnerSet())
-        selection.Start(SelectNextFrame());
-}
-
-Engine::Routine SagaMapManager::SelectNextFrame() {
-    co_yield nullptr;
-    selectionPending = false;
-    const auto& stages = stageManager.Stages();
-    const int highest = stageManager.HighestStage();
-    if (highest < 0 || highest >= static_cast<int>(stages.size()))
-        co_return;
-    closeSagaMap.Invoke();
-    stages[static_cast<std::size_t>(highest)]->Select();
+    // The player refuses the saga map's gift before choosing the next stage, unless a test holds it.
+    if (!holdAtPopup)
+        CancelGift();
+    TapFrontierNode();
     // Held, the player closes the popup again: the saga map stays free for what the test does.
     if (holdAtPopup)
         stageManager.Close();
 }
 
-void SagaMapManager::Dispose() {
+void StagePlayer::TapFrontierNode() {
+    const int highest = stageManager.HighestStage();
+    Engine::GameObject* node = Engine::GameObject::Find("SagaStage_" + std::to_string(highest));
+    SagaStageView* view = node != nullptr ? node->GetComponent<SagaStageView>() : nullptr;
+    if (view == nullptr)
+        return;
+    view->Click();
+}
+
+void StagePlayer::HandleOpen(bool) {
+    ISagaMapUIController* ui = sagaMap.UIController();
+    if (!playing || holdAtPopup || ui == nullptr || !ui->StageManagerUI().View().IsValueCreated())
+        return;
+    ButtonBehaviourUI* play = ui->StageManagerUI().View().Value().PlayButton();
+    if (play == nullptr)
+        return;
+    play->Press();
+}
+
+StageManagerUIController* StagePlayer::StageUI() const {
+    ISagaMapUIController* ui = sagaMap.UIController();
+    return ui != nullptr ? &ui->StageManagerUI() : nullptr;
+}
+
+StageResultPopup* StagePlayer::ResultPopup() const {
+    return resultPopup.Get();
+}
+
+bool StagePlayer::AtResults() const {
+    StageResultPopup* popup = resultPopup.Get();
+    return popup != nullptr && popup->GetGameObject()->ActiveSelf();
+}
+
+bool StagePlayer::ResultsReady() const {
+    StageResultPopup* popup = resultPopup.Get();
+    return AtResults() && popup->NextButton() != nullptr &&
+           popup->NextButton()->GetGameObject()->ActiveInHierarchy();
+}
+
+void StagePlayer::HandleGoalFillEnded() {
+    // Tapped on the next frame, as a player reacts to the buttons appearing.
+    if (playing && !holdAtResults && leaving.IsRunnerSet())
+        leaving.Start(LeaveResultsNextFrame());
+}
+
+Engine::Routine StagePlayer::LeaveResultsNextFrame() {
+    co_yield nullptr;
+    // The continue offer of a lost stage is read a while before the player moves on (or takes it).
+    if (ContinueOffered())
+        co_yield Engine::WaitForSeconds{OFFER_READING_TIME};
+    LeaveResults();
+}
+
+bool StagePlayer::ContinueOffered() const {
+    StageResultPopup* popup = resultPopup.Get();
+    ClutchAdView* offer = popup != nullptr ? popup->ClutchAd() : nullptr;
+    return offer != nullptr && offer->GetGameObject()->ActiveInHierarchy();
+}
+
+void StagePlayer::CancelGift() {
+    if (persistentUI == nullptr)
+        return;
+    RandomRewardView& gift = persistentUI->RandomReward();
+    RandomRewardPopup* popup = gift.Popup();
+    if (popup == nullptr || !popup->IsOpen() || gift.CancelButton() == nullptr)
+        return;
+    gift.CancelButton()->Press();
+}
+
+void StagePlayer::LeaveResults() {
+    StageResultPopup* popup = resultPopup.Get();
+    if (!ResultsReady())
+        return;
+    popup->NextButton()->Press();
+}
+
+void StagePlayer::Dispose() {
     if (disposed)
         return;
     disposed = true;
     selection.Dispose();
     leaving.Dispose();
     UnbindResults();
-    stageManager.OnOpen().Remove(this, &SagaMapManager::HandleOpen);
-    if (stageUI)
-        stageUI->Dispose();
-    if (restaurantManager)
-        restaurantManager->Dispose();
-    stageManager.OnOpenSagaMap().Remove(this, &SagaMapManager::HandleOpenSagaMap);
-    stageManager.OnStageStarted().Remove(this, &SagaMapManager::HandleStageStarted);
-    StartupJournal::Record("SagaMapManager.Dispose");
+    stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
+    sagaMap.OnSagaMapOpenStarted().Remove(this, &StagePlayer::HandleSagaMapOpened);
 }
 
-namespace {
+RestaurantManagerUIController::RestaurantManagerUIController(IRestaurantManagerModel& model,
+                                                             IRestaurantManagerView& view,
+                                                             IStageManagerModel& stageManager,
+                                                             Engine::Camera* camera)
+    : model(model), view(view), stageManager(stageManager), camera(camera) {}
 
-class TutorialModel final : public ITutorialModel {
-public:
-    TutorialModel() { StartupJournal::Record("TutorialModel"); }
-    void Initialize() override { StartupJournal::Record("TutorialModel.Initialize"); }
-    bool IsFirstStageTutorialCompleted() const override { return false; }
-    bool ShouldHideRestaurantProgression() const override { return false; }
-    bool ShouldLockUpgradeButtons() const override { return false; }
-    void Dispose() override { StartupJournal::Record("TutorialModel.Dispose"); }
-};
-
-class CompanionModel final : public ICompanionModel {
-public:
-    CompanionModel() { StartupJournal::Record("CompanionModel"); }
-    void Dispose() override { StartupJournal::Record("CompanionModel.Dispose"); }
-    Engine::Event<bool>& OnDisplayChanged() override { return displayChanged; }
-
-private:
-    Engine::Event<bool> displayChanged;
-};
-
-}  // namespace
-
-std::unique_ptr<ITutorialModel> TutorialModelFactory::Create(TutorialData*, ICoroutineRunner*,
-                                                             ISagaMapManager&, IStageManagerModel&) {
-    return std::make_unique<TutorialModel>();
+RestaurantManagerUIController::~RestaurantManagerUIController() {
+    Dispose();
 }
 
-void TutorialView::RegisterTemplate() {
-    Engine::Resources::RegisterPrefab("TutorialView", [](Engine::Transform* parent) {
-        auto* go = Engine::GameObject::Create("TutorialView", parent);
-        go->AddComponent<TutorialView>();
-        return go;
-    });
+void RestaurantManagerUIController::Initialize() {
+    const auto& pivots = view.RestaurantPivots();
+    for (IRestaurantModel* restaurant : model.Restaurants()) {
+        const int id = restaurant->RestaurantId();
+        if (id < 0 || id >= static_cast<int>(pivots.size()) ||
+            pivots[static_cast<std::size_t>(id)]->UIView() == nullptr)
+            continue;
+        RestaurantUIView& button = *pivots[static_cast<std::size_t>(id)]->UIView();
+        button.SetCamera(camera);
+        restaurants.push_back(std::make_unique<::RestaurantUIController>(*restaurant, button, stageManager));
+        restaurants.back()->Initialize();
+    }
+    if (!subscribed) {
+        subscribed = true;
+        model.OnLockUpdate().Add(this, &RestaurantManagerUIController::HandleLockUpdate);
+    }
 }
 
-std::unique_ptr<ICompanionModel> CompanionModelFactory::Create(ISoundEffectsModel&, ICoroutineRunner*) {
-    return std::make_unique<CompanionModel>();
+void RestaurantManagerUIController::HandleLockUpdate(bool locked) {
+    if (locked)
+        LockUI();
+    else
+        UnlockUI();
+}
+
+void RestaurantManagerUIController::EnableUIInteraction() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetInteractable(true);
+}
+
+void RestaurantManagerUIController::DisableUIInteraction() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetInteractable(false);
+}
+
+IRestaurantUIController& RestaurantManagerUIController::GetRestaurantUIController(int index) const {
+    return *restaurants.at(static_cast<std::size_t>(index));
+}
+
+void RestaurantManagerUIController::LockUI() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetIsLocked(true);
+}
+
+void RestaurantManagerUIController::UnlockUI() {
+    for (auto& restaurant : restaurants)
+        restaurant->SetIsLocked(false);
+}
+
+void RestaurantManagerUIController::Dispose() {
+    for (auto& restaurant : restaurants)
+        restaurant->Dispose();
+    restaurants.clear();
+    if (subscribed)
+        model.OnLockUpdate().Remove(this, &RestaurantManagerUIController::HandleLockUpdate);
+    subscribed = false;
 }
 
 }  // namespace StandIns

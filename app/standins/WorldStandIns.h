@@ -22,67 +22,56 @@
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/records/ShopData.h"
-#include "persistence/records/TutorialData.h"
 #include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
-#include "service/StageManagerUIController.h"
 #include "service/StageResultPopup.h"
-#include "ui/shell/IPopupManagerModel.h"
-#include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
+#include "world/restaurants/IRestaurantManagerUIController.h"
+#include "world/restaurants/IRestaurantManagerView.h"
+#include "world/restaurants/IRestaurantUIController.h"
 #include "world/saga_map/ISagaMapManager.h"
-#include "world/saga_map/ISagaMapModel.h"
 #include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
 class IMapManager;
+class PersistentUIView;
+class StageManagerUIController;
+namespace Engine {
+class Camera;
+}
 
 namespace StandIns {
 
-/// The saga map as a player who always plays the furthest stage: at the first map activation and each
-/// time it opens, it selects the stage at the highest stage on the next frame, as a tap on its node.
-/// It makes the session's stage screens; as the player it taps the pre-stage popup's play button when the
-/// popup opens and the results' next button once the result bar has filled, unless a test holds them.
-/// Each opening, having no post-stage animations to play, triggers the waiting popups at once.
-class SagaMapManager final : public ISagaMapManager, public ISagaMapModel {
+/// The player as the in-process tests want one, until the tests tap for themselves: while playing is
+/// switched on, it taps the frontier stage's node when the saga map opens, the pre-stage popup's play
+/// button when the popup opens and the results' next button once the result bar has filled, unless a
+/// test holds them. Switched off (the game's own runs), it does nothing: the map waits for the player.
+class StagePlayer final {
 public:
-    SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
-                   IStageManagerModel& stageManager, PersistentUIView& persistentUI,
-                   IStageManagerSettings& stageManagerSettings,
-                   IRestaurantManagerSettings& restaurantRatingSettings, IAnalyticsManager& analyticsManager,
-                   FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                   IUpgradableEntityManagerModel& upgradableEntityManagerModel,
-                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx);
-    ~SagaMapManager() override;
-    void LoadAndInitializeSagaMap() override {
-        StartupJournal::Record("SagaMapManager.LoadAndInitializeSagaMap");
-    }
-    /// Also makes the restaurants' model and the stage screens' controller.
-    void CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel, ILimitedTimeBundleSettings&,
-                     ShopData*, IDateTimeProvider&, ICoroutineRunner* runner, IShopModel&) override;
-    /// Rebinds the stage screens to the map's screens.
-    void UpdateActiveMap(IMapManager& mapManager) override;
-    void Dispose() override;
-    Engine::Event<>& OnOpenSagaMap() override { return openSagaMap; }
-    Engine::Event<>& OnCloseSagaMap() override { return closeSagaMap; }
-    bool IsOpen() const override { return isOpen; }
-    Engine::Event<>& OnSagaMapOpenStarted() override { return openStarted; }
-    /// Having no animations, raised at each opening, right before the popups are triggered.
-    Engine::Event<>& OnSagaMapAnimationsFinished() override { return animationsFinished; }
-    IStageManagerModel& StageManager() override { return stageManager; }
-    IRestaurantManagerModel* RestaurantManager() override { return restaurantManager.get(); }
-    /// The map last handed to UpdateActiveMap.
-    IMapManager* ActiveMap() const { return activeMap; }
-    /// The stage screens' controller; null until CreateModel.
-    StageManagerUIController* StageUI() const { return stageUI.get(); }
+    /// The persistent UI, when given, holds the saga map's gift, which the player refuses.
+    StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap, PersistentUIView* persistentUI);
+    ~StagePlayer();
+    StagePlayer(const StagePlayer&) = delete;
+    StagePlayer& operator=(const StagePlayer&) = delete;
+    /// Takes the routine host of its next-frame taps.
+    void Initialize(ICoroutineRunner& runner);
+    void Dispose();
+    /// Rebinds to the active map's result popup.
+    void UpdateActiveMap(IMapManager& mapManager);
 
-    /// While set, the popup's play button is not tapped (set before the session starts).
+    /// Whether the player plays at all (set before the session starts).
+    static void SetPlaying(bool value) { playing = value; }
+    static bool Playing() { return playing; }
+    /// While set, the popup's play button is not tapped, the popup the map's opening brought up is closed
+    /// again and the saga map's gift is left open (set before the session starts).
     static void SetHoldAtPopup(bool hold) { holdAtPopup = hold; }
     static bool HoldAtPopup() { return holdAtPopup; }
     /// While set, the results stay up until LeaveResults.
     void SetHoldAtResults(bool hold) { holdAtResults = hold; }
+    /// The stage screens' controller of the saga map; null before its scene has loaded.
+    StageManagerUIController* StageUI() const;
     /// The active map's result popup, or null.
     StageResultPopup* ResultPopup() const;
     /// The result popup is shown.
@@ -91,71 +80,64 @@ public:
     bool ResultsReady() const;
     /// Taps the results' next button; nothing before the results are ready.
     void LeaveResults();
+    /// Taps the node of the frontier stage.
+    void TapFrontierNode();
 
 private:
-    void HandleOpenSagaMap();
+    void HandleSagaMapOpened();
     void HandleOpen(bool animate);
-    void HandleStageStarted() { isOpen = false; }
     void HandleGoalFillEnded();
-    void ScheduleSelection();
-    Engine::Routine SelectNextFrame();
+    Engine::Routine TapNodeNextFrame();
+    /// The continue offer shows on the results.
+    bool ContinueOffered() const;
+    /// Taps the cancel button of the saga map's gift when its popup is open.
+    void CancelGift();
+    /// Seconds the player reads the continue offer on the results before tapping next.
+    static constexpr float OFFER_READING_TIME = 1.0f;
     Engine::Routine LeaveResultsNextFrame();
     void UnbindResults();
 
+    static inline bool playing = false;
     static inline bool holdAtPopup = false;
-    RestaurantManagerData ownRestaurantData;
-    RestaurantManagerData* restaurantManagerData;
     IStageManagerModel& stageManager;
-    bool openingAtStart = false;
-    bool isOpen = false;
-    Engine::Event<> openStarted;
-    Engine::Event<> animationsFinished;
-    IPopupManagerModel& popupManager;
-    PersistentUIView& persistentUI;
-    IRestaurantManagerSettings& restaurantSettings;
-    IAnalyticsManager& analyticsManager;
-    FadeToBlackSceneTransition& fade;
-    ISoundEffectsModel& sfx;
-    std::unique_ptr<IRestaurantManagerModel> restaurantManager;
-    std::unique_ptr<StageManagerUIController> stageUI;
+    ISagaMapManager& sagaMap;
+    PersistentUIView* persistentUI;
     UniqueCoroutine selection;
     UniqueCoroutine leaving;
-    IMapManager* activeMap = nullptr;
     Engine::Weak<StageResultPopup> resultPopup;
-    Engine::Event<> openSagaMap;
-    Engine::Event<> closeSagaMap;
     bool holdAtResults = false;
-    bool selectionPending = false;
-    bool activated = false;
     bool disposed = false;
 };
 
-struct TutorialModelFactory {
-    static std::unique_ptr<ITutorialModel> Create(TutorialData* data, ICoroutineRunner* runner,
-                                                  ISagaMapManager& sagaMapManager,
-                                                  IStageManagerModel& stageManager);
-};
-
-/// The scene component of the template "TutorialView".
-class TutorialView final : public Engine::Behaviour {
+/// The next restaurant's progress widget as far as the saga map needs it before the widget is built:
+/// it makes the restaurants' upgrade buttons' controllers and relays the tutorial's lock to them.
+class RestaurantManagerUIController final : public IRestaurantManagerUIController {
 public:
-    /// Registers the template "TutorialView".
-    static void RegisterTemplate();
-    /// Hands the view to its tutorial sequences.
-    void Initialize() { StartupJournal::Record("TutorialView.Initialize"); }
-};
+    RestaurantManagerUIController(IRestaurantManagerModel& model, IRestaurantManagerView& view,
+                                  IStageManagerModel& stageManager, Engine::Camera* camera);
+    ~RestaurantManagerUIController() override;
+    bool ShouldHideProgression() const override { return model.ShouldHideProgression(); }
+    const std::vector<RestaurantTransforms*>& Pivots() const override { return view.RestaurantPivots(); }
+    void Initialize() override;
+    void CompleteUnlock() override { UpdateDisplayedRestaurant(); }
+    void UpdateDisplayedRestaurant() override {}
+    void UpdateActiveMap(IMapModel&) override {}
+    void EnableUIInteraction() override;
+    void DisableUIInteraction() override;
+    IRestaurantUIController& GetRestaurantUIController(int index) const override;
+    void LockUI() override;
+    void UnlockUI() override;
+    void Dispose() override;
 
-/// Connects the tutorial model with its view and the narrator.
-class TutorialController {
-public:
-    TutorialController(ITutorialModel&, TutorialView&) { StartupJournal::Record("TutorialController"); }
-    void Initialize(ICompanionModel&) { StartupJournal::Record("TutorialController.Initialize"); }
-    void Dispose() { StartupJournal::Record("TutorialController.Dispose"); }
-};
+private:
+    void HandleLockUpdate(bool locked);
 
-struct CompanionModelFactory {
-    static std::unique_ptr<ICompanionModel> Create(ISoundEffectsModel& soundEffects,
-                                                   ICoroutineRunner* runner);
+    IRestaurantManagerModel& model;
+    IRestaurantManagerView& view;
+    IStageManagerModel& stageManager;
+    Engine::Camera* camera;
+    std::vector<std::unique_ptr<IRestaurantUIController>> restaurants;
+    bool subscribed = false;
 };
 
 }  // namespace StandIns

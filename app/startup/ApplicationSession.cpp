@@ -33,6 +33,7 @@
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
+#include "platform/device/DeviceId.h"
 #include "platform/notifications/NotificationTraySim.h"
 #include "platform/review/InAppReviewSim.h"
 #include "settings/debug/QuorvaneDebugOptions.h"
@@ -205,7 +206,9 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     storeClock = Engine::Runtime::InputPhase().Add(
         [] { store->SetNow(Engine::Time::realtimeSinceStartupAsDouble()); });
     store->SetNow(Engine::Time::realtimeSinceStartupAsDouble());
-    firebase = std::make_unique<FirebaseManager>(*firebaseSim, std::move(hubServices));
+    auto hub = std::make_unique<FirebaseManager>(*firebaseSim, std::move(hubServices));
+    FirebaseManager* hubPointer = hub.get();
+    firebase = std::move(hub);
     sharedFirebase.store(firebase.get());
     StartupJournal::Record("FirebaseManager");
     // The platforms' clocks follow the engine's real time, frame by frame, and the device's tray shows
@@ -235,7 +238,19 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
         [](std::function<void()> action) { Quorvane::Threading::MainThread::Schedule(std::move(action)); });
     attManager = AppTrackingTransparencyManagerFactory::Create(*analyticsManager, *trackingAuthorization);
     StartupJournal::Record("AppTrackingTransparencyManager");
-    user = std::make_unique<::User>(settings.get());
+    playGamesSim = std::make_unique<Platform::Auth::PlayGamesSim>(Engine::Application::persistentDataPath());
+    ::User::Services userServices;
+    userServices.firebase = hubPointer;
+    userServices.persistence = persistence.get();
+    userServices.playGames = playGamesSim.get();
+    userServices.hasConnection = [] { return !connectionVerifier || connectionVerifier->HasConnection(); };
+    userServices.connectionStatusChanged = &connectionVerifier->OnConnectionStatusChanged();
+    userServices.deviceUniqueIdentifier =
+        Platform::Device::DeviceId::LoadOrCreate(Engine::Application::persistentDataPath());
+    user = std::make_unique<::User>(*settings, std::move(userServices));
+    StartupJournal::Record("User");
+    achievementReporter =
+        std::make_unique<SocialAchievementReporter>(user->AuthHandler().PlatformAuth(), *playGamesSim);
     settings->SetPlayerIdSource([] { return user ? user->FirebaseId() : std::string(); });
     user->OnFirebaseAuthStateChange().Add([](AuthState s) { HandleAuthStateChange(s); });
     gaManager = std::make_unique<GAManager>();
@@ -299,6 +314,10 @@ Engine::Task<> ApplicationSession::InitializeGame() {
         .adManager = adManager.get(),
         .store = store.get(),
         .applicationState = &applicationState,
+        .reloadWithNewSave =
+            [](std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> save) {
+                ReloadWithNewSave(std::move(save));
+            },
     });
     GameSession::SetCurrent(gameSession.get());
     co_await gameSession->Initialize();
@@ -437,6 +456,10 @@ void ApplicationSession::Release() {
     // report), which is released below.
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(nullptr);
     sharedFirebase.store(nullptr);
+    // The user goes before the hub whose sign-in it follows.
+    achievementReporter.reset();
+    user.reset();
+    playGamesSim.reset();
     firebase.reset();
     facebookManager.reset();
     singularManager.reset();
@@ -446,7 +469,6 @@ void ApplicationSession::Release() {
     adNetworkClock = 0;
     adNetwork.reset();
     gaManager.reset();
-    user.reset();
     attManager.reset();
     trackingAuthorization.reset();
     connectionVerifier.reset();

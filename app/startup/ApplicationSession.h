@@ -9,7 +9,6 @@
 #include "app/session/ConnectionVerifier.h"
 #include "app/session/GameSession.h"
 #include "app/shell/IApplicationPauseNotifier.h"
-#include "app/standins/CloudHubStandIns.h"
 #include "app/startup/ApplicationState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
@@ -23,10 +22,13 @@
 #include "online/FirebaseManager.h"
 #include "online/GAManager.h"
 #include "online/SingularManager.h"
+#include "online/SocialAchievementReporter.h"
 #include "online/TenjinManager.h"
+#include "online/User.h"
 #include "persistence/Persistence.h"
 #include "platform/ads/AdNetworkSim.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/auth/PlayGamesSim.h"
 #include "platform/consent/TrackingAuthorizationSim.h"
 #include "platform/firebase/FirebaseSim.h"
 #include "platform/social/FacebookSim.h"
@@ -85,6 +87,8 @@ public:
         return trackingAuthorization.get();
     }
     static ::User* GetUser() { return user.get(); }
+    /// The platform achievement reporter the achievements manager takes.
+    static SocialAchievementReporter* GetAchievementReporter() { return achievementReporter.get(); }
     static GAManager* GameAnalyticsManager() { return gaManager.get(); }
     static IAdManager* AdManager() { return adManager.get(); }
     /// The local ad network the ads come from.
@@ -151,7 +155,9 @@ private:
     static inline std::unique_ptr<IConnectionVerifier> connectionVerifier;
     static inline std::unique_ptr<Platform::Consent::TrackingAuthorizationSim> trackingAuthorization;
     static inline std::unique_ptr<Quorvane::ATT::AppTrackingTransparencyManager> attManager;
+    static inline std::unique_ptr<Platform::Auth::PlayGamesSim> playGamesSim;
     static inline std::unique_ptr<::User> user;
+    static inline std::unique_ptr<SocialAchievementReporter> achievementReporter;
     static inline std::unique_ptr<GAManager> gaManager;
     static inline std::unique_ptr<Platform::Ads::AdNetworkSim> adNetwork;
     static inline Engine::EventToken adNetworkClock = 0;

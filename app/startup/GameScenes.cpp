@@ -19,9 +19,11 @@
 #include "engine/ui/EventSystem.h"
 #include "floor/FloorTemplates.h"
 #include "floor/TableUITemplates.h"
+#include "settings/feedback/PrivacyConsentUI.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
 #include "ui/kit/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"
+#include "world/tutorials/TutorialView.h"
 
 namespace {
 
@@ -68,5 +70,6 @@ void GameScenes::RegisterAll() {
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
     TableUITemplates::Register();
-    StandIns::TutorialView::RegisterTemplate();
+    ::TutorialView::RegisterTemplate();
+    PrivacyConsentUI::RegisterTemplate();
 }

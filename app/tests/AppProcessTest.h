@@ -12,6 +12,7 @@
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
+#include "app/tests/TutorialsDoneSave.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/camera/Camera.h"
@@ -20,13 +21,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestSupport.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 
-/// A fresh process for each test: an empty engine, no services, a data folder of its own, the game's
-/// scenes registered, and the log messages collected. Nobody presses the pre-stage popup's play button
-/// unless the test lets the stage screens' stand-in do so.
+/// A fresh process for each test: an empty engine, no services, a data folder of its own holding a new
+/// player's save whose tutorial steps are all completed (unless the test plays as a new player), the
+/// game's scenes registered, and the log messages collected. Nobody presses the pre-stage popup's play
+/// button unless the test lets the stage screens' stand-in do so.
 class AppProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,9 +40,12 @@ protected:
         dataDir = folder.Path();
         Engine::Application::SetPersistentDataPath(dataDir);
         Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
+        if (!newPlayer)
+            Testing::PlantTutorialsDoneSave(dataDir);
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         GameScenes::RegisterAll();
-        StandIns::SagaMapManager::SetHoldAtPopup(true);
+        StandIns::StagePlayer::SetHoldAtPopup(true);
+        StandIns::StagePlayer::SetPlaying(true);
         logToken =
             Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
@@ -48,7 +54,8 @@ protected:
         Engine::Runtime::Reset();
         Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetPlaying(false);
     }
 
     /// The start hook, then the first scene, as the executable does.
@@ -66,11 +73,19 @@ protected:
         }
         return predicate();
     }
-    /// The screen point (from the bottom left) at the centre of the element, seen through the main camera.
+    /// The screen point (from the bottom left) at the centre of the element, seen through the camera its
+    /// canvas is bound to (an overlay canvas's corners are screen points already). The root canvas is
+    /// placed first, as a raycast places it, in case its camera moved after this frame's placement.
     static Engine::Vector2 ScreenCentre(const Engine::Component* element) {
+        Engine::Canvas* canvas = element->GetComponentInParent<Engine::Canvas>();
+        if (canvas != nullptr)
+            canvas->RootCanvas()->UpdateRootTransform();
         auto* rect = static_cast<Engine::RectTransform*>(element->GetTransform());
         auto corners = rect->GetWorldCorners();
-        const Engine::Camera* camera = Engine::Camera::main();
+        const Engine::Camera* camera =
+            canvas != nullptr ? canvas->RootCanvas()->EventCamera() : Engine::Camera::main();
+        if (camera == nullptr)
+            return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
         Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
         Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
         return {(low.x + high.x) / 2, (low.y + high.y) / 2};
@@ -81,6 +96,8 @@ protected:
                Engine::SceneManager::GetSceneByName(SceneNames::Loading) == nullptr;
     }
 
+    /// Set by a test that starts from an empty data folder, first-launch tutorial included.
+    bool newPlayer = false;
     Testing::TempFolder folder;
     std::filesystem::path dataDir;
     std::vector<std::string> logs;

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "service/IStageManagerModel.h"
@@ -115,7 +116,14 @@ TEST_F(FrontEndScreenshotTest, TheBlackFadeCoversTheGameAfterLoadingThenLiftsOff
     StartProcess();
     ASSERT_TRUE(StepUntil(Loaded, 2000));
     const Shot covered = Render();
-    const PixelBox topBar = BoxOf("GameSession/PersistentUI/TopBar", covered.height, Engine::Camera::main());
+    // The HUD is seen through the camera its canvas is bound to: the saga map's while the map is open.
+    const Engine::Camera* hudCamera = Engine::GameObject::Find("GameSession")
+                                          ->GetTransform()
+                                          ->Find("PersistentUI")
+                                          ->GetComponent<Engine::Canvas>()
+                                          ->RootCanvas()
+                                          ->EventCamera();
+    const PixelBox topBar = BoxOf("GameSession/PersistentUI/TopBar", covered.height, hudCamera);
     ASSERT_GT(topBar.right - topBar.left, 0);
     EXPECT_EQ(covered.At(topBar.CenterX() - 100, topBar.CenterY()), Rgb(0x000000));
     EXPECT_EQ(covered.At(270, 480), Rgb(0x000000));

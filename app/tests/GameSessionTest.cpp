@@ -81,7 +81,7 @@ const Steps kBuildOrder = SpliceBefore(
      "OnGameSessionInitialized", "IAPManager.Initialize", "CloseGamePopupManager",
      "SingularManager.Initialize", "AdManager.UpdateLocalAnalyticsInstance", "TutorialController.Initialize",
      "TutorialView.Initialize", "TutorialModel.Initialize", "RewardedAdManagerModel",
-     "SagaMapManager.CreateModel", "RewardedAdManagerModel.Initialize", "ShopModel.Initialize",
+     "RewardedAdManagerModel.Initialize", "SagaMapManager.CreateModel", "ShopModel.Initialize",
      "EnergyHardCurrencyModel", "UIManager.CreateControllers", "LanguageUIController", "SettingsUIController",
      "CompanionController", "RandomRewardController", "RandomRewardController.Initialize", "RateUsController",
      "RateUsController.Initialize", "LocalNotificationsPopupController",
@@ -112,8 +112,8 @@ const Steps kTerminateOrder = SpliceBefore({"GameSession.Terminate",
                                             "LocalNotificationManager.Dispose",
                                             "CloseGamePopupManager.Dispose",
                                             "UpgradableEntityManagerModel.Dispose",
-                                            "StageManagerModel.Dispose",
                                             "SagaMapManager.Dispose",
+                                            "StageManagerModel.Dispose",
                                             "GameContextModel.Dispose",
                                             "ToastController.Dispose",
                                             "TutorialModel.Dispose",
@@ -175,7 +175,9 @@ TEST_F(GameSessionTest, AHeadlessStartBuildsTheSessionInItsOrderAndActivatesTheS
     EXPECT_EQ(session->ActiveMapId(), MapId::Restaurant1);
     EXPECT_EQ(session->AllGameData()->count(MapId::Restaurant1), 1u);
     EXPECT_NE(Engine::SceneManager::GetSceneByName(MapManager::DEFAULT_MAP), nullptr);
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName(SceneNames::Main));
+    // A returning player starts on the saga map, whose scene is then the active one.
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(),
+              Engine::SceneManager::GetSceneByName(SceneNames::SagaMap));
 }
 
 TEST_F(GameSessionTest, TheSessionIsInitializedAfterTheContextChangeAndBeforeTheContextInitializes) {
@@ -373,16 +375,20 @@ struct ReloadKind {
 };
 
 // Each reload tears the session down and builds it again the same way, and leaves no more scene
-// objects behind than the first start did.
+// objects behind than the first reload of its kind did. (A reload with a new save starts a new player,
+// whose first stage and its tutorial stand on the map instead of the saga map: the first start, on a
+// player past the tutorials, has other objects.)
 class GameSessionReloadTest : public GameSessionTest, public ::testing::WithParamInterface<ReloadKind> {};
 
 TEST_P(GameSessionReloadTest, TwentyReloadsInARowRebuildTheSessionTheSameWayWithoutGrowth) {
     Launch();
-    const std::size_t objects = Engine::World::Get().ObjectCount();
+    std::size_t objects = 0;
     for (int i = 0; i < 20; ++i) {
         StartupJournal::Clear();
         ASSERT_TRUE(ReloadAndWait(GetParam().reload)) << "reload " << i;
         ASSERT_EQ(StartupJournal::Steps(), Concat(kTerminateOrder, kBuildOrder)) << "reload " << i;
+        if (i == 0)
+            objects = Engine::World::Get().ObjectCount();
         ASSERT_EQ(Engine::World::Get().ObjectCount(), objects) << "reload " << i;
         ASSERT_EQ(GameSession::Current()->ActiveContext()->Id(), MapId::Restaurant1);
     }

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         AppProcessTest::SetUp();
         MapTemplates::Register();
-        StandIns::SagaMapManager::SetHoldAtPopup(!pressesPlay);
+        StandIns::StagePlayer::SetHoldAtPopup(!pressesPlay);
         StartProcess();
         ASSERT_TRUE(StepUntil(Loaded, 2000));
         map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());

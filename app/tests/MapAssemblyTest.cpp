@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -85,10 +87,13 @@ TEST_F(MapAssemblyTest, AHeadlessStartAssemblesTheMapInOrderAndPresentsItBeforeT
     IMapModel& model = *map->Model();
     EXPECT_EQ(model.MapId(), MapId::Restaurant1);
     EXPECT_EQ(model.QuestsManager(), nullptr);
-    // The models' routines run on the scene's world root, and the loaded scene is active no longer.
+    // The models' routines run on the scene's world root, and the loaded scene is active no longer (the
+    // saga map, open over it, is).
     ASSERT_NE(map->View(), nullptr);
     EXPECT_GT(map->View()->RunningCoroutineCount(), 0);
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName(SceneNames::Main));
+    EXPECT_NE(Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetSceneByName("Map0"));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(),
+              Engine::SceneManager::GetSceneByName(SceneNames::SagaMap));
 
     // The controllers existed before the model made its tables, so every table got a view.
     ASSERT_NE(map->Controller(), nullptr);
@@ -457,8 +462,29 @@ public:
     }
     Engine::Event<>& OnOpenSagaMap() override { return open; }
     Engine::Event<>& OnCloseSagaMap() override { return close; }
+    Engine::Event<bool>& OnIAPShopVisibilityChanged() override { return shopVisibility; }
+    // The map's screen controller reaches only the open and close events of the model.
+    IRestaurantManagerModel& RestaurantManager() const override { throw std::logic_error("not used"); }
+    IUpgradableEntityManagerModel& UpgradableEntityManager() const override {
+        throw std::logic_error("not used");
+    }
+    IShopModel& Shop() const override { throw std::logic_error("not used"); }
+    void CloseSagaMap() override {}
+    void Initialize() override {}
+    void OpenSagaMap() override {}
+    void UpdateActiveMap(IMapModel&) override {}
+    void Dispose() override {}
+    Engine::Transform* WorldContentContainer() const override { return root->GetTransform(); }
     Engine::Transform* ScreenContentContainer() const override { return root->GetTransform(); }
+    Engine::Transform* FullscreenContentContainer() const override { return root->GetTransform(); }
+    Engine::Canvas* Canvas() const override { return nullptr; }
     IBottomBarUIView& BottomBar() const override { return *bar; }
+    SagaBottomBarUIView* SagaBottomBar() const override { return nullptr; }
+    void DisableCanvas() override {}
+    void EnableCanvas() override {}
+    void SetCamera(Engine::Camera*) override {}
+    void SetInteraction(bool) override {}
+    Engine::Event<bool> shopVisibility;
     Engine::Event<> open;
     Engine::Event<> close;
     Engine::GameObject* root;

@@ -93,11 +93,11 @@ protected:
 };
 
 // The screen rectangle of a UI element, in pixels from the top-left.
-struct PixelBox {
+struct EntryRect {
     int left, top, right, bottom;
 };
 // Seen through the camera that draws the element's canvas, unless the canvas overlays the screen.
-PixelBox BoxOf(const Engine::Transform& transform, const Engine::Canvas& canvas, int screenHeight) {
+EntryRect RectOnScreen(const Engine::Transform& transform, const Engine::Canvas& canvas, int screenHeight) {
     auto corners = dynamic_cast<const Engine::RectTransform&>(transform).GetWorldCorners();
     if (canvas.GetRenderMode() != Engine::RenderMode::ScreenSpaceOverlay && canvas.WorldCamera() != nullptr)
         for (auto& corner : corners)
@@ -105,7 +105,7 @@ PixelBox BoxOf(const Engine::Transform& transform, const Engine::Canvas& canvas,
     return {static_cast<int>(corners[0].x), screenHeight - static_cast<int>(corners[1].y),
             static_cast<int>(corners[2].x), screenHeight - static_cast<int>(corners[0].y)};
 }
-int ColoursIn(const Testing::Frame& shot, const PixelBox& box) {
+int ShadesIn(const Testing::Frame& shot, const EntryRect& box) {
     std::set<std::array<int, 3>> seen;
     for (int y = std::max(box.top, 0); y < std::min(box.bottom, shot.height); ++y)
         for (int x = std::max(box.left, 0); x < std::min(box.right, shot.width); ++x)
@@ -150,7 +150,7 @@ TEST_F(QuestsOverTheMapTest, AHeadlessRenderOfTheOpenScreenDrawsItsThreeEntries)
     ASSERT_EQ(view.Entries().size(), 3u);
     for (std::size_t i = 0; i < view.Entries().size(); ++i) {
         const auto& entry = dynamic_cast<QuestEntryUIView&>(*view.Entries()[i]);
-        const PixelBox box = BoxOf(*entry.GetTransform(), *map->UIView()->Canvas(), shot.height);
+        const EntryRect box = RectOnScreen(*entry.GetTransform(), *map->UIView()->Canvas(), shot.height);
         ASSERT_GT(box.right - box.left, 20) << "entry " << i;
         ASSERT_GT(box.bottom - box.top, 20) << "entry " << i;
         EXPECT_GE(box.left, 0);
@@ -163,7 +163,7 @@ TEST_F(QuestsOverTheMapTest, AHeadlessRenderOfTheOpenScreenDrawsItsThreeEntries)
         // ...and its description is drawn in glyphs, which are shaded.
         const auto* description = entry.GetTransform()->Find("Description");
         ASSERT_NE(description, nullptr);
-        EXPECT_GT(ColoursIn(shot, BoxOf(*description, *map->UIView()->Canvas(), shot.height)), 3)
+        EXPECT_GT(ShadesIn(shot, RectOnScreen(*description, *map->UIView()->Canvas(), shot.height)), 3)
             << "entry " << i << " shows no description";
     }
 }

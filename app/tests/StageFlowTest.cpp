@@ -107,8 +107,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
 TEST_F(HeldStageFlowTest,
        TheNinetySecondStageAlertsInItsLastSecondsAndShowsTheTimesUpScreenBeforeTheResults) {
     IStageManagerModel& stages = Stages();
-    StandIns::SagaMapManager* saga =
-        dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+    StandIns::StagePlayer* saga = GameSession::Current()->StagePlayer();
     ASSERT_NE(saga, nullptr);
     saga->SetHoldAtResults(true);
     stages.SetNextStageIndex(4);
@@ -153,7 +152,8 @@ TEST_F(HeldStageFlowTest,
     const IRewardedAdManagerModel& ads = *GameSession::Current()->RewardedAdManager();
     ASSERT_NE(ads.GetRewardedAd<IClutchAdModel>(), nullptr);
     ASSERT_NE(ads.GetRewardedAd<IDoubleRewardModel>(), nullptr);
-    EXPECT_FALSE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "no continue is offered";
+    EXPECT_TRUE(ads.GetRewardedAd<IClutchAdModel>()->IsVisible()) << "the lost stage offers the continue";
+    EXPECT_EQ(ads.GetRewardedAd<IClutchAdModel>()->CurrentType(), ClutchAdType::SecondChance);
     EXPECT_FALSE(ads.GetRewardedAd<IDoubleRewardModel>()->IsVisible());
 
     ASSERT_TRUE(StepUntil([&] { return saga->ResultsReady(); }, 60 * 5));

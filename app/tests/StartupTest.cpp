@@ -82,7 +82,8 @@ TEST_F(StartupTest, TheSceneChainRunsInOrderWithItsMinimumTimes) {
         if (e.what == "loaded")
             loadOrder.push_back(e.scene);
     }
-    EXPECT_EQ(loadOrder, (std::vector<std::string>{"SplashScreen", "Loading", "Main", "Map0"}));
+    // The session loads the saga map at once, beside "Main", before the saved map.
+    EXPECT_EQ(loadOrder, (std::vector<std::string>{"SplashScreen", "Loading", "Main", "SagaMap", "Map0"}));
     const auto* splashGone = Find("unloaded", "SplashScreen");
     const auto* loadingUp = Find("loaded", "Loading");
     const auto* loadingGone = Find("unloaded", "Loading");

@@ -13,6 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/testing/FrameCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "monetization/AppTrackingTransparencyView.h"

@@ -11,6 +11,7 @@
 #include "economy/achievements/BaseAchievementTracker.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/json/Json.h"
+#include "online/tests/SocialAuthProviderDouble.h"
 
 namespace {
 
@@ -67,18 +68,6 @@ public:
     std::vector<std::string> reported;
 };
 
-class SignIn final : public ISocialAuthProvider {
-public:
-    bool Authenticated() const override { return state == AuthState::Connected; }
-    Engine::Event<AuthState>& OnStateChange() override { return change; }
-    void Set(AuthState value) {
-        state = value;
-        change.Invoke(value);
-    }
-    AuthState state = AuthState::Disconnected;
-    Engine::Event<AuthState> change;
-};
-
 AchievementData Achievement(int id) {
     return AchievementData(id, "google_" + std::to_string(id), "apple", AchievementCategoryId{}, {});
 }
@@ -97,7 +86,7 @@ protected:
         return *manager;
     }
     GameSessionData session;
-    SignIn signIn;
+    Testing::SocialAuthProviderDouble signIn;
     AchievementList settings;
     HandTrackers trackers;
     Reporter reporter;

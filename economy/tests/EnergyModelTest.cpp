@@ -339,7 +339,9 @@ protected:
     public:
         void Initialize(IRewardedAdManagerModel&) override {}
         bool IsUnlocked() const override { return unlocked; }
+        Engine::Event<>& OnClose() override { return close; }
         void Dispose() override {}
+        Engine::Event<> close;
         bool unlocked = false;
     };
 

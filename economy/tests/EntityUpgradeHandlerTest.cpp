@@ -38,6 +38,8 @@ private:
 class Shop final : public IShopModel {
 public:
     void Initialize(IRewardedAdManagerModel&) override {}
+    Engine::Event<>& OnClose() override { return close; }
+    Engine::Event<> close;
     bool IsUnlocked() const override { return unlocked; }
     void Dispose() override {}
     bool unlocked = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy/tests/FixedEnergySettings.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,31 +25,8 @@
 
 namespace {
 
-class RewardClock final : public Quorvane::IDateTimeProvider {
-public:
-    std::chrono::system_clock::time_point UtcNow() const override { return now; }
-    std::chrono::system_clock::time_point Now() const override { return now; }
-    std::chrono::system_clock::time_point Today() const override { return LocalMidnightOf(now); }
-    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2026} / 6 / 10};
-};
-
-class RewardEnergySettings final : public IEnergySettings {
-public:
-    int TimePerEnergy() const override { return 300; }
-    int EnergyPerGain() const override { return 1; }
-    ::EnergyCostType EnergyCostType() const override { return ::EnergyCostType::QuitingOrLosingStage; }
-    EnergyRechargeCostType RechargeCostType() const override {
-        return EnergyRechargeCostType::HardCurrencyOrAd;
-    }
-    int MaxEnergy() const override { return 10; }
-    int StagePlayCost() const override { return 5; }
-    int FtueStage() const override { return 0; }
-    int RewardedVideoRecharge() const override { return 4; }
-    int RewardedVideoLimit() const override { return 3; }
-    int EnergyHCCost() const override { return 20; }
-    int EnergyHCAmount() const override { return 10; }
-    float HCCostMultiplier() const override { return 1.5f; }
-};
+using RewardClock = EnergyTesting::FixedClock;
+using RewardEnergySettings = EnergyTesting::FixedEnergySettings;
 
 class RewardHost : public CoroutineRunnerBehaviour {};
 

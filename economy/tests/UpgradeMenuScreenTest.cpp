@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "monetization/tests/AdModelDoubles.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ShellTemplates.h"
@@ -29,8 +30,9 @@ using namespace UpgradeMenuTesting;
 using Type = UpgradableEntityRewardType;
 
 /// The free-upgrade ad: a watched ad pays out when the test says so.
-class TestUpgradeAd final : public IUpgradeRewardAdModel {
+class TestUpgradeAd final : public Testing::AdModelDouble<IUpgradeRewardAdModel> {
 public:
+    using AdModelDouble::Reset;
     bool IsVisible() const override { return handler != nullptr; }
     Engine::Event<>& OnRewardGranted() override { return granted; }
     void Reset(IEntityUpgradeHandler& value) override { handler = &value; }

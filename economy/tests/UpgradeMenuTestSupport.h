@@ -63,6 +63,8 @@ private:
 class MenuShop final : public IShopModel {
 public:
     void Initialize(IRewardedAdManagerModel&) override {}
+    Engine::Event<>& OnClose() override { return close; }
+    Engine::Event<> close;
     bool IsUnlocked() const override { return false; }
     void Dispose() override {}
 };

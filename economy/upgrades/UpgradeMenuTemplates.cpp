@@ -14,8 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "monetization/BaseAdModel.h"
 #include "monetization/UpgradeRewardAdView.h"
 #include "ui/kit/CustomGridIndexer.h"
+#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
 #include "ui/shell/CloseButton.h"
 
@@ -197,8 +199,10 @@ UpgradePurchasePopup* BuildPurchasePopup(Transform* parent) {
     Engine::Text* adLabel = nullptr;
     ButtonBehaviourUI* adButton =
         AddButton("UpgradeRewardAd", inside, {0, -150}, {220, 64}, "UpgradeAdButton", &adLabel);
+    auto* adTerm = adLabel->GetGameObject()->AddComponent<TextLocalizer>();
+    adTerm->SetTerm(BaseAdModel::ORIGINAL_BUTTON_TERM);
     parts.upgradeRewardAd = adButton->GetGameObject()->AddComponent<UpgradeRewardAdView>();
-    parts.upgradeRewardAd->SetParts(adButton, adLabel);
+    parts.upgradeRewardAd->SetButtonParts(adButton, adTerm);
     adButton->GetGameObject()->SetActive(false);
     ButtonBehaviourUI* close = AddButton("CloseButton", inside, {200, 180}, {56, 56}, "Close");
     parts.closeButton = close->GetGameObject()->AddComponent<CloseButton>();

@@ -114,15 +114,16 @@ bool Animation::Play(const std::string& clip) {
     if (it == clips.end())
         return false;
     current = clip;
+    currentClip = &it->second;
     time = 0;
-    playing = it->second.length > 0 || it->second.loop;
+    SetPlaying(it->second.length > 0 || it->second.loop);
     if (!playing)
         RaiseEvents(it->second, -1, 0, animationEvent);
     return true;
 }
 
 void Animation::Stop() {
-    playing = false;
+    SetPlaying(false);
 }
 void Animation::Rewind() {
     time = 0;
@@ -140,16 +141,16 @@ std::optional<float> Animation::ClipLength(const std::string& clip) const {
 }
 
 void Animation::Update() {
-    if (!playing || current.empty())
+    if (!playing || currentClip == nullptr)
         return;
-    const AnimationClip& clip = clips.at(current);
+    const AnimationClip& clip = *currentClip;
     float dt = unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
     float from = time;
     float to = from + dt;
     if (!clip.loop && to >= clip.length) {
         to = clip.length;
         time = to;
-        playing = false;
+        SetPlaying(false);
         RaiseEvents(clip, from, to, animationEvent);
         return;
     }

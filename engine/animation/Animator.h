@@ -64,6 +64,7 @@ private:
 /// The clip-list animation component: plays one clip at a time.
 class Animation : public Behaviour {
 public:
+    Animation() { WantUpdates(false); }
     /// Adds a clip; the first one is the default clip.
     void AddClip(AnimationClip clip);
     bool HasClip(const std::string& name) const { return clips.count(name) > 0; }
@@ -89,9 +90,17 @@ protected:
     void Update() override;
 
 private:
+    // Only a playing animation is called every frame.
+    void SetPlaying(bool value) {
+        playing = value;
+        WantUpdates(value);
+    }
+
     std::map<std::string, AnimationClip> clips;
     std::string defaultClip;
     std::string current;
+    // The clip of `current` (map entries stay where they are), so a frame looks nothing up.
+    const AnimationClip* currentClip = nullptr;
     float time = 0;
     bool playing = false;
     bool unscaled = false;

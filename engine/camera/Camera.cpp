@@ -21,6 +21,21 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+Camera* Camera::Drawing(const GameObject& object) {
+    Camera* main = Camera::main();
+    Camera* found = nullptr;
+    bool sceneHasCamera = false;
+    for (Camera* c : enabledCameras) {
+        if (c == main || !c->IsActiveAndEnabled() || c->GetGameObject()->GetScene() != object.GetScene())
+            continue;
+        sceneHasCamera = true;
+        if ((c->CullingMask() & (1 << object.Layer())) != 0 &&
+            (found == nullptr || c->Depth() > found->Depth()))
+            found = c;
+    }
+    return sceneHasCamera ? found : main;
+}
+
 void Camera::OnEnable() {
     if (std::find(enabledCameras.begin(), enabledCameras.end(), this) == enabledCameras.end())
         enabledCameras.push_back(this);

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 /// A camera looking along its object's forward axis, drawing onto the whole screen.
 ///
 /// Screen points are pixels with the origin at the bottom left; their z is the distance in front of
@@ -18,6 +20,10 @@ public:
 
     /// The first enabled camera marked as the main camera, or null.
     static Camera* main();
+    /// The camera that draws the scene object: among the enabled cameras of the object's own scene, the
+    /// deepest whose culling mask takes the object's layer; the main camera for a scene without a camera
+    /// of its own; null when none draws it.
+    static Camera* Drawing(const GameObject& object);
     /// Every enabled camera, in the order they were enabled.
     static const std::vector<Camera*>& allCameras() { return enabledCameras; }
 

@@ -9,7 +9,8 @@ namespace Engine {
 class LayerMask {
 public:
     /// The layer of the name ("Default", "TransparentFX", "Ignore Raycast", "Water", "UI" and the
-    /// game's "WorldInteractable", where tappable world objects sit), or −1.
+    /// game's "WorldInteractable", where tappable world objects sit, and "SagaMap", what the saga map's
+    /// camera draws), or −1.
     static int NameToLayer(std::string_view name) {
         for (const auto& [layer, layerName] : kLayers) {
             if (layerName == name)
@@ -34,12 +35,13 @@ private:
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Entry, 6> kLayers{{{0, "Default"},
+    static constexpr std::array<Entry, 7> kLayers{{{0, "Default"},
                                                    {1, "TransparentFX"},
                                                    {2, "Ignore Raycast"},
                                                    {4, "Water"},
                                                    {5, "UI"},
-                                                   {8, "WorldInteractable"}}};
+                                                   {8, "WorldInteractable"},
+                                                   {9, "SagaMap"}}};
 };
 
 }  // namespace Engine

@@ -101,7 +101,7 @@ private:
 };
 
 // The screen point of a scene object: a UI rectangle's centre as its canvas's camera sees it, or a
-// world object's position through the main camera.
+// world object's position through the camera that draws it.
 std::optional<Vector2> ScreenPointOf(const std::string& name, std::string& error) {
     GameObject* go = GameObject::Find(name);
     if (go == nullptr) {
@@ -116,9 +116,9 @@ std::optional<Vector2> ScreenPointOf(const std::string& name, std::string& error
             return RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), world);
         }
     }
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::Drawing(*go);
     if (camera == nullptr) {
-        error = "'" + name + "' is a world object and there is no main camera";
+        error = "'" + name + "' is a world object and no camera draws it";
         return std::nullopt;
     }
     const Vector3 s = camera->WorldToScreenPoint(go->GetTransform()->Position());

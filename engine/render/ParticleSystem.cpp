@@ -8,7 +8,7 @@
 namespace Engine {
 
 void ParticleSystem::Play(bool withChildren) {
-    playing = true;
+    SetPlaying(true);
     time = 0;
     if (!withChildren)
         return;
@@ -18,7 +18,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    playing = false;
+    SetPlaying(false);
     if (!withChildren)
         return;
     for (ParticleSystem* part : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
@@ -35,7 +35,7 @@ void ParticleSystem::Update() {
     if (loop && duration > 0)
         time = std::fmod(time, duration);
     else {
-        playing = false;
+        SetPlaying(false);
         stopped.Invoke();
     }
 }

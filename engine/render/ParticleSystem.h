@@ -12,6 +12,7 @@ namespace Engine {
 /// too, as the effect's parts.
 class ParticleSystem : public Behaviour {
 public:
+    ParticleSystem() { WantUpdates(false); }
     /// Seconds one cycle lasts.
     float Duration() const { return duration; }
     void SetDuration(float value) { duration = value < 0 ? 0 : value; }
@@ -39,9 +40,15 @@ public:
 protected:
     void Update() override;
     /// A switched-off effect stops.
-    void OnDisable() override { playing = false; }
+    void OnDisable() override { SetPlaying(false); }
 
 private:
+    // Only a playing effect is called every frame.
+    void SetPlaying(bool value) {
+        playing = value;
+        WantUpdates(value);
+    }
+
     float duration = 1;
     bool loop = false;
     bool playing = false;

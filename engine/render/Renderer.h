@@ -26,6 +26,8 @@ public:
         sharedMaterial = std::move(value);
         ownsMaterial = false;
     }
+    /// The material, or null while none was set or made.
+    const Material* MaterialIfAny() const { return sharedMaterial.get(); }
     /// This renderer's own copy of its shared material, made on first use, so changing it leaves the
     /// other renderers alone; from then on it is also this renderer's shared material.
     Material& GetMaterial() {

@@ -224,6 +224,35 @@ TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
     return slot.get();
 }
 
+void SoftwareRenderer::KeepVisibleCharacters(std::vector<TextRun>& runs, int limit) {
+    int left = limit;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::string& run = runs[r].text;
+        std::size_t end = 0;
+        while (end < run.size() && left > 0) {
+            // One code point: its lead byte and the continuation bytes after it.
+            ++end;
+            while (end < run.size() && (static_cast<unsigned char>(run[end]) & 0xC0) == 0x80)
+                ++end;
+            --left;
+        }
+        if (end < run.size()) {
+            run.resize(end);
+            runs[r].lineBreak = false;
+            runs.resize(r + 1);
+            return;
+        }
+        if (runs[r].lineBreak) {
+            if (left == 0) {
+                runs[r].lineBreak = false;
+                runs.resize(r + 1);
+                return;
+            }
+            --left;
+        }
+    }
+}
+
 std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, float baseSize) {
     std::vector<TextRun> runs;
     std::vector<bool> bold{false};
@@ -294,6 +323,8 @@ std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, fl
 
 namespace {
 
+constexpr const char* kSaturation = "_Saturation";
+
 // A world point as a screen pixel with y up: as it stands on an overlay canvas, else seen through the camera.
 Vector3 OnScreen(const Vector3& world, const Camera* camera) {
     return camera != nullptr ? camera->WorldToScreenPoint(world) : world;
@@ -332,14 +363,47 @@ SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transf
 
 void SoftwareRenderer::Draw(SDL_Surface* target) {
     Sdl().SDL_FillRect(target, nullptr, Sdl().SDL_MapRGBA(target->format, 0, 0, 0, 255));
-    // What the world's cameras see comes first, by sorting order; the overlay canvases draw over it.
+    // What the world's cameras see comes first, by sorting order; the overlay canvases draw over it. A
+    // scene with cameras of its own (an additive scene such as the saga map) is drawn by those cameras,
+    // each taking the layers of its culling mask, after the main camera and in the order of their
+    // depths; the main camera draws every other scene.
+    const Camera* mainCamera = Camera::main();
+    std::vector<const Camera*> sceneCameras;
+    for (const Camera* camera : Camera::allCameras())
+        if (camera != mainCamera && camera->IsActiveAndEnabled())
+            sceneCameras.push_back(camera);
+    std::stable_sort(sceneCameras.begin(), sceneCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     struct WorldItem {
+        int pass;
         int order;
         const Canvas* canvas;
         const SpriteRenderer* sprite;
     };
     std::vector<WorldItem> world;
     std::vector<const Canvas*> overlays;
+    auto spritePass = [&](const SpriteRenderer* sprite, bool& drawn) {
+        const GameObject* go = sprite->GetGameObject();
+        bool sceneHasCamera = false;
+        for (std::size_t i = 0; i < sceneCameras.size(); ++i) {
+            if (sceneCameras[i]->GetGameObject()->GetScene() != go->GetScene())
+                continue;
+            sceneHasCamera = true;
+            if ((sceneCameras[i]->CullingMask() & (1 << go->Layer())) != 0) {
+                drawn = true;
+                return static_cast<int>(i) + 1;
+            }
+        }
+        drawn = !sceneHasCamera && mainCamera != nullptr;
+        return 0;
+    };
+    auto canvasPass = [&](const Canvas* canvas) {
+        const Camera* camera = canvas->RootCanvas()->EventCamera();
+        for (std::size_t i = 0; i < sceneCameras.size(); ++i)
+            if (sceneCameras[i] == camera)
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
     std::vector<Scene*> scenes = SceneManager::LoadedScenes();
     scenes.push_back(SceneManager::DontDestroyOnLoadScene());
     for (const Scene* scene : scenes) {
@@ -352,25 +416,30 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                 if (canvas->RootCanvas()->IsOverlay())
                     overlays.push_back(canvas);
                 else
-                    world.push_back({canvas->SortingOrder(), canvas, nullptr});
+                    world.push_back({canvasPass(canvas), canvas->SortingOrder(), canvas, nullptr});
             }
-            for (const SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>())
-                if (sprite->IsActiveAndEnabled())
-                    world.push_back({sprite->SortingOrder(), nullptr, sprite});
+            for (const SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>()) {
+                if (!sprite->IsActiveAndEnabled())
+                    continue;
+                bool drawn = false;
+                const int pass = spritePass(sprite, drawn);
+                if (drawn)
+                    world.push_back({pass, sprite->SortingOrder(), nullptr, sprite});
+            }
         }
     }
-    std::stable_sort(world.begin(), world.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.pass != b.pass ? a.pass < b.pass : a.order < b.order;
+    });
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     ++drawCount;
-    const Camera* mainCamera = Camera::main();
     for (const WorldItem& item : world) {
         if (item.canvas != nullptr) {
             if (const Camera* camera = item.canvas->RootCanvas()->EventCamera())
                 DrawObject(target, item.canvas->GetGameObject(), item.canvas, camera);
-        } else if (mainCamera != nullptr) {
-            DrawSprite(target, *item.sprite, mainCamera);
+        } else {
+            DrawSprite(target, *item.sprite, item.pass == 0 ? mainCamera : sceneCameras[item.pass - 1]);
         }
     }
     for (const Canvas* canvas : overlays)
@@ -394,8 +463,14 @@ void SoftwareRenderer::DrawSprite(SDL_Surface* target, const SpriteRenderer& spr
     const std::array<Vector3, 4> corners = {
         OnScreen(centre - right - up, camera), OnScreen(centre - right + up, camera),
         OnScreen(centre + right + up, camera), OnScreen(centre + right - up, camera)};
+    for (const Vector3& corner : corners)
+        if (corner.z <= 0)
+            return;
+    const Material* material = sprite.MaterialIfAny();
+    const float saturation =
+        material != nullptr && material->HasFloat(kSaturation) ? material->GetFloat(kSaturation) : 1.0f;
     DrawShape(target, sprite.Sprite(), sprite.GetColor(), ShapeFill{}, Bounds(corners, target->h),
-              GroupAlpha(sprite.GetGameObject()));
+              GroupAlpha(sprite.GetGameObject()), saturation);
 }
 
 void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group,
@@ -424,14 +499,22 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
 }
 
 void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint,
-                                 const ShapeFill& fill, const PixelRect& rect, float alpha) {
+                                 const ShapeFill& fill, const PixelRect& rect, float alpha,
+                                 float saturation) {
     if (rect.w <= 0 || rect.h <= 0)
         return;
     SpriteStyle style;
     if (!sprite.empty())
         style = styles.Find(sprite);
-    const Color color(style.color.r * tint.r, style.color.g * tint.g, style.color.b * tint.b,
-                      style.color.a * tint.a * alpha);
+    Color color(style.color.r * tint.r, style.color.g * tint.g, style.color.b * tint.b,
+                style.color.a * tint.a * alpha);
+    if (saturation < 1) {
+        // A material's "_Saturation" blends the colour towards its own grey.
+        const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        const float s = std::clamp(saturation, 0.0f, 1.0f);
+        color = Color(grey + (color.r - grey) * s, grey + (color.g - grey) * s, grey + (color.b - grey) * s,
+                      color.a);
+    }
     if (color.a <= 0)
         return;
     if (!style.glyph.empty() && GlyphFont() != nullptr) {
@@ -644,7 +727,9 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
     if (rect.w <= 0 || rect.h <= 0 || text.GetText().empty() || text.FontSize() <= 0)
         return;
     const Color base = text.GetColor();
-    const std::vector<TextRun> runs = ParseRichText(text.GetText(), text.FontSize());
+    std::vector<TextRun> runs = ParseRichText(text.GetText(), text.FontSize());
+    if (text.MaxVisibleCharacters() >= 0)
+        KeepVisibleCharacters(runs, text.MaxVisibleCharacters());
     const auto blockHeight = [this] {
         int h = 0;
         for (const TextLine& line : layoutLines)

@@ -67,6 +67,8 @@ public:
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>` and `<size=n|n%>` (with their
     /// closing tags) change the style, other tags are dropped, line breaks end runs.
     static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
+    /// Cuts the runs after their first `limit` characters (a line break counts as one).
+    static void KeepVisibleCharacters(std::vector<TextRun>& runs, int limit);
 
     /// A rectangle of pixels, x from the left and y from the top.
     struct PixelRect {
@@ -83,7 +85,7 @@ private:
     void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group, const Camera* camera);
     void DrawSprite(SDL_Surface* target, const SpriteRenderer& sprite, const Camera* camera);
     void DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint, const ShapeFill& fill,
-                   const PixelRect& rect, float alpha);
+                   const PixelRect& rect, float alpha, float saturation = 1);
     void FillShape(SDL_Surface* target, SpriteShape shape, const Color& color, const ShapeFill& fill,
                    const PixelRect& rect);
     void DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale, float alpha);

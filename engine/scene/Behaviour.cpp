@@ -87,10 +87,10 @@ void ClearWait(CoroutineState& c) {
 }
 
 // Files the waiting routine where the pass of its wait finds it.
-void File(const Coroutine& handle) {
+void File(Coroutine handle) {
     CoroutineState& c = *handle;
     auto& s = Sched();
-    Waiter waiter{c.sequence, c.ticket, handle};
+    Waiter waiter{c.sequence, c.ticket, std::move(handle)};
     switch (c.wait) {
         case Kind::Seconds:
             s.scaled.Push(c.until, std::move(waiter));
@@ -114,7 +114,7 @@ void File(const Coroutine& handle) {
     }
 }
 
-void SetWait(const Coroutine& handle, Kind kind, int readyFrame) {
+void SetWait(Coroutine&& handle, Kind kind, int readyFrame) {
     CoroutineState& c = *handle;
     ClearWait(c);
     c.wait = kind;
@@ -125,7 +125,7 @@ void SetWait(const Coroutine& handle, Kind kind, int readyFrame) {
         ++Sched().scaled.waiting;
     else if (kind == Kind::SecondsRealtime)
         ++Sched().real.waiting;
-    File(handle);
+    File(std::move(handle));
 }
 
 void Release(CoroutineState& c) {
@@ -141,8 +141,9 @@ void Release(CoroutineState& c) {
 
 enum class Phase { Frame, EndOfFrame, Fixed };
 
-// Steps the routine until it waits again, ends, is stopped or throws.
-void Advance(const Coroutine& handle) {
+// Steps the routine until it waits again, ends, is stopped or throws. The handle keeps the state alive
+// while it steps, and passes to the wait it is filed under.
+void Advance(Coroutine handle) {
     CoroutineState& s = *handle;
     ClearWait(s);
     while (true) {
@@ -151,7 +152,8 @@ void Advance(const Coroutine& handle) {
             Release(s);
             return;
         }
-        std::shared_ptr<IEnumerator> top = s.stack.back();
+        // Owned by the stack, which is left alone while the routine executes (a stop then only marks it).
+        IEnumerator* top = s.stack.back().get();
         bool more = false;
         s.executing = true;
         try {
@@ -183,28 +185,30 @@ void Advance(const Coroutine& handle) {
                 if (!y.Custom() || !y.Custom()->KeepWaiting())
                     continue;
                 s.custom = y.Custom();
-                SetWait(handle, Kind::Custom, frame + 1);
+                SetWait(std::move(handle), Kind::Custom, frame + 1);
                 return;
             case Kind::Async:
                 if (!y.Async() || y.Async()->IsDone())
                     continue;
                 s.async = y.Async();
-                SetWait(handle, Kind::Async, frame + 1);
+                SetWait(std::move(handle), Kind::Async, frame + 1);
                 return;
             case Kind::Seconds:
                 s.until = Time::timeAsDouble() + y.Seconds();
-                SetWait(handle, Kind::Seconds, frame + 1);
+                // A wait of no time (the usual "next frame" of game routines) runs out by the next
+                // frame's pass whatever the time scale: it waits there, off the queue by time.
+                SetWait(std::move(handle), y.Seconds() <= 0 ? Kind::NextFrame : Kind::Seconds, frame + 1);
                 return;
             case Kind::SecondsRealtime:
                 s.until = Time::realtimeSinceStartupAsDouble() + y.Seconds();
-                SetWait(handle, Kind::SecondsRealtime, frame + 1);
+                SetWait(std::move(handle), Kind::SecondsRealtime, frame + 1);
                 return;
             case Kind::EndOfFrame:
-                SetWait(handle, Kind::EndOfFrame, frame);
+                SetWait(std::move(handle), Kind::EndOfFrame, frame);
                 return;
             case Kind::FixedUpdate:
             case Kind::NextFrame:
-                SetWait(handle, y.GetKind(), frame + 1);
+                SetWait(std::move(handle), y.GetKind(), frame + 1);
                 return;
         }
     }
@@ -280,13 +284,12 @@ void RunPass(Phase phase) {
         if (!waiter.Current() || !c.Alive() || c.executing)
             continue;
         if (!Ready(c, phase)) {
-            File(waiter.state);
+            File(std::move(waiter.state));
             continue;
         }
-        Coroutine handle = waiter.state;  // keeps the state alive while it steps
-        handle->custom.reset();
-        handle->async.reset();
-        Advance(handle);
+        c.custom.reset();
+        c.async.reset();
+        Advance(std::move(waiter.state));
     }
     candidates.clear();
     if (s.scratch.capacity() < candidates.capacity())

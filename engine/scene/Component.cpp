@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ void Component::SetEnabled(bool value) {
     if (enabled == value)
         return;
     enabled = value;
+    MarkLayoutChanged();
     if (owner == nullptr || destroying || !owner->ActiveInHierarchy())
         return;
     if (value && !live) {
@@ -33,6 +35,18 @@ void Component::SetEnabled(bool value) {
         World::Get().SetLive(this, false);
         OnDisable();
     }
+}
+
+void Component::WantUpdates(bool value) {
+    if (wantsUpdates == value)
+        return;
+    wantsUpdates = value;
+    World::Get().SetWantsUpdates(this);
+}
+
+void Component::MarkLayoutChanged() const {
+    if (owner != nullptr)
+        owner->GetTransform()->MarkLayoutChanged();
 }
 
 bool Component::IsActiveAndEnabled() const {

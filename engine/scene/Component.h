@@ -54,6 +54,20 @@ protected:
     virtual void OnDestroy() {}
     /// Engine-internal: a behaviour ends its routines here when it stops being active.
     virtual void OnDeactivatedInternal() {}
+    /// Whether the component is called for Update (on by default). One with nothing to do for a
+    /// while (an animation that stopped) switches it off, so the frame passes it by, and on again
+    /// when it has: called later in the frame's Update pass, it is still called in that pass.
+    void WantUpdates(bool value);
+    /// A value the layouts read (a group's spacing, a text's content) changed on this object.
+    void MarkLayoutChanged() const;
+    /// Sets such a value, marking the change when it is one.
+    template <class V>
+    void SetLayoutInput(V& field, const V& value) {
+        if (field == value)
+            return;
+        field = value;
+        MarkLayoutChanged();
+    }
 
 private:
     friend class GameObject;
@@ -67,6 +81,7 @@ private:
     std::uint64_t lateUpdatePass = 0;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
+    bool wantsUpdates = true;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

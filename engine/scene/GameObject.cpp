@@ -52,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     components.push_back(std::move(component));
+    transform->MarkLayoutChanged();
     World::Get().Register(c);
     // Objects of a scene under construction wake together once the whole scene exists.
     if (scene != nullptr && scene == SceneManager::SceneBeingBuilt())
@@ -92,6 +93,7 @@ void GameObject::SetActive(bool value) {
         return;
     const bool was = ActiveInHierarchy();
     activeSelf = value;
+    transform->MarkLayoutChanged();
     const bool now = ActiveInHierarchy();
     if (was == now)
         return;

@@ -11,6 +11,7 @@ namespace Engine {
 void Transform::DetachFromParent() {
     if (parent == nullptr)
         return;
+    parent->MarkLayoutChanged();
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
@@ -78,6 +79,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     MarkWorldChanged();
     if (parent != nullptr) {
         parent->children.push_back(this);
+        // The new parents may not carry this subtree's marks yet: mark them first, so the walk up from
+        // here, and every later one, reaches them.
+        parent->MarkLayoutChanged();
+        MarkLayoutChanged();
         // The object and everything below it now belong to the parent's scene.
         Scene* s = parent->GetGameObject()->scene;
         std::vector<Transform*> stack{this};
@@ -124,6 +129,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (parent == nullptr)
         return;
+    parent->MarkLayoutChanged();
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -65,6 +65,24 @@ public:
     /// Changes whenever any transform is re-parented, so hierarchy lookups can be kept until then.
     static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
+    /// Moves on whenever something a UI layout reads changes in this transform's subtree: a UI
+    /// rectangle's shape or local placement, an object's activity, a component added, removed or
+    /// switched, the children or their order, a layout element's or group's settings. A tree whose
+    /// root still shows the stamp it was laid out at, and the same rectangle, would be placed as it is.
+    std::uint64_t LayoutStamp() const { return layoutStamp; }
+    /// Notes such a change here, and so in every subtree above.
+    void MarkLayoutChanged() {
+        for (Transform* t = this; t != nullptr && t->layoutStamp != layoutEpoch; t = t->parent)
+            t->layoutStamp = layoutEpoch;
+    }
+    /// Starts a layout run: the stamp every change so far carries at most. Changes from now on (the
+    /// run's own included) carry a later one.
+    static std::uint64_t BeginLayoutRun() { return layoutEpoch++; }
+
+protected:
+    /// Set by UI rectangles: moving one changes what its parent's layout would do.
+    void SetLaidOutByParent() { laidOutByParent = true; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -79,6 +97,8 @@ private:
             return;
         field = value;
         MarkWorldChanged();
+        if (laidOutByParent && parent != nullptr)
+            parent->MarkLayoutChanged();
     }
 
     struct WorldPlacement {
@@ -91,6 +111,9 @@ private:
     const WorldPlacement& Placement() const;
 
     static inline std::uint64_t hierarchyVersion = 0;
+    // Marks carry the current epoch; a walk up stops at a transform marked in it already, whose
+    // parents are marked too.
+    static inline std::uint64_t layoutEpoch = 1;
 
     Transform* parent = nullptr;
     std::vector<Transform*> children;
@@ -99,6 +122,8 @@ private:
     Vector3 localScale = Vector3::One();
     mutable WorldPlacement cached;
     std::uint64_t worldVersion = 0;
+    std::uint64_t layoutStamp = 0;
+    bool laidOutByParent = false;
 };
 
 }  // namespace Engine

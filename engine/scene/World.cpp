@@ -51,7 +51,8 @@ void World::ComponentList::Remove(Component* c) {
 }
 
 void World::ComponentList::CompactIfSparse(bool always) {
-    if (!always && (holes <= 64 || holes * 2 <= items.size()))
+    // The passes walk the holes too; closing them costs one walk.
+    if (holes == 0 || (!always && holes * 8 <= items.size()))
         return;
     std::erase_if(items, [](const Entry& e) { return e.component == nullptr; });
     holes = 0;
@@ -74,16 +75,27 @@ void World::SetLive(Component* c, bool live) {
     if (c->sequence == 0)
         return;  // not registered (a transform)
     if (!live) {
+        // One switched off before it started waits outside the list until it is switched on again.
+        unstarted.Remove(c);
         updaters.Remove(c);
         lateUpdaters.Remove(c);
     } else if (!c->started) {
         unstarted.Add(c);
     } else {
-        if (c->hasUpdate)
+        if (c->hasUpdate && c->wantsUpdates)
             updaters.Add(c);
         if (c->hasLateUpdate)
             lateUpdaters.Add(c);
     }
+}
+
+void World::SetWantsUpdates(Component* c) {
+    if (c->sequence == 0 || !c->live || !c->started || !c->hasUpdate)
+        return;
+    if (c->wantsUpdates)
+        updaters.Add(c);
+    else
+        updaters.Remove(c);
 }
 
 void World::QueueDestroy(Object* object) {
@@ -122,7 +134,7 @@ void World::RunUpdates() {
             return;
         c->started = true;
         unstarted.Remove(c);
-        if (c->hasUpdate)
+        if (c->hasUpdate && c->wantsUpdates)
             updaters.Add(c);
         if (c->hasLateUpdate)
             lateUpdaters.Add(c);
@@ -243,6 +255,7 @@ void World::DestroyNow(Component* component) {
     }
     const auto life = component->Life();
     component->destroying = true;
+    owner->transform->MarkLayoutChanged();
     if (component->live) {
         SetLive(component, false);
         Guarded(component, [component] { component->OnDisable(); });

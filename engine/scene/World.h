@@ -36,6 +36,8 @@ public:
     void Unregister(Component* component);
     /// Marks the component active and enabled or not, which decides the per-frame lists it is in.
     void SetLive(Component* component, bool live);
+    /// The component switched its Update calls on or off.
+    void SetWantsUpdates(Component* component);
     void QueueDestroy(Object* object);
 
     /// Start for components that have not started, then Update for every active enabled one that has one.

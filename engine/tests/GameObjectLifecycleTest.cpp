@@ -50,6 +50,7 @@ protected:
     void OnDestroy() override { journal.push_back(tag + ":OnDestroy"); }
 
 public:
+    void SetWantsUpdates(bool value) { WantUpdates(value); }
     /// Set before AddComponent through a static so it is there when Awake runs inside the call.
     static inline std::function<void(LifecycleRecorder&)> awakeAction;
 };
@@ -367,6 +368,36 @@ TEST_F(GameObjectLifecycleTest, AComponentEnabledInsideAnUpdateIsUpdatedOnceThat
     Step();
     EXPECT_EQ(journal, (Journal{"b:Update", "a:OnEnable", "c:OnEnable", "c:Update", "a:LateUpdate",
                                 "b:LateUpdate", "c:LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycleTest, UpdatesSwitchedOffArePassedByUntilSwitchedOnAndKeepTheirOrder) {
+    auto* go = GameObject::Create("Go");
+    LifecycleRecorder* a = AddRecorder(go, "a");
+    LifecycleRecorder* b = AddRecorder(go, "b");
+    LifecycleRecorder* c = AddRecorder(go, "c");
+    // Switched off before it started: it still starts, and gets no Update.
+    a->SetWantsUpdates(false);
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Start", "b:Start", "c:Start", "b:Update", "c:Update", "a:LateUpdate",
+                                "b:LateUpdate", "c:LateUpdate"}));
+    // Disabling and enabling keeps the switch; switched on inside an earlier Update, one that comes
+    // later is called in that pass and one that came earlier from the next.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    c->SetWantsUpdates(false);
+    b->onUpdate = [&](LifecycleRecorder&) {
+        a->SetWantsUpdates(true);
+        c->SetWantsUpdates(true);
+    };
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+    b->onUpdate = nullptr;
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal,
+              (Journal{"a:Update", "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/tests/UITestSupport.h"
@@ -97,6 +99,138 @@ TEST_F(LayoutTest, ADisabledGroupLeavesItsChildrenAlone) {
     grid->SetEnabled(true);
     Step();
     EXPECT_EQ(cells[1]->SizeDelta(), Vector2(100, 100));
+}
+
+/// Counts the layout runs over its object.
+class LayoutProbe final : public Behaviour, public ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override { ++runs; }
+    int runs = 0;
+};
+
+/// A row that sizes its children (two labels and a column of two boxes) and a fitter that sizes the
+/// row to them: each kind of change the row's layout reads.
+class LayoutChangeTest : public LayoutTest {
+public:
+    void Build() {
+        row = Panel({300, 100});
+        rowGroup = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+        rowGroup->SetChildControlWidth(true);
+        rowGroup->SetChildControlHeight(true);
+        rowGroup->SetChildForceExpandWidth(false);
+        rowGroup->SetSpacing(4);
+        fitter = row->GetGameObject()->AddComponent<ContentSizeFitter>();
+        fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        probe = row->GetGameObject()->AddComponent<LayoutProbe>();
+        for (const char* words : {"one", "three"}) {
+            labels.push_back(Rect(words, {0, 0}, {10, 10}, row)->GetGameObject()->AddComponent<Text>());
+            labels.back()->SetText(words);
+            labels.back()->SetFontSize(20);
+        }
+        column = Rect("Column", {0, 0}, {10, 10}, row);
+        columnGroup = column->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+        columnGroup->SetChildForceExpandHeight(false);
+        boxes = Children(column, 2, {30, 20});
+    }
+    // Every rectangle below the canvas, in its parent's space.
+    std::vector<Engine::Rect> Placements() const {
+        std::vector<Engine::Rect> out{row->Rect()};
+        for (const Text* label : labels)
+            out.push_back(InParent(label->GetRectTransform()));
+        out.push_back(InParent(column));
+        for (const RectTransform* box : boxes)
+            out.push_back(InParent(box));
+        return out;
+    }
+    RectTransform* AddBox(Vector2 size) { return Rect("Extra", {0, 0}, size, column); }
+    Transform* CanvasTransform() const { return canvasObject->GetTransform(); }
+
+    RectTransform* row = nullptr;
+    HorizontalLayoutGroup* rowGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutProbe* probe = nullptr;
+    std::vector<Text*> labels;
+    RectTransform* column = nullptr;
+    VerticalLayoutGroup* columnGroup = nullptr;
+    std::vector<RectTransform*> boxes;
+};
+
+TEST_F(LayoutChangeTest, AfterEachChangeTheNextFramePlacesTheTreeAsAWholeLayoutWould) {
+    struct Case {
+        const char* name;
+        std::function<void(LayoutChangeTest&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a label's text", [](LayoutChangeTest& t) { t.labels[0]->SetText("eleven"); }},
+        {"a label's font size", [](LayoutChangeTest& t) { t.labels[1]->SetFontSize(30); }},
+        {"a label switched off", [](LayoutChangeTest& t) { t.labels[0]->SetEnabled(false); }},
+        {"a label's object hidden",
+         [](LayoutChangeTest& t) { t.labels[0]->GetGameObject()->SetActive(false); }},
+        {"a box resized",
+         [](LayoutChangeTest& t) {
+             t.boxes[1]->SetSizeDelta({50, 35});
+         }},
+        {"a box moved by hand",
+         [](LayoutChangeTest& t) {
+             t.boxes[0]->SetLocalPosition({7, 9, 0});
+         }},
+        {"the row's spacing", [](LayoutChangeTest& t) { t.rowGroup->SetSpacing(12); }},
+        {"the column's padding",
+         [](LayoutChangeTest& t) {
+             t.columnGroup->SetPadding({5, 0, 6, 0});
+         }},
+        {"the column's alignment",
+         [](LayoutChangeTest& t) { t.columnGroup->SetChildAlignment(TextAnchor::LowerRight); }},
+        {"the fitter's mode",
+         [](LayoutChangeTest& t) { t.fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize); }},
+        {"the children's order", [](LayoutChangeTest& t) { t.column->SetAsFirstSibling(); }},
+        {"a box added",
+         [](LayoutChangeTest& t) {
+             t.boxes.push_back(t.AddBox({40, 15}));
+         }},
+        {"a box moved out", [](LayoutChangeTest& t) { t.boxes[0]->SetParent(t.CanvasTransform()); }},
+        {"a label destroyed",
+         [](LayoutChangeTest& t) {
+             GameObject::DestroyImmediate(t.labels[1]->GetGameObject());
+             t.labels.pop_back();
+         }},
+        {"the row's height",
+         [](LayoutChangeTest& t) {
+             t.row->SetSizeDelta({t.row->SizeDelta().x, 140});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        labels.clear();
+        Build();
+        Step(2);
+        const std::vector<Engine::Rect> before = Placements();
+        c.change(*this);
+        Step();
+        const std::vector<Engine::Rect> lazy = Placements();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+        EXPECT_EQ(lazy, Placements());
+        // The change reached the placements, except the box put back where the layout keeps it.
+        if (std::string(c.name) != "a box moved by hand")
+            EXPECT_NE(lazy, before);
+        else
+            EXPECT_EQ(lazy, before);
+        GameObject::DestroyImmediate(row->GetGameObject());
+        boxes.clear();
+    }
+}
+
+TEST_F(LayoutChangeTest, ASettledTreeIsLaidOutAgainOnlyAfterAChange) {
+    Build();
+    Step(3);
+    const int settled = probe->runs;
+    Step(3);
+    EXPECT_EQ(probe->runs, settled);
+    // A change lays it out in the next frame, and once more to see that it settled.
+    boxes[0]->SetSizeDelta({60, 20});
+    Step(3);
+    EXPECT_EQ(probe->runs, settled + 2);
+    EXPECT_TRUE(LayoutRebuilder::IsSettled(*row));
 }
 
 class TextTest : public UITest {};

@@ -190,6 +190,24 @@ TEST(RichTextTest, ParsesStyleTagsAndDropsOthers) {
     EXPECT_EQ(runs[6].text, "f");
 }
 
+TEST(RichTextTest, VisibleCharacterLimitSkipsTags) {
+    const std::string rich = "H<b>\xc3\xa4</b>l<color=#FF0000>lo</color>\nab";
+    EXPECT_EQ(Engine::Text::VisibleLength(rich), 8);
+    struct Case {
+        int limit;
+        std::string shown;
+    };
+    for (const Case& c : {Case{0, ""}, Case{2, "H\xc3\xa4"}, Case{4, "H\xc3\xa4ll"}, Case{5, "H\xc3\xa4llo"},
+                          Case{6, "H\xc3\xa4llo|"}, Case{7, "H\xc3\xa4llo|a"}, Case{99, "H\xc3\xa4llo|ab"}}) {
+        auto runs = Engine::Render::SoftwareRenderer::ParseRichText(rich, 20);
+        Engine::Render::SoftwareRenderer::KeepVisibleCharacters(runs, c.limit);
+        std::string shown;
+        for (const auto& run : runs)
+            shown += run.text + (run.lineBreak ? "|" : "");
+        EXPECT_EQ(shown, c.shown) << "limit " << c.limit;
+    }
+}
+
 class DesktopWindowTest : public EngineTesting::UITest {
 protected:
     void TearDown() override {

@@ -68,8 +68,9 @@ Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
     if (IsOverlay())
         return nullptr;
+    // A world canvas without a camera of its own is seen through the camera that draws its object.
     if (root->renderMode == RenderMode::WorldSpace && root->worldCamera.Get() == nullptr)
-        return Camera::main();
+        return Camera::Drawing(*root->GetGameObject());
     return root->worldCamera.Get();
 }
 

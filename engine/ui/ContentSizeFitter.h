@@ -10,9 +10,9 @@ class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode HorizontalFit() const { return horizontalFit; }
-    void SetHorizontalFit(FitMode value) { horizontalFit = value; }
+    void SetHorizontalFit(FitMode value) { SetLayoutInput(horizontalFit, value); }
     FitMode VerticalFit() const { return verticalFit; }
-    void SetVerticalFit(FitMode value) { verticalFit = value; }
+    void SetVerticalFit(FitMode value) { SetLayoutInput(verticalFit, value); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -17,17 +17,17 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 CellSize() const { return cellSize; }
-    void SetCellSize(const Vector2& value) { cellSize = value; }
+    void SetCellSize(const Vector2& value) { SetLayoutInput(cellSize, value); }
     Vector2 Spacing() const { return spacing; }
-    void SetSpacing(const Vector2& value) { spacing = value; }
+    void SetSpacing(const Vector2& value) { SetLayoutInput(spacing, value); }
     Corner StartCorner() const { return startCorner; }
-    void SetStartCorner(Corner value) { startCorner = value; }
+    void SetStartCorner(Corner value) { SetLayoutInput(startCorner, value); }
     Axis StartAxis() const { return startAxis; }
-    void SetStartAxis(Axis value) { startAxis = value; }
+    void SetStartAxis(Axis value) { SetLayoutInput(startAxis, value); }
     Constraint GetConstraint() const { return constraint; }
-    void SetConstraint(Constraint value) { constraint = value; }
+    void SetConstraint(Constraint value) { SetLayoutInput(constraint, value); }
     int ConstraintCount() const { return constraintCount; }
-    void SetConstraintCount(int value) { constraintCount = value < 1 ? 1 : value; }
+    void SetConstraintCount(int value) { SetLayoutInput(constraintCount, value < 1 ? 1 : value); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -9,17 +9,17 @@ namespace Engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing; }
-    void SetSpacing(float value) { spacing = value; }
+    void SetSpacing(float value) { SetLayoutInput(spacing, value); }
     /// Whether children share the room left along that axis (as if flexible).
     bool ChildForceExpandWidth() const { return forceExpandWidth; }
-    void SetChildForceExpandWidth(bool value) { forceExpandWidth = value; }
+    void SetChildForceExpandWidth(bool value) { SetLayoutInput(forceExpandWidth, value); }
     bool ChildForceExpandHeight() const { return forceExpandHeight; }
-    void SetChildForceExpandHeight(bool value) { forceExpandHeight = value; }
+    void SetChildForceExpandHeight(bool value) { SetLayoutInput(forceExpandHeight, value); }
     /// Whether the group sets its children's sizes along that axis.
     bool ChildControlWidth() const { return controlWidth; }
-    void SetChildControlWidth(bool value) { controlWidth = value; }
+    void SetChildControlWidth(bool value) { SetLayoutInput(controlWidth, value); }
     bool ChildControlHeight() const { return controlHeight; }
-    void SetChildControlHeight(bool value) { controlHeight = value; }
+    void SetChildControlHeight(bool value) { SetLayoutInput(controlHeight, value); }
 
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();

@@ -15,6 +15,7 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 /// Where children sit when they do not fill the room: row (upper, middle, lower) by column (left,
@@ -39,9 +40,9 @@ enum class TextAnchor {
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
 public:
     const RectOffset& Padding() const { return padding; }
-    void SetPadding(const RectOffset& value) { padding = value; }
+    void SetPadding(const RectOffset& value) { SetLayoutInput(padding, value); }
     TextAnchor ChildAlignment() const { return childAlignment; }
-    void SetChildAlignment(TextAnchor value) { childAlignment = value; }
+    void SetChildAlignment(TextAnchor value) { SetLayoutInput(childAlignment, value); }
 
     /// Collects the children that take part (active rectangles), then the sizes along x.
     void CalculateLayoutInputHorizontal() override;

@@ -18,25 +18,30 @@ void CalculatePass(RectTransform& rect, bool horizontal) {
         if (r != nullptr && r->GetGameObject()->ActiveInHierarchy())
             CalculatePass(*r, horizontal);
     }
-    for (ILayoutElement* e : LayoutUtility::LiveComponents<ILayoutElement>(rect.GetGameObject())) {
+    LayoutUtility::ForEachLive<ILayoutElement>(rect.GetGameObject(), [horizontal](ILayoutElement* e) {
         if (horizontal)
             e->CalculateLayoutInputHorizontal();
         else
             e->CalculateLayoutInputVertical();
-    }
+    });
 }
 
 void ControlPass(RectTransform& rect, bool horizontal) {
-    auto controllers = LayoutUtility::LiveComponents<ILayoutController>(rect.GetGameObject());
-    std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
-        return CachedCast<ILayoutSelfController>(c) != nullptr;
-    });
-    for (ILayoutController* c : controllers) {
+    // The controllers of the rectangle itself run before the groups on the same object.
+    const auto set = [horizontal](ILayoutController* c) {
         if (horizontal)
             c->SetLayoutHorizontal();
         else
             c->SetLayoutVertical();
-    }
+    };
+    LayoutUtility::ForEachLive<ILayoutController>(rect.GetGameObject(), [&set](ILayoutController* c) {
+        if (CachedCast<ILayoutSelfController>(c) != nullptr)
+            set(c);
+    });
+    LayoutUtility::ForEachLive<ILayoutController>(rect.GetGameObject(), [&set](ILayoutController* c) {
+        if (CachedCast<ILayoutSelfController>(c) == nullptr)
+            set(c);
+    });
     for (Transform* child : rect.Children()) {
         auto* r = CachedCast<RectTransform>(child);
         if (r != nullptr && r->GetGameObject()->ActiveInHierarchy())
@@ -47,16 +52,26 @@ void ControlPass(RectTransform& rect, bool horizontal) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    // What the run changes itself is marked after this stamp, so the tree is laid out once more on
+    // its next turn: a run that then changes nothing shows that it is settled.
+    const std::uint64_t stamp = Transform::BeginLayoutRun();
     CalculatePass(root, true);
     ControlPass(root, true);
     CalculatePass(root, false);
     ControlPass(root, false);
+    root.laidOutStamp = stamp;
+    root.laidOutRect = root.Rect();
+    root.laidOut = true;
+}
+
+bool LayoutRebuilder::IsSettled(const RectTransform& root) {
+    return root.laidOut && root.LayoutStamp() <= root.laidOutStamp && root.Rect() == root.laidOutRect;
 }
 
 void LayoutRebuilder::RebuildFromTopController(RectTransform& from, bool oncePerFrame) {
     RectTransform* top = &from;
     while (auto* parent = CachedCast<RectTransform>(top->Parent())) {
-        if (LayoutUtility::LiveComponents<ILayoutGroup>(parent->GetGameObject()).empty())
+        if (!LayoutUtility::HasLive<ILayoutGroup>(parent->GetGameObject()))
             break;
         top = parent;
     }
@@ -75,6 +90,10 @@ void LayoutRebuilder::RebuildFromTopController(RectTransform& from, bool oncePer
             return;
     }
     done.emplace_back(top);
+    // Nothing the tree's layout reads has changed since it last ran: it would place everything where
+    // it is.
+    if (IsSettled(*top))
+        return;
     ForceRebuildLayoutImmediate(*top);
 }
 

@@ -24,15 +24,35 @@ public:
     template <class T>
     static std::vector<T*> LiveComponents(const GameObject* object) {
         std::vector<T*> out;
-        for (const auto& c : object->Components()) {
-            auto* typed = CachedCast<T>(c.get());
-            if (typed == nullptr)
-                continue;
-            const auto* behaviour = CachedCast<const Behaviour>(c.get());
-            if (behaviour != nullptr ? behaviour->IsActiveAndEnabled() : object->ActiveInHierarchy())
-                out.push_back(typed);
-        }
+        ForEachLive<T>(object, [&out](T* typed) { out.push_back(typed); });
         return out;
+    }
+    /// Calls `f` with each of them, in the object's order, without collecting them first; one added
+    /// meanwhile is left for the next time.
+    template <class T, class F>
+    static void ForEachLive(const GameObject* object, F&& f) {
+        const auto& components = object->Components();
+        const std::size_t count = components.size();
+        for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (auto* typed = CachedCast<T>(c); typed != nullptr && Live(*object, *c))
+                f(typed);
+        }
+    }
+    /// Whether one of them is on the object.
+    template <class T>
+    static bool HasLive(const GameObject* object) {
+        for (const auto& c : object->Components()) {
+            if (CachedCast<T>(c.get()) != nullptr && Live(*object, *c))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static bool Live(const GameObject& object, const Component& c) {
+        const auto* behaviour = CachedCast<const Behaviour>(&c);
+        return behaviour != nullptr ? behaviour->IsActiveAndEnabled() : object.ActiveInHierarchy();
     }
 };
 

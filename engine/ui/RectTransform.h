@@ -22,6 +22,8 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal, Vertical };
 
+    RectTransform() { SetLaidOutByParent(); }
+
     /// The rectangle in local space: its minimum corner is −pivot × size, its size is the size delta
     /// plus the share of the parent's size that the anchors span.
     Engine::Rect Rect() const {
@@ -132,12 +134,16 @@ public:
     }
 
 private:
-    // Sets one of the values the rectangles are made of; a real change ends every kept rectangle.
-    static void Reshape(Vector2& field, const Vector2& value) {
+    friend class LayoutRebuilder;
+
+    // Sets one of the values the rectangles are made of; a real change ends every kept rectangle and
+    // is a change the layouts above and below read.
+    void Reshape(Vector2& field, const Vector2& value) {
         if (std::memcmp(&field, &value, sizeof(Vector2)) == 0)
             return;
         field = value;
         shapeVersion.fetch_add(1, std::memory_order_relaxed);
+        MarkLayoutChanged();
     }
     Vector2 Size() const {
         const Engine::Rect parentRect = ParentRect();
@@ -159,6 +165,10 @@ private:
     mutable Engine::Rect rect;
     mutable std::uint64_t rectShape = 0;
     mutable std::uint64_t rectHierarchy = 0;
+    // The layout stamp and rectangle this rectangle's tree was last laid out from, as its root.
+    std::uint64_t laidOutStamp = 0;
+    Engine::Rect laidOutRect;
+    bool laidOut = false;
 };
 
 }  // namespace Engine

@@ -53,8 +53,36 @@ std::size_t CodePointLength(unsigned char lead) {
 }  // namespace
 
 void Text::SetText(std::string value) {
+    // Labels set theirs every frame; the same text keeps its parse and its layout.
+    if (value == text)
+        return;
     text = std::move(value);
     parsed = false;
+    MarkLayoutChanged();
+}
+
+int Text::VisibleLength(const std::string& richText) {
+    int count = 0;
+    for (std::size_t i = 0; i < richText.size(); ++i) {
+        // A tag runs from a less-than sign to the next greater-than sign.
+        if (richText[i] == '<') {
+            const std::size_t close = richText.find('>', i);
+            if (close != std::string::npos) {
+                i = close;
+                continue;
+            }
+        }
+        if ((static_cast<unsigned char>(richText[i]) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+int Text::CodePointCount(const std::string& text) {
+    int count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
 }
 
 void Text::Parse() const {

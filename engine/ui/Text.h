@@ -47,29 +47,37 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
     float FontSize() const { return fontSize; }
-    void SetFontSize(float value) { fontSize = value; }
+    void SetFontSize(float value) { SetLayoutInput(fontSize, value); }
     HorizontalAlignment GetHorizontalAlignment() const { return horizontal; }
     VerticalAlignment GetVerticalAlignment() const { return vertical; }
     void SetAlignment(HorizontalAlignment h, VerticalAlignment v) {
-        horizontal = h;
-        vertical = v;
+        SetLayoutInput(horizontal, h);
+        SetLayoutInput(vertical, v);
     }
     /// Whether lines break at words that would pass the rectangle's width (on by default).
     bool WordWrapping() const { return wordWrapping; }
-    void SetWordWrapping(bool value) { wordWrapping = value; }
+    void SetWordWrapping(bool value) { SetLayoutInput(wordWrapping, value); }
     TextOverflow Overflow() const { return overflow; }
-    void SetOverflow(TextOverflow value) { overflow = value; }
+    void SetOverflow(TextOverflow value) { SetLayoutInput(overflow, value); }
     /// Whether the drawn size is the largest between the minimum and the maximum that fits the
     /// rectangle (the minimum when none fits) instead of the font size.
     bool AutoSizing() const { return autoSizing; }
-    void SetAutoSizing(bool value) { autoSizing = value; }
+    void SetAutoSizing(bool value) { SetLayoutInput(autoSizing, value); }
     float FontSizeMin() const { return fontSizeMin; }
     float FontSizeMax() const { return fontSizeMax; }
     void SetFontSizeRange(float min, float max) {
-        fontSizeMin = min;
-        fontSizeMax = max < min ? min : max;
+        SetLayoutInput(fontSizeMin, min);
+        SetLayoutInput(fontSizeMax, max < min ? min : max);
     }
     /// The font material's name; empty for the font's default.
+    /// How many visible characters are drawn from the start; tags are not counted, and a negative
+    /// limit draws them all.
+    int MaxVisibleCharacters() const { return maxVisibleCharacters; }
+    void SetMaxVisibleCharacters(int value) { maxVisibleCharacters = value; }
+    /// The text's visible characters (UTF-8 code points outside its tags, line breaks included).
+    static int VisibleLength(const std::string& richText);
+    /// The UTF-8 code points of the text, tags included.
+    static int CodePointCount(const std::string& text);
     const std::string& FontMaterial() const { return fontMaterial; }
     void SetFontMaterial(std::string value) { fontMaterial = std::move(value); }
 
@@ -127,6 +135,7 @@ private:
     float fontSizeMin = 18;
     float fontSizeMax = 72;
     std::string fontMaterial;
+    int maxVisibleCharacters = -1;
     mutable bool parsed = false;
     mutable std::vector<Glyph> glyphs;
     mutable std::vector<TextLinkInfo> links;

@@ -440,6 +440,55 @@ TEST_F(AnalyticsManagerTest, AdEventsOfASourceAreSentOnceAndTheirDesignEventsEve
     EXPECT_EQ(ToText(first.at("total_ads_watched")), "0");
 }
 
+TEST_F(AnalyticsManagerTest, APurchaseResultReachesItsServicesAndOnlyASuccessIsReportedAsAPayment) {
+    Platform::Store::Product product;
+    product.definition.id = "gems_1";
+    product.metadata.localizedPrice = 0.99;
+    product.metadata.isoCurrencyCode = "EUR";
+    struct Case {
+        std::string result;
+        std::vector<std::string> firebase, engine, facebook, singular, design;
+    };
+    const Case cases[] = {
+        {"success",
+         {"transaction_iap", "transaction_iap_success"},
+         {"transaction_iap"},
+         {"fb_mobile_purchase"},
+         {"__iap__", "transaction_iap"},
+         {"business", "transaction_iap_success"}},
+        {"PaymentDeclined",
+         {"transaction_iap", "transaction_iap_PaymentDeclined"},
+         {"transaction_iap"},
+         {},
+         {"transaction_iap"},
+         {"transaction_iap_PaymentDeclined"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        for (const auto& sink : {firebase, engine, facebook, singular, gameAnalytics})
+            sink->ClearCapture();
+        if (c.result == "success")
+            manager->ShopTransactionResultSuccess(product, 40);
+        else
+            manager->ShopTransactionResult(product, c.result, 40);
+        EXPECT_EQ(Firebase(), c.firebase);
+        EXPECT_EQ(Names(engine), c.engine);
+        EXPECT_EQ(Names(facebook), c.facebook);
+        EXPECT_EQ(Names(singular), c.singular);
+        EXPECT_EQ(Design(), c.design);
+        auto params = firebase->Captured().front().Params;
+        EXPECT_EQ(ToText(params.at("product_id")), "gems_1");
+        EXPECT_EQ(ToText(params.at("purchase_result")), c.result);
+        EXPECT_EQ(ToText(params.at("hc_current")), "40");
+        if (c.result == "success") {
+            EXPECT_EQ(ToText(gameAnalytics->Captured().front().Params.at("amount")), "99");
+            auto iap = singular->Captured().front().Params;
+            EXPECT_EQ(ToText(iap.at("currency")), "EUR");
+            EXPECT_EQ(ToText(iap.at("product_id")), "gems_1");
+        }
+    }
+}
+
 TEST_F(AnalyticsManagerTest, AStackTraceIsCutTo500CharactersAndTheLogExceptionEventIsNotLogged) {
     Testing::LogCapture logs;
     const std::string comment = "Possible uncaught LogException!";

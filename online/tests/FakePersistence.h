@@ -13,11 +13,15 @@ class FakeMigration final : public Quorvane::Persistence::IGameSaveMigration<Gam
 public:
     bool IsMigrationInProgress() const override { return inProgress; }
     Quorvane::Persistence::MigrationResult<GameSaveData> Migrate(const std::string&,
-                                                                 std::unique_ptr<GameSaveData>,
-                                                                 const SemanticVersion&) override {
-        throw Engine::NotSupportedException();
+                                                                 std::unique_ptr<GameSaveData> gameSave,
+                                                                 const SemanticVersion& version) override {
+        if (!passThrough)
+            throw Engine::NotSupportedException();
+        return {std::move(gameSave), version, {}};
     }
     bool inProgress = false;
+    /// Hands the save back unchanged instead of refusing.
+    bool passThrough = false;
 };
 
 /// The persistence as the facade reads it: a loaded save, the migration flag and the stored user id.

@@ -22,10 +22,9 @@ std::string ZlibReason(const z_stream& stream, int code) {
 
 }  // namespace
 
-std::vector<std::uint8_t> Compression::Compress(std::string_view text) {
+std::vector<std::uint8_t> Compression::Compress(std::string_view text, int level) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
+    if (deflateInit2(&stream, level, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw Engine::InvalidOperationException("Could not start gzip compression.");
     }
     std::vector<std::uint8_t> out;

@@ -15,8 +15,12 @@ public:
     /// Inflating stops with an error beyond this many bytes, so a small hostile file cannot exhaust memory.
     static constexpr std::size_t MaxDecompressedBytes = std::size_t{64} * 1024 * 1024;
 
-    /// The gzip bytes of the text.
-    static std::vector<std::uint8_t> Compress(std::string_view text);
+    /// zlib's default level, and its highest.
+    static constexpr int DefaultLevel = -1;
+    static constexpr int BestLevel = 9;
+
+    /// The gzip bytes of the text, compressed at the level (0 to 9, or DefaultLevel).
+    static std::vector<std::uint8_t> Compress(std::string_view text, int level = DefaultLevel);
     /// The text of gzip bytes (one or more members). Throws FormatException when the bytes are not gzip,
     /// are damaged or truncated, or inflate to more than MaxDecompressedBytes.
     static std::string Decompress(std::span<const std::uint8_t> bytes);

@@ -4,10 +4,9 @@
 
 #include "foundation/json/JsonRecord.h"
 
-/// Whether the platform signs the player in by itself on a first start.
-struct DevicePlatformAuthHandler {
-    static bool GetFirstAutoLoginBehavior() { return true; }
-};
+/// Whether the platform signs the player in by itself on a first start (the platform sign-in's
+/// GetFirstAutoLoginBehavior).
+inline constexpr bool FirstPlatformAutoLoginBehavior = true;
 
 /// The player options as stored under the preference key "Settings".
 struct GameSettingsData {
@@ -16,7 +15,7 @@ struct GameSettingsData {
     bool isMusicActive = true;
     bool isHighPerformanceActive = true;
     std::string activeLanguage;
-    bool platformAutoLogin = DevicePlatformAuthHandler::GetFirstAutoLoginBehavior();
+    bool platformAutoLogin = FirstPlatformAutoLoginBehavior;
 
     /// The record as indented JSON.
     std::string ToString() const;

@@ -788,6 +788,8 @@ std::optional<std::string> Validate(const RandomRewardSettings& settings) {
                 rules.Require(
                     kind->Rewards()[i].RestaurantsUnlocked() > kind->Rewards()[i - 1].RestaurantsUnlocked(),
                     "{}.rewards[{}].restaurantsUnlocked must rise from one entry to the next", name, i);
+                rules.Require(kind->Rewards()[i].Amount() >= kind->Rewards()[i - 1].Amount(),
+                              "{}.rewards[{}].amount must not fall below the one before it", name, i);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/json/Json.h"
 #include "persistence/remote_config/RemoteSettingsValidation.h"
@@ -291,6 +292,35 @@ TEST(RemoteSettingsDefaultsTest, DefaultsCarryThePlayableValuesTheGameIsTunedFor
     EXPECT_FLOAT_EQ(v.EnergySettings.HCCostMultiplier(), 1.5f);
     EXPECT_GT(v.GameBalance.Maps()[0].OrderProductManager().Products()[0].LevelSettings()[2].UpgradeSCCost(),
               0);
+}
+
+// Each scripted tutorial speaks as many lines as its step lists, waiting for a tap exactly on the clickable
+// ones; a narrator that types no letter would never finish a line.
+TEST(RemoteSettingsDefaultsTest, TutorialStepsListTheLinesTheirScriptsSpeak) {
+    const Values& v = Defaults();
+    struct Script {
+        const char* step;
+        std::vector<bool> clickable;
+    };
+    const Script scripts[] = {
+        {"BasicStage", {false, false, false, false, false, false}},
+        {"SelectStage", {}},
+    };
+    const auto& steps = v.TutorialSettings.StepSettings();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().Step(), "BasicStage") << "the first-launch step is played in the first stage";
+    EXPECT_EQ(steps.front().StageId(), 0);
+    for (const Script& script : scripts) {
+        const auto step = std::find_if(steps.begin(), steps.end(), [&](const TutorialStepSettings& s) {
+            return s.Step() == script.step;
+        });
+        ASSERT_NE(step, steps.end()) << script.step;
+        std::vector<bool> clickable;
+        for (const TutorialSpeechSettings& line : step->SpeechSettings())
+            clickable.push_back(line.Clickable());
+        EXPECT_EQ(clickable, script.clickable) << script.step;
+    }
+    EXPECT_GT(v.CompanionSettings.TypeSpeed(), 0);
 }
 
 // Every level the player can buy has a price: a level without one would leave its card without a
@@ -709,6 +739,8 @@ const BrokenRule Rules[] = {
      [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["scRewardSettings"]["rewards"][0]["restaurantsUnlocked"] = 2; }); }},
     {"GiftAmountsArePositive", "rewards[1].amount must be at least 1",
      [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["scRewardSettings"]["rewards"][1]["amount"] = 0; }); }},
+    {"GiftAmountsAscend", "hcRewardSettings.rewards[2].amount must not fall below the one before it",
+     [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["hcRewardSettings"]["rewards"][2]["amount"] = 6; }); }},
     {"GiftStepsAscend", "must rise from one entry to the next",
      [](Values& v) { Edit(v, [](JsonValue& j) { j["RandomRewardSettings"]["scRewardSettings"]["rewards"][2]["restaurantsUnlocked"] = 2; }); }},
     // featureUnlockSettings, walletsManagerSettings, rateUsSettings, localNotificationPopupSettings

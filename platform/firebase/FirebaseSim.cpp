@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/JsonDepthLimit.h"
+#include "engine/core/WallClock.h"
+#include "platform/common/StandInFiles.h"
 #include "platform/remote_config/FirebaseException.h"
 
 namespace Platform::Firebase {
@@ -19,7 +21,34 @@ FirebaseSim::FirebaseSim(std::filesystem::path folder)
     : dataFolder(std::move(folder)),
       remoteConfig(std::make_unique<RemoteConfigSim>(dataFolder)),
       crashlytics(dataFolder),
-      messaging(std::make_unique<::Platform::Notifications::PushSim>(dataFolder)) {}
+      messaging(std::make_unique<::Platform::Notifications::PushSim>(dataFolder)) {
+    std::filesystem::path cloudRoot = dataFolder.empty() ? std::filesystem::path() : dataFolder / "cloud";
+    std::vector<::Platform::Storage::FolderObjectStore::Fault> faults;
+    if (!dataFolder.empty()) {
+        try {
+            if (auto script = ReadScriptFile(dataFolder / "cloud-script.json")) {
+                if (script->contains("root"))
+                    cloudRoot = script->at("root").get<std::string>();
+                if (script->contains("faults"))
+                    faults = ::Platform::Storage::FolderObjectStore::ParseFaults(script->at("faults").dump());
+            }
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("[FirebaseSim] cloud-script.json cannot be read: ") +
+                                      e.what());
+        }
+    }
+    auth = std::make_unique<::Platform::Auth::AuthSim>(
+        dataFolder, cloudRoot.empty() ? std::filesystem::path() : cloudRoot / "accounts.json");
+    storage = std::make_unique<::Platform::Storage::FolderObjectStore>(
+        cloudRoot.empty() ? std::filesystem::path() : cloudRoot / "objects",
+        [this] {
+            auto user = auth->CurrentUser();
+            return user ? user->UserId : std::string();
+        },
+        [] { return Engine::WallClock::Now(); });
+    for (auto& fault : faults)
+        storage->AddFault(std::move(fault));
+}
 
 FirebaseSim::~FirebaseSim() {
     std::vector<std::thread> threads;

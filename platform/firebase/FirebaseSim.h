@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "platform/auth/AuthSim.h"
 #include "platform/crash/CrashlyticsSim.h"
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/firebase/FunctionsHost.h"
 #include "platform/notifications/PushSim.h"
 #include "platform/remote_config/RemoteConfigSim.h"
+#include "platform/storage/FolderObjectStore.h"
 
 namespace Platform::Firebase {
 
@@ -63,6 +65,12 @@ public:
     RemoteConfigSim& RemoteConfig() { return *remoteConfig; }
     FunctionsHost& Functions() { return functions; }
     Crash::CrashlyticsSim& Crashlytics() { return crashlytics; }
+    /// The identity service. Its account table lies in the cloud root (see Storage).
+    ::Platform::Auth::AuthSim& Auth() { return *auth; }
+    /// The storage bucket: the folder "objects" of the cloud root, which "cloud-script.json" names
+    /// ({"root": "/shared/folder", "faults": [...]}, the faults of FolderObjectStore::ParseFaults); devices
+    /// whose scripts name one root are devices of one account. Without a script: "cloud" in the data folder.
+    ::Platform::Storage::FolderObjectStore& Storage() { return *storage; }
     /// The messaging service push messages come through.
     ::Platform::Notifications::PushSim& Messaging() { return *messaging; }
     /// What the sim was asked, oldest first ("CheckAndFixDependenciesAsync", "SetAnalyticsCollectionEnabled
@@ -84,6 +92,8 @@ private:
     FunctionsHost functions;
     Crash::CrashlyticsSim crashlytics;
     std::unique_ptr<::Platform::Notifications::PushSim> messaging;
+    std::unique_ptr<::Platform::Auth::AuthSim> auth;
+    std::unique_ptr<::Platform::Storage::FolderObjectStore> storage;
     mutable std::mutex mutex;
     std::optional<CheckScript> script;
     std::vector<Pending> pending;

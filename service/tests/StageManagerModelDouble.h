@@ -42,6 +42,7 @@ public:
     StageConstraintType ConstraintType() const override { return constraintType; }
     int ConstraintProgress() const override { return constraintProgress; }
     int GoalProgress() const override { return goalProgress; }
+    int CreditedStageCoins() const override { return creditedStageCoins; }
     bool StageGoalComplete() const override { return false; }
     const std::vector<IStageModel*>& Stages() const override { return stages; }
     int CurrentStars() const override { return currentStars; }
@@ -94,6 +95,7 @@ public:
     int currentStars = 0;
     int constraintProgress = 0;
     int goalProgress = 0;
+    int creditedStageCoins = 0;
     StageConstraintType constraintType = StageConstraintType::TimeDuration;
     StageGoalType currentStageGoalType = StageGoalType::ServeCustomer;
     bool lockStageFinished = false;

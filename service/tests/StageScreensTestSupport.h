@@ -12,8 +12,7 @@
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "economy/tests/UpgradeManagerDouble.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
-#include "monetization/IClutchAdModel.h"
-#include "monetization/IDoubleRewardModel.h"
+#include "monetization/tests/AdModelDoubles.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "service/StageManagerUIController.h"
@@ -96,17 +95,8 @@ private:
     Engine::Event<> plain;
 };
 
-class DoubleReward final : public IDoubleRewardModel {
-public:
-    bool IsVisible() const override { return visible; }
-    bool visible = false;
-};
-
-class ClutchAd final : public IClutchAdModel {
-public:
-    bool IsVisible() const override { return visible; }
-    bool visible = false;
-};
+using DoubleReward = Testing::DoubleRewardModelDouble;
+using ClutchAd = Testing::ClutchAdModelDouble;
 
 /// The map's screens: only the result and times-up popups.
 class MapScreens final : public IMapUIView {

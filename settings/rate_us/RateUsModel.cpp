@@ -10,6 +10,7 @@
 #include "ui/shell/IPopupManagerModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
+#include "world/saga_map/ISagaMapModel.h"
 
 RateUsModel::RateUsModel(ISagaMapManager& sagaMap, IGameSettingsModel& gameSettings,
                          IRateUsSettings& settings, IPlayerData* playerData, IPopupManagerModel& popupManager,
@@ -44,8 +45,8 @@ void RateUsModel::Initialize() {
 int RateUsModel::ProgressValue() const {
     switch (Trigger()) {
         case RateUsTriggerType::Restaurant: {
-            IRestaurantManagerModel* restaurants = sagaMap.RestaurantManager();
-            return restaurants != nullptr ? restaurants->HighestUnlockedRestaurant() : -1;
+            ISagaMapModel* map = sagaMap.Model();
+            return map != nullptr ? map->RestaurantManager().HighestUnlockedRestaurant() : -1;
         }
         case RateUsTriggerType::Stage:
             return sagaMap.StageManager().HighestStage();

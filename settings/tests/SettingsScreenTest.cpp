@@ -19,6 +19,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "platform/review/InAppReviewSim.h"
+#include "service/StageManagerUIController.h"
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsUIView.h"
@@ -30,8 +31,8 @@ using Toggle = SettingsUIView::Toggle;
 using Control = SettingsUIView::Control;
 using Section = SettingsUIView::Section;
 
-/// The game as the executable starts it, in English, on the saga map (its stand-in holds the stage's
-/// popup), tapped as a player taps.
+/// The game as the executable starts it, in English, on the saga map (the tests' player holds the
+/// stage's popup), tapped as a player taps.
 class SettingsScreenTest : public AppProcessTest {
 protected:
     void SetUp() override {
@@ -51,20 +52,29 @@ protected:
         ASSERT_TRUE(StepUntil(Loaded, 2000));
         StepUntil([] { return false; }, 60);  // the black fade lifts off the HUD
     }
-    /// Boots and closes the pre-stage popup the saga map's stand-in opens, leaving the player on the map.
+    /// Boots onto the saga map, where the tests' player taps the frontier node and closes its pre-stage
+    /// popup again, leaving the map to the test.
     void BootOnSagaMap() {
         Boot();
-        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
-        ASSERT_NE(saga, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return saga->StageUI()->View().IsValueCreated(); }, 120));
-        ClosePreStagePopup();
-        ASSERT_TRUE(saga->IsOpen());
-    }
-    static void ClosePreStagePopup() {
-        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
-        StepUntil([&] { return saga->StageUI()->View().Value().IsOpen(); }, 30);
-        saga->StageUI()->View().Value().Close();
+        ASSERT_TRUE(StepUntil(PreStagePopupClosedOnMap, 600));
         Frames(10);
+        ASSERT_TRUE(GameSession::Current()->SagaManager()->IsOpen());
+    }
+    static bool PreStagePopupClosedOnMap() {
+        StandIns::StagePlayer* player = GameSession::Current()->StagePlayer();
+        StageManagerUIController* stageUI = player != nullptr ? player->StageUI() : nullptr;
+        return GameSession::Current()->SagaManager()->IsOpen() && stageUI != nullptr &&
+               stageUI->View().IsValueCreated() && !stageUI->View().Value().IsOpen();
+    }
+    /// Starts the next stage and leaves it for the saga map, whose opening ends with its animations.
+    static void ReturnToSagaMapFromAStage() {
+        ISagaMapManager& saga = *GameSession::Current()->SagaManager();
+        IStageManagerModel& stages = *GameSession::Current()->StageManager();
+        stages.StartStage();
+        ASSERT_TRUE(StepUntil([&] { return !saga.IsOpen(); }, 600));
+        stages.ExitStage();
+        stages.OpenSagaMap();
+        ASSERT_TRUE(StepUntil([&] { return saga.IsOpen(); }, 600));
     }
     static void Frames(int count) {
         StepUntil([] { return false; }, count);
@@ -132,11 +142,8 @@ TEST_F(SettingsScreenTest, TheCogOpensThePausedSagaMapLayoutAndMutedMusicStaysMu
 }
 
 TEST_F(SettingsScreenTest, InAStageTheExitButtonWaitsForTheTutorialStepAndItsConfirmationLeadsToTheSagaMap) {
-    Boot();
-    auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
-    ASSERT_NE(saga, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return saga->StageUI()->View().IsValueCreated(); }, 120));
-    ClosePreStagePopup();
+    BootOnSagaMap();
+    ISagaMapManager* saga = GameSession::Current()->SagaManager();
     GameSession::Current()->StageManager()->StartStage();
     SettingsButtonUIView& button = Hud().SettingsButton();
     ASSERT_TRUE(
@@ -238,14 +245,14 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
     IStageManagerModel& stages = *GameSession::Current()->StageManager();
     RateUsPopup& popup = Hud().RateUsPopup();
     stages.SetNextStageIndex(9);
-    stages.OpenSagaMap();
+    ReturnToSagaMapFromAStage();
     Frames(30);
     EXPECT_FALSE(popup.IsOpen()) << "stage index 9 is below the trigger";
 
     stages.SetNextStageIndex(10);
     ASSERT_EQ(stages.HighestStage(), 10);
-    stages.OpenSagaMap();  // the saga map's stand-in has no animations: its opening ends them
-    ASSERT_TRUE(StepUntil([&] { return popup.IsOpen(); }, 60));
+    ReturnToSagaMapFromAStage();
+    ASSERT_TRUE(StepUntil([&] { return popup.IsOpen(); }, 120));
     EXPECT_TRUE(popup.Canvas(RateUsPopupType::Enjoying)->ActiveSelf());
     const size_t opened = Engine::Application::OpenedUrls().size();
 
@@ -269,7 +276,7 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
         EXPECT_EQ(urls.back().rfind(c.openedPrefix, 0), 0u) << urls.back();
     }
 
-    stages.OpenSagaMap();
+    ReturnToSagaMapFromAStage();
     Frames(30);
     EXPECT_FALSE(popup.IsOpen()) << "the flow came back";
 }

@@ -1,11 +1,14 @@
-// Stages as the headless executable plays them with nobody tapping, told by the lines it prints.
+// Stages as the headless executable plays them when the player, who has done the tutorials, only starts
+// them from the saga map, told by the lines it prints.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "app/tests/TutorialsDoneSave.h"
 #include "engine/testing/TestSupport.h"
 #include "tests/e2e/GameProcess.h"
 
@@ -20,9 +23,24 @@ std::vector<std::string> StageLines(const std::string& out) {
     return found;
 }
 
-TEST(StageRunTest, UntouchedTheFirstStageStartsIsLostAndStartsAgain) {
+// The player's taps: on the frontier node of the saga map, the pre-stage popup's Play and the results' map
+// button, over and over; a tap on what is not on screen is skipped. Nothing is tapped during a stage.
+std::string StartingTaps() {
+    std::string events = "[";
+    const char* targets[] = {"SagaStage_0", "PlayButton", "MapButton"};
+    for (int frame = 260, i = 0; frame < 6000; frame += 20, ++i) {
+        events += std::string(i == 0 ? "" : ",") + R"({"type": "tap", "frame": )" + std::to_string(frame) +
+                  R"(, "target": ")" + targets[i % 3] + "\"}";
+    }
+    return events + "]";
+}
+
+TEST(StageRunTest, StartedFromItsNodeTheFirstStageIsLostUntouchedAndStartsAgainFromTheMap) {
     Testing::TempFolder data;
-    E2e::GameRun run = E2e::RunHeadless(data.Path(), {"--frames", "6000"});
+    Testing::PlantTutorialsDoneSave(data.Path());
+    const std::filesystem::path input = data.Path() / "taps.json";
+    std::ofstream(input) << StartingTaps();
+    E2e::GameRun run = E2e::RunHeadless(data.Path(), {"--frames", "6000", "--input", input.string()});
     ASSERT_FALSE(run.timedOut) << run.All();
     ASSERT_EQ(run.exitCode, 0) << run.All();
     const std::vector<std::string> lines = StageLines(run.out);

@@ -91,17 +91,24 @@ TEST_F(TapTest, ATapOnEmptyFloorOrATapBeforeLoadingDoesNothingHarmful) {
 
 TEST_F(TapTest, ADragOverTheRestaurantLeavesItsFittedCameraWhereItIs) {
     // The restaurant camera is fitted to the floor and takes no drag (only the saga map's does): the last
-    // frame after a drag is the frame without one.
-    const std::string drag = R"([{"type": "drag", "frame": )" + At(kPlayable) +
+    // frame after a drag is the frame without one. Both runs first start the stage from the saga map.
+    const std::string start = R"({"type": "tap", "frame": )" + At(kPlayable + 10) +
+                              R"(, "target": "SagaStage_0"}, {"type": "tap", "frame": )" +
+                              At(kPlayable + 40) + R"(, "target": "PlayButton"})";
+    constexpr int kInStage = kPlayable + 100;
+    const std::string drag = "[" + start + R"(, {"type": "drag", "frame": )" + At(kInStage) +
                              R"(, "from": {"x": 270, "y": 300}, "to": {"x": 120, "y": 700}, "frames": 20}])";
     auto shotWith = data.Path() / "with.png";
     auto shotWithout = data.Path() / "without.png";
-    E2e::GameRun withDrag = Play(drag, kPlayable + 60, {"--screenshot", shotWith.string()});
+    E2e::GameRun withDrag = Play(drag, kInStage + 60, {"--screenshot", shotWith.string()});
     ASSERT_EQ(withDrag.exitCode, 0) << withDrag.All();
+    ASSERT_NE(withDrag.out.find("stage 0 started"), std::string::npos) << withDrag.All();
     const auto otherData = data.Path() / "without-drag";
     std::filesystem::create_directories(otherData);
-    E2e::GameRun withoutDrag =
-        E2e::RunHeadless(otherData, {"--frames", At(kPlayable + 60), "--screenshot", shotWithout.string()});
+    const auto startOnly = data.Write("start.json", "[" + start + "]");
+    E2e::GameRun withoutDrag = E2e::RunHeadless(
+        otherData,
+        {"--frames", At(kInStage + 60), "--input", startOnly.string(), "--screenshot", shotWithout.string()});
     ASSERT_EQ(withoutDrag.exitCode, 0) << withoutDrag.All();
     const std::string with = Testing::ReadFile(shotWith), without = Testing::ReadFile(shotWithout);
     ASSERT_FALSE(with.empty());

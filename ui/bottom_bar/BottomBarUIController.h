@@ -31,7 +31,7 @@ public:
 
     /// Makes an element view from the template "BottomBarElementUIView" under the bar's elements
     /// container, registers it with the bar view under the panel's type and gives it a controller.
-    void CreateControllerAndView(IBottomBarElementModel& elementModel);
+    void CreateControllerAndView(IBottomBarElementModel& elementModel) override;
 
 private:
     bool ViewAlive() const;

@@ -86,29 +86,68 @@ void WorldSpaceAnchor::FollowPivot() {
     if (c == nullptr || own == nullptr)
         return;
     const Engine::Vector3 world = isDynamicPivot ? DynamicPivotPosition() : staticPivotPosition;
-    const Engine::Vector3 screen = c->WorldToScreenPoint(world);
+    // Most elements follow a point that stood still under a camera that did too.
+    if (placed && CurrentInputs(*c, *own, world) == placedFrom)
+        return;
+    const std::optional<bool> crossed = Place(*c, *own, world);
+    // Read back, so any later change to either placement moves its version on.
+    own->LocalToWorldMatrix();
+    c->GetTransform()->LocalToWorldMatrix();
+    placedFrom = CurrentInputs(*c, *own, world);
+    placed = true;
+    // Reported last: a listener may destroy the element.
+    if (crossed)
+        outOfScreenBounds.Invoke(*crossed);
+}
+
+WorldSpaceAnchor::FollowInputs WorldSpaceAnchor::CurrentInputs(const Engine::Camera& c,
+                                                               const Engine::RectTransform& own,
+                                                               const Engine::Vector3& world) const {
+    FollowInputs in;
+    in.world = world;
+    in.camera = &c;
+    in.cameraVersion = c.GetTransform()->WorldVersion();
+    in.orthographic = c.Orthographic();
+    in.orthographicSize = c.OrthographicSize();
+    in.fieldOfView = c.FieldOfView();
+    in.screenWidth = Engine::Screen::width();
+    in.screenHeight = Engine::Screen::height();
+    in.ownVersion = own.WorldVersion();
+    in.ownRect = own.Rect();
+    in.parentRect = own.ParentRect();
+    in.pivot = own.Pivot();
+    in.anchorMin = own.AnchorMin();
+    in.anchorMax = own.AnchorMax();
+    in.verticalCull = verticalCull;
+    in.horizontalCull = horizontalCull;
+    in.outOfBounds = outOfBounds;
+    in.widthRatio = widthRatio;
+    in.heightRatio = heightRatio;
+    in.sizeFactor = sizeFactor;
+    return in;
+}
+
+std::optional<bool> WorldSpaceAnchor::Place(const Engine::Camera& camera, Engine::RectTransform& own,
+                                            const Engine::Vector3& world) {
+    const Engine::Vector3 screen = camera.WorldToScreenPoint(world);
     const float width = static_cast<float>(Engine::Screen::width());
     const float height = static_cast<float>(Engine::Screen::height());
     bool out = false;
     if (verticalCull) {
-        out = out || screen.y - RectTransformExtensions::GetBottomExtent(*own, false) > height ||
-              RectTransformExtensions::GetTopExtent(*own, false) + screen.y < 0;
+        out = out || screen.y - RectTransformExtensions::GetBottomExtent(own, false) > height ||
+              RectTransformExtensions::GetTopExtent(own, false) + screen.y < 0;
     }
     if (horizontalCull) {
-        out = out || screen.x - RectTransformExtensions::GetLeftExtent(*own, false) > width ||
-              RectTransformExtensions::GetRightExtent(*own, false) + screen.x < 0;
+        out = out || screen.x - RectTransformExtensions::GetLeftExtent(own, false) > width ||
+              RectTransformExtensions::GetRightExtent(own, false) + screen.x < 0;
     }
-    if (out) {
-        own->SetAnchoredPosition({outOfBounds.x, outOfBounds.y});
-        if (!wasOutOfBounds) {
-            wasOutOfBounds = true;
-            outOfScreenBounds.Invoke(true);
-        }
-        return;
-    }
-    own->SetAnchoredPosition({widthRatio * screen.x - sizeFactor.x, heightRatio * screen.y - sizeFactor.y});
-    if (wasOutOfBounds) {
-        wasOutOfBounds = false;
-        outOfScreenBounds.Invoke(false);
-    }
+    if (out)
+        own.SetAnchoredPosition({outOfBounds.x, outOfBounds.y});
+    else
+        own.SetAnchoredPosition(
+            {widthRatio * screen.x - sizeFactor.x, heightRatio * screen.y - sizeFactor.y});
+    if (out == wasOutOfBounds)
+        return std::nullopt;
+    wasOutOfBounds = out;
+    return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/camera/Camera.h"
@@ -54,6 +56,29 @@ protected:
     void OnDestroy() override { Unsubscribe(); }
 
 private:
+    // What a placement depends on; equal values place the element where it is. The element's world
+    // version stands for its own placement and every one above it (their scales included).
+    struct FollowInputs {
+        Engine::Vector3 world;
+        const Engine::Camera* camera = nullptr;
+        std::uint64_t cameraVersion = 0;
+        bool orthographic = false;
+        float orthographicSize = 0, fieldOfView = 0;
+        int screenWidth = 0, screenHeight = 0;
+        std::uint64_t ownVersion = 0;
+        Engine::Rect ownRect, parentRect;
+        Engine::Vector2 pivot, anchorMin, anchorMax;
+        bool verticalCull = false, horizontalCull = false;
+        Engine::Vector3 outOfBounds;
+        float widthRatio = 0, heightRatio = 0;
+        Engine::Vector2 sizeFactor;
+        bool operator==(const FollowInputs&) const = default;
+    };
+    FollowInputs CurrentInputs(const Engine::Camera& camera, const Engine::RectTransform& own,
+                               const Engine::Vector3& world) const;
+    // Places the element; whether it left (true) or came back to (false) the screen, if it did.
+    std::optional<bool> Place(const Engine::Camera& camera, Engine::RectTransform& own,
+                              const Engine::Vector3& world);
     void Unsubscribe();
 
     Engine::Event<bool> outOfScreenBounds;
@@ -71,4 +96,6 @@ private:
     float heightRatio = 1;
     Engine::Vector2 sizeFactor;
     Engine::Weak<WorldSpaceAnchorManager> manager;
+    FollowInputs placedFrom;
+    bool placed = false;
 };

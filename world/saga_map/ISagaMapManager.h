@@ -5,18 +5,54 @@
 #include "monetization/IShopModel.h"
 #include "world/tutorials/ITutorialModel.h"
 
+class CameraDrag;
 class ICoroutineRunner;
 class IMapManager;
+class ISagaMapController;
+class ISagaMapModel;
+class ISagaMapUIController;
+class ISagaMapUIView;
+class ISagaMapView;
+class IStageManagerModel;
 class IToastModel;
 class ILimitedTimeBundleSettings;
 class ShopData;
-class IStageManagerModel;
-class IRestaurantManagerModel;
+namespace Engine {
+class Camera;
+}
 
-/// The saga map: the path of stages between the restaurants.
+/// The saga map: the scene "SagaMap" with the path of stages between the restaurants, loaded once and
+/// shown while the map is open.
 class ISagaMapManager {
 public:
     virtual ~ISagaMapManager() = default;
+    /// The scene's map view; null until the scene has loaded.
+    virtual ISagaMapView* View() const = 0;
+    /// The scene's UI root; null until the scene has loaded.
+    virtual ISagaMapUIView* UIView() const = 0;
+    /// The map's model; null until CreateModel.
+    virtual ISagaMapModel* Model() const = 0;
+    /// The path's controller; null until the scene has loaded.
+    virtual ISagaMapController* Controller() const = 0;
+    /// The map's screen controllers; null until the scene has loaded.
+    virtual ISagaMapUIController* UIController() const = 0;
+    /// The map's drag camera; null until the scene has loaded.
+    virtual ::CameraDrag* CameraDrag() const = 0;
+    /// The camera of CameraDrag.
+    virtual Engine::Camera* Camera() const = 0;
+    /// The scene's root object exists and is active.
+    virtual bool IsOpen() const = 0;
+    /// Whether the map camera draws anything.
+    virtual bool SagaMapCameraEnabled() const = 0;
+    /// True restores the camera's culling mask found at load; false makes it draw nothing.
+    virtual void SetSagaMapCameraEnabled(bool enabled) = 0;
+    virtual IStageManagerModel& StageManager() const = 0;
+    /// Raised at the end of closing.
+    virtual Engine::Event<>& OnSagaMapClose() = 0;
+    /// Raised while opening, after the scene is shown.
+    virtual Engine::Event<>& OnSagaMapOpenStarted() = 0;
+    /// Raised when the map's sequence after an opening has finished.
+    virtual Engine::Event<>& OnSagaMapAnimationsFinished() = 0;
     /// Loads the saga map's scene; the saga map initializes itself once it has loaded.
     virtual void LoadAndInitializeSagaMap() = 0;
     /// Builds the saga map model.
@@ -24,18 +60,9 @@ public:
                              ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
                              IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
                              IShopModel& shopModel) = 0;
-    /// Points the saga map at the active map.
+    /// Points the saga map at the active map; before the scene has loaded, the binding waits for it.
     virtual void UpdateActiveMap(IMapManager& mapManager) = 0;
+    /// Whether a cloud save conflict may show now: while the map is shown, else as the stage manager says.
+    virtual bool CanShowCloudSaveConflictPopup() const = 0;
     virtual void Dispose() = 0;
-    /// True while the saga map is shown.
-    virtual bool IsOpen() const = 0;
-    /// Raised when the saga map starts opening.
-    virtual Engine::Event<>& OnSagaMapOpenStarted() = 0;
-    /// Raised on the main thread at the end of the post-stage or restaurant-unlock animations, right
-    /// before the waiting popups are triggered.
-    virtual Engine::Event<>& OnSagaMapAnimationsFinished() = 0;
-    /// The session's stage manager.
-    virtual IStageManagerModel& StageManager() = 0;
-    /// The restaurants' model; null before the saga map model exists.
-    virtual IRestaurantManagerModel* RestaurantManager() = 0;
 };

@@ -2,14 +2,33 @@
 
 #include "ui/bottom_bar/IBottomBarUIView.h"
 
+class SagaBottomBarUIView;
 namespace Engine {
+class Camera;
+class Canvas;
 class Transform;
-}
+}  // namespace Engine
 
-/// The saga map's screen: its content container and the bottom bar shown on it.
+/// The saga map's screen: its containers, the bottom bar the active map drives and the shop's bar.
 class ISagaMapUIView {
 public:
     virtual ~ISagaMapUIView() = default;
+    /// Where world-anchored labels go.
+    virtual Engine::Transform* WorldContentContainer() const = 0;
+    /// Where full screens go (the active map's upgrade menu).
     virtual Engine::Transform* ScreenContentContainer() const = 0;
+    virtual Engine::Transform* FullscreenContentContainer() const = 0;
+    virtual Engine::Canvas* Canvas() const = 0;
+    /// The bottom bar view the active map's bottom bar drives.
     virtual IBottomBarUIView& BottomBar() const = 0;
+    /// The shop's bar, shown while the shop is unlocked.
+    virtual SagaBottomBarUIView* SagaBottomBar() const = 0;
+    /// Switches the canvas off.
+    virtual void DisableCanvas() = 0;
+    /// Switches the canvas on.
+    virtual void EnableCanvas() = 0;
+    /// Draws the screen through the camera, just beyond its near plane.
+    virtual void SetCamera(Engine::Camera* camera) = 0;
+    /// Lets the whole screen take taps or not.
+    virtual void SetInteraction(bool interactable) = 0;
 };

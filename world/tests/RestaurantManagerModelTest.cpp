@@ -15,6 +15,7 @@
 #include "world/restaurants/RestaurantManagerModel.h"
 #include "world/restaurants/RestaurantModel.h"
 #include "world/restaurants/RestaurantModelFactory.h"
+#include "world/tests/TutorialModelDouble.h"
 
 namespace {
 
@@ -58,16 +59,7 @@ private:
     Log& log;
 };
 
-class Tutorial final : public ITutorialModel {
-public:
-    void Initialize() override {}
-    bool IsFirstStageTutorialCompleted() const override { return true; }
-    bool ShouldHideRestaurantProgression() const override { return hideProgression; }
-    bool ShouldLockUpgradeButtons() const override { return lockUpgrades; }
-    void Dispose() override {}
-    bool hideProgression = false;
-    bool lockUpgrades = false;
-};
+using Tutorial = Testing::TutorialModelDouble;
 
 class Toast final : public IToastModel {
 public:

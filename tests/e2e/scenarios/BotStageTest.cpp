@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         StartGame();
+        LeaveTheSagaMap();
     }
     void TearDown() override {
         spawned.reset();

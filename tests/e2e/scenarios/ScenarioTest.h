@@ -22,6 +22,7 @@
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ScopedListener.h"
 #include "tests/e2e/bot/ScreenTaps.h"
+#include "world/saga_map/ISagaMapModel.h"
 
 /// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
 /// random generator and the save ids seeded, the wall clock following the game from a fixed instant,
@@ -32,13 +33,14 @@ protected:
     static constexpr int FramesPerSecond = 60;
 
     void SetUp() override {
+        // Before the data folder's save is made, so it carries the ids and the time a new run would give.
+        // 2026-01-01 00:00:00 UTC, where the executable's headless clock starts.
+        Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
+        Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
         AppProcessTest::SetUp();
         Engine::Runtime::SetHeadless(true);
         Engine::Random::InitState(Seed);
-        // 2026-01-01 00:00:00 UTC, where the executable's headless clock starts.
-        Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
         Engine::BackgroundWork::SetFrameLocked(true);
-        Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
     }
     void TearDown() override {
         if (taps != nullptr) {
@@ -65,6 +67,11 @@ protected:
         ASSERT_NE(map, nullptr);
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
+    }
+    /// Hides the saga map as a stage start does, for a test that sets its stage up on the map by hand.
+    static void LeaveTheSagaMap() {
+        if (ISagaMapModel* saga = GameSession::Current()->SagaMapModel())
+            saga->CloseSagaMap();
     }
     /// The bot tapping the loaded map's views on screen, deciding every `interval` seconds of game time.
     Bot& StartBot(float interval = Bot::DefaultInterval) {

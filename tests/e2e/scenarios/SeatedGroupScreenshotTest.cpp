@@ -31,9 +31,15 @@
 
 namespace {
 
-// The first group stands in the line by frame 300 of a headless run; the table takes it 20 frames later.
-constexpr const char* kSeatingTaps = R"([{"type": "tap", "frame": 300, "target": "CustomerView"},
-                                         {"type": "tap", "frame": 320, "target": "Table0"}])";
+// The player starts the first stage from the saga map: its node, then the popup's Play.
+constexpr const char* kStartTaps = R"([{"type": "tap", "frame": 250, "target": "SagaStage_0"},
+                                       {"type": "tap", "frame": 280, "target": "PlayButton"}])";
+// Then the first group stands in the line by frame 480 of a headless run; the table takes it 20 frames
+// later.
+constexpr const char* kSeatingTaps = R"([{"type": "tap", "frame": 250, "target": "SagaStage_0"},
+                                         {"type": "tap", "frame": 280, "target": "PlayButton"},
+                                         {"type": "tap", "frame": 480, "target": "CustomerView"},
+                                         {"type": "tap", "frame": 500, "target": "Table0"}])";
 // How long after the order is ready the screenshot is taken.
 constexpr int kAfterDeciding = 30;
 
@@ -96,8 +102,9 @@ protected:
 };
 
 TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
-    // In this process: the same run, to learn when the order is ready and where the two stand.
-    StandIns::SagaMapManager::SetHoldAtPopup(false);
+    // In this process: the same run, to learn when the order is ready and where the two stand; the
+    // scripted taps start the stage, as in the executable.
+    StandIns::StagePlayer::SetPlaying(false);
     std::unique_ptr<Engine::ScriptedInput> taps = Engine::ScriptedInput::Parse(kSeatingTaps, "taps");
     taps->Attach();
     StartGame();
@@ -121,7 +128,7 @@ TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
     EXPECT_GT(balloonPoint.y, animalPoint.y) << "the balloon stands above the animal";
 
     // The executable: the same taps through --input, the picture through --screenshot, and the same
-    // frames without taps for comparison.
+    // frames with only the stage's start for comparison.
     const std::filesystem::path input = dataDir / "taps.json", shot = dataDir / "seated.png",
                                 bare = dataDir / "untouched.png";
     Testing::WriteFile(input, kSeatingTaps);
@@ -132,8 +139,10 @@ TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
         dataDir / "run", {"--frames", frames, "--input", input.string(), "--screenshot", shot.string()});
     ASSERT_EQ(run.exitCode, 0) << run.All();
     EXPECT_NE(run.err.find("Sending event customer_placed"), std::string::npos) << "the taps seated nobody";
-    const E2e::GameRun untouched =
-        E2e::RunHeadless(dataDir / "bare", {"--frames", frames, "--screenshot", bare.string()});
+    const std::filesystem::path startOnly = dataDir / "start.json";
+    Testing::WriteFile(startOnly, kStartTaps);
+    const E2e::GameRun untouched = E2e::RunHeadless(
+        dataDir / "bare", {"--frames", frames, "--input", startOnly.string(), "--screenshot", bare.string()});
     ASSERT_EQ(untouched.exitCode, 0) << untouched.All();
     const Testing::Frame seated = Testing::ReadFrame(shot), empty = Testing::ReadFrame(bare);
     ASSERT_TRUE(seated && empty);

@@ -10,6 +10,7 @@
 
 #include "economy/energy/IEnergyModel.h"
 #include "floor/ICustomerCentralModel.h"
+#include "monetization/ClutchAdView.h"
 #include "service/IStageModel.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "tests/e2e/scenarios/SaveFile.h"
@@ -23,16 +24,16 @@ protected:
     /// The pre-stage popup's play button from now on, pressed on the stage the saga map opens, as a tap
     /// on its node does.
     void PressPlay() {
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
         IStageManagerModel& manager = StageManager();
         manager.Stages().at(static_cast<size_t>(manager.HighestStage()))->Select();
     }
-    static void HoldAtPopup() { StandIns::SagaMapManager::SetHoldAtPopup(true); }
+    static void HoldAtPopup() { StandIns::StagePlayer::SetHoldAtPopup(true); }
     /// The saga map's stand-in, the player at the stage screens, which a test may hold at the results.
-    static StandIns::SagaMapManager& StageScreens() {
-        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+    static StandIns::StagePlayer& StageScreens() {
+        auto* saga = GameSession::Current()->StagePlayer();
         if (saga == nullptr)
-            throw std::runtime_error("the session has no saga map stand-in");
+            throw std::runtime_error("the session has no player stand-in");
         return *saga;
     }
     /// Steps until the results have filled their bar and been left, and the autosave has written the
@@ -190,6 +191,59 @@ TEST_F(StageScenarioTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTr
     ASSERT_EQ(wins.size(), 1u) << "the continued run served two groups";
     EXPECT_EQ(wins[0]["tries"], "1");
     EXPECT_EQ(wins[0]["stars"], "2");
+}
+
+// Nobody taps on stage index 4, so it is lost without a star: the results offer the continue, whose ad
+// brings back half of the stage's groups, rounded up, and keeps both kinds of the offer away.
+TEST_F(StageScenarioTest, ALostFifthStageOffersTheContinueWhoseAdBringsBackHalfItsGroups) {
+    StartGame();
+    IStageManagerModel& manager = StageManager();
+    StageScreens().SetHoldAtResults(true);
+    manager.SetNextStageIndex(4);
+    ASSERT_EQ(manager.HighestStage(), 4);
+    int groups = 0;
+    ScopedListener<ICustomerGroupModel&> added(model->CustomerManager().OnCustomerAdded(),
+                                               [&](ICustomerGroupModel&) { ++groups; });
+    PressPlay();
+    HoldAtPopup();
+    ASSERT_TRUE(PlayUntilStopped(300)) << "the untouched stage never ended";
+    // A stage of ninety seconds: its times-up popup plays before the results.
+    ASSERT_TRUE(Play([] { return StageScreens().AtResults(); }, FramesPerSecond * 5));
+    ASSERT_EQ(manager.CurrentStageIndex(), 4);
+    ASSERT_EQ(manager.GetObtainedStars(), 0);
+    ASSERT_TRUE(Play([] { return StageScreens().ResultsReady(); }, FramesPerSecond * 10));
+    ClutchAdView* offer = StageScreens().ResultPopup()->ClutchAd();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->GetGameObject()->ActiveInHierarchy()) << "the continue button shows";
+    ASSERT_NE(offer->Button(), nullptr);
+    EXPECT_TRUE(offer->Button()->Interactable()) << "the network's rewarded ad is loaded";
+
+    const int spawned = groups;
+    groups = 0;
+    SentEvents::Clear();
+    bool continued = false;
+    ScopedListener<> resumed(manager.OnStageContinued(), [&] { continued = true; });
+    offer->Button()->Press();
+    ASSERT_TRUE(Play([&] { return continued; }, FramesPerSecond * 5)) << "the ad never paid the continue";
+    EXPECT_EQ(manager.ConstraintType(), StageConstraintType::CustomersSpawned);
+    EXPECT_EQ(manager.ConstraintProgress(), (spawned + 1) / 2) << "ceil(" << spawned << " x 0.5) groups";
+    EXPECT_EQ(SentEvents::Named("ad_rewarded_SecondChance").size(), 1u);
+    const auto secondChance = SentEvents::Named("second_chance");
+    ASSERT_EQ(secondChance.size(), 1u);
+    EXPECT_EQ(secondChance[0]["stage_id"], "4");
+
+    ASSERT_TRUE(PlayUntilStopped(300)) << "the continued stage never ended";
+    EXPECT_EQ(groups, (spawned + 1) / 2);
+    ASSERT_TRUE(Play([] { return StageScreens().AtResults(); }, FramesPerSecond * 5));
+    EXPECT_FALSE(offer->GetGameObject()->ActiveInHierarchy()) << "no second continue in the same stage";
+    ASSERT_TRUE(Play([] { return StageScreens().ResultsReady(); }, FramesPerSecond * 10));
+    StageScreens().LeaveResults();
+    const nlohmann::json saved = SavedAfterFinish();
+    const auto& ads = saved["model"]["playerModel"]["rewardedAds"];
+    EXPECT_EQ(ads["secondChance"].value("cooldown", 0), 3);
+    EXPECT_EQ(ads["lastPush"].value("cooldown", 0), 2);
+    EXPECT_EQ(SentEvents::Named("second_chance").size(), 1u);
+    EXPECT_TRUE(SentEvents::Named("refuse_second_chance").empty());
 }
 
 // From a save with the first restaurant open, each of its twelve stages is played once by the bot; the

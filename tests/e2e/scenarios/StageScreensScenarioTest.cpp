@@ -22,6 +22,7 @@
 #include "service/GoalIconUI.h"
 #include "service/PreStageGoals.h"
 #include "service/PreStageGoalsSet.h"
+#include "service/StageManagerUIController.h"
 #include "service/StageManagerUIView.h"
 #include "service/StageResultPopup.h"
 #include "service/StageTimesUpPopup.h"
@@ -35,8 +36,8 @@ using Rgb = std::array<int, 3>;
 
 class StageScreensScenarioTest : public ScenarioTest {
 protected:
-    static StandIns::SagaMapManager& Saga() {
-        auto* saga = dynamic_cast<StandIns::SagaMapManager*>(GameSession::Current()->SagaManager());
+    static StandIns::StagePlayer& Saga() {
+        auto* saga = GameSession::Current()->StagePlayer();
         if (saga == nullptr || saga->StageUI() == nullptr)
             throw std::runtime_error("the session has no saga map stand-in with its stage screens");
         return *saga;

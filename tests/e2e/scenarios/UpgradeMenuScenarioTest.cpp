@@ -9,13 +9,12 @@
 
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/ApplicationSession.h"
-#include "economy/tests/RestaurantProgressionDouble.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
-#include "service/IStageModel.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "world/saga_map/ISagaMapManager.h"
 
 namespace {
 
@@ -23,13 +22,13 @@ class UpgradeMenuScenarioTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        // The saga map's stand-in waits at the pre-stage popup, as a player on the map.
-        StandIns::SagaMapManager::SetHoldAtPopup(true);
+        // The player closes the pre-stage popup the map's opening brought up, and stays on the map.
+        StandIns::StagePlayer::SetHoldAtPopup(true);
     }
     void TearDown() override {
         input.reset();
         ScenarioTest::TearDown();
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
+        StandIns::StagePlayer::SetHoldAtPopup(false);
     }
     /// Taps the active object of the name in the next frame, then steps a second so that its click has
     /// played.
@@ -45,17 +44,9 @@ protected:
         Engine::GameObject* screen = Engine::GameObject::Find("UpgradeManagerUIView");
         return screen != nullptr ? screen->GetComponent<UpgradeManagerUIView>() : nullptr;
     }
-    /// What the saga map's model does once the restaurants exist, then the first stage started, whose
-    /// dishes the menu shows.
-    void StartTheFirstStage() {
-        restaurants.count = 6;
-        GameSession::Current()->UpgradableEntityManager()->Initialize(&restaurants);
-        StandIns::SagaMapManager::SetHoldAtPopup(false);
-        StageManager().Stages().at(static_cast<size_t>(StageManager().HighestStage()))->Select();
-        ASSERT_TRUE(Play([] { return StageManager().IsRunning(); }, FramesPerSecond * 5));
-    }
+    /// On the saga map of a fresh save, whose model has handed the restaurants to the upgradables.
     void OpenRestaurantZerosMenu() {
-        StartTheFirstStage();
+        ASSERT_TRUE(Play([] { return GameSession::Current()->SagaManager()->IsOpen(); }, FramesPerSecond));
         model->UpgradeManager().RequestRestaurantOpen(0, BottomBarRequestSource::SagaMapRestaurant);
         Play([] { return false; }, FramesPerSecond);
         ASSERT_NE(Menu(), nullptr);
@@ -64,8 +55,6 @@ protected:
     IUpgradableEntityInfo& FirstDish() const { return *model->UpgradeManager().OrderProducts().front(); }
 
     std::unique_ptr<Engine::ScriptedInput> input;
-    // Outlives the session, which stops following it when it ends.
-    Testing::RestaurantProgressionDouble restaurants;
 };
 
 TEST_F(UpgradeMenuScenarioTest, TappingTheFirstDishsCoinButtonAndThePurchaseBuysLevelTwoAndSavesIt) {
@@ -98,6 +87,22 @@ TEST_F(UpgradeMenuScenarioTest, TappingTheFirstDishsCoinButtonAndThePurchaseBuys
         << contexts.dump();
     EXPECT_EQ(model.at("playerModel").at("softCurrencyWallets").at(0).at("value").at("current"), 15)
         << model.at("playerModel").dump();
+}
+
+TEST_F(UpgradeMenuScenarioTest, OnTheSagaMapTheBottomBarsButtonOpensTheMenuWithItsDishes) {
+    StartGame();
+    ASSERT_TRUE(Play([] { return GameSession::Current()->SagaManager()->IsOpen(); }, FramesPerSecond));
+    // Taps reach the map once the loading screen's black fade has lifted.
+    Play([] { return false; }, FramesPerSecond * 2);
+    // The bar's first button is the menu's.
+    Tap("BottomBarElementUIView");
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->IsOpen());
+    ASSERT_FALSE(model->UpgradeManager().OrderProducts().empty()) << "a fresh save shows its dishes";
+    EXPECT_NE(Engine::GameObject::Find("UpgradeCard"), nullptr);
+    model->UpgradeManager().Close();
+    Play([] { return false; }, FramesPerSecond);
+    EXPECT_FALSE(Menu() != nullptr && Menu()->IsOpen());
 }
 
 TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {

@@ -1,0 +1,274 @@
+#include "app/session/SagaMapManager.h"
+
+#include "app/camera/CameraDrag.h"
+#include "app/camera/ICameraBoundsManager.h"
+#include "app/camera/ICameraManager.h"
+#include "app/journal/StartupJournal.h"
+#include "app/map/MapManager.h"
+#include "app/map/MapUIController.h"
+#include "app/session/GameSession.h"
+#include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/PersistentUIView.h"
+#include "app/shell/SceneNames.h"
+#include "app/shell/UIManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "foundation/core/Exceptions.h"
+#include "foundation/extensions/SceneExtensions.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "service/StageManagerUIController.h"
+#include "service/StageManagerUIViewFactory.h"
+#include "ui/kit/UIParticlesManager.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "world/saga_map/ISagaMapView.h"
+#include "world/saga_map/ISagaStageView.h"
+#include "world/saga_map/SagaMapController.h"
+#include "world/saga_map/SagaMapModelFactory.h"
+#include "world/saga_map/SagaMapUIController.h"
+#include "world/saga_map/SagaMapUIView.h"
+#include "world/saga_map/SagaMapView.h"
+
+SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
+                               IStageManagerModel& stageManager, PersistentUIView& persistentUI,
+                               IRestaurantManagerSettings& restaurantManagerSettings,
+                               IAnalyticsManager& analyticsManager,
+                               FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+                               IUpgradableEntityManagerModel& upgradableEntityManagerModel,
+                               IPopupManagerModel& popupManager, ISoundEffectsModel& sfx,
+                               UIManager& uiManager, RestaurantManagerUIFactory restaurantManagerUIFactory)
+    : restaurantManagerData(restaurantManagerData),
+      restaurantManagerSettings(restaurantManagerSettings),
+      upgradableEntityManagerModel(upgradableEntityManagerModel),
+      cameraManager(cameraManager),
+      persistentUI(persistentUI),
+      analyticsManager(analyticsManager),
+      stageManager(stageManager),
+      fadeToBlackSceneTransition(fadeToBlackSceneTransition),
+      popupManager(popupManager),
+      sfx(sfx),
+      uiManager(uiManager),
+      restaurantManagerUIFactory(std::move(restaurantManagerUIFactory)),
+      mainCamera(cameraManager.ActiveCamera()) {
+    StartupJournal::Record("SagaMapManager");
+}
+
+SagaMapManager::~SagaMapManager() {
+    Dispose();
+}
+
+Engine::Camera* SagaMapManager::Camera() const {
+    ::CameraDrag* drag = cameraDrag.Get();
+    return drag != nullptr ? drag->Camera() : nullptr;
+}
+
+bool SagaMapManager::IsOpen() const {
+    Engine::GameObject* root = sceneRoot.Get();
+    return root != nullptr && root->ActiveInHierarchy();
+}
+
+bool SagaMapManager::SagaMapCameraEnabled() const {
+    Engine::Camera* camera = Camera();
+    return camera != nullptr && camera->CullingMask() != 0;
+}
+
+void SagaMapManager::SetSagaMapCameraEnabled(bool enabled) {
+    if (Engine::Camera* camera = Camera())
+        camera->SetCullingMask(enabled ? cameraInitialCullingMask : 0);
+}
+
+void SagaMapManager::LoadAndInitializeSagaMap() {
+    StartupJournal::Record("SagaMapManager.LoadAndInitializeSagaMap");
+    if (!listening) {
+        listening = true;
+        Engine::SceneManager::SceneLoaded().Add(this, &SagaMapManager::HandleSceneLoaded);
+    }
+    Engine::SceneManager::LoadSceneAsync(SceneNames::SagaMap, Engine::LoadSceneMode::Additive);
+}
+
+void SagaMapManager::CreateModel(ITutorialModel& tutorial, IToastModel& toastModel,
+                                 ILimitedTimeBundleSettings&, ShopData*, IDateTimeProvider&,
+                                 ICoroutineRunner*, IShopModel& shopModel) {
+    StartupJournal::Record("SagaMapManager.CreateModel");
+    if (restaurantManagerData == nullptr)
+        throw Quorvane::InvalidOperationException("The saga map needs the saved restaurant progress.");
+    tutorialModel = &tutorial;
+    model = SagaMapModelFactory::Create(*restaurantManagerData, stageManager, restaurantManagerSettings,
+                                        analyticsManager, upgradableEntityManagerModel, tutorial, toastModel,
+                                        sfx, shopModel);
+    model->OnOpenSagaMap().Add(this, &SagaMapManager::OpenSagaMap);
+    model->OnCloseSagaMap().Add(this, &SagaMapManager::CloseSagaMap);
+}
+
+void SagaMapManager::HandleSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
+    if (scene == nullptr || scene->Name() != SceneNames::SagaMap)
+        return;
+    Engine::SceneManager::SceneLoaded().Remove(this, &SagaMapManager::HandleSceneLoaded);
+    listening = false;
+    try {
+        Build(*scene);
+    } catch (const std::exception& error) {
+        Engine::Debug::LogException(error);
+        Engine::Application::QuitWithError(std::string("The saga map could not be built: ") + error.what());
+        return;
+    }
+    // A map bound before the scene was there is bound now.
+    if (activeMap != nullptr)
+        BindActiveMap();
+}
+
+void SagaMapManager::Build(Engine::Scene& scene) {
+    if (!model)
+        throw Quorvane::InvalidOperationException("The saga map's scene loaded before its model was made.");
+    sagaMapScene = &scene;
+    Engine::Transform* rootTransform = SceneExtensions::FindRootObjectOfType<Engine::Transform>(scene);
+    if (rootTransform == nullptr)
+        throw Quorvane::InvalidOperationException("The scene \"SagaMap\" has no root object.");
+    sceneRoot = rootTransform->GetGameObject();
+    coroutineRunner = rootTransform->GetGameObject()->AddComponent<::CoroutineRunner>();
+    auto* mapView = SceneExtensions::FindRootObjectOfType<SagaMapView>(scene);
+    auto* mapUIView = SceneExtensions::FindRootObjectOfType<SagaMapUIView>(scene);
+    auto* drag = SceneExtensions::FindRootObjectOfType<::CameraDrag>(scene);
+    if (mapView == nullptr || mapUIView == nullptr || drag == nullptr) {
+        throw Quorvane::InvalidOperationException(
+            "The scene \"SagaMap\" needs a SagaMapView, a SagaMapUIView and a CameraDrag.");
+    }
+    view = mapView;
+    uiView = mapUIView;
+    cameraDrag = drag;
+    uiView->SetCamera(drag->Camera());
+    controller = std::make_unique<SagaMapController>(*model, *view, stageManager,
+                                                     restaurantManagerSettings.Restaurants(), sfx);
+    SagaMapUIController::Parts parts;
+    parts.restaurantManager = restaurantManagerUIFactory(model->RestaurantManager(),
+                                                         view->RestaurantManager(), stageManager, Camera());
+    parts.stageManagerUI = StageManagerUIControllerFactory::Create(
+        stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
+        model->RestaurantManager());
+    uiController = std::make_unique<SagaMapUIController>(*model, *uiView, std::move(parts));
+    drag->SetBounds(&view->CameraBounds());
+    if (Engine::Camera* camera = Camera())
+        cameraInitialCullingMask = camera->CullingMask();
+    DisableSagaMap();
+    model->Initialize();
+    uiController->Initialize();
+    controller->Initialize();
+    SetupCamera();
+}
+
+void SagaMapManager::SetupCamera() {
+    ::CameraDrag* drag = cameraDrag.Get();
+    const auto& stages = view->Stages();
+    const int next = stageManager.NextStageIndex();
+    if (drag == nullptr || next < 0 || next >= static_cast<int>(stages.size()))
+        return;
+    const Engine::Vector3 at = drag->GetTransform()->Position();
+    drag->SetPosition({at.x, at.y, stages[static_cast<std::size_t>(next)]->Position().z}, true);
+}
+
+void SagaMapManager::UpdateActiveMap(IMapManager& mapManager) {
+    activeMap = &mapManager;
+    StartupJournal::Record("SagaMapManager.UpdateActiveMap");
+    if (Loaded())
+        BindActiveMap();
+}
+
+void SagaMapManager::BindActiveMap() {
+    IMapModel* mapModel = activeMap->Model();
+    if (mapModel == nullptr)
+        return;
+    model->UpdateActiveMap(*mapModel);
+    if (MapUIController* mapUI = activeMap->UIController())
+        uiController->UpdateActiveMap(*mapModel, *mapUI);
+    if (!firstInitialization)
+        return;
+    firstInitialization = false;
+    if (tutorialModel != nullptr && tutorialModel->IsFirstStageTutorialCompleted()) {
+        // The loading screen lifts its own fade: the first opening must not cut that fade short.
+        openingAtStart = true;
+        model->OpenSagaMap();
+        openingAtStart = false;
+    }
+}
+
+void SagaMapManager::OpenSagaMap() {
+    if (!openingAtStart) {
+        std::weak_ptr<int> alive = life;
+        fadeToBlackSceneTransition.FadeOut(0.0f, [this, alive] {
+            if (!alive.expired())
+                OnAnimationsFinished();
+        });
+    }
+    ActivateSagaMap();
+    sagaMapOpenStarted.Invoke();
+    if (activeMap != nullptr && activeMap->Model() != nullptr)
+        activeMap->Model()->BottomBar().EvaluateNotifications();
+    uiManager.SetCamera(cameraDrag.Get());
+    if (UIParticlesManager* particles = uiManager.Particles())
+        particles->RefreshParticleSystems();
+    if (openingAtStart)
+        OnAnimationsFinished();
+}
+
+void SagaMapManager::OnAnimationsFinished() {
+    sagaMapAnimationsFinished.Invoke();
+    popupManager.TriggerPopups();
+}
+
+void SagaMapManager::CloseSagaMap() {
+    if (GameSession::Current() == nullptr || !IsOpen())
+        return;
+    fadeToBlackSceneTransition.FadeOut(0.0f, nullptr);
+    if (uiController)
+        uiController->RestaurantManager().UpdateDisplayedRestaurant();
+    DisableSagaMap();
+    sagaMapClose.Invoke();
+}
+
+void SagaMapManager::ActivateSagaMap() {
+    Engine::SceneManager::SetActiveScene(sagaMapScene);
+    if (Engine::GameObject* root = sceneRoot.Get())
+        root->SetActive(true);
+    cameraManager.EnableDrag();
+    SetSagaMapCameraEnabled(true);
+}
+
+void SagaMapManager::DisableSagaMap() {
+    SetSagaMapCameraEnabled(false);
+    if (Engine::GameObject* root = sceneRoot.Get())
+        root->SetActive(false);
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(SceneNames::Main));
+    cameraManager.DisableDrag();
+    uiManager.SetCamera(mainCamera);
+    if (UIParticlesManager* particles = uiManager.Particles())
+        particles->RefreshParticleSystems();
+}
+
+bool SagaMapManager::CanShowCloudSaveConflictPopup() const {
+    return IsOpen() || stageManager.CanShowCloudSaveConflictPopup();
+}
+
+void SagaMapManager::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    life.reset();
+    if (listening)
+        Engine::SceneManager::SceneLoaded().Remove(this, &SagaMapManager::HandleSceneLoaded);
+    listening = false;
+    if (model) {
+        model->OnOpenSagaMap().Remove(this, &SagaMapManager::OpenSagaMap);
+        model->OnCloseSagaMap().Remove(this, &SagaMapManager::CloseSagaMap);
+    }
+    if (uiController)
+        uiController->Dispose();
+    if (controller)
+        controller->Dispose();
+    if (model)
+        model->Dispose();
+    if (::CoroutineRunner* runner = coroutineRunner.Get())
+        Engine::GameObject::DestroyImmediate(runner);
+    coroutineRunner = nullptr;
+    StartupJournal::Record("SagaMapManager.Dispose");
+}

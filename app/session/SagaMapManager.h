@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "world/saga_map/ISagaMapManager.h"
+
+class CoroutineRunner;
+class FadeToBlackSceneTransition;
+class IAnalyticsManager;
+class ICamera;
+class ICameraManager;
+class IPopupManagerModel;
+class IRestaurantManagerSettings;
+class ISoundEffectsModel;
+class IUpgradableEntityManagerModel;
+class PersistentUIView;
+class UIManager;
+struct RestaurantManagerData;
+namespace Engine {
+class GameObject;
+class Scene;
+enum class LoadSceneMode;
+}  // namespace Engine
+class IRestaurantManagerModel;
+class IRestaurantManagerUIController;
+class IRestaurantManagerView;
+
+/// The saga map of the session: loads the scene "SagaMap" once, builds its path and screen when it has
+/// loaded, shows it while the map is open and hides it while a stage is played. The scene is never
+/// unloaded.
+class SagaMapManager final : public ISagaMapManager {
+public:
+    /// Makes the controller of the progress widget and the restaurants' upgrade buttons, given the
+    /// progression, the anchors, the stage manager and the map camera.
+    using RestaurantManagerUIFactory = std::function<std::unique_ptr<IRestaurantManagerUIController>(
+        IRestaurantManagerModel&, IRestaurantManagerView&, IStageManagerModel&, Engine::Camera*)>;
+
+    SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
+                   IStageManagerModel& stageManager, PersistentUIView& persistentUI,
+                   IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
+                   FadeToBlackSceneTransition& fadeToBlackSceneTransition,
+                   IUpgradableEntityManagerModel& upgradableEntityManagerModel,
+                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
+                   RestaurantManagerUIFactory restaurantManagerUIFactory);
+    ~SagaMapManager() override;
+    SagaMapManager(const SagaMapManager&) = delete;
+    SagaMapManager& operator=(const SagaMapManager&) = delete;
+
+    ISagaMapView* View() const override { return view; }
+    ISagaMapUIView* UIView() const override { return uiView; }
+    ISagaMapModel* Model() const override { return model.get(); }
+    ISagaMapController* Controller() const override { return controller.get(); }
+    ISagaMapUIController* UIController() const override { return uiController.get(); }
+    ::CameraDrag* CameraDrag() const override { return cameraDrag.Get(); }
+    Engine::Camera* Camera() const override;
+    bool IsOpen() const override;
+    bool SagaMapCameraEnabled() const override;
+    void SetSagaMapCameraEnabled(bool enabled) override;
+    IStageManagerModel& StageManager() const override { return stageManager; }
+    Engine::Event<>& OnSagaMapClose() override { return sagaMapClose; }
+    Engine::Event<>& OnSagaMapOpenStarted() override { return sagaMapOpenStarted; }
+    Engine::Event<>& OnSagaMapAnimationsFinished() override { return sagaMapAnimationsFinished; }
+    void LoadAndInitializeSagaMap() override;
+    void CreateModel(ITutorialModel& tutorialModel, IToastModel& toastModel,
+                     ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
+                     IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
+                     IShopModel& shopModel) override;
+    void UpdateActiveMap(IMapManager& mapManager) override;
+    bool CanShowCloudSaveConflictPopup() const override;
+    void Dispose() override;
+
+    /// The scene has loaded and everything on it is built.
+    bool Loaded() const { return sceneRoot.Get() != nullptr && controller != nullptr; }
+
+private:
+    void HandleSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode mode);
+    void Build(Engine::Scene& scene);
+    void OpenSagaMap();
+    void CloseSagaMap();
+    void ActivateSagaMap();
+    void DisableSagaMap();
+    void BindActiveMap();
+    void SetupCamera();
+    void OnAnimationsFinished();
+
+    Engine::Event<> sagaMapClose;
+    Engine::Event<> sagaMapOpenStarted;
+    Engine::Event<> sagaMapAnimationsFinished;
+    ISagaMapView* view = nullptr;
+    ISagaMapUIView* uiView = nullptr;
+    std::unique_ptr<ISagaMapModel> model;
+    std::unique_ptr<ISagaMapController> controller;
+    std::unique_ptr<ISagaMapUIController> uiController;
+    Engine::Weak<::CameraDrag> cameraDrag;
+    Engine::Weak<::CoroutineRunner> coroutineRunner;
+    RestaurantManagerData* restaurantManagerData;
+    IRestaurantManagerSettings& restaurantManagerSettings;
+    IUpgradableEntityManagerModel& upgradableEntityManagerModel;
+    ICameraManager& cameraManager;
+    PersistentUIView& persistentUI;
+    IAnalyticsManager& analyticsManager;
+    IStageManagerModel& stageManager;
+    FadeToBlackSceneTransition& fadeToBlackSceneTransition;
+    IPopupManagerModel& popupManager;
+    ISoundEffectsModel& sfx;
+    UIManager& uiManager;
+    RestaurantManagerUIFactory restaurantManagerUIFactory;
+    ITutorialModel* tutorialModel = nullptr;
+    IMapManager* activeMap = nullptr;
+    ICamera* mainCamera = nullptr;
+    Engine::Weak<Engine::GameObject> sceneRoot;
+    Engine::Scene* sagaMapScene = nullptr;
+    int cameraInitialCullingMask = -1;
+    bool firstInitialization = true;
+    bool openingAtStart = false;
+    bool listening = false;
+    bool disposed = false;
+    // A fade may end after the manager is gone.
+    std::shared_ptr<int> life = std::make_shared<int>(0);
+};

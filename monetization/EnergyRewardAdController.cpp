@@ -1,0 +1,32 @@
+#include "monetization/EnergyRewardAdController.h"
+
+#include "engine/scene/GameObject.h"
+
+void EnergyRewardAdController::Initialize() {
+    AbstractRewardedAdController::Initialize();
+    if (auto* target = view.Get())
+        target->SetRewardText(model.RecoveredAmount());
+}
+
+void EnergyRewardAdController::AddListeners() {
+    AbstractRewardedAdController::AddListeners();
+    model.OnRewardGranted().Add(this, &EnergyRewardAdController::HandleRewardGranted);
+    energyModel.OnOpenPopup().Add(this, &EnergyRewardAdController::HandleOpenPopup);
+}
+
+void EnergyRewardAdController::RemoveListeners() {
+    AbstractRewardedAdController::RemoveListeners();
+    model.OnRewardGranted().Remove(this, &EnergyRewardAdController::HandleRewardGranted);
+    energyModel.OnOpenPopup().Remove(this, &EnergyRewardAdController::HandleOpenPopup);
+}
+
+void EnergyRewardAdController::HandleRewardGranted() {
+    // The energy popup closes whether or not the refill restored anything.
+    if (auto* popup = energyPopup.Get())
+        popup->GetGameObject()->SetActive(false);
+}
+
+void EnergyRewardAdController::HandleOpenPopup(EnergyPopupStatus status) {
+    if (auto* target = view.Get())
+        target->SetMaxDailyAdsBackground(status == EnergyPopupStatus::FailMaxDailyAds);
+}

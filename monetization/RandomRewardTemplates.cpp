@@ -1,0 +1,95 @@
+#include "monetization/RandomRewardTemplates.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "monetization/BaseAdModel.h"
+#include "monetization/RandomRewardPopup.h"
+#include "monetization/RandomRewardView.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/ViewBuilder.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector2;
+
+const Engine::Color kGiftDim{0, 0, 0, 0.6f};
+const Engine::Color kGiftInk{0.15f, 0.12f, 0.1f, 1};
+
+GameObject* GiftCentred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
+    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
+}
+
+Engine::Text* GiftText(GameObject* go, float fontSize) {
+    auto* text = go->AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(kGiftInk);
+    text->SetRaycastTarget(false);
+    text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    return text;
+}
+
+TextLocalizer* GiftTerm(GameObject* go, const std::string& term, float fontSize) {
+    GiftText(go, fontSize);
+    auto* localizer = go->AddComponent<TextLocalizer>();
+    localizer->SetTerm(term);
+    return localizer;
+}
+
+ButtonBehaviourUI* GiftButton(const std::string& name, Transform* parent, Vector2 offset,
+                              const std::string& sprite, const std::string& term, TextLocalizer** label) {
+    constexpr Vector2 size{190, 70};
+    GameObject* go = GiftCentred(name, parent, offset, size);
+    ViewBuilder::AddImage(go, sprite);
+    auto* button = go->AddComponent<ButtonBehaviourUI>();
+    TextLocalizer* localizer =
+        GiftTerm(GiftCentred("Label", go->GetTransform(), {0, 0}, {size.x - 20, 30}), term, 24);
+    if (label != nullptr)
+        *label = localizer;
+    return button;
+}
+
+}  // namespace
+
+RandomRewardView* RandomRewardTemplates::Build(Engine::Transform* parent) {
+    GameObject* root = ViewBuilder::Stretched("RandomRewardPopup", parent);
+    // Components wake when the popup first opens.
+    root->SetActive(false);
+    ViewBuilder::AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kGiftDim);
+    GameObject* panel = GiftCentred("Panel", root->GetTransform(), {0, 0}, {440, 420});
+    ViewBuilder::AddImage(panel, "RandomRewardPanel");
+    Transform* inside = panel->GetTransform();
+    GiftTerm(GiftCentred("Title", inside, {0, 160}, {400, 50}), "Main/random_reward_title", 32);
+    RandomRewardView::Parts parts;
+    parts.softCurrencyImage =
+        ViewBuilder::AddImage(GiftCentred("SoftCurrency", inside, {0, 70}, {110, 110}), "Soft0");
+    parts.hardCurrencyImage =
+        ViewBuilder::AddImage(GiftCentred("HardCurrency", inside, {0, 70}, {110, 110}), "Hard");
+    parts.energyCurrencyImage =
+        ViewBuilder::AddImage(GiftCentred("Energy", inside, {0, 70}, {110, 110}), "Energy");
+    for (Engine::Image* image : {parts.softCurrencyImage, parts.hardCurrencyImage, parts.energyCurrencyImage})
+        image->SetRaycastTarget(false);
+    parts.amount = GiftText(GiftCentred("Amount", inside, {0, -10}, {300, 44}), 36);
+    GiftTerm(GiftCentred("Description", inside, {0, -55}, {400, 36}), "Main/random_reward_description", 22);
+    TextLocalizer* adLabel = nullptr;
+    ButtonBehaviourUI* adButton = GiftButton("AdButton", inside, {100, -140}, "StageButtonBlue",
+                                             BaseAdModel::ORIGINAL_BUTTON_TERM, &adLabel);
+    parts.cancelButton =
+        GiftButton("CancelButton", inside, {-100, -140}, "Button", "Main/random_reward_cancel", nullptr);
+    auto* animator = root->AddComponent<Engine::Animator>();
+    Engine::AnimationClip enter;
+    enter.name = RandomRewardPopup::ENTER_STATE;
+    enter.length = ENTER_CLIP_LENGTH;
+    animator->AddState(RandomRewardPopup::ENTER_STATE, enter);
+    parts.popup = root->AddComponent<RandomRewardPopup>();
+    parts.popup->SetAnimator(animator);
+    auto* view = root->AddComponent<RandomRewardView>();
+    view->SetButtonParts(adButton, adLabel);
+    view->SetParts(parts);
+    return view;
+}

@@ -1,0 +1,53 @@
+#include "monetization/StageInterstitialAdModel.h"
+
+#include <algorithm>
+
+#include "monetization/AdSource.h"
+
+StageInterstitialAdModel::StageInterstitialAdModel(IAdManager& adManager, AdCooldownData* data,
+                                                   IStageManagerModel& stageManager,
+                                                   const IStageInterstitialAdSettings& settings)
+    : adManager(adManager), data(data), stageManager(stageManager), settings(settings) {}
+
+void StageInterstitialAdModel::SetCooldown(int value) {
+    if (value >= 0)
+        data->Cooldown = value;
+}
+
+void StageInterstitialAdModel::Initialize(bool isAdAvailable, bool hasInternetConnection) {
+    this->isAdAvailable = isAdAvailable;
+    this->hasInternetConnection = hasInternetConnection;
+    if (!initialized) {
+        initialized = true;
+        stageManager.OnStageStarted().Add(this, &StageInterstitialAdModel::HandleStageStarted);
+        stageManager.OnStageFinished().Add(this, &StageInterstitialAdModel::HandleStageFinished);
+    }
+    if (Cooldown() == 0)
+        Restart();
+}
+
+void StageInterstitialAdModel::Dispose() {
+    if (!initialized)
+        return;
+    initialized = false;
+    stageManager.OnStageStarted().Remove(this, &StageInterstitialAdModel::HandleStageStarted);
+    stageManager.OnStageFinished().Remove(this, &StageInterstitialAdModel::HandleStageFinished);
+}
+
+void StageInterstitialAdModel::HandleStageStarted() {
+    SetCooldown(std::max(0, Cooldown() - 1));
+    Check(InterstitialAdPlacementType::StageBegin);
+}
+
+void StageInterstitialAdModel::Check(InterstitialAdPlacementType placement) {
+    if (!settings.Enabled())
+        return;
+    if (Cooldown() > 0 || placement != settings.PlacementType() ||
+        stageManager.HighestStage() < settings.MinimumStages() || !isAdAvailable || !hasInternetConnection)
+        return;
+    // An ad that is not loaded leaves the counter at 0, so the next check tries again.
+    if (!adManager.IsReady(AdType::Interstitial))
+        return;
+    Restart();
+    adManager.ShowAd(AdType::Interstitial, AdSourceName(AdSource::Interstitial));
+}

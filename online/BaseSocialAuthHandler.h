@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/threading/AsyncSemaphore.h"
+#include "online/IAuthenticator.h"
+#include "online/ISocialAuthProvider.h"
+
+class FirebaseAuthHandler;
+
+/// The sign-in state machine shared by the social handlers: one sign-in or sign-out at a time (its
+/// semaphore), every state change made on the main thread, and the cloud session asked to sign in once
+/// the account is connected.
+class BaseSocialAuthHandler : public ISocialAuthProvider {
+public:
+    /// What a handler uses besides its SDK.
+    struct Services {
+        /// Whether the device is online; unset counts as online.
+        std::function<bool()> hasConnection;
+        /// The cloud session; may be null (no cloud sign-in follows).
+        FirebaseAuthHandler* firebaseAuth = nullptr;
+    };
+
+    BaseSocialAuthHandler(std::unique_ptr<IAuthenticator> authenticator, Services services);
+    ~BaseSocialAuthHandler() override;
+
+    Engine::Event<AuthState>& OnStateChange() override { return stateChange; }
+    ::SocialPlatform SocialPlatform() const override { return authenticator->SocialPlatform(); }
+    AuthState State() const override;
+    bool Authenticated() const override { return State() == AuthState::Connected; }
+    Engine::Task<std::optional<FirebaseAuthToken>> GetAuthTokenAsync() override {
+        return authenticator->GetAuthTokenAsync();
+    }
+    Engine::Task<bool> SignIn(bool userRequested, bool forceSignIn) override;
+    void SignOut(bool userRequested) override;
+    /// Signs in when AutoSignIn is on; false otherwise.
+    Engine::Task<bool> HandleAutoSignIn();
+    /// The handler's type name, as the logs write it.
+    virtual const char* TypeName() const = 0;
+    IAuthenticator& Authenticator() const { return *authenticator; }
+    void SetFirebaseAuth(FirebaseAuthHandler* auth) { services.firebaseAuth = auth; }
+
+protected:
+    virtual void SetAutoSignIn(bool value) = 0;
+    /// Stores the state and raises OnStateChange (on the calling thread) when it changed.
+    virtual void SetState(AuthState state);
+    /// Runs the SDK's sign-in on the main thread.
+    virtual Engine::Task<bool> Authenticate(bool forceSignIn);
+
+private:
+    Engine::Task<bool> RunSignIn(bool userRequested, bool forceSignIn);
+    Engine::Task<bool> AuthenticateOnMainThread(bool forceSignIn);
+    Engine::Task<> RunSignOut(bool userRequested);
+    Engine::Task<> ChangeState(AuthState state);
+    Engine::Task<> SetAutoSignInOnMainThread(bool value);
+    Engine::Task<> SignOutOnMainThread();
+    Engine::Task<bool> StartAuthenticate(bool forceSignIn);
+    bool HasConnection() const { return !services.hasConnection || services.hasConnection(); }
+
+    std::unique_ptr<IAuthenticator> authenticator;
+    Services services;
+    Quorvane::Threading::AsyncSemaphore authSemaphore{1, 1};
+    // No handler is given an auto-login marker key, so every sign-in counts as a first one.
+    const bool firstLogin = true;
+    mutable std::atomic<AuthState> authState{AuthState::Disconnected};
+    Engine::Event<AuthState> stateChange;
+};

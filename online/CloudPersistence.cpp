@@ -1,0 +1,418 @@
+#include "online/CloudPersistence.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/core/JsonDepthLimit.h"
+#include "engine/core/WallClock.h"
+#include "foundation/json/Json.h"
+#include "foundation/threading/MainThread.h"
+#include "foundation/threading/TaskRunner.h"
+#include "persistence/JsonTextWriter.h"
+#include "persistence/PersistenceFileManager.h"
+#include "persistence/crypto/StringCryptographer.h"
+
+using Platform::Storage::StorageException;
+using Quorvane::Persistence::GameSaveMetadata;
+using Quorvane::Persistence::PersistenceFileManager;
+using Quorvane::Threading::MainThread;
+using Quorvane::Threading::TaskRunner;
+
+namespace {
+StorageMetadata ToStorageMetadata(const Platform::Storage::ObjectMetadata& m) {
+    return StorageMetadata{m.name, m.creationTime, m.updatedTime};
+}
+
+GameSaveMetadata StampOf(const Platform::Storage::ObjectMetadata& m) {
+    const StorageMetadata storage = ToStorageMetadata(m);
+    return GameSaveMetadata(&storage);
+}
+
+/// The text of a save file of the model's text and its stamp, as GameSaveFile writes it.
+std::string SaveFileText(const std::string& modelJson, const GameSaveMetadata& metadata) {
+    return "{\"model\":" + modelJson + ",\"metadata\":" + Quorvane::Json::Serialize(metadata) + "}";
+}
+
+std::shared_ptr<CloudPersistence::SaveFile> SaveFileOf(const std::string& modelJson,
+                                                       const GameSaveMetadata& metadata) {
+    auto file = std::make_shared<CloudPersistence::SaveFile>(
+        Quorvane::Json::Deserialize<CloudPersistence::SaveFile>(SaveFileText(modelJson, metadata)));
+    return file;
+}
+
+void StampOnMainThread(std::shared_ptr<CloudPersistence::SaveFile> target, StorageMetadata metadata) {
+    if (target)
+        target->UpdateMetadata(&metadata);
+}
+
+Engine::Task<> Stamp(std::shared_ptr<CloudPersistence::SaveFile> target, StorageMetadata metadata) {
+    return MainThread::ScheduleTask(
+        [target = std::move(target), metadata] { StampOnMainThread(target, metadata); });
+}
+}  // namespace
+
+std::string CloudBackupTimeStamp(std::chrono::system_clock::time_point now) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%y%m%d%H%M%S", &utc);
+    return text;
+}
+
+std::shared_ptr<CloudPersistence> CloudPersistence::Self() {
+    // A store made on the stack (tests) has no owner to keep.
+    return weak_from_this().lock();
+}
+
+Quorvane::Threading::AsyncSemaphore& CloudPersistence::Semaphore() {
+    static Quorvane::Threading::AsyncSemaphore semaphore{1, 1};
+    return semaphore;
+}
+
+CloudPersistence::CloudPersistence(std::string firebaseId, IPersistence& localSave, bool admin,
+                                   Services value)
+    : userBucket(CLOUD_BUCKET_ROOT, std::move(firebaseId), *value.storage),
+      persistence(localSave),
+      isAdmin(admin),
+      services(std::move(value)) {}
+
+std::chrono::system_clock::time_point CloudPersistence::Now() const {
+    return services.now ? services.now() : Engine::WallClock::Now();
+}
+
+void CloudPersistence::Initialize() {
+    std::optional<std::string> text = PersistenceFileManager::Read(LocalFilePath());
+    if (!text)
+        return;
+    try {
+        Quorvane::Persistence::StringCryptographer cryptographer;
+        const std::string plain = cryptographer.Decrypt(*text);
+        Engine::JsonDepthLimit::Check(plain, "The cloud save cache");
+        const Quorvane::Json::Value json = Quorvane::Json::Parse(plain);
+        if (!json.is_object() || !json.contains("model") || !json.contains("metadata") ||
+            !json["metadata"].is_object())
+            throw Engine::FormatException("The cloud save cache holds no synchronised save.");
+        StoreCache({Quorvane::Persistence::JsonTextWriter::Write(json["model"]),
+                    Quorvane::Json::FromJson<GameSaveMetadata>(json["metadata"])});
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("The cloud save cache cannot be read and is ignored: ") +
+                                  e.what());
+    }
+}
+
+void CloudPersistence::StoreCache(Cache cache) {
+    std::lock_guard lock(cacheMutex);
+    localCache = std::move(cache);
+}
+
+std::shared_ptr<CloudPersistence::SaveFile> CloudPersistence::CacheCopy() const {
+    std::optional<Cache> cache;
+    {
+        std::lock_guard lock(cacheMutex);
+        cache = localCache;
+    }
+    if (!cache)
+        return nullptr;
+    return SaveFileOf(cache->modelJson, cache->metadata);
+}
+
+bool CloudPersistence::SaveUploadOnCooldown() const {
+    std::lock_guard lock(cacheMutex);
+    if (!localCache)
+        return false;
+    const auto updated = localCache->metadata.UpdatedTimeUtc();
+    const auto distance = Now() > updated ? Now() - updated : updated - Now();
+    return distance < UploadCooldown;
+}
+
+bool CloudPersistence::ValidateBaseOperation() const {
+    if (!services.available || !services.available()) {
+        const DependencyStatus status =
+            services.dependencyStatus ? services.dependencyStatus() : DependencyStatus::UnavailableOther;
+        Engine::Debug::LogWarning(std::string(OPERATION_FAIL_WARNING) +
+                                  "Dependency Status:" + DependencyStatusName(status));
+        return false;
+    }
+    if (!isAdmin && !(services.platformAuth && services.platformAuth->Authenticated())) {
+        const AuthState state =
+            services.platformAuth ? services.platformAuth->State() : AuthState::Disconnected;
+        Engine::Debug::LogWarning(std::string(OPERATION_FAIL_WARNING) +
+                                  "Platform Auth State:" + AuthStateName(state));
+        return false;
+    }
+    if (services.connectedPlatform && services.connectedPlatform() == SocialPlatform::Facebook) {
+        Engine::Debug::Log(std::string(OPERATION_FAIL_WARNING) + "No cloud save available for Facebook");
+        return false;
+    }
+    return true;
+}
+
+bool CloudPersistence::ValidateDownloadOperation(bool forceFetch) const {
+    if (!ValidateBaseOperation())
+        return false;
+    if (forceFetch)
+        return true;
+    auto file = persistence.GameSaveFile();
+    return !file || file->Metadata() == nullptr;
+}
+
+bool CloudPersistence::ValidateUploadOperation(const CloudPersistenceUploadOptions& options) const {
+    if (!ValidateBaseOperation())
+        return false;
+    if (!options.IgnoreCooldown && SaveUploadOnCooldown())
+        return false;
+    if (!options.IgnoreConflict && SaveConflictPending()) {
+        Engine::Debug::LogWarning(std::string(UPLOAD_FAIL_WARNING) + "Cloud save conflict pending.");
+        return false;
+    }
+    return true;
+}
+
+CloudPersistence::Snapshot CloudPersistence::TakeSnapshot() const {
+    Snapshot snapshot;
+    snapshot.target = persistence.GameSaveFile();
+    if (!snapshot.target || !snapshot.target->Model())
+        return snapshot;
+    snapshot.modelJson = Quorvane::Persistence::JsonTextWriter::Write(*snapshot.target->Model());
+    if (auto* metadata = snapshot.target->Metadata())
+        snapshot.metadata = *metadata;
+    return snapshot;
+}
+
+Engine::Task<bool> CloudPersistence::UploadSaveAsync(CloudPersistenceUploadOptions options) {
+    Snapshot snapshot = TakeSnapshot();
+    if (snapshot.modelJson.empty())
+        return Engine::Task<bool>::FromResult(false);
+    return TaskRunner::Instance().Run(
+        [self = Self(), this, snapshot = std::move(snapshot), options]() mutable {
+            return SendCloudSave(std::move(snapshot), options);
+        });
+}
+
+Engine::Task<bool> CloudPersistence::SendCloudSave(Snapshot snapshot, CloudPersistenceUploadOptions options) {
+    if (!ValidateUploadOperation(options))
+        return Engine::Task<bool>::FromResult(false);
+    return RunSend(Self(), std::move(snapshot), options);
+}
+
+bool CloudPersistence::SeenBefore(const Snapshot& snapshot, const GameSaveMetadata& incoming) const {
+    if (snapshot.metadata && snapshot.metadata->updatedtimeMillis == incoming.updatedtimeMillis)
+        return true;
+    std::lock_guard lock(cacheMutex);
+    return localCache && localCache->metadata.updatedtimeMillis == incoming.updatedtimeMillis;
+}
+
+Engine::Task<bool> CloudPersistence::RunSend(std::shared_ptr<CloudPersistence>, Snapshot snapshot,
+                                             CloudPersistenceUploadOptions options) {
+    co_await Semaphore().WaitAsync();
+    bool result = false;
+    std::shared_ptr<SaveFile> foreign;
+    try {
+        if (ValidateUploadOperation(options)) {
+            bool overwrite = true;
+            if (!options.IgnoreConflict) {
+                // An object another device wrote since this one last synchronised is offered, not
+                // overwritten.
+                std::optional<GameSaveMetadata> incoming;
+                try {
+                    incoming = StampOf(co_await userBucket.DownloadMetadata());
+                } catch (const StorageException& e) {
+                    if (e.ErrorCode() != StorageException::ObjectNotFound)
+                        throw;
+                }
+                if (incoming && !SeenBefore(snapshot, *incoming)) {
+                    Engine::Debug::LogWarning(
+                        "The cloud save was written on another device; it is offered instead of "
+                        "overwritten.");
+                    saveConflictPending.store(true);
+                    foreign = co_await DownloadSave(*incoming);
+                    overwrite = false;
+                }
+            }
+            if (overwrite) {
+                co_await DoUploadCloudSave(std::move(snapshot));
+                result = true;
+            }
+        }
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError("Failed to upload cloud save.");
+        Engine::Debug::LogException(e);
+        result = false;
+    }
+    Semaphore().Release();
+    if (foreign)
+        writtenElsewhere.Invoke(foreign);
+    co_return result;
+}
+
+Engine::Task<> CloudPersistence::DoUploadCloudSave(Snapshot snapshot) {
+    const Platform::Storage::ObjectMetadata written =
+        co_await userBucket.UploadSave(snapshot.modelJson, {}, std::nullopt);
+    co_await Stamp(snapshot.target, ToStorageMetadata(written));
+    Cache cache{std::move(snapshot.modelJson), StampOf(written)};
+    Quorvane::Persistence::StringCryptographer cryptographer;
+    std::filesystem::create_directories(PersistenceFileManager::DefaultDirectory() / SAVE_PATH);
+    PersistenceFileManager::WriteAllText(
+        LocalFilePath(), cryptographer.Encrypt(SaveFileText(cache.modelJson, cache.metadata)));
+    StoreCache(std::move(cache));
+    Engine::Debug::Log("Cloud save successfully uploaded");
+}
+
+Engine::Task<bool> CloudPersistence::BackupSaveAsync(std::string modelJson, std::string customPrefix) {
+    return RunBackup(Self(), std::move(modelJson), std::move(customPrefix));
+}
+
+Engine::Task<bool> CloudPersistence::RunBackup(std::shared_ptr<CloudPersistence>, std::string modelJson,
+                                               std::string customPrefix) {
+    co_await Semaphore().WaitAsync();
+    bool result = false;
+    try {
+        if (ValidateUploadOperation(CloudPersistenceUploadOptions::IgnoreAll()) && !modelJson.empty()) {
+            (void)co_await userBucket.UploadSave(
+                std::move(modelJson), {}, "Backup_" + customPrefix + "_" + userBucket.DefaultFileName());
+            Engine::Debug::Log("Save backup uploaded successfully!");
+            result = true;
+        }
+    } catch (const StorageException& e) {
+        if (!ShouldIgnoreStorageException(e))
+            Engine::Debug::LogException(e);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError("Failed to upload save backup");
+        Engine::Debug::LogException(e);
+    }
+    Semaphore().Release();
+    co_return result;
+}
+
+bool CloudPersistence::ShouldIgnoreStorageException(const StorageException& e) const {
+    if (e.ErrorCode() == StorageException::RetryLimitExceeded || e.ErrorCode() == StorageException::Unknown)
+        return true;
+    // The user's id is not written to the log.
+    if (e.ErrorCode() == StorageException::NotAuthorized)
+        Engine::Debug::LogError("The cloud refused the backup: not authorised.");
+    return false;
+}
+
+Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::GetLatestSaveAsync(
+    bool forceFetch) {
+    if (!ValidateDownloadOperation(forceFetch))
+        return Engine::Task<std::shared_ptr<SaveFile>>::FromResult(CacheCopy());
+    return RunDownload(Self(), forceFetch);
+}
+
+Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::RunDownload(
+    std::shared_ptr<CloudPersistence>, bool forceFetch) {
+    co_await Semaphore().WaitAsync();
+    std::shared_ptr<SaveFile> result;
+    std::exception_ptr failure;
+    bool unreadable = false;
+    try {
+        result = co_await GetLatestSaveAsyncUnsafe(forceFetch);
+        downloadFailed.store(false);
+    } catch (const StorageException& e) {
+        if (e.ErrorCode() == StorageException::ObjectNotFound) {
+            Engine::Debug::LogWarning("No existing cloud save found for current user.");
+            downloadFailed.store(false);
+            result = CacheCopy();
+        } else if (e.ErrorCode() == StorageException::Unknown &&
+                   std::string(e.what()).find("JSON") != std::string::npos) {
+            unreadable = true;
+        } else {
+            Engine::Debug::LogError(std::string("StorageException when downloading cloud save. Ex: ") +
+                                    e.what());
+            downloadFailed.store(true);
+            failure = std::current_exception();
+        }
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("Failed to download cloud save. Ex: ") + e.what());
+        downloadFailed.store(true);
+        failure = std::current_exception();
+    }
+    if (unreadable) {
+        try {
+            Engine::Debug::LogWarning("Overwriting cloud save");
+            co_await ReplaceUnreadableCloudSave();
+            result = co_await GetLatestSaveAsyncUnsafe(forceFetch);
+            downloadFailed.store(false);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    Semaphore().Release();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
+}
+
+Engine::Task<> CloudPersistence::ReplaceUnreadableCloudSave() {
+    // The unreadable object is kept aside before the local save takes its place.
+    std::vector<std::uint8_t> bytes = co_await userBucket.DownloadBytes();
+    (void)co_await userBucket.UploadBytes(
+        "Backup_Unreadable_" + CloudBackupTimeStamp(Now()) + "_" + userBucket.DefaultFileName(),
+        std::move(bytes));
+    Snapshot snapshot = co_await SnapshotOnMainThread();
+    if (snapshot.modelJson.empty())
+        throw Engine::InvalidOperationException("No local save to replace the unreadable cloud save.");
+    co_await DoUploadCloudSave(std::move(snapshot));
+}
+
+Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::GetLatestSaveAsyncUnsafe(
+    bool forceFetch) {
+    if (!ValidateDownloadOperation(forceFetch))
+        co_return CacheCopy();
+    const GameSaveMetadata incoming = StampOf(co_await userBucket.DownloadMetadata());
+    co_return co_await DownloadSave(incoming);
+}
+
+Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::DownloadSave(
+    GameSaveMetadata incoming) {
+    std::string text = co_await userBucket.DownloadText();
+    std::unique_ptr<GameSaveData> model = PersistenceCloudStorageHandler::ReadSave(text);
+    // A save of a newer version is left as it is: it is neither migrated down nor applied here.
+    if (model->Version() <= services.appVersion) {
+        auto migrate = std::make_shared<std::unique_ptr<GameSaveData>>(std::move(model));
+        co_await MigrateOnMainThread(text, migrate);
+        model = std::move(*migrate);
+    }
+    const std::string modelJson = Quorvane::Persistence::JsonTextWriter::Write(*model);
+    Cache cache{modelJson, incoming};
+    Quorvane::Persistence::StringCryptographer cryptographer;
+    std::filesystem::create_directories(PersistenceFileManager::DefaultDirectory() / SAVE_PATH);
+    PersistenceFileManager::WriteAllText(
+        LocalFilePath(), cryptographer.Encrypt(SaveFileText(cache.modelJson, cache.metadata)));
+    StoreCache(cache);
+    co_return std::make_shared<SaveFile>(std::move(model), std::make_unique<GameSaveMetadata>(incoming));
+}
+
+// Not coroutines: their lambdas would otherwise be made inside co_await expressions (GCC 12).
+Engine::Task<CloudPersistence::Snapshot> CloudPersistence::SnapshotOnMainThread() const {
+    return MainThread::ScheduleTask<Snapshot>(std::function<Snapshot()>([this] { return TakeSnapshot(); }));
+}
+
+Engine::Task<> CloudPersistence::MigrateOnMainThread(const std::string& text,
+                                                     std::shared_ptr<std::unique_ptr<GameSaveData>> model) {
+    return MainThread::ScheduleTask([this, text, model] {
+        auto result = persistence.GameSaveMigration().Migrate(text, std::move(*model), services.appVersion);
+        *model = std::move(result.GameSave);
+    });
+}
+
+void CloudPersistence::WipeCache() {
+    WipeFileCache();
+    std::lock_guard lock(cacheMutex);
+    localCache.reset();
+}
+
+void CloudPersistence::WipeFileCache() {
+    try {
+        PersistenceFileManager::Delete(LocalFilePath());
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+void CloudPersistence::Dispose() {
+    TaskRunner::Instance().Post([] { WipeFileCache(); });
+}

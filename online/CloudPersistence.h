@@ -1,0 +1,135 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "foundation/json/SemanticVersion.h"
+#include "foundation/threading/AsyncSemaphore.h"
+#include "online/CloudPersistenceUploadOptions.h"
+#include "online/DependencyStatus.h"
+#include "online/ISocialAuthProvider.h"
+#include "online/PersistenceCloudStorageHandler.h"
+#include "persistence/IPersistence.h"
+
+/// The player's cloud save store: one copy of the save model in the user's cloud folder, uploaded and
+/// downloaded under one process-wide transfer lock, and backups beside it. It exists while the cloud
+/// session is connected. Its flags and its cache are safe from any thread.
+///
+/// Nothing overwrites progress silently: an ordinary upload first reads the cloud object's metadata, and
+/// an object written elsewhere (an update time that neither the local save nor the cache last saw) is
+/// downloaded and handed to OnSaveWrittenElsewhere instead of being overwritten; an unreadable object is
+/// kept as a backup before the local save replaces it.
+class CloudPersistence : public std::enable_shared_from_this<CloudPersistence> {
+public:
+    static constexpr const char* CLOUD_BUCKET_ROOT = "user/";
+    static constexpr const char* SAVE_PATH = "Cloud/";
+    static constexpr const char* OPERATION_FAIL_WARNING = "Failed to do cloud save operation. Reason: ";
+    static constexpr const char* UPLOAD_FAIL_WARNING = "Failed to upload cloud save. Reason: ";
+    static constexpr std::chrono::seconds UploadCooldown{300};
+    /// The local cache, relative to the save folder; encrypted as the save is.
+    static std::string LocalFilePath() { return std::string(SAVE_PATH) + "CloudSave.json"; }
+
+    using SaveFile = Quorvane::Persistence::GameSaveFile<GameSaveData>;
+
+    /// The save as the main thread saw it: its model's text and its cloud stamp.
+    struct Snapshot {
+        std::string modelJson;
+        std::optional<Quorvane::Persistence::GameSaveMetadata> metadata;
+        /// The save whose stamp an upload renews (on the main thread); may be null.
+        std::shared_ptr<SaveFile> target;
+    };
+
+    /// What the store reads of the rest of the game.
+    struct Services {
+        FirebaseCloudStorage* storage = nullptr;
+        std::function<bool()> available;
+        std::function<DependencyStatus()> dependencyStatus;
+        /// The platform sign-in; null counts as not signed in.
+        ISocialAuthProvider* platformAuth = nullptr;
+        std::function<SocialPlatform()> connectedPlatform;
+        SemanticVersion appVersion;
+        /// The wall clock (UTC); unset is the engine's.
+        std::function<std::chrono::system_clock::time_point()> now;
+    };
+
+    CloudPersistence(std::string firebaseId, IPersistence& persistence, bool isAdmin, Services services);
+
+    /// Reads the cache file; an unreadable cache counts as none.
+    void Initialize();
+    const std::string& UserId() const { return userBucket.UserId(); }
+    bool SaveConflictPending() const { return saveConflictPending.load(); }
+    void SetSaveConflictPending(bool value) { saveConflictPending.store(value); }
+    bool DownloadFailed() const { return downloadFailed.load(); }
+    bool SaveUploadOnCooldown() const;
+
+    /// The live save's snapshot; call on the main thread.
+    Snapshot TakeSnapshot() const;
+    /// Takes the snapshot here (the main thread) and uploads it on a worker.
+    Engine::Task<bool> UploadSaveAsync(CloudPersistenceUploadOptions options);
+    /// The guarded upload of a snapshot; true only when the object was written.
+    Engine::Task<bool> SendCloudSave(Snapshot snapshot, CloudPersistenceUploadOptions options);
+    /// Uploads the model's text as "Backup_<prefix>_CloudSave_<uid>"; true only when written.
+    Engine::Task<bool> BackupSaveAsync(std::string modelJson, std::string customPrefix);
+    /// The guarded download; null when there is no cloud save (or a download is not allowed and nothing
+    /// is cached). A failed download faults the task and changes nothing.
+    Engine::Task<std::shared_ptr<SaveFile>> GetLatestSaveAsync(bool forceFetch);
+    /// Raised (on a worker) with a cloud save another device wrote since this one last synchronised.
+    Engine::Event<std::shared_ptr<SaveFile>>& OnSaveWrittenElsewhere() { return writtenElsewhere; }
+    void WipeCache();
+    static void WipeFileCache();
+    /// Deletes the cache file on a worker.
+    void Dispose();
+    /// Whether a storage failure of a backup is dropped silently.
+    bool ShouldIgnoreStorageException(const Platform::Storage::StorageException& e) const;
+
+private:
+    struct Cache {
+        std::string modelJson;
+        Quorvane::Persistence::GameSaveMetadata metadata;
+    };
+
+    bool ValidateBaseOperation() const;
+    bool ValidateDownloadOperation(bool forceFetch) const;
+    bool ValidateUploadOperation(const CloudPersistenceUploadOptions& options) const;
+    // Each transfer keeps the store alive (`self`) until it ends, also when the session drops it.
+    Engine::Task<bool> RunSend(std::shared_ptr<CloudPersistence> self, Snapshot snapshot,
+                               CloudPersistenceUploadOptions options);
+    Engine::Task<bool> RunBackup(std::shared_ptr<CloudPersistence> self, std::string modelJson,
+                                 std::string customPrefix);
+    Engine::Task<std::shared_ptr<SaveFile>> RunDownload(std::shared_ptr<CloudPersistence> self,
+                                                        bool forceFetch);
+    std::shared_ptr<CloudPersistence> Self();
+    Engine::Task<> DoUploadCloudSave(Snapshot snapshot);
+    Engine::Task<std::shared_ptr<SaveFile>> GetLatestSaveAsyncUnsafe(bool forceFetch);
+    Engine::Task<std::shared_ptr<SaveFile>> DownloadSave(Quorvane::Persistence::GameSaveMetadata incoming);
+    Engine::Task<> ReplaceUnreadableCloudSave();
+    Engine::Task<Snapshot> SnapshotOnMainThread() const;
+    Engine::Task<> MigrateOnMainThread(const std::string& text,
+                                       std::shared_ptr<std::unique_ptr<GameSaveData>> model);
+    /// Whether the object's stamp is one this device saw last (its save's or its cache's).
+    bool SeenBefore(const Snapshot& snapshot, const Quorvane::Persistence::GameSaveMetadata& incoming) const;
+    std::shared_ptr<SaveFile> CacheCopy() const;
+    void StoreCache(Cache cache);
+    std::chrono::system_clock::time_point Now() const;
+
+    static Quorvane::Threading::AsyncSemaphore& Semaphore();
+
+    PersistenceCloudStorageHandler userBucket;
+    IPersistence& persistence;
+    bool isAdmin;
+    Services services;
+    std::atomic<bool> saveConflictPending{true};
+    std::atomic<bool> downloadFailed{false};
+    mutable std::mutex cacheMutex;
+    std::optional<Cache> localCache;
+    Engine::Event<std::shared_ptr<SaveFile>> writtenElsewhere;
+};
+
+/// The current UTC time as "yyMMddHHmmss", the stamp of backup names.
+std::string CloudBackupTimeStamp(std::chrono::system_clock::time_point now);

@@ -1,0 +1,69 @@
+#include "settings/feedback/PrivacyConsentUI.h"
+
+#include <algorithm>
+
+#include "app/options/GameSettingsModel.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/data/CompositeFormatter.h"
+#include "foundation/data/LocalizationProvider.h"
+#include "foundation/extensions/StringExtensions.h"
+#include "foundation/routines/Yielder.h"
+#include "ui/kit/ViewBuilder.h"
+
+namespace {
+constexpr float FadeSeconds = 1.0f;
+}  // namespace
+
+void PrivacyConsentUI::RegisterTemplate() {
+    Engine::Resources::RegisterPrefab("PrivacyConsentUI", [](Engine::Transform* parent) {
+        Engine::Canvas* canvas =
+            ViewBuilder::MakeCanvas("PrivacyConsentUI", parent, CanvasId::PersistentUIOverlayText);
+        auto* notice = canvas->GetGameObject()->AddComponent<PrivacyConsentUI>();
+        Engine::Text* text = ViewBuilder::MakeText(
+            "Description", canvas->GetTransform(),
+            ViewBuilder::Placement{{0.05f, 0.02f}, {0.95f, 0.12f}, {0, 0}, {0, 0}}, "", 22);
+        text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Bottom);
+        notice->SetDescription(text);
+        return canvas->GetGameObject();
+    });
+}
+
+void PrivacyConsentUI::Show() {
+    if (current)
+        return;
+    Engine::GameObject* go = Engine::Resources::Instantiate("PrivacyConsentUI");
+    current = go != nullptr ? go->GetComponent<PrivacyConsentUI>() : nullptr;
+}
+
+void PrivacyConsentUI::Hide() {
+    if (PrivacyConsentUI* notice = current.Get())
+        notice->StartCoroutine(notice->HideRoutine());
+}
+
+void PrivacyConsentUI::Start() {
+    Engine::Text* text = description.Get();
+    if (text == nullptr)
+        return;
+    const std::string format = Quorvane::LocalizationProvider::Instance().GetTranslation(TERM);
+    text->SetText(Quorvane::StringExtensions::SanitizeQuotes(Quorvane::CompositeFormatter::Format(
+        format, GameSettingsModel::PRIVACY_POLICY_URL(), GameSettingsModel::TERMS_AND_CONDITIONS())));
+}
+
+Engine::Routine PrivacyConsentUI::HideRoutine() {
+    if (Engine::Text* text = description.Get()) {
+        const Engine::Color from = text->GetColor();
+        const Engine::Color to{from.r, from.g, from.b, 0};
+        for (float elapsed = 0; elapsed < FadeSeconds;) {
+            co_yield nullptr;
+            elapsed += Engine::Time::deltaTime();
+            if (Engine::Text* fading = description.Get())
+                fading->SetColor(Engine::Color::Lerp(from, to, std::min(elapsed / FadeSeconds, 1.0f)));
+        }
+    }
+    co_yield Yielder::WaitOneSecond;
+    current = nullptr;
+    Engine::GameObject::Destroy(GetGameObject());
+}

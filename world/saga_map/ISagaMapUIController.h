@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/core/IDisposable.h"
+
+class IBottomBarUIController;
+class IMapModel;
+class MapUIController;
+class StageManagerUIController;
+class IRestaurantManagerUIController;
+class ISagaBottomBarUIController;
+
+/// The controllers of the saga map's screen, bound to the active gameplay map.
+class ISagaMapUIController : public IDisposable {
+public:
+    /// The progress widget and the restaurants' upgrade buttons.
+    virtual IRestaurantManagerUIController& RestaurantManager() const = 0;
+    /// The active map's bottom bar; null before the first map is bound.
+    virtual IBottomBarUIController* BottomBar() const = 0;
+    virtual ISagaBottomBarUIController& SagaBottomBar() const = 0;
+    /// The stage screens' controller: the pre-stage popup and the screens after a stage.
+    virtual StageManagerUIController& StageManagerUI() const = 0;
+    /// Initialises the controllers, then follows the shop's visibility.
+    virtual void Initialize() = 0;
+    /// Ends a restaurant unlock.
+    virtual void CompleteUnlock() = 0;
+    /// Binds the screen to the active map: its bottom bar is made here, the stage screens take its
+    /// screens and the widget follows its menu.
+    virtual void UpdateActiveMap(IMapModel& mapModel, MapUIController& mapUI) = 0;
+};

@@ -1,0 +1,65 @@
+#include "world/saga_map/SagaMapModel.h"
+
+#include "app/map/IMapModel.h"
+#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "monetization/IShopModel.h"
+#include "service/IStageManagerModel.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
+
+SagaMapModel::SagaMapModel(std::unique_ptr<IRestaurantManagerModel> restaurantManager,
+                           IStageManagerModel& stageManager,
+                           IUpgradableEntityManagerModel& upgradableEntityManagerModel, IShopModel& shop)
+    : restaurantManager(std::move(restaurantManager)),
+      stageManager(stageManager),
+      upgradableEntityManagerModel(upgradableEntityManagerModel),
+      shop(shop) {
+    stageManager.OnOpenSagaMap().Add(this, &SagaMapModel::HandleOpenSagaMap);
+    stageManager.OnStageStarted().Add(this, &SagaMapModel::HandleStageStarted);
+}
+
+SagaMapModel::~SagaMapModel() {
+    Dispose();
+}
+
+void SagaMapModel::Initialize() {
+    restaurantManager->Initialize();
+    upgradableEntityManagerModel.Initialize(restaurantManager.get());
+}
+
+void SagaMapModel::OpenSagaMap() {
+    stageManager.OpenSagaMap();
+}
+
+void SagaMapModel::CloseSagaMap() {
+    if (!isOpen)
+        return;
+    isOpen = false;
+    closeSagaMap.Invoke();
+}
+
+void SagaMapModel::HandleOpenSagaMap() {
+    if (isOpen)
+        return;
+    isOpen = true;
+    openSagaMap.Invoke();
+    stageManager.Close();
+    upgradableEntityManagerModel.CheckUpgradeAvailable();
+    shopVisibilityChanged.Invoke(shop.IsUnlocked());
+}
+
+void SagaMapModel::HandleStageStarted() {
+    CloseSagaMap();
+}
+
+void SagaMapModel::UpdateActiveMap(IMapModel& mapModel) {
+    restaurantManager->UpdateActiveUpgradeManager(mapModel.UpgradeManager());
+}
+
+void SagaMapModel::Dispose() {
+    if (!subscribed)
+        return;
+    subscribed = false;
+    stageManager.OnOpenSagaMap().Remove(this, &SagaMapModel::HandleOpenSagaMap);
+    stageManager.OnStageStarted().Remove(this, &SagaMapModel::HandleStageStarted);
+    restaurantManager->Dispose();
+}

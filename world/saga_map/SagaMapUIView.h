@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Behaviour.h"
+#include "world/saga_map/ISagaMapUIView.h"
+
+class BottomBarUIView;
+namespace Engine {
+class CanvasGroup;
+}
+
+/// The scene component at the root of the saga map's screen.
+class SagaMapUIView : public Engine::Behaviour, public ISagaMapUIView {
+public:
+    /// The parts the scene wires up.
+    struct References {
+        Engine::Transform* worldContentContainer = nullptr;
+        Engine::Transform* screenContentContainer = nullptr;
+        Engine::Transform* fullscreenContentContainer = nullptr;
+        BottomBarUIView* bottomBar = nullptr;
+        Engine::CanvasGroup* canvasGroup = nullptr;
+        SagaBottomBarUIView* sagaBottomBar = nullptr;
+    };
+    /// Scene data.
+    void SetReferences(References value) { refs = value; }
+
+    Engine::Transform* WorldContentContainer() const override { return refs.worldContentContainer; }
+    Engine::Transform* ScreenContentContainer() const override { return refs.screenContentContainer; }
+    Engine::Transform* FullscreenContentContainer() const override { return refs.fullscreenContentContainer; }
+    Engine::Canvas* Canvas() const override { return canvas.Get(); }
+    IBottomBarUIView& BottomBar() const override;
+    SagaBottomBarUIView* SagaBottomBar() const override { return refs.sagaBottomBar; }
+    void DisableCanvas() override;
+    void EnableCanvas() override;
+    void SetCamera(Engine::Camera* camera) override;
+    void SetInteraction(bool interactable) override;
+
+protected:
+    void Awake() override;
+
+private:
+    References refs;
+    Engine::Weak<Engine::Canvas> canvas;
+};

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "floor/tests/FloorSounds.h"
+#include "foundation/data/ILocalizationProvider.h"
+#include "foundation/routines/ICoroutineRunner.h"
+#include "world/companion/CompanionController.h"
+#include "world/companion/CompanionModel.h"
+#include "world/companion/CompanionView.h"
+
+namespace {
+
+class NarratorSettings final : public ICompanionSettings {
+public:
+    float InitialDelay() const override { return initialDelay; }
+    float TypeSpeed() const override { return typeSpeed; }
+    float initialDelay = 0.5f;
+    float typeSpeed = 20;
+};
+
+class Translations final : public Quorvane::ILocalizationProvider {
+public:
+    std::string GetTranslation(const std::string& term, bool, int, bool, bool, const Engine::GameObject*,
+                               const std::string&) const override {
+        return term == "Main/hello" ? "Hello" : term;
+    }
+};
+
+class CompanionTest : public ::testing::Test {
+protected:
+    class Host : public CoroutineRunnerBehaviour {};
+
+    void SetUp() override {
+        Engine::Runtime::Reset();
+        Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+        host = Engine::GameObject::Create("Host")->AddComponent<Host>();
+    }
+    void TearDown() override {
+        controller.reset();
+        model.reset();
+        Engine::Runtime::Reset();
+    }
+    CompanionModel& Make() {
+        model = std::make_unique<CompanionModel>(settings, sounds, host, translations);
+        model->OnMaxVisibleCharactersChanged().Add([this](int n) {
+            shown.emplace_back(static_cast<int>(Engine::Time::time() * 1000 + 0.5f) - start, n);
+        });
+        return *model;
+    }
+    void Show(const std::string& text) {
+        shown.clear();
+        start = static_cast<int>(Engine::Time::time() * 1000 + 0.5f);
+        model->Show(text);
+    }
+    static void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            Engine::Runtime::Step();
+    }
+
+    Host* host = nullptr;
+    NarratorSettings settings;
+    FloorTesting::FloorSounds sounds;
+    Translations translations;
+    std::unique_ptr<CompanionModel> model;
+    std::unique_ptr<CompanionController> controller;
+    // (milliseconds since the line started, visible letters)
+    std::vector<std::pair<int, int>> shown;
+    int start = 0;
+};
+
+TEST_F(CompanionTest, TypesALetterPerWaitAfterTheInitialDelayWithoutCountingTags) {
+    Make();
+    struct Case {
+        const char* text;
+        std::vector<std::pair<int, int>> shown;
+    };
+    const Case cases[] = {
+        {"Hello", {{0, 0}, {500, 1}, {550, 2}, {600, 3}, {650, 4}, {700, 5}}},
+        // Three visible letters; the last step shows the whole text, tags included.
+        {"<b>ab</b>c", {{0, 0}, {500, 1}, {550, 2}, {600, 10}}},
+        {"x", {{0, 0}, {500, 1}}},
+    };
+    for (const Case& c : cases) {
+        Show(c.text);
+        Seconds(1);
+        EXPECT_EQ(shown, c.shown) << c.text;
+        EXPECT_TRUE(model->IsTypingFinished()) << c.text;
+    }
+}
+
+TEST_F(CompanionTest, ATapWhileTypingCompletesTheLineWithTheClickAndShowsTheBlockInput) {
+    Make();
+    std::vector<std::string> events;
+    model->OnBlockInputChanged().Add([&](bool on) { events.push_back(on ? "block" : "unblock"); });
+    model->OnDialogueEndIndicatorChanged().Add(
+        [&](bool on) { events.push_back(on ? "indicator" : "no indicator"); });
+    int taps = 0;
+    model->EnableBlockInput([&] { ++taps; });
+    model->ShowUsingLocalization("Main/hello");
+    EXPECT_EQ(model->Text(), "Hello");
+    Seconds(0.55);
+    model->CompleteTyping();
+    EXPECT_EQ(model->MaxVisibleCharacters(), 5);
+    EXPECT_EQ(sounds.calls, std::vector<std::string>{"PlayShortButtonClick"});
+    EXPECT_EQ(events, (std::vector<std::string>{"no indicator", "block", "indicator"}));
+    Seconds(1);
+    EXPECT_EQ(model->MaxVisibleCharacters(), 5) << "the stopped typewriter does not go on";
+    model->CompleteTyping();
+    EXPECT_EQ(sounds.calls.size(), 1u) << "a tap on a typed line does nothing";
+    model->TouchBlockedScreen();
+    model->TouchBlockedScreen();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(CompanionTest, ShowingTheSameTextRestartsAndHideKeepsTypingAndTheCallback) {
+    Make();
+    Show("Hello");
+    Seconds(0.6);
+    Show("Hello");
+    Seconds(0.4);
+    EXPECT_EQ(model->MaxVisibleCharacters(), 0) << "typing starts again from no letter";
+    int taps = 0;
+    model->EnableBlockInput([&] { ++taps; });
+    model->Hide();
+    EXPECT_FALSE(model->IsShowing());
+    Seconds(0.5);
+    EXPECT_EQ(model->MaxVisibleCharacters(), 5);
+    EXPECT_TRUE(model->IsBlockInputEnabled());
+    model->TouchBlockedScreen();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(CompanionTest, AClickableLineTypedBeforeTheShowClipEndsStillWaitsForItsTapAndChainsTheNext) {
+    settings.initialDelay = 0.1f;
+    Make();
+    auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("UI")->GetTransform();
+    CompanionView* view = CompanionView::Build(canvas);
+    Engine::AnimationClip slowShow;
+    slowShow.name = CompanionView::SHOW_CLIP;
+    slowShow.length = 1.0f;
+    view->Animation()->AddClip(slowShow);
+    view->Initialize();
+    controller = std::make_unique<CompanionController>(*model, *view);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
+
+    std::vector<std::string> taps;
+    // A tap line whose continuation shows the next tap line, as a tutorial's script does.
+    model->EnableBlockInput([&] {
+        taps.emplace_back("first");
+        model->EnableBlockInput([&] { taps.emplace_back("second"); });
+        model->Show("y");
+    });
+    model->Show("x");
+    Seconds(0.5);
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_EQ(view->BodyText(), "x");
+    EXPECT_TRUE(view->BlockButton()->GetGameObject()->ActiveSelf());
+    Seconds(1);
+    ASSERT_TRUE(view->BlockButton()->GetGameObject()->ActiveSelf()) << "the end of the show clip keeps it on";
+    EXPECT_TRUE(view->DialogTapIndicator()->Enabled());
+    view->BlockButton()->Press();
+    EXPECT_EQ(taps, std::vector<std::string>{"first"});
+    Seconds(1.5);
+    ASSERT_TRUE(view->BlockButton()->GetGameObject()->ActiveSelf());
+    view->BlockButton()->Press();
+    EXPECT_EQ(taps, (std::vector<std::string>{"first", "second"}));
+
+    model->Hide();
+    Seconds(0.5);
+    EXPECT_FALSE(view->IsShowing());
+    controller->Dispose();
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace

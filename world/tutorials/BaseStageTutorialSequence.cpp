@@ -1,0 +1,226 @@
+#include "world/tutorials/BaseStageTutorialSequence.h"
+
+#include "app/map/IMapModel.h"
+#include "floor/ICustomerCentralModel.h"
+#include "floor/ICustomerGroupModel.h"
+#include "floor/ICustomerManagerModel.h"
+#include "floor/ICustomerModel.h"
+#include "floor/ICustomerSpawnerModel.h"
+#include "floor/IOrderModel.h"
+#include "floor/IOrderProductManagerModel.h"
+#include "floor/IOrderProductModel.h"
+#include "floor/ITableModel.h"
+#include "service/IApplianceCounterModel.h"
+#include "service/IPlayerHelperManagerModel.h"
+#include "service/IStageManagerModel.h"
+#include "service/ITrashModel.h"
+#include "service/IWaiterInteractionHandler.h"
+#include "service/IWaiterModel.h"
+#include "service/IWorkerManagerModel.h"
+#include "service/IWorkerModel.h"
+#include "service/IWorkshopModel.h"
+#include "world/tutorials/TutorialServices.h"
+
+namespace {
+constexpr float LockedPatience = 0.75f;
+const Engine::Vector3 AboveTarget{0, 1, 0};
+}  // namespace
+
+void BaseStageTutorialSequence::StartTutorial() {
+    TutorialSequence::StartTutorial();
+    SetHelpersEnabled(false);
+    SetAllTablesInteractable(false);
+    if (ICustomerSpawnerModel* spawner = CustomerSpawner())
+        spawner->FreezeAutoSpawn();
+    if (IWaiterInteractionHandler* handler = WaiterInteractionHandler())
+        handler->SetLockForOnlyOneAction(true);
+}
+
+void BaseStageTutorialSequence::ExitTutorial() {
+    TutorialSequence::ExitTutorial();
+    RestoreFloor();
+}
+
+void BaseStageTutorialSequence::InterruptTutorial() {
+    TutorialSequence::InterruptTutorial();
+    RestoreFloor();
+}
+
+void BaseStageTutorialSequence::RestoreFloor() {
+    SetHelpersEnabled(true);
+    SetTrashInteractable(true);
+    RestoreSpawns();
+    if (IWaiterInteractionHandler* handler = WaiterInteractionHandler())
+        handler->SetLockForOnlyOneAction(false);
+}
+
+ICustomerManagerModel* BaseStageTutorialSequence::CustomerManager() const {
+    IMapModel* map = MapModel();
+    return map != nullptr ? &map->CustomerManager() : nullptr;
+}
+
+IApplianceCounterModel* BaseStageTutorialSequence::ApplianceCounter() const {
+    IMapModel* map = MapModel();
+    return map != nullptr ? &map->ApplianceCounter() : nullptr;
+}
+
+ICustomerSpawnerModel* BaseStageTutorialSequence::CustomerSpawner() const {
+    ICustomerManagerModel* customers = CustomerManager();
+    return customers != nullptr ? &customers->CustomerSpawner() : nullptr;
+}
+
+IStageManagerModel* BaseStageTutorialSequence::StageManager() const {
+    const TutorialServices* services = Services();
+    return services != nullptr ? services->stageManager : nullptr;
+}
+
+IPlayerHelperManagerModel* BaseStageTutorialSequence::PlayerHelperManager() const {
+    IMapModel* map = MapModel();
+    return map != nullptr ? &map->PlayerHelperManager() : nullptr;
+}
+
+ITrashModel* BaseStageTutorialSequence::Trash() const {
+    IMapModel* map = MapModel();
+    return map != nullptr ? &map->Trash() : nullptr;
+}
+
+IWaiterInteractionHandler* BaseStageTutorialSequence::WaiterInteractionHandler() const {
+    IMapModel* map = MapModel();
+    return map != nullptr ? &map->WaiterInteractionHandler() : nullptr;
+}
+
+IWaiterModel* BaseStageTutorialSequence::Waiter() const {
+    IMapModel* map = MapModel();
+    return map != nullptr ? &map->Waiter() : nullptr;
+}
+
+void BaseStageTutorialSequence::RestoreSpawns() {
+    if (ICustomerSpawnerModel* spawner = CustomerSpawner())
+        spawner->UnfreezeAutoSpawn();
+    if (ICustomerManagerModel* customers = CustomerManager())
+        customers->DeactivateManualQueue();
+    SetAllTablesInteractable(true);
+}
+
+ITableModel* BaseStageTutorialSequence::GetTable(int index) const {
+    IMapModel* map = MapModel();
+    if (map == nullptr)
+        return nullptr;
+    const auto& tables = map->CustomerCentral().Tables();
+    return index >= 0 && index < static_cast<int>(tables.size()) ? tables[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
+}
+
+IWorkerModel* BaseStageTutorialSequence::GetWorker(int index) const {
+    IMapModel* map = MapModel();
+    if (map == nullptr)
+        return nullptr;
+    const auto& workers = map->Workshop().WorkerManager().Workers();
+    return index >= 0 && index < static_cast<int>(workers.size()) ? workers[static_cast<std::size_t>(index)]
+                                                                  : nullptr;
+}
+
+std::shared_ptr<ICustomerGroupModel> BaseStageTutorialSequence::SpawnClient(
+    int size, bool interactable, const IGeneralBalanceSettings* settings) {
+    ICustomerSpawnerModel* spawner = CustomerSpawner();
+    if (spawner == nullptr)
+        return nullptr;
+    std::shared_ptr<ICustomerGroupModel> group = spawner->SpawnCustomer(size, settings);
+    if (group)
+        group->SetInteractable(interactable);
+    return group;
+}
+
+void BaseStageTutorialSequence::EnableInfiniteWaitingTime(ICustomerGroupModel& group) {
+    group.LockCooldown(LockedPatience);
+}
+
+void BaseStageTutorialSequence::DisableInfiniteWaitingTime(ICustomerGroupModel& group) {
+    group.UnlockCooldown();
+}
+
+void BaseStageTutorialSequence::SetAllTablesInteractable(bool interactable) {
+    IMapModel* map = MapModel();
+    if (map == nullptr)
+        return;
+    for (ITableModel* table : map->CustomerCentral().Tables())
+        table->SetInteractable(interactable);
+}
+
+void BaseStageTutorialSequence::SetTableInteractable(int index, bool interactable) {
+    if (ITableModel* table = GetTable(index))
+        table->SetInteractable(interactable);
+}
+
+void BaseStageTutorialSequence::SetHelpersEnabled(bool enabled) {
+    IPlayerHelperManagerModel* helpers = PlayerHelperManager();
+    if (helpers == nullptr)
+        return;
+    if (!enabled) {
+        helpers->StopHelpers();
+        return;
+    }
+    if (IStageManagerModel* stages = StageManager())
+        helpers->StartHelpers(stages->CurrentStageIndex());
+}
+
+void BaseStageTutorialSequence::SetTrashInteractable(bool interactable) {
+    if (ITrashModel* trash = Trash())
+        trash->SetInteractable(interactable);
+}
+
+void BaseStageTutorialSequence::DisableReadyOrders() {
+    SetReadyOrdersInteractable(false);
+}
+
+void BaseStageTutorialSequence::EnableReadyOrders() {
+    SetReadyOrdersInteractable(true);
+}
+
+void BaseStageTutorialSequence::SetReadyOrdersInteractable(bool interactable) {
+    IMapModel* map = MapModel();
+    if (map == nullptr)
+        return;
+    for (const IOrderProductModel* product : map->OrderProductManagerModel().Appliances()) {
+        const std::vector<IOrderModel*> ready = map->ApplianceCounter().GetReadyOrders(product->Id());
+        if (!ready.empty() && ready.front() != nullptr)
+            ready.front()->SetInteractable(interactable);
+    }
+}
+
+void BaseStageTutorialSequence::PlaceHandAt(Engine::Vector3 position) {
+    if (TutorialHand* hand = Hand()) {
+        hand->PlacePointer(position);
+        hand->Show();
+    }
+}
+
+void BaseStageTutorialSequence::PlaceTutorialHandOverTable(const ITableModel& table) {
+    PlaceHandAt(table.Position() + AboveTarget);
+}
+
+void BaseStageTutorialSequence::PlaceTutorialHandOverTableOrder(const ITableModel& table) {
+    PlaceHandAt(table.OrderOrigin() + AboveTarget);
+}
+
+void BaseStageTutorialSequence::PlaceTutorialHandOverOrder(const IOrderModel& order) {
+    PlaceHandAt(order.Position() + AboveTarget);
+}
+
+void BaseStageTutorialSequence::PlaceTutorialHandOverWorkerOrder(const IWorkerModel& worker) {
+    if (const IOrderModel* order = worker.ActiveOrder())
+        PlaceTutorialHandOverOrder(*order);
+}
+
+void BaseStageTutorialSequence::PlaceTutorialHandOverClientGroup(const ICustomerGroupModel& group) {
+    if (!group.Customers().empty())
+        PlaceHandAt(group.Customers().front()->Position() + AboveTarget);
+}
+
+void BaseStageTutorialSequence::PlaceTutorialHandLeftClientGroup(const ICustomerGroupModel& group) {
+    if (group.Customers().empty())
+        return;
+    if (TutorialHand* hand = Hand())
+        hand->RotateToLeft();
+    PlaceHandAt(group.Customers().front()->Position() + Engine::Vector3{-1, 1, 0});
+}

@@ -1,0 +1,167 @@
+#include "world/tutorials/TutorialModel.h"
+
+#include <algorithm>
+
+#include "foundation/routines/Yielder.h"
+#include "settings/feedback/PrivacyConsentUI.h"
+
+TutorialModel::TutorialModel(std::unique_ptr<ITutorialData> data, const ITutorialSettings& settings,
+                             ICoroutineRunner* runner, IStageManagerModel& stageManager,
+                             ISagaMapManager& sagaMapManager,
+                             IAppTrackingTransparencyModel& appTrackingTransparency,
+                             IGameSettingsModel& gameSettings)
+    : data(std::move(data)),
+      settings(settings),
+      routine(runner),
+      stageManager(stageManager),
+      sagaMapManager(sagaMapManager),
+      appTrackingTransparency(appTrackingTransparency),
+      gameSettings(gameSettings) {
+    sagaMapManager.OnSagaMapOpenStarted().Add(this, &TutorialModel::HandleSagaMapStartOpen);
+    sagaMapManager.OnSagaMapAnimationsFinished().Add(this, &TutorialModel::HandleSagaMapFinishAnimations);
+    stageManager.OnHideObjective().Add(this, &TutorialModel::HandleStageHideObjective);
+    stageManager.OnStageExited().Add(this, &TutorialModel::HandleStageExited);
+    stageManager.OnStageStopped().Add(this, &TutorialModel::HandleStageStopped);
+}
+
+TutorialModel::~TutorialModel() {
+    Dispose();
+}
+
+void TutorialModel::Dispose() {
+    if (disposed)
+        return;
+    disposed = true;
+    routine.Dispose();
+    sagaMapManager.OnSagaMapOpenStarted().Remove(this, &TutorialModel::HandleSagaMapStartOpen);
+    sagaMapManager.OnSagaMapAnimationsFinished().Remove(this, &TutorialModel::HandleSagaMapFinishAnimations);
+    stageManager.OnHideObjective().Remove(this, &TutorialModel::HandleStageHideObjective);
+    stageManager.OnStageExited().Remove(this, &TutorialModel::HandleStageExited);
+    stageManager.OnStageStopped().Remove(this, &TutorialModel::HandleStageStopped);
+}
+
+std::string TutorialModel::FirstStep() const {
+    const auto steps = settings.StepSettings();
+    if (!steps || steps->empty())
+        return {};
+    return steps->front().Step();
+}
+
+void TutorialModel::Initialize() {
+    const auto steps = settings.StepSettings();
+    if (!steps || steps->empty())
+        return;
+    // Also for a save that already holds steps: one migrated from an older format may lack configured
+    // steps, and a step without an entry could never be recorded as done.
+    data->Fill(*steps);
+    if (IsFirstStageTutorialCompleted())
+        return;
+    if (steps->front().StageId() < stageManager.HighestStage()) {
+        TryGetStep(steps->front().Step())->Completed = true;
+        return;
+    }
+    StartFirstTutorial();
+}
+
+void TutorialModel::StartFirstTutorial() {
+    PrivacyConsentUI::Show();
+    routine.Start(FirstLaunch());
+}
+
+Engine::Routine TutorialModel::FirstLaunch() {
+    appTrackingTransparency.Initialize();
+    while (!appTrackingTransparency.IsConsentDefined())
+        co_yield nullptr;
+    PrivacyConsentUI::Hide();
+    co_yield Yielder::WaitOneSecond;
+    stageManager.Open(false);
+    stageManager.StartStage();
+    stageManager.Close();
+}
+
+void TutorialModel::HandleStageHideObjective() {
+    TryStartTutorial(stageManager.CurrentStageIndex(), TutorialStepType::Stage);
+}
+
+void TutorialModel::HandleSagaMapStartOpen() {
+    TryStartTutorial(stageManager.NextStageIndex() - 1, TutorialStepType::SagaMapStartOpen);
+}
+
+void TutorialModel::HandleSagaMapFinishAnimations() {
+    TryStartTutorial(stageManager.NextStageIndex() - 1, TutorialStepType::SagaMapFinishAnimations);
+}
+
+void TutorialModel::HandleStageExited() {
+    tutorialEnded.Invoke();
+}
+
+void TutorialModel::HandleStageStopped() {
+    tutorialInterrupted.Invoke();
+}
+
+void TutorialModel::TryStartTutorial(int stageId, TutorialStepType type) {
+    TutorialStepSettings entry;
+    if (!TryGetSettings(stageId, type, entry) || IsStepCompleted(entry.Step()))
+        return;
+    gameSettings.SetIsExitStageInteractable(false);
+    hasAnyTutorialStarted = true;
+    tutorialStarted.Invoke(entry);
+}
+
+void TutorialModel::CompleteStep(const std::string& step) {
+    if (TutorialStepData* saved = TryGetStep(step))
+        saved->Completed = true;
+    FinishRunningStep();
+}
+
+void TutorialModel::AbandonStep() {
+    FinishRunningStep();
+}
+
+void TutorialModel::FinishRunningStep() {
+    gameSettings.SetIsExitStageInteractable(true);
+    hasAnyTutorialStarted = false;
+}
+
+TutorialStepData* TutorialModel::TryGetStep(const std::string& step) const {
+    auto& steps = data->Steps();
+    const auto found =
+        std::find_if(steps.begin(), steps.end(), [&](const TutorialStepData& s) { return s.Step == step; });
+    return found == steps.end() ? nullptr : &*found;
+}
+
+bool TutorialModel::IsStepCompleted(const std::string& step) const {
+    const TutorialStepData* saved = TryGetStep(step);
+    return saved != nullptr && saved->Completed;
+}
+
+bool TutorialModel::TryGetSettings(int stageId, TutorialStepType type, TutorialStepSettings& found) const {
+    const auto steps = settings.StepSettings();
+    if (!steps)
+        return false;
+    const auto entry = std::find_if(steps->begin(), steps->end(), [&](const TutorialStepSettings& s) {
+        return s.StageId() == stageId && s.Type() == type;
+    });
+    if (entry == steps->end())
+        return false;
+    found = *entry;
+    return true;
+}
+
+bool TutorialModel::IsStageLowerThanStepStage(const std::string& stepName, TutorialStepType stepType) const {
+    const auto steps = settings.StepSettings();
+    if (!steps)
+        return false;
+    const auto entry = std::find_if(steps->begin(), steps->end(), [&](const TutorialStepSettings& s) {
+        return s.Step() == stepName && s.Type() == stepType;
+    });
+    return entry != steps->end() && entry->StageId() >= stageManager.HighestStage();
+}
+
+bool TutorialModel::ShouldLockUpgradeButtons() const {
+    return IsStageLowerThanStepStage(UPGRADE_STEP_NAME, UPGRADE_STEP_TYPE);
+}
+
+bool TutorialModel::ShouldHideRestaurantProgression() const {
+    return IsStageLowerThanStepStage(RESTAURANT_LEVEL_STEP_NAME, RESTAURANT_LEVEL_STEP_TYPE);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "app/options/IGameSettingsModel.h"
+#include "monetization/IAppTrackingTransparencyModel.h"
+#include "persistence/records/TutorialData.h"
+#include "service/IStageManagerModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "world/tutorials/ITutorialModel.h"
+
+class ICoroutineRunner;
+
+/// Builds the tutorial model over the remote tutorial settings.
+struct TutorialModelFactory {
+    /// `data` is the session record's "tutorial"; it and the rest must outlive the model.
+    static std::unique_ptr<ITutorialModel> Create(TutorialData& data, ICoroutineRunner* runner,
+                                                  ISagaMapManager& sagaMapManager,
+                                                  IStageManagerModel& stageManager,
+                                                  IAppTrackingTransparencyModel& appTrackingTransparency,
+                                                  IGameSettingsModel& gameSettings);
+};

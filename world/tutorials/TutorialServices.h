@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+class FadeToBlackSceneTransition;
+class IAnalyticsManager;
+class IMapModel;
+class ISagaMapManager;
+class IStageManagerModel;
+class ITutorialModel;
+class IGeneralBalanceSettings;
+
+/// What the scripted tutorials reach of the game session; each is read when it is used, and a
+/// missing one leaves the tutorial that needs it idle.
+struct TutorialServices {
+    IAnalyticsManager* analytics = nullptr;
+    IStageManagerModel* stageManager = nullptr;
+    ITutorialModel* tutorialModel = nullptr;
+    ISagaMapManager* sagaMapManager = nullptr;
+    FadeToBlackSceneTransition* screenFader = nullptr;
+    /// The active map's gameplay model.
+    std::function<IMapModel*()> mapModel;
+    /// The balance's general settings of the session.
+    std::function<const IGeneralBalanceSettings*()> generalSettings;
+};

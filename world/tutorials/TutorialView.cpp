@@ -1,0 +1,47 @@
+#include "world/tutorials/TutorialView.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "world/tutorials/BasicStageTutorial.h"
+#include "world/tutorials/TutorialSequence.h"
+
+void TutorialView::CollectSequences() {
+    sequences = GetGameObject()->GetComponentsInChildren<TutorialSequence>(true);
+}
+
+void TutorialView::Initialize() {
+    if (sequences.empty())
+        CollectSequences();
+    for (TutorialSequence* sequence : sequences)
+        sequence->SetView(this);
+}
+
+bool TutorialView::TryGetTutorialSequence(TutorialStepId id, TutorialSequence*& sequence) const {
+    for (TutorialSequence* candidate : sequences) {
+        if (candidate->Id() == id) {
+            sequence = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+template <class TSequence>
+void AddSequence(const char* name, Engine::Transform* parent) {
+    auto* go = Engine::GameObject::Create(name, parent);
+    TutorialHand::Build(go->GetTransform());
+    go->AddComponent<TSequence>()->SetUpHand();
+}
+
+}  // namespace
+
+void TutorialView::RegisterTemplate() {
+    Engine::Resources::RegisterPrefab("TutorialView", [](Engine::Transform* parent) {
+        auto* go = Engine::GameObject::Create("TutorialView", parent);
+        AddSequence<BasicStageTutorial>("BasicStage", go->GetTransform());
+        go->AddComponent<TutorialView>();
+        return go;
+    });
+}
