@@ -449,6 +449,10 @@ void GameSession::CompleteInitialization() {
             IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
             return map != nullptr ? map->Model() : nullptr;
         },
+        .mapUIView = [this]() -> IMapUIView* {
+            IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
+            return map != nullptr ? map->UIView() : nullptr;
+        },
         .generalSettings = [this]() -> const IGeneralBalanceSettings* {
             tutorialGeneralSettings = gameBalance ? gameBalance->GeneralSettings() : nullptr;
             return tutorialGeneralSettings.get();
