@@ -1,5 +1,6 @@
 #include "settings/screen/SettingsButtonUIView.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
 void SettingsButtonUIView::Awake() {
@@ -10,4 +11,8 @@ void SettingsButtonUIView::Awake() {
 void SettingsButtonUIView::OnDestroy() {
     if (auto* b = button.Get())
         b->OnClick().Remove(this, &SettingsButtonUIView::HandleButtonClick);
+}
+
+void SettingsButtonUIView::SetButtonActive(bool active) {
+    GetGameObject()->SetActive(active);
 }

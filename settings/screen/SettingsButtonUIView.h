@@ -9,6 +9,8 @@
 class SettingsButtonUIView final : public Engine::Behaviour {
 public:
     Engine::Event<>& OnClick() { return onClick; }
+    /// Shows or hides the button (the post-stage animations hide it while a restaurant plays its scene).
+    void SetButtonActive(bool active);
 
 protected:
     void Awake() override;
