@@ -18,8 +18,11 @@
 #include "economy/wallets/SoftCurrencyUIView.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
+#include "settings/screen/SettingsButtonUIView.h"
+#include "ui/kit/LocalizationParamsManager.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "world/saga_map/ISagaMapUIView.h"
@@ -75,12 +78,10 @@ TEST_F(SagaMapHudTest, AGemPaymentThatFallsShortOpensThePopupWithTheShortfallAnd
     InsufficientHardCurencyPopup& popup = *Screen().InsufficientHCPopup();
     EXPECT_FALSE(gems.Spend(120, CurrencySpendSource::Upgrade));
     ASSERT_TRUE(popup.IsOpen());
-    auto* description = popup.GetTransform()
-                            ->Find("Panel")
-                            ->Find("Description")
-                            ->GetGameObject()
-                            ->GetComponent<Engine::Text>();
-    EXPECT_NE(description->GetText().find("20"), std::string::npos) << description->GetText();
+    auto* description = popup.GetTransform()->Find("Panel")->Find("Description")->GetGameObject();
+    EXPECT_EQ(description->GetComponent<LocalizationParamsManager>()->GetParameterValue(
+                  InsufficientHardCurencyPopup::REQUIRED_GEMS_PARAMETER),
+              "20");
     EXPECT_EQ(Session().UIManager()->CloseableManager()->CurrentOpen(), static_cast<ICloseable*>(&popup));
 
     StartupJournal::Clear();
@@ -121,6 +122,17 @@ TEST_F(SagaMapHudTest, TheEnergyCounterOpensTheGetEnergyPopupOnTheScreenStackAnd
     Engine::Input::KeyUp(Engine::KeyCode::Escape);
     Frames(1);
     EXPECT_FALSE(popup.IsOpen());
+}
+
+TEST_F(SagaMapHudTest, TheSettingsButtonHidesAndComesBackStillLeadingToTheSettings) {
+    SettingsButtonUIView& button = Session().UIManager()->PersistentUIView()->SettingsButton();
+    button.SetButtonActive(false);
+    EXPECT_FALSE(button.GetGameObject()->ActiveInHierarchy());
+    button.SetButtonActive(true);
+    EXPECT_TRUE(button.GetGameObject()->ActiveInHierarchy());
+    StartupJournal::Clear();
+    button.GetGameObject()->GetComponent<Engine::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(Journaled("SettingsUIController.Enable"));
 }
 
 }  // namespace
