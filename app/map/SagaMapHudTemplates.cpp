@@ -26,6 +26,10 @@ Engine::Text* HudCountLabel(Engine::Transform* counter) {
         ViewBuilder::MakeText("Text", counter, Centered({0, 0.5f}, {96, 48}, {100, 0}), "", 28);
     text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     text->SetColor(Engine::Color::White());
+    // Large balances shrink to fit on one line.
+    text->SetWordWrapping(false);
+    text->SetAutoSizing(true);
+    text->SetFontSizeRange(14, 28);
     return text;
 }
 

@@ -30,6 +30,7 @@ TextLocalizer* PopupLayout(Engine::Transform* panel, const char* name, Engine::G
     Engine::Text* description =
         PopupLabel(layout->GetTransform(), "Description", Centered({0.5f, 0.5f}, {420, 90}, {0, 20}), 26);
     description->SetWordWrapping(true);
+    description->SetColor(Engine::Color::Black());
     return description->GetGameObject()->AddComponent<TextLocalizer>();
 }
 

@@ -78,7 +78,8 @@ TEST_F(EnergyPopupTest, AfterLocalMidnightTheStartRegeneratesRestartsTheVideosAn
     const nlohmann::json energy = RunFrom("2026-01-14T23:30:00Z");  // 00:30 in Berlin
     EXPECT_EQ(energy.at("energy"), 11) << "eight periods of 300 s since 23:50";
     EXPECT_EQ(energy.at("lastRechargeTime"), "2026-01-14T23:30:00Z");
-    EXPECT_EQ(energy.at("dailyWatchedRewardedVideos"), 0) << "a new local day";
+    // A count of 0 is the record's default, which the save leaves out.
+    EXPECT_EQ(energy.value("dailyWatchedRewardedVideos", 0), 0) << "a new local day";
     const std::string events = RecordedEvents(data.Path());
     EXPECT_NE(events.find("screen_OutEnergyPopup"), std::string::npos) << events;
     EXPECT_NE(events.find("popup_get_energy"), std::string::npos) << events;
@@ -88,7 +89,7 @@ TEST_F(EnergyPopupTest, AfterLocalMidnightTheStartRegeneratesRestartsTheVideosAn
 TEST_F(EnergyPopupTest, BeforeMidnightTheSameEveningTheCounterSaysNoMoreVideosToday) {
     const nlohmann::json energy = RunFrom("2026-01-14T22:55:00Z");  // 23:55 in Berlin
     EXPECT_EQ(energy.at("energy"), 4);
-    EXPECT_EQ(energy.at("dailyWatchedRewardedVideos"), 5);
+    EXPECT_EQ(energy.value("dailyWatchedRewardedVideos", 0), 5);
     const std::string events = RecordedEvents(data.Path());
     EXPECT_NE(events.find("screen_OutEnergyPopup"), std::string::npos) << events;
     EXPECT_EQ(events.find("popup_get_energy"), std::string::npos) << events;
