@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "monetization/IEnergyRewardAdModel.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
 #include "settings/screen/SettingsButtonUIView.h"
 #include "ui/kit/LocalizationParamsManager.h"
@@ -114,6 +115,8 @@ TEST_F(SagaMapHudTest, TheEnergyCounterOpensTheGetEnergyPopupOnTheScreenStackAnd
     EXPECT_FALSE(popup.NoEnergyLayoutShown());
     EXPECT_EQ(popup.DescriptionTerm(), EnergyUIPopup::GET_ENERGY_AD_TERM);
     EXPECT_TRUE(popup.RewardAd()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Session().RewardedAdManager()->GetRewardedAd<IEnergyRewardAdModel>()->IsButtonAvailable())
+        << "videos are left today";
     EXPECT_TRUE(popup.HardCurrency()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Session().UIManager()->CloseableManager()->CurrentOpen(), static_cast<ICloseable*>(&popup));
 
