@@ -15,6 +15,7 @@
 #include "app/tests/TutorialsDoneSave.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -48,6 +49,10 @@ protected:
     }
     void TearDown() override {
         Engine::Debug::RemoveListener(logToken);
+        // As the executable quits: the workers' last jobs (a cloud upload among them) end before the
+        // services they use go.
+        Engine::BackgroundWork::Settle();
+        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
         Engine::Runtime::Reset();
         Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();

@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "world/tutorials/BasicStageTutorial.h"
+#include "world/tutorials/SelectStageSagaMapTutorial.h"
 #include "world/tutorials/TutorialSequence.h"
 
 void TutorialView::CollectSequences() {
@@ -29,9 +30,9 @@ bool TutorialView::TryGetTutorialSequence(TutorialStepId id, TutorialSequence*& 
 namespace {
 
 template <class TSequence>
-void AddSequence(const char* name, Engine::Transform* parent) {
+void AddSequence(const char* name, Engine::Transform* parent, CanvasId handLayer = CanvasId::WorldSpaceUI) {
     auto* go = Engine::GameObject::Create(name, parent);
-    TutorialHand::Build(go->GetTransform());
+    TutorialHand::Build(go->GetTransform(), handLayer);
     go->AddComponent<TSequence>()->SetUpHand();
 }
 
@@ -41,6 +42,8 @@ void TutorialView::RegisterTemplate() {
     Engine::Resources::RegisterPrefab("TutorialView", [](Engine::Transform* parent) {
         auto* go = Engine::GameObject::Create("TutorialView", parent);
         AddSequence<BasicStageTutorial>("BasicStage", go->GetTransform());
+        // The saga map's hands point at the stage popup's buttons too: they draw over the popups.
+        AddSequence<SelectStageSagaMapTutorial>("SelectStage", go->GetTransform(), CanvasId::Companion);
         go->AddComponent<TutorialView>();
         return go;
     });
