@@ -6,16 +6,18 @@
 #include "ui/kit/UISessionServices.h"
 #include "ui/kit/ViewBuilder.h"
 
-TutorialHand* TutorialHand::Build(Engine::Transform* parent) {
+TutorialHand* TutorialHand::Build(Engine::Transform* parent, CanvasId layer) {
     auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("TutorialHand", parent);
+    // Switched off before its canvas exists: a canvas that wakes before it is world-space spreads its
+    // rectangle over the whole screen, and a hand built outside a scene's build wakes at once.
+    go->SetActive(false);
     auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
     rect->SetSizeDelta({1, 1});
     go->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
-    ViewBuilder::SortOnLayer(go, CanvasId::WorldSpaceUI);
+    ViewBuilder::SortOnLayer(go, layer);
     ViewBuilder::MakeImage("Hand", rect, ViewBuilder::Stretch, "MapTutorialHand");
     auto* hand = go->AddComponent<TutorialHand>();
     hand->SetUp();
-    go->SetActive(false);
     return hand;
 }
 
@@ -67,7 +69,10 @@ void TutorialHand::ResetAdditionalRotation() {
 }
 
 void TutorialHand::UpdateCamera() {
-    Engine::Camera* camera = UISessionServices::ActiveEngineCamera();
+    UpdateCamera(UISessionServices::ActiveEngineCamera());
+}
+
+void TutorialHand::UpdateCamera(Engine::Camera* camera) {
     if (camera == nullptr)
         return;  // no session camera yet: the hand keeps its last facing
     if (Engine::Canvas* target = canvas.Get())

@@ -13,9 +13,9 @@
 /// their target; it faces the game's active camera, turned by an extra rotation.
 class TutorialHand final : public Engine::Behaviour, public IDisplayable {
 public:
-    /// A hand under `parent`: a world-space canvas of one unit on the world UI layer with the hand's
-    /// picture, switched off until it is shown.
-    static TutorialHand* Build(Engine::Transform* parent);
+    /// A hand under `parent`: a world-space canvas of one unit on the layer (the world UI layer unless
+    /// told) with the hand's picture, switched off until it is shown.
+    static TutorialHand* Build(Engine::Transform* parent, CanvasId layer = CanvasId::WorldSpaceUI);
     /// Fills the canvas, the rectangle and the sorting order from the hand's own object, as the scene's
     /// set-up does once.
     void SetUp();
@@ -38,6 +38,9 @@ public:
     void ResetAdditionalRotation();
     /// Binds the canvas to the active camera and faces it.
     void UpdateCamera();
+    /// Binds the canvas to that camera (one that draws another scene, such as the saga map's) and faces
+    /// it; null changes nothing.
+    void UpdateCamera(Engine::Camera* camera);
     /// Faces the last camera seen, turned by the extra rotation.
     void UpdateRotation();
 

@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -51,6 +52,10 @@ protected:
     }
     void TearDown() override {
         Engine::Debug::RemoveListener(logToken);
+        // As the executable quits: the workers' last jobs (a cloud upload among them) end before the
+        // services they use go.
+        Engine::BackgroundWork::Settle();
+        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
         Engine::Runtime::Reset();
         Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();

@@ -80,6 +80,10 @@ public:
     static Event<Scene*, LoadSceneMode>& SceneLoaded();
     static Event<Scene*>& SceneUnloaded();
 
+    /// Loads of the named scene asked from now on activate `frames` frames later than they would, as on
+    /// a slow device; 0 lifts it. Forgotten by Reset.
+    static void HoldBack(const std::string& name, int frames);
+
     /// Engine-internal: runs pending loads and unloads.
     static void Process();
     /// Engine-internal: forgets every scene (the world must already be empty).

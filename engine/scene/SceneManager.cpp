@@ -15,6 +15,7 @@ struct PendingLoad {
     LoadSceneMode mode;
     std::shared_ptr<AsyncOperation> op;
     bool reachedReady = false;
+    int heldFrames = 0;
 };
 struct PendingUnload {
     Scene* scene;
@@ -30,6 +31,7 @@ struct SceneState {
     std::unique_ptr<Scene> keptAlive;
     std::vector<PendingLoad> loads;
     std::vector<PendingUnload> unloads;
+    std::map<std::string, int> heldBack;
     int nextHandle = 1;
     Event<Scene*, LoadSceneMode> sceneLoaded;
     Event<Scene*> sceneUnloaded;
@@ -117,7 +119,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
                                 "' couldn't be loaded because it has not been registered.");
     }
     auto op = std::make_shared<AsyncOperation>();
-    Scenes().loads.push_back({name, mode, op, false});
+    auto& s = Scenes();
+    const auto held = s.heldBack.find(name);
+    s.loads.push_back({name, mode, op, false, held != s.heldBack.end() ? held->second : 0});
     return op;
 }
 
@@ -207,6 +211,9 @@ void SceneManager::Process() {
             load.reachedReady = true;
             load.op->progress = 0.9f;
             waiting.push_back(std::move(load));
+        } else if (load.heldFrames > 0) {
+            --load.heldFrames;
+            waiting.push_back(std::move(load));
         } else if (!load.op->allowSceneActivation) {
             waiting.push_back(std::move(load));
         } else {
@@ -219,8 +226,16 @@ void SceneManager::Process() {
     s.loads = std::move(waiting);
 }
 
+void SceneManager::HoldBack(const std::string& name, int frames) {
+    if (frames > 0)
+        Scenes().heldBack[name] = frames;
+    else
+        Scenes().heldBack.erase(name);
+}
+
 void SceneManager::Reset() {
     auto& s = Scenes();
+    s.heldBack.clear();
     s.loaded.clear();
     s.scenes.clear();
     s.active = nullptr;

@@ -101,6 +101,29 @@ TEST_F(SceneManagerTest, HeldActivationStopsAtNinetyPercentUntilAllowed) {
     EXPECT_NE(SceneManager::GetSceneByName("Beta"), nullptr);
 }
 
+TEST_F(SceneManagerTest, AHeldBackSceneActivatesThatManyFramesLaterAndOthersDoNotWait) {
+    SceneManager::HoldBack("Beta", 3);
+    auto held = SceneManager::LoadSceneAsync("Beta", LoadSceneMode::Additive);
+    auto other = SceneManager::LoadSceneAsync("Alpha", LoadSceneMode::Additive);
+    Step(2);
+    EXPECT_TRUE(other->IsDone());
+    EXPECT_FALSE(held->IsDone());
+    Step(2);
+    EXPECT_FALSE(held->IsDone()) << "still one frame to wait";
+    EXPECT_FLOAT_EQ(held->Progress(), 0.9f);
+    Step();
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_NE(SceneManager::GetSceneByName("Beta"), nullptr);
+
+    // Lifted, the next load takes its usual two frames.
+    SceneManager::HoldBack("Beta", 0);
+    SceneManager::UnloadSceneAsync("Beta");
+    Step();
+    auto again = SceneManager::LoadSceneAsync("Beta", LoadSceneMode::Additive);
+    Step(2);
+    EXPECT_TRUE(again->IsDone());
+}
+
 TEST_F(SceneManagerTest, TheSceneLoadedEventCarriesTheSceneAndMode) {
     std::vector<std::pair<std::string, LoadSceneMode>> loaded;
     SceneManager::SceneLoaded().Add([&](Scene* s, LoadSceneMode m) { loaded.emplace_back(s->Name(), m); });

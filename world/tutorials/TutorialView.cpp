@@ -6,6 +6,7 @@
 #include "world/tutorials/ColorMatchStageTutorial.h"
 #include "world/tutorials/ServeReadyStageTutorial.h"
 #include "world/tutorials/TableSizeStageTutorial.h"
+#include "world/tutorials/SelectStageSagaMapTutorial.h"
 #include "world/tutorials/TutorialSequence.h"
 
 void TutorialView::CollectSequences() {
@@ -32,9 +33,9 @@ bool TutorialView::TryGetTutorialSequence(TutorialStepId id, TutorialSequence*& 
 namespace {
 
 template <class TSequence>
-void AddSequence(const char* name, Engine::Transform* parent) {
+void AddSequence(const char* name, Engine::Transform* parent, CanvasId handLayer = CanvasId::WorldSpaceUI) {
     auto* go = Engine::GameObject::Create(name, parent);
-    TutorialHand::Build(go->GetTransform());
+    TutorialHand::Build(go->GetTransform(), handLayer);
     go->AddComponent<TSequence>()->SetUpHand();
 }
 
@@ -47,6 +48,8 @@ void TutorialView::RegisterTemplate() {
         AddSequence<ColorMatchStageTutorial>("ColorMatch", go->GetTransform());
         AddSequence<ServeReadyStageTutorial>("ServeReady", go->GetTransform());
         AddSequence<TableSizeStageTutorial>("TableSize", go->GetTransform());
+        // The saga map's hands point at the stage popup's buttons too: they draw over the popups.
+        AddSequence<SelectStageSagaMapTutorial>("SelectStage", go->GetTransform(), CanvasId::Companion);
         go->AddComponent<TutorialView>();
         return go;
     });
