@@ -366,11 +366,7 @@ void GameSession::CompleteInitialization() {
     sagaManager = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
-        *popupManager, audioModel->SFX(), *uiManager,
-        [](IRestaurantManagerModel& model, IRestaurantManagerView& view, IStageManagerModel& stages,
-           Engine::Camera* camera) -> std::unique_ptr<IRestaurantManagerUIController> {
-            return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
-        });
+        *popupManager, audioModel->SFX(), *uiManager);
     sagaManager->LoadAndInitializeSagaMap();
     stagePlayer =
         std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager, uiManager->PersistentUIView());

@@ -167,8 +167,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.energyPopup = Placeholder<EnergyUIPopup>("EnergyPopup", popups);
     parts.randomReward = RandomRewardTemplates::Build(popups);
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
-    parts.unlockableRestaurantUIView =
-        Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
+    parts.unlockableRestaurantUIView = UnlockableRestaurantUIView::Build(popups);
     parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
     parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);

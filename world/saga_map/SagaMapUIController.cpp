@@ -2,18 +2,34 @@
 
 #include "app/map/MapUIController.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"
+#include "ui/shell/TopBarUIController.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
+#include "world/restaurants/UnlockableRestaurantUIController.h"
+#include "world/restaurants/UnlockableRestaurantUIView.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"
 #include "world/saga_map/SagaBottomBarUIController.h"
 #include "world/saga_map/SagaBottomBarUIView.h"
+#include "world/saga_map/UpgradeIndicatorUIController.h"
 
 SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& uiView, Parts parts)
     : model(model),
       uiView(uiView),
       restaurantManager(std::move(parts.restaurantManager)),
       stageManagerUI(std::move(parts.stageManagerUI)),
-      sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {}
+      sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {
+    if (parts.unlockableRestaurantView != nullptr) {
+        unlockableRestaurantUI = std::make_unique<UnlockableRestaurantUIController>(
+            model.RestaurantManager(), *parts.unlockableRestaurantView);
+    }
+    if (parts.topBar != nullptr)
+        topBar = std::make_unique<TopBarUIController>(*parts.topBar);
+}
+
+void SagaMapUIController::CreateUpgradeIndicator(IUpgradeIndicatorUIModel& indicatorModel) {
+    upgradeIndicator =
+        std::make_unique<UpgradeIndicatorUIController>(indicatorModel, uiView.UpgradeIndicator());
+}
 
 SagaMapUIController::~SagaMapUIController() {
     Dispose();
@@ -25,6 +41,10 @@ ISagaBottomBarUIController& SagaMapUIController::SagaBottomBar() const {
 
 void SagaMapUIController::Initialize() {
     restaurantManager->Initialize();
+    if (unlockableRestaurantUI)
+        unlockableRestaurantUI->Initialize();
+    if (upgradeIndicator)
+        upgradeIndicator->Initialize();
     if (!subscribed) {
         subscribed = true;
         model.OnIAPShopVisibilityChanged().Add(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
@@ -52,8 +72,12 @@ void SagaMapUIController::Dispose() {
     if (disposed)
         return;
     disposed = true;
+    if (unlockableRestaurantUI)
+        unlockableRestaurantUI->Dispose();
     stageManagerUI->Dispose();
     restaurantManager->Dispose();
+    if (upgradeIndicator)
+        upgradeIndicator->Dispose();
     if (subscribed)
         model.OnIAPShopVisibilityChanged().Remove(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
     subscribed = false;
