@@ -1,5 +1,6 @@
 #include "world/restaurants/RestaurantManagerUIController.h"
 
+#include <array>
 #include <string>
 
 #include "app/audio/ISoundEffectsModel.h"
@@ -19,7 +20,10 @@
 
 namespace {
 
-constexpr const char* kNameTerm = "Main/restaurant_name_";
+// The name term of each restaurant art, by its visual id.
+constexpr std::array<const char*, 6> kNameTerms{"Main/restaurant_name_0", "Main/restaurant_name_1",
+                                                "Main/restaurant_name_2", "Main/restaurant_name_3",
+                                                "Main/restaurant_name_4", "Main/restaurant_name_5"};
 constexpr float kBounceDuration = 0.4f;
 
 }  // namespace
@@ -133,8 +137,8 @@ void RestaurantManagerUIController::UpdateDisplayedRestaurant() {
     else
         uiView.Show();
     if (database != nullptr) {
-        uiView.SetRestaurantNameTerm(
-            kNameTerm + std::to_string(static_cast<int>(database->GetRestaurantVisualId(restaurantId))));
+        const auto visual = static_cast<std::size_t>(database->GetRestaurantVisualId(restaurantId));
+        uiView.SetRestaurantNameTerm(visual < kNameTerms.size() ? kNameTerms[visual] : "");
         uiView.SetRestaurantIcon(database->GetRestaurantIcon(restaurantId));
     }
     uiView.FillStars(Displayed().Level() + 1);
