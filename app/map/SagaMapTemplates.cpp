@@ -6,6 +6,7 @@
 
 #include "app/camera/CameraBoundsManager.h"
 #include "app/camera/CameraDrag.h"
+#include "app/map/SagaMapHudTemplates.h"
 #include "app/shell/SceneNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
@@ -497,6 +498,7 @@ void BuildScreen(Engine::Transform* root) {
     shopBar->GetGameObject()->SetActive(false);
     refs.restaurantManager = BuildProgressWidget(t);
     refs.upgradeIndicator = BuildUpgradeIndicator(t);
+    SagaMapHudTemplates::Build(t, refs);
     canvas->GetGameObject()->AddComponent<SagaMapUIView>()->SetReferences(refs);
 }
 

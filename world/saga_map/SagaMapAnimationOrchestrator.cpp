@@ -266,7 +266,7 @@ void SagaMapAnimationOrchestrator::HideBars(bool bottomBar) {
     if (UpgradeIndicatorUIController* indicator = UpgradeIndicator())
         indicator->Hide();
     if (SettingsButtonUIView* settings = settingsButtonUI.Get())
-        settings->GetGameObject()->SetActive(false);
+        settings->SetButtonActive(false);
 }
 
 void SagaMapAnimationOrchestrator::ShowBars() {
@@ -276,7 +276,7 @@ void SagaMapAnimationOrchestrator::ShowBars() {
     if (UpgradeIndicatorUIController* indicator = UpgradeIndicator())
         indicator->Show();
     if (SettingsButtonUIView* settings = settingsButtonUI.Get())
-        settings->GetGameObject()->SetActive(true);
+        settings->SetButtonActive(true);
 }
 
 void SagaMapAnimationOrchestrator::BlockInput() {

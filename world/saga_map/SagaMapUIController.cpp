@@ -17,6 +17,7 @@ SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& u
       uiView(uiView),
       restaurantManager(std::move(parts.restaurantManager)),
       stageManagerUI(std::move(parts.stageManagerUI)),
+      energyController(std::move(parts.energyController)),
       sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {
     if (parts.unlockableRestaurantView != nullptr) {
         unlockableRestaurantUI = std::make_unique<UnlockableRestaurantUIController>(
@@ -41,6 +42,8 @@ ISagaBottomBarUIController& SagaMapUIController::SagaBottomBar() const {
 
 void SagaMapUIController::Initialize() {
     restaurantManager->Initialize();
+    if (energyController)
+        energyController->Initialize();
     if (unlockableRestaurantUI)
         unlockableRestaurantUI->Initialize();
     if (upgradeIndicator)
@@ -78,6 +81,8 @@ void SagaMapUIController::Dispose() {
     restaurantManager->Dispose();
     if (upgradeIndicator)
         upgradeIndicator->Dispose();
+    if (energyController)
+        energyController->Dispose();
     if (subscribed)
         model.OnIAPShopVisibilityChanged().Remove(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
     subscribed = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/energy/EnergyUIController.h"
 #include "service/StageManagerUIController.h"
 #include "world/saga_map/ISagaMapUIController.h"
 
@@ -23,6 +24,8 @@ public:
         UnlockableRestaurantUIView* unlockableRestaurantView = nullptr;
         /// The top bar the sequence slides out; none leaves it out.
         TopBarUIView* topBar = nullptr;
+        /// The energy counter and its popup; none when the session has no energy HUD to give.
+        std::unique_ptr<::EnergyUIController> energyController;
     };
 
     SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& uiView, Parts parts);
@@ -31,6 +34,7 @@ public:
     SagaMapUIController& operator=(const SagaMapUIController&) = delete;
 
     IRestaurantManagerUIController& RestaurantManager() const override { return *restaurantManager; }
+    ::EnergyUIController* EnergyController() const override { return energyController.get(); }
     IBottomBarUIController* BottomBar() const override { return bottomBar; }
     ISagaBottomBarUIController& SagaBottomBar() const override;
     StageManagerUIController& StageManagerUI() const override { return *stageManagerUI; }
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
     std::unique_ptr<StageManagerUIController> stageManagerUI;
     std::unique_ptr<UnlockableRestaurantUIController> unlockableRestaurantUI;
+    std::unique_ptr<::EnergyUIController> energyController;
     std::unique_ptr<SagaBottomBarUIController> sagaBottomBar;
     std::unique_ptr<TopBarUIController> topBar;
     std::unique_ptr<UpgradeIndicatorUIController> upgradeIndicator;
