@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "persistence/remote_config/holders/RemoteRestaurantManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
@@ -33,15 +34,18 @@
 #include "service/GoalTemplates.h"
 #include "ui/bottom_bar/BottomBarUIView.h"
 #include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/kit/ContinuousFillBarUI.h"
 #include "ui/kit/TextAlpha.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
 #include "world/restaurants/CutsceneContainerView.h"
+#include "world/restaurants/RestaurantManagerUIView.h"
 #include "world/restaurants/RestaurantManagerView.h"
 #include "world/restaurants/RestaurantTransforms.h"
 #include "world/restaurants/RestaurantUIView.h"
 #include "world/restaurants/RestaurantUnlockConfettiFeedback.h"
 #include "world/restaurants/RestaurantView.h"
+#include "world/saga_map/CloudAnimation.h"
 #include "world/saga_map/SagaBottomBarUIView.h"
 #include "world/saga_map/SagaMapCloud.h"
 #include "world/saga_map/SagaMapUIView.h"
@@ -51,6 +55,7 @@
 #include "world/saga_map/SagaStageView.h"
 #include "world/saga_map/SagaStageViewFactory.h"
 #include "world/saga_map/StageContainer.h"
+#include "world/saga_map/UpgradeIndicatorUIView.h"
 
 namespace {
 
@@ -65,6 +70,11 @@ constexpr int kDefaultRestaurants = 6;
 // The screens bound to the map camera (the HUD, the popups) sort from 0 up; the map's own sprites and
 // world canvases keep their order among themselves below them.
 constexpr int kBelowScreens = -60;
+// The fog's reveal outlasts the confetti's explosion moment, so the revealed restaurant's first stage
+// still bursts while the fog clears.
+constexpr float kCloudRevealLength = 3.5f;
+// The progress widget shows a star per level and one more: five suit four goals.
+constexpr int kWidgetStars = 5;
 
 int SagaLayer() {
     return Engine::LayerMask::NameToLayer("SagaMap");
@@ -293,14 +303,19 @@ RestaurantUIView* BuildRestaurantButton(Engine::Transform* parent) {
 SagaMapCloud* BuildCloud(const std::string& name, Engine::Transform* parent, bool withConfetti) {
     auto* go = Child(name, parent);
     auto* cloud = go->AddComponent<SagaMapCloud>();
+    std::vector<CloudAnimation*> pieces;
     for (int i = 0; i < 3; ++i) {
         Engine::SpriteRenderer* piece =
             Sprite("CloudAnimation" + std::to_string(i), go->GetTransform(), "SagaCloud", 7, 4, false, 50,
                    {-4.0f + 4.0f * i, 1.5f, 0.5f * (i % 2)});
         auto* animation = piece->GetGameObject()->AddComponent<Engine::Animation>();
         animation->AddClip({SagaMapCloud::IDLE_CLIP, 2.0f, true, {}});
-        animation->AddClip({SagaMapCloud::REVEAL_CLIP, 1.0f, false, {}});
+        animation->AddClip({SagaMapCloud::REVEAL_CLIP, kCloudRevealLength, false, {}});
+        auto* cloudPiece = piece->GetGameObject()->AddComponent<CloudAnimation>();
+        cloudPiece->SetAnimations({SagaMapCloud::IDLE_CLIP, SagaMapCloud::REVEAL_CLIP});
+        pieces.push_back(cloudPiece);
     }
+    cloud->SetClouds(std::move(pieces));
     if (withConfetti) {
         auto* confettiObject = Child("Confetti", go->GetTransform(), {0, 2, -1});
         RestaurantUnlockConfettiFeedback::Parts parts;
@@ -396,6 +411,60 @@ CameraDrag* BuildCamera(Engine::Transform* root) {
     return drag;
 }
 
+RestaurantManagerUIView* BuildProgressWidget(Engine::Transform* parent) {
+    using ViewBuilder::Centered;
+    auto* rect =
+        ViewBuilder::MakeRect("RestaurantManagerUIView", parent, Centered({0.5f, 1}, {420, 130}, {0, -200}));
+    Engine::GameObject* widget = rect->GetGameObject();
+    ViewBuilder::AddImage(widget, "Panel");
+    RestaurantManagerUIView::References refs;
+    refs.button = widget->AddComponent<ButtonBehaviourUI>();
+    refs.restaurantIcon =
+        ViewBuilder::MakeImage("Icon", rect, Centered({0, 0.5f}, {100, 100}, {62, 0}), "SagaRestaurantIcon0");
+    refs.restaurantIcon->SetRaycastTarget(false);
+    refs.iconBounceAnimation = refs.restaurantIcon->GetGameObject()->AddComponent<Engine::Animation>();
+    refs.iconBounceAnimation->AddClip({"IconBounce", 0.4f, false, {}});
+    Engine::Text* name = ViewBuilder::MakeText("Name", rect, Centered({0, 1}, {280, 34}, {262, -24}), "", 24);
+    name->SetRaycastTarget(false);
+    refs.restaurantName = name->GetGameObject()->AddComponent<TextLocalizer>();
+    auto* stars = ViewBuilder::MakeRect("Stars", rect, Centered({0, 0.5f}, {280, 40}, {262, 2}));
+    for (int i = 0; i < kWidgetStars; ++i) {
+        refs.stars.push_back(GoalTemplates::BuildAnimatedGoalIcon(
+            "Star" + std::to_string(i), stars, Centered({0.5f, 0.5f}, {38, 38}, {-96.0f + 48.0f * i, 0})));
+    }
+    auto* barRect = ViewBuilder::MakeRect("FillBar", rect, Centered({0, 0}, {280, 24}, {262, 24}));
+    Engine::GameObject* barObject = barRect->GetGameObject();
+    ViewBuilder::AddImage(barObject, "UpgradeFillBack")->SetRaycastTarget(false);
+    auto* slider = barObject->AddComponent<Engine::Slider>();
+    auto* fill = ViewBuilder::MakeImage("Fill", barRect, ViewBuilder::Stretch, "UpgradeFill");
+    fill->SetRaycastTarget(false);
+    refs.fillBarUI = barObject->AddComponent<ContinuousFillBarUI>();
+    refs.fillBarUI->SetSlider(slider);
+    refs.fillBarUI->SetFillRect(fill);
+    refs.fillBarUI->GetTuning().changeStates = false;
+    auto* view = widget->AddComponent<RestaurantManagerUIView>();
+    view->SetReferences(std::move(refs));
+    return view;
+}
+
+UpgradeIndicatorUIView* BuildUpgradeIndicator(Engine::Transform* parent) {
+    using ViewBuilder::Centered;
+    auto* rect = ViewBuilder::MakeRect("UpgradeIndicator", parent, ViewBuilder::Stretch);
+    auto arrow = [rect](const std::string& name, Engine::Vector2 anchor, Engine::Vector2 offset, float turn) {
+        Engine::Image* image =
+            ViewBuilder::MakeImage(name, rect, Centered(anchor, {90, 90}, offset), "UpgradeArrow");
+        image->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, turn));
+        auto* button = image->GetGameObject()->AddComponent<ButtonBehaviourUI>();
+        image->GetGameObject()->SetActive(false);
+        return button;
+    };
+    ButtonBehaviourUI* top = arrow("TopButton", {0.5f, 1}, {0, -330}, 0);
+    ButtonBehaviourUI* bottom = arrow("BottomButton", {0.5f, 0}, {0, 320}, 180);
+    auto* view = rect->GetGameObject()->AddComponent<UpgradeIndicatorUIView>();
+    view->SetButtons(top, bottom);
+    return view;
+}
+
 void BuildScreen(Engine::Transform* root) {
     Engine::Canvas* canvas = ViewBuilder::MakeCanvas("SagaMapUI", root, CanvasId::SagaMapUI);
     canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
@@ -427,6 +496,8 @@ void BuildScreen(Engine::Transform* root) {
     slide->AddClip({SagaBottomBarUIView::SLIDE_OUT, 0.3f, false, {}});
     refs.sagaBottomBar = shopBar->GetGameObject()->AddComponent<SagaBottomBarUIView>();
     shopBar->GetGameObject()->SetActive(false);
+    refs.restaurantManager = BuildProgressWidget(t);
+    refs.upgradeIndicator = BuildUpgradeIndicator(t);
     SagaMapHudTemplates::Build(t, refs);
     canvas->GetGameObject()->AddComponent<SagaMapUIView>()->SetReferences(refs);
 }

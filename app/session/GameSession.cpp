@@ -368,11 +368,7 @@ void GameSession::CompleteInitialization() {
     auto saga = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
-        *popupManager, audioModel->SFX(), *uiManager,
-        [](IRestaurantManagerModel& model, IRestaurantManagerView& view, IStageManagerModel& stages,
-           Engine::Camera* camera) -> std::unique_ptr<IRestaurantManagerUIController> {
-            return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
-        });
+        *popupManager, audioModel->SFX(), *uiManager);
     ::SagaMapManager& sagaMap = *saga;
     sagaManager = std::move(saga);
     sagaManager->LoadAndInitializeSagaMap();

@@ -20,6 +20,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -29,8 +30,14 @@
 #include "service/StageProgressUIView.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/TopBarUIView.h"
+#include "world/restaurants/IRestaurantManagerUIController.h"
+#include "world/restaurants/IRestaurantManagerUIView.h"
+#include "world/restaurants/RestaurantManagerUIControllerFactory.h"
 #include "world/saga_map/ISagaMapView.h"
 #include "world/saga_map/ISagaStageView.h"
+#include "world/saga_map/SagaMapAnimationOrchestrator.h"
+#include "world/saga_map/SagaMapCameraTracker.h"
 #include "world/saga_map/SagaMapController.h"
 #include "world/saga_map/SagaMapModelFactory.h"
 #include "world/saga_map/SagaMapUIController.h"
@@ -44,7 +51,7 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
                                FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                                IUpgradableEntityManagerModel& upgradableEntityManagerModel,
                                IPopupManagerModel& popupManager, ISoundEffectsModel& sfx,
-                               UIManager& uiManager, RestaurantManagerUIFactory restaurantManagerUIFactory)
+                               UIManager& uiManager)
     : restaurantManagerData(restaurantManagerData),
       restaurantManagerSettings(restaurantManagerSettings),
       upgradableEntityManagerModel(upgradableEntityManagerModel),
@@ -56,7 +63,6 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
       popupManager(popupManager),
       sfx(sfx),
       uiManager(uiManager),
-      restaurantManagerUIFactory(std::move(restaurantManagerUIFactory)),
       mainCamera(cameraManager.ActiveCamera()) {
     StartupJournal::Record("SagaMapManager");
 }
@@ -148,14 +154,31 @@ void SagaMapManager::Build(Engine::Scene& scene) {
     uiView->SetCamera(drag->Camera());
     controller = std::make_unique<SagaMapController>(*model, *view, stageManager,
                                                      restaurantManagerSettings.Restaurants(), sfx);
+    controller->OnRestaurantStageUnlocked().Add(this, &SagaMapManager::PlayRestaurantUnlockAnimation);
+    IRestaurantManagerUIView* widget = uiView->ProgressWidget();
+    if (widget == nullptr)
+        throw Quorvane::InvalidOperationException("The saga map's screen has no progress widget.");
+    UIParticlesManager* particles = uiManager.Particles();
     SagaMapUIController::Parts parts;
-    parts.restaurantManager = restaurantManagerUIFactory(model->RestaurantManager(),
-                                                         view->RestaurantManager(), stageManager, Camera());
+    parts.restaurantManager = RestaurantManagerUIControllerFactory::Create(
+        model->RestaurantManager(), view->RestaurantManager(), *widget, stageManager,
+        particles != nullptr ? particles->StageCompletion() : nullptr, sfx, Camera(),
+        upgradableEntityManagerModel);
+    parts.unlockableRestaurantView = &persistentUI.UnlockableRestaurantUIView();
+    if (Engine::RectTransform* topBar = persistentUI.TopBar())
+        parts.topBar = topBar->GetGameObject()->GetComponent<TopBarUIView>();
     parts.stageManagerUI = StageManagerUIControllerFactory::Create(
         stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
         model->RestaurantManager());
     parts.energyController = CreateEnergyController();
     uiController = std::make_unique<SagaMapUIController>(*model, *uiView, std::move(parts));
+    cameraTracker = std::make_unique<SagaMapCameraTracker>(*drag, uiController->RestaurantManager(),
+                                                           restaurantManagerSettings.Restaurants(), *view,
+                                                           coroutineRunner.Get());
+    uiController->CreateUpgradeIndicator(cameraTracker->UpgradeIndicatorUI());
+    animationOrchestrator = std::make_unique<SagaMapAnimationOrchestrator>(
+        *drag, view->CameraBounds(), uiManager.FullscreenRaycastBlocker(), *controller, *uiController, *view,
+        coroutineRunner.Get(), sfx, &persistentUI.SettingsButton());
     BuildCurrencyCounters();
     drag->SetBounds(&view->CameraBounds());
     if (Engine::Camera* camera = Camera())
@@ -164,6 +187,8 @@ void SagaMapManager::Build(Engine::Scene& scene) {
     model->Initialize();
     uiController->Initialize();
     controller->Initialize();
+    cameraTracker->Initialize();
+    animationOrchestrator->AddListeners();
     SetupCamera();
 }
 
@@ -240,6 +265,7 @@ void SagaMapManager::BindActiveMap() {
     model->UpdateActiveMap(*mapModel);
     if (MapUIController* mapUI = activeMap->UIController())
         uiController->UpdateActiveMap(*mapModel, *mapUI);
+    cameraTracker->UpdateActiveUpgradeManager(&mapModel->UpgradeManager());
     if (!firstInitialization)
         return;
     firstInitialization = false;
@@ -256,7 +282,7 @@ void SagaMapManager::OpenSagaMap() {
         std::weak_ptr<int> alive = life;
         fadeToBlackSceneTransition.FadeOut(0.0f, [this, alive] {
             if (!alive.expired())
-                OnAnimationsFinished();
+                PlaySagaMapAnimations();
         });
     }
     ActivateSagaMap();
@@ -267,10 +293,23 @@ void SagaMapManager::OpenSagaMap() {
     if (UIParticlesManager* particles = uiManager.Particles())
         particles->RefreshParticleSystems();
     if (openingAtStart)
+        PlaySagaMapAnimations();
+}
+
+void SagaMapManager::PlaySagaMapAnimations() {
+    if (animationOrchestrator)
+        animationOrchestrator->PlayAnimations([this] { OnAnimationsFinished(); });
+    else
         OnAnimationsFinished();
 }
 
+void SagaMapManager::PlayRestaurantUnlockAnimation(ISagaStageController* stage) {
+    animationOrchestrator->PlayRestaurantUnlockAnimations(stage, [this] { OnAnimationsFinished(); });
+}
+
 void SagaMapManager::OnAnimationsFinished() {
+    if (cameraTracker)
+        cameraTracker->Activate();
     sagaMapAnimationsFinished.Invoke();
     popupManager.TriggerPopups();
 }
@@ -281,6 +320,8 @@ void SagaMapManager::CloseSagaMap() {
     fadeToBlackSceneTransition.FadeOut(0.0f, nullptr);
     if (uiController)
         uiController->RestaurantManager().UpdateDisplayedRestaurant();
+    if (cameraTracker)
+        cameraTracker->Deactivate();
     DisableSagaMap();
     sagaMapClose.Invoke();
 }
@@ -320,6 +361,11 @@ void SagaMapManager::Dispose() {
         model->OnOpenSagaMap().Remove(this, &SagaMapManager::OpenSagaMap);
         model->OnCloseSagaMap().Remove(this, &SagaMapManager::CloseSagaMap);
     }
+    if (controller)
+        controller->OnRestaurantStageUnlocked().Remove(this, &SagaMapManager::PlayRestaurantUnlockAnimation);
+    // The sequence goes first: one stopped half-way gives the touches and the back key back.
+    if (animationOrchestrator)
+        animationOrchestrator->Dispose();
     if (uiController)
         uiController->Dispose();
     if (softCurrencyController)
@@ -330,6 +376,8 @@ void SagaMapManager::Dispose() {
         controller->Dispose();
     if (model)
         model->Dispose();
+    if (cameraTracker)
+        cameraTracker->Dispose();
     if (::CoroutineRunner* runner = coroutineRunner.Get())
         Engine::GameObject::DestroyImmediate(runner);
     coroutineRunner = nullptr;

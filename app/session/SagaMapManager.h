@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -31,20 +30,13 @@ class Transform;
 class Scene;
 enum class LoadSceneMode;
 }  // namespace Engine
-class IRestaurantManagerModel;
-class IRestaurantManagerUIController;
-class IRestaurantManagerView;
+class ISagaStageController;
 
 /// The saga map of the session: loads the scene "SagaMap" once, builds its path and screen when it has
 /// loaded, shows it while the map is open and hides it while a stage is played. The scene is never
 /// unloaded.
 class SagaMapManager final : public ISagaMapManager {
 public:
-    /// Makes the controller of the progress widget and the restaurants' upgrade buttons, given the
-    /// progression, the anchors, the stage manager and the map camera.
-    using RestaurantManagerUIFactory = std::function<std::unique_ptr<IRestaurantManagerUIController>(
-        IRestaurantManagerModel&, IRestaurantManagerView&, IStageManagerModel&, Engine::Camera*)>;
-
     /// What the screen's counters show: the wallets, and the energy with its two refills.
     struct HudModels {
         IWalletsProvider* wallets = nullptr;
@@ -58,8 +50,7 @@ public:
                    IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
                    FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                    IUpgradableEntityManagerModel& upgradableEntityManagerModel,
-                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
-                   RestaurantManagerUIFactory restaurantManagerUIFactory);
+                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager);
     ~SagaMapManager() override;
     SagaMapManager(const SagaMapManager&) = delete;
     SagaMapManager& operator=(const SagaMapManager&) = delete;
@@ -75,6 +66,10 @@ public:
     bool SagaMapCameraEnabled() const override;
     void SetSagaMapCameraEnabled(bool enabled) override;
     IStageManagerModel& StageManager() const override { return stageManager; }
+    SagaMapAnimationOrchestrator* AnimationOrchestrator() const override {
+        return animationOrchestrator.get();
+    }
+    SagaMapCameraTracker* CameraTracker() const override { return cameraTracker.get(); }
     Engine::Event<>& OnSagaMapClose() override { return sagaMapClose; }
     Engine::Event<>& OnSagaMapOpenStarted() override { return sagaMapOpenStarted; }
     Engine::Event<>& OnSagaMapAnimationsFinished() override { return sagaMapAnimationsFinished; }
@@ -112,6 +107,8 @@ private:
     /// The landing point of coins during a stage: the active map's progress view.
     Engine::Transform* StageCoinPivot() const;
     void OnAnimationsFinished();
+    void PlaySagaMapAnimations();
+    void PlayRestaurantUnlockAnimation(ISagaStageController* stage);
 
     Engine::Event<> sagaMapClose;
     Engine::Event<> sagaMapOpenStarted;
@@ -121,6 +118,8 @@ private:
     std::unique_ptr<ISagaMapModel> model;
     std::unique_ptr<ISagaMapController> controller;
     std::unique_ptr<ISagaMapUIController> uiController;
+    std::unique_ptr<SagaMapCameraTracker> cameraTracker;
+    std::unique_ptr<SagaMapAnimationOrchestrator> animationOrchestrator;
     std::unique_ptr<SoftCurrencyUIController> softCurrencyController;
     std::unique_ptr<HardCurrencyUIController> hardCurrencyController;
     HudModels hudModels;
@@ -138,7 +137,6 @@ private:
     IPopupManagerModel& popupManager;
     ISoundEffectsModel& sfx;
     UIManager& uiManager;
-    RestaurantManagerUIFactory restaurantManagerUIFactory;
     ITutorialModel* tutorialModel = nullptr;
     IMapManager* activeMap = nullptr;
     ICamera* mainCamera = nullptr;

@@ -181,8 +181,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.energyPopup = EnergyUIPopupTemplate::Build(popups);
     parts.randomReward = RandomRewardTemplates::Build(popups);
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
-    parts.unlockableRestaurantUIView =
-        Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
+    parts.unlockableRestaurantUIView = UnlockableRestaurantUIView::Build(popups);
     parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
     parts.rateUsPopup = RateUsPopupTemplate::Build(popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);

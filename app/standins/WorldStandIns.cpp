@@ -11,9 +11,6 @@
 #include "service/IStageModel.h"
 #include "service/StageManagerUIController.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "world/restaurants/RestaurantTransforms.h"
-#include "world/restaurants/RestaurantUIController.h"
-#include "world/restaurants/RestaurantUIView.h"
 #include "world/saga_map/ISagaMapUIController.h"
 #include "world/saga_map/SagaStageView.h"
 
@@ -155,74 +152,6 @@ void StagePlayer::Dispose() {
     UnbindResults();
     stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Remove(this, &StagePlayer::HandleSagaMapOpened);
-}
-
-RestaurantManagerUIController::RestaurantManagerUIController(IRestaurantManagerModel& model,
-                                                             IRestaurantManagerView& view,
-                                                             IStageManagerModel& stageManager,
-                                                             Engine::Camera* camera)
-    : model(model), view(view), stageManager(stageManager), camera(camera) {}
-
-RestaurantManagerUIController::~RestaurantManagerUIController() {
-    Dispose();
-}
-
-void RestaurantManagerUIController::Initialize() {
-    const auto& pivots = view.RestaurantPivots();
-    for (IRestaurantModel* restaurant : model.Restaurants()) {
-        const int id = restaurant->RestaurantId();
-        if (id < 0 || id >= static_cast<int>(pivots.size()) ||
-            pivots[static_cast<std::size_t>(id)]->UIView() == nullptr)
-            continue;
-        RestaurantUIView& button = *pivots[static_cast<std::size_t>(id)]->UIView();
-        button.SetCamera(camera);
-        restaurants.push_back(std::make_unique<::RestaurantUIController>(*restaurant, button, stageManager));
-        restaurants.back()->Initialize();
-    }
-    if (!subscribed) {
-        subscribed = true;
-        model.OnLockUpdate().Add(this, &RestaurantManagerUIController::HandleLockUpdate);
-    }
-}
-
-void RestaurantManagerUIController::HandleLockUpdate(bool locked) {
-    if (locked)
-        LockUI();
-    else
-        UnlockUI();
-}
-
-void RestaurantManagerUIController::EnableUIInteraction() {
-    for (auto& restaurant : restaurants)
-        restaurant->SetInteractable(true);
-}
-
-void RestaurantManagerUIController::DisableUIInteraction() {
-    for (auto& restaurant : restaurants)
-        restaurant->SetInteractable(false);
-}
-
-IRestaurantUIController& RestaurantManagerUIController::GetRestaurantUIController(int index) const {
-    return *restaurants.at(static_cast<std::size_t>(index));
-}
-
-void RestaurantManagerUIController::LockUI() {
-    for (auto& restaurant : restaurants)
-        restaurant->SetIsLocked(true);
-}
-
-void RestaurantManagerUIController::UnlockUI() {
-    for (auto& restaurant : restaurants)
-        restaurant->SetIsLocked(false);
-}
-
-void RestaurantManagerUIController::Dispose() {
-    for (auto& restaurant : restaurants)
-        restaurant->Dispose();
-    restaurants.clear();
-    if (subscribed)
-        model.OnLockUpdate().Remove(this, &RestaurantManagerUIController::HandleLockUpdate);
-    subscribed = false;
 }
 
 }  // namespace StandIns

@@ -28,9 +28,6 @@
 #include "service/IStageManagerModel.h"
 #include "service/StageResultPopup.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
-#include "world/restaurants/IRestaurantManagerUIController.h"
-#include "world/restaurants/IRestaurantManagerView.h"
-#include "world/restaurants/IRestaurantUIController.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/ITutorialModel.h"
 
@@ -107,37 +104,6 @@ private:
     Engine::Weak<StageResultPopup> resultPopup;
     bool holdAtResults = false;
     bool disposed = false;
-};
-
-/// The next restaurant's progress widget as far as the saga map needs it before the widget is built:
-/// it makes the restaurants' upgrade buttons' controllers and relays the tutorial's lock to them.
-class RestaurantManagerUIController final : public IRestaurantManagerUIController {
-public:
-    RestaurantManagerUIController(IRestaurantManagerModel& model, IRestaurantManagerView& view,
-                                  IStageManagerModel& stageManager, Engine::Camera* camera);
-    ~RestaurantManagerUIController() override;
-    bool ShouldHideProgression() const override { return model.ShouldHideProgression(); }
-    const std::vector<RestaurantTransforms*>& Pivots() const override { return view.RestaurantPivots(); }
-    void Initialize() override;
-    void CompleteUnlock() override { UpdateDisplayedRestaurant(); }
-    void UpdateDisplayedRestaurant() override {}
-    void UpdateActiveMap(IMapModel&) override {}
-    void EnableUIInteraction() override;
-    void DisableUIInteraction() override;
-    IRestaurantUIController& GetRestaurantUIController(int index) const override;
-    void LockUI() override;
-    void UnlockUI() override;
-    void Dispose() override;
-
-private:
-    void HandleLockUpdate(bool locked);
-
-    IRestaurantManagerModel& model;
-    IRestaurantManagerView& view;
-    IStageManagerModel& stageManager;
-    Engine::Camera* camera;
-    std::vector<std::unique_ptr<IRestaurantUIController>> restaurants;
-    bool subscribed = false;
 };
 
 }  // namespace StandIns

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,37 @@ TEST_F(SagaMapTest, AGateLockedButtonIgnoresThePulseAndItsTapShowsTheMessageAbov
     EXPECT_TRUE(view.MaxUpgradesButton()->ActiveSelf())
         << "a fully upgraded restaurant starts with the badge";
     GameSession::Current()->ToastModel()->OnShowLocalizedMessage().Remove(token);
+}
+
+}  // namespace
+
+namespace {
+
+/// A session whose restaurant settings put the fog of the next restaurant far beyond the path's end.
+class SagaMapFogOffsetTest : public AppProcessTest {};
+
+TEST_F(SagaMapFogOffsetTest, AFogOffsetPastTheLastStageIsCutAtTheLastStage) {
+    std::ofstream(dataDir / "remote-config.json") << R"({"restaurantSettings": {"restaurantSettings": [
+        {"restaurantId": 0, "startingStage": 0, "cloudOffset": 2, "goals": [0]},
+        {"restaurantId": 1, "startingStage": 12, "cloudOffset": 500, "goals": [3, 10, 16, 22]}]}})";
+    StandIns::StagePlayer::SetPlaying(false);
+    MapTemplates::Register();
+    StartProcess();
+    ASSERT_TRUE(StepUntil(
+        [] {
+            GameSession* session = GameSession::Current();
+            return session != nullptr && session->SagaManager() != nullptr &&
+                   session->SagaManager()->IsOpen();
+        },
+        2000));
+    ISagaMapManager& saga = *GameSession::Current()->SagaManager();
+    ASSERT_EQ(RemoteRestaurantManagerSettings::Instance().Restaurants()->at(1).CloudOffset(), 500);
+    const auto& stages = saga.View()->Stages();
+    const float lastZ = stages.back()->Position().z;
+    EXPECT_FLOAT_EQ(saga.View()->SagaCloud().GetTransform()->Position().z,
+                    lastZ + SagaMapController::CLOUD_OFFSET);
+    EXPECT_FLOAT_EQ(saga.View()->CameraBounds().SafeTop()->Position().z,
+                    lastZ - SagaMapController::BOUNDS_OFFSET);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
 #include "foundation/core/IDisposable.h"
 
 class IMapModel;
@@ -21,6 +23,9 @@ public:
     virtual void CompleteUnlock() = 0;
     /// Shows the next restaurant without animation.
     virtual void UpdateDisplayedRestaurant() = 0;
+    /// Flies the stars from the world point into the widget and ends when the bar and the level's stars
+    /// have caught up.
+    virtual Engine::Routine PlayStageParticles(int amount, Engine::Vector3 origin) = 0;
     /// Follows the active map's upgrade menu.
     virtual void UpdateActiveMap(IMapModel& map) = 0;
     /// Lets every upgrade button take taps.

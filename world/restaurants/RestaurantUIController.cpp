@@ -17,25 +17,31 @@ RestaurantUIController::~RestaurantUIController() {
 }
 
 bool RestaurantUIController::IsLocked() const {
-    return view.IsLocked();
+    return viewLife.Get() != nullptr && view.IsLocked();
 }
 
 void RestaurantUIController::SetIsLocked(bool value) {
-    view.SetIsLocked(value);
+    if (viewLife.Get() != nullptr)
+        view.SetIsLocked(value);
 }
 
 void RestaurantUIController::Initialize() {
+    // The button belongs to the scene, which may be gone before the progression's last events.
+    if (viewLife.Get() == nullptr)
+        return;
     view.EnableUpgradeButton(!model.Locked());
     if (model.MaxUpgrades())
         view.SetMaxUpgradesState();
 }
 
 void RestaurantUIController::SetInteractable(bool interactable) {
-    view.SetInteractable(interactable);
+    if (viewLife.Get() != nullptr)
+        view.SetInteractable(interactable);
 }
 
 void RestaurantUIController::ShowUpgradableButtonAnimation(bool show) {
-    view.ShowUpgradableButtonAnimation(show);
+    if (viewLife.Get() != nullptr)
+        view.ShowUpgradableButtonAnimation(show);
 }
 
 void RestaurantUIController::HandleUpgradeClicked() {
@@ -48,7 +54,8 @@ void RestaurantUIController::HandleLockedUpgradeClicked() {
 }
 
 void RestaurantUIController::HandleSetMaxUpgrades() {
-    view.SetMaxUpgradesState();
+    if (viewLife.Get() != nullptr)
+        view.SetMaxUpgradesState();
 }
 
 void RestaurantUIController::Dispose() {

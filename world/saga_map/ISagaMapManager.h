@@ -16,6 +16,8 @@ class ISagaMapView;
 class IStageManagerModel;
 class IToastModel;
 class ILimitedTimeBundleSettings;
+class SagaMapAnimationOrchestrator;
+class SagaMapCameraTracker;
 class ShopData;
 namespace Engine {
 class Camera;
@@ -47,6 +49,10 @@ public:
     /// True restores the camera's culling mask found at load; false makes it draw nothing.
     virtual void SetSagaMapCameraEnabled(bool enabled) = 0;
     virtual IStageManagerModel& StageManager() const = 0;
+    /// The post-stage sequence; null until the scene has loaded.
+    virtual SagaMapAnimationOrchestrator* AnimationOrchestrator() const { return nullptr; }
+    /// The camera tracker; null until the scene has loaded.
+    virtual SagaMapCameraTracker* CameraTracker() const { return nullptr; }
     /// Raised at the end of closing.
     virtual Engine::Event<>& OnSagaMapClose() = 0;
     /// Raised while opening, after the scene is shown.

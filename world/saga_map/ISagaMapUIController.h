@@ -9,6 +9,9 @@ class MapUIController;
 class StageManagerUIController;
 class IRestaurantManagerUIController;
 class ISagaBottomBarUIController;
+class IUpgradeIndicatorUIModel;
+class TopBarUIController;
+class UpgradeIndicatorUIController;
 
 /// The controllers of the saga map's screen, bound to the active gameplay map.
 class ISagaMapUIController : public IDisposable {
@@ -22,6 +25,12 @@ public:
     virtual ISagaBottomBarUIController& SagaBottomBar() const = 0;
     /// The stage screens' controller: the pre-stage popup and the screens after a stage.
     virtual StageManagerUIController& StageManagerUI() const = 0;
+    /// The top bar; null when the screen has none.
+    virtual TopBarUIController* TopBar() const = 0;
+    /// The upgrade arrows; null before CreateUpgradeIndicator.
+    virtual UpgradeIndicatorUIController* UpgradeIndicator() const = 0;
+    /// Makes the arrows' controller over the camera tracker's model.
+    virtual void CreateUpgradeIndicator(IUpgradeIndicatorUIModel& model) = 0;
     /// Initialises the controllers, then follows the shop's visibility.
     virtual void Initialize() = 0;
     /// Ends a restaurant unlock.

@@ -4,9 +4,11 @@
 
 class EnergyUIView;
 class HardCurrencyUIView;
+class IRestaurantManagerUIView;
 class InsufficientHardCurencyPopup;
 class SagaBottomBarUIView;
 class SoftCurrencyUIView;
+class UpgradeIndicatorUIView;
 namespace Engine {
 class Camera;
 class Canvas;
@@ -34,6 +36,11 @@ public:
     virtual IBottomBarUIView& BottomBar() const = 0;
     /// The shop's bar, shown while the shop is unlocked.
     virtual SagaBottomBarUIView* SagaBottomBar() const = 0;
+    /// The next restaurant's progress widget (the map model's progression is its RestaurantManager);
+    /// null on a screen without one.
+    virtual IRestaurantManagerUIView* ProgressWidget() const { return nullptr; }
+    /// The arrows towards upgradable restaurants off screen; null on a screen without them.
+    virtual UpgradeIndicatorUIView* UpgradeIndicator() const { return nullptr; }
     /// Switches the canvas off.
     virtual void DisableCanvas() = 0;
     /// Switches the canvas on.

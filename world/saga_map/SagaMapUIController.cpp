@@ -2,11 +2,15 @@
 
 #include "app/map/MapUIController.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"
+#include "ui/shell/TopBarUIController.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
+#include "world/restaurants/UnlockableRestaurantUIController.h"
+#include "world/restaurants/UnlockableRestaurantUIView.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"
 #include "world/saga_map/SagaBottomBarUIController.h"
 #include "world/saga_map/SagaBottomBarUIView.h"
+#include "world/saga_map/UpgradeIndicatorUIController.h"
 
 SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& uiView, Parts parts)
     : model(model),
@@ -14,7 +18,19 @@ SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& u
       restaurantManager(std::move(parts.restaurantManager)),
       stageManagerUI(std::move(parts.stageManagerUI)),
       energyController(std::move(parts.energyController)),
-      sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {}
+      sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {
+    if (parts.unlockableRestaurantView != nullptr) {
+        unlockableRestaurantUI = std::make_unique<UnlockableRestaurantUIController>(
+            model.RestaurantManager(), *parts.unlockableRestaurantView);
+    }
+    if (parts.topBar != nullptr)
+        topBar = std::make_unique<TopBarUIController>(*parts.topBar);
+}
+
+void SagaMapUIController::CreateUpgradeIndicator(IUpgradeIndicatorUIModel& indicatorModel) {
+    upgradeIndicator =
+        std::make_unique<UpgradeIndicatorUIController>(indicatorModel, uiView.UpgradeIndicator());
+}
 
 SagaMapUIController::~SagaMapUIController() {
     Dispose();
@@ -28,6 +44,10 @@ void SagaMapUIController::Initialize() {
     restaurantManager->Initialize();
     if (energyController)
         energyController->Initialize();
+    if (unlockableRestaurantUI)
+        unlockableRestaurantUI->Initialize();
+    if (upgradeIndicator)
+        upgradeIndicator->Initialize();
     if (!subscribed) {
         subscribed = true;
         model.OnIAPShopVisibilityChanged().Add(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
@@ -55,8 +75,12 @@ void SagaMapUIController::Dispose() {
     if (disposed)
         return;
     disposed = true;
+    if (unlockableRestaurantUI)
+        unlockableRestaurantUI->Dispose();
     stageManagerUI->Dispose();
     restaurantManager->Dispose();
+    if (upgradeIndicator)
+        upgradeIndicator->Dispose();
     if (energyController)
         energyController->Dispose();
     if (subscribed)

@@ -9,6 +9,9 @@
 class ISagaMapModel;
 class ISagaMapUIView;
 class SagaBottomBarUIController;
+class TopBarUIView;
+class UnlockableRestaurantUIController;
+class UnlockableRestaurantUIView;
 
 /// Builds and owns the controllers of the saga map's screen.
 class SagaMapUIController final : public ISagaMapUIController {
@@ -17,6 +20,10 @@ public:
     struct Parts {
         std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
         std::unique_ptr<StageManagerUIController> stageManagerUI;
+        /// The persistent unlock popup; none leaves the popup out.
+        UnlockableRestaurantUIView* unlockableRestaurantView = nullptr;
+        /// The top bar the sequence slides out; none leaves it out.
+        TopBarUIView* topBar = nullptr;
         /// The energy counter and its popup; none when the session has no energy HUD to give.
         std::unique_ptr<::EnergyUIController> energyController;
     };
@@ -31,6 +38,10 @@ public:
     IBottomBarUIController* BottomBar() const override { return bottomBar; }
     ISagaBottomBarUIController& SagaBottomBar() const override;
     StageManagerUIController& StageManagerUI() const override { return *stageManagerUI; }
+    TopBarUIController* TopBar() const override { return topBar.get(); }
+    UpgradeIndicatorUIController* UpgradeIndicator() const override { return upgradeIndicator.get(); }
+    void CreateUpgradeIndicator(IUpgradeIndicatorUIModel& indicatorModel) override;
+    UnlockableRestaurantUIController* UnlockableRestaurantUI() const { return unlockableRestaurantUI.get(); }
     void Initialize() override;
     void CompleteUnlock() override;
     void UpdateActiveMap(IMapModel& mapModel, MapUIController& mapUI) override;
@@ -43,8 +54,11 @@ private:
     ISagaMapUIView& uiView;
     std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
     std::unique_ptr<StageManagerUIController> stageManagerUI;
+    std::unique_ptr<UnlockableRestaurantUIController> unlockableRestaurantUI;
     std::unique_ptr<::EnergyUIController> energyController;
     std::unique_ptr<SagaBottomBarUIController> sagaBottomBar;
+    std::unique_ptr<TopBarUIController> topBar;
+    std::unique_ptr<UpgradeIndicatorUIController> upgradeIndicator;
     IBottomBarUIController* bottomBar = nullptr;
     bool subscribed = false;
     bool disposed = false;

@@ -1,5 +1,7 @@
 #include "world/saga_map/SagaMapUIView.h"
 
+#include "world/restaurants/RestaurantManagerUIView.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -35,4 +37,8 @@ void SagaMapUIView::SetCamera(Engine::Camera* camera) {
 void SagaMapUIView::SetInteraction(bool interactable) {
     if (refs.canvasGroup != nullptr)
         refs.canvasGroup->SetInteractable(interactable);
+}
+
+IRestaurantManagerUIView* SagaMapUIView::ProgressWidget() const {
+    return refs.restaurantManager;
 }

@@ -5,6 +5,7 @@
 #include "world/saga_map/ISagaMapUIView.h"
 
 class BottomBarUIView;
+class RestaurantManagerUIView;
 namespace Engine {
 class CanvasGroup;
 }
@@ -20,6 +21,8 @@ public:
         BottomBarUIView* bottomBar = nullptr;
         Engine::CanvasGroup* canvasGroup = nullptr;
         SagaBottomBarUIView* sagaBottomBar = nullptr;
+        RestaurantManagerUIView* restaurantManager = nullptr;
+        UpgradeIndicatorUIView* upgradeIndicator = nullptr;
         ::EnergyUIView* energyView = nullptr;
         SoftCurrencyUIView* softCurrencyWallet = nullptr;
         HardCurrencyUIView* hardCurrencyWallet = nullptr;
@@ -38,6 +41,8 @@ public:
     InsufficientHardCurencyPopup* InsufficientHCPopup() const override { return refs.insufficientHCPopup; }
     IBottomBarUIView& BottomBar() const override;
     SagaBottomBarUIView* SagaBottomBar() const override { return refs.sagaBottomBar; }
+    IRestaurantManagerUIView* ProgressWidget() const override;
+    UpgradeIndicatorUIView* UpgradeIndicator() const override { return refs.upgradeIndicator; }
     void DisableCanvas() override;
     void EnableCanvas() override;
     void SetCamera(Engine::Camera* camera) override;
