@@ -129,12 +129,13 @@ TEST_F(SagaMapHudTest, TheEnergyCounterOpensTheGetEnergyPopupOnTheScreenStackAnd
 
 TEST_F(SagaMapHudTest, TheSettingsButtonHidesAndComesBackStillLeadingToTheSettings) {
     SettingsButtonUIView& button = Session().UIManager()->PersistentUIView()->SettingsButton();
+    ASSERT_NE(button.InteractButton(), nullptr);
     button.SetButtonActive(false);
-    EXPECT_FALSE(button.GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(button.InteractButton()->GetGameObject()->ActiveInHierarchy());
     button.SetButtonActive(true);
-    EXPECT_TRUE(button.GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(button.InteractButton()->GetGameObject()->ActiveInHierarchy());
     StartupJournal::Clear();
-    button.GetGameObject()->GetComponent<Engine::Button>()->OnClick().Invoke();
+    button.InteractButton()->OnClick().Invoke();
     EXPECT_TRUE(Journaled("SettingsUIController.Enable"));
 }
 
