@@ -36,6 +36,8 @@
 #include "persistence/remote_config/RemoteSettingsHolder.h"
 #include "platform/device/DeviceId.h"
 #include "platform/notifications/NotificationTraySim.h"
+#include "platform/review/InAppReviewSim.h"
+#include "settings/debug/QuorvaneDebugOptions.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -57,6 +59,8 @@ IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
 }
 
 void ApplicationSession::OnAppLaunch() {
+    // The developers' options join the debug console once per process (builds with the debug panel only).
+    QuorvaneDebugOptions::Init();
     // Every canvas of the splash already sorts by it: without it the start stops here, naming it.
     (void)CanvasSortingOrderSettings::Instance();
     crashlytics = std::make_unique<CrashlyticsManager>([]() -> FirebaseCrashlytics* {
@@ -215,6 +219,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
         firebaseSim->SetNow(now);
         facebookSim->SetNow(now);
         Platform::Notifications::NotificationTraySim::Device().FireDue();
+        Platform::Review::InAppReviewSim::Device().StepFrame();
     });
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* {
