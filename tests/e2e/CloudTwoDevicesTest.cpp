@@ -20,7 +20,7 @@
 namespace {
 
 // The cloud card's "Yes" on the conflict screen (x, y from the bottom left of 540 × 960).
-constexpr int CloudCardX = 135;
+constexpr int CloudCardX = 145;
 constexpr int CloudCardY = 350;
 // The sign-in waits for the hub's check, which answers 3 s in: the first stage is running by then.
 constexpr const char* LateHubCheck = R"({"delaySeconds": 3})";
