@@ -63,13 +63,18 @@ Engine::Task<bool> BaseSocialAuthHandler::SignIn(bool userRequested, bool forceS
     Quorvane::Threading::PendingWork::Token token = pending.Begin();
     Engine::Task<bool> run = RunSignIn(userRequested, forceSignIn);
     Engine::TaskCompletionSource<bool> source;
-    run.OnCompleted([run, source, token]() mutable {
+    ForwardResult(run, source, token);
+    return source.GetTask();
+}
+
+void BaseSocialAuthHandler::ForwardResult(Engine::Task<bool> run, Engine::TaskCompletionSource<bool> source,
+                                          Quorvane::Threading::PendingWork::Token token) {
+    run.OnCompleted([run, source, token = std::move(token)]() mutable {
         if (run.IsFaulted())
             source.TrySetException(run.Exception());
         else
             source.TrySetResult(run.Result());
     });
-    return source.GetTask();
 }
 
 Engine::Task<bool> BaseSocialAuthHandler::RunSignIn(bool userRequested, bool forceSignIn) {
@@ -138,13 +143,7 @@ Engine::Task<bool> BaseSocialAuthHandler::Authenticate(bool forceSignIn) {
 Engine::Task<bool> BaseSocialAuthHandler::StartAuthenticate(bool forceSignIn) {
     Engine::TaskCompletionSource<bool> source;
     MainThread::Schedule([this, forceSignIn, source]() mutable {
-        Engine::Task<bool> run = AuthenticateOnMainThread(forceSignIn);
-        run.OnCompleted([run, source]() mutable {
-            if (run.IsFaulted())
-                source.TrySetException(run.Exception());
-            else
-                source.TrySetResult(run.Result());
-        });
+        ForwardResult(AuthenticateOnMainThread(forceSignIn), source);
     });
     return source.GetTask();
 }

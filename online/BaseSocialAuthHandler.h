@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/threading/AsyncSemaphore.h"
@@ -55,6 +56,9 @@ protected:
     /// Runs the SDK's sign-in on the main thread.
     virtual Engine::Task<bool> Authenticate(bool forceSignIn);
     bool Closing() const { return closing.load(); }
+    /// Completes `source` as `run` completes, holding `token` until then.
+    static void ForwardResult(Engine::Task<bool> run, Engine::TaskCompletionSource<bool> source,
+                              Quorvane::Threading::PendingWork::Token token = nullptr);
     /// Held by work a subclass starts on its own (a posted job) until that work is over.
     Quorvane::Threading::PendingWork::Token BeginWork() { return pending.Begin(); }
 

@@ -171,6 +171,8 @@ void CloudSaveModel::Judge(std::shared_ptr<SaveFile> gameSave, bool debug) {
     }
     if (conflicts) {
         // Not the moment to ask: nothing uploads over it, and it is offered when the saga map opens.
+        Engine::Debug::Log(
+            "The cloud save differs from this device's; it is offered when the saga map opens.");
         std::lock_guard lock(mutex);
         deferredSave = gameSave;
         if (store)

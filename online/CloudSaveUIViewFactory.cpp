@@ -67,13 +67,14 @@ CloudSaveUIView* CloudSaveUIViewFactory::Create(Engine::Transform* parent) {
     GameObject* root = ViewBuilder::Stretched("CloudSaveUIView", parent);
     root->SetActive(false);
     ViewBuilder::AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kCloudSaveDim);
-    GameObject* panel = CloudSaveCentred("Panel", root->GetTransform(), {0, 0}, {560, 420});
+    // Narrower than the 540-wide screen, so neither the title nor a card is cut at its edges.
+    GameObject* panel = CloudSaveCentred("Panel", root->GetTransform(), {0, 0}, {520, 420});
     ViewBuilder::AddImage(panel, "Panel");
-    CloudSaveTerm(CloudSaveCentred("Title", panel->GetTransform(), {0, 175}, {520, 44}), TITLE_TERM, 30);
+    CloudSaveTerm(CloudSaveCentred("Title", panel->GetTransform(), {0, 175}, {480, 44}), TITLE_TERM, 30);
     CloudSaveInfoUIView* cloud =
-        BuildCard("CloudSaveInfo", panel->GetTransform(), {-135, -25}, CLOUD_TITLE_TERM);
+        BuildCard("CloudSaveInfo", panel->GetTransform(), {-125, -25}, CLOUD_TITLE_TERM);
     CloudSaveInfoUIView* local =
-        BuildCard("LocalSaveInfo", panel->GetTransform(), {135, -25}, LOCAL_TITLE_TERM);
+        BuildCard("LocalSaveInfo", panel->GetTransform(), {125, -25}, LOCAL_TITLE_TERM);
     auto* view = root->AddComponent<CloudSaveUIView>();
     view->SetParts(cloud, local);
     view->SetCloseEverythingOnTop(false);

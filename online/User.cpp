@@ -10,6 +10,7 @@ User::User(IGameSettingsModel& settings, Services value) : services(std::move(va
     handlerServices.social.firebaseAuth = &auth;
     handlerServices.connectionStatusChanged = services.connectionStatusChanged;
     handlerServices.runner = services.runner;
+    handlerServices.facebook = services.facebook;
     authHandler =
         std::make_unique<UserAuthHandler>(settings, *services.playGames, std::move(handlerServices));
 

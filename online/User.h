@@ -23,6 +23,8 @@ public:
         FirebaseManager* firebase = nullptr;
         IPersistence* persistence = nullptr;
         Platform::Auth::PlayGamesSim* playGames = nullptr;
+        /// The Facebook SDK; null leaves the Facebook sign-in out.
+        Platform::Social::FacebookSim* facebook = nullptr;
         std::function<bool()> hasConnection;
         Engine::Event<bool>* connectionStatusChanged = nullptr;
         /// The device's unique identifier, the id of a player without a cloud user.

@@ -31,6 +31,9 @@ UserAuthHandler::UserAuthHandler(IGameSettingsModel& settings, Platform::Auth::P
     : services(std::move(value)),
       keepAliveRoutine(
           std::make_unique<UniqueCoroutine>(services.runner ? services.runner : CoroutineRunner::Instance())),
+      facebookAuth(services.facebook ? std::make_unique<FacebookAuthHandler>(
+                                           *services.facebook, services.social, services.facebookWait)
+                                     : nullptr),
       platformAuth(std::make_unique<DevicePlatformAuthHandler>(
           settings, std::make_unique<PlayGamesAuthenticator>(playGames), services.social)) {}
 
@@ -81,8 +84,12 @@ void UserAuthHandler::RestoreConnection() {
             return;
         Quorvane::Threading::TaskRunner::Instance().Post([this, token] {
             try {
-                if (services.social.firebaseAuth && platformAuth->Authenticated())
+                if (!services.social.firebaseAuth)
+                    return;
+                if (platformAuth->Authenticated())
                     (void)services.social.firebaseAuth->SignInAsync(*platformAuth);
+                else if (facebookAuth && facebookAuth->Authenticated())
+                    (void)services.social.firebaseAuth->SignInAsync(*facebookAuth);
             } catch (const std::exception& e) {
                 Engine::Debug::LogException(e);
             }
@@ -92,9 +99,13 @@ void UserAuthHandler::RestoreConnection() {
 
 void UserAuthHandler::Close() {
     closing.store(true);
+    if (facebookAuth)
+        facebookAuth->Close();
     platformAuth->Close();
 }
 
 void UserAuthHandler::SignOutFromAll(bool userRequested) {
+    if (facebookAuth)
+        facebookAuth->SignOut(userRequested);
     platformAuth->SignOut(userRequested);
 }

@@ -391,13 +391,12 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("LocalNotificationManager");
     localNotificationPermissionRequest = ::NotificationPermissionRequestModelFactory::Create(runner);
     StartupJournal::Record("NotificationPermissionRequestModel");
-    sagaMapOpenToken = stageManager->OnOpenSagaMap().Add([this] { sagaMapOpened = true; });
     CloudSaveModel::Services cloudSaveServices;
-    // The saga map counts as open from its opening until the next stage runs.
+    // The saga map says when the offer may show: while it is shown, or during the first stage.
     cloudSaveServices.canShowCloudSaveConflictPopup = [this] {
-        return (sagaMapOpened && !stageManager->IsRunning()) || stageManager->CanShowCloudSaveConflictPopup();
+        return sagaManager->CanShowCloudSaveConflictPopup();
     };
-    cloudSaveServices.sagaMapOpenStarted = &stageManager->OnOpenSagaMap();
+    cloudSaveServices.sagaMapOpenStarted = &sagaManager->OnSagaMapOpenStarted();
     cloudSaveServices.reloadWithNewSave = reloadWithNewSave;
     cloudSaveManager = std::make_unique<::CloudSaveManager>(
         *user, *persistence, attManager->Model(), *localNotificationPermissionRequest, firebase->Auth(),
@@ -629,8 +628,6 @@ void GameSession::Terminate() {
         });
     if (cloudSaveManager)
         DisposePart("the cloud save", [&] {
-            if (stageManager)
-                stageManager->OnOpenSagaMap().Remove(sagaMapOpenToken);
             cloudSaveManager->Dispose();
             StartupJournal::Record("CloudSaveManager.Dispose");
         });

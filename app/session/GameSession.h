@@ -228,8 +228,6 @@ private:
     std::unique_ptr<::CloudSaveManager> cloudSaveManager;
     std::unique_ptr<::CloudBackupManager> cloudBackupManager;
     std::function<void(std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>>)> reloadWithNewSave;
-    Engine::EventToken sagaMapOpenToken = 0;
-    bool sagaMapOpened = false;
     std::unique_ptr<PersistenceManagerModel> persistenceManager;
     std::unique_ptr<::ToastController> toastController;
     std::unique_ptr<ITutorialModel> tutorialModel;

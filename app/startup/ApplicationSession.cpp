@@ -244,6 +244,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     userServices.firebase = hubPointer;
     userServices.persistence = persistence.get();
     userServices.playGames = playGamesSim.get();
+    userServices.facebook = facebookSim.get();
     userServices.hasConnection = [] { return !connectionVerifier || connectionVerifier->HasConnection(); };
     userServices.connectionStatusChanged = &connectionVerifier->OnConnectionStatusChanged();
     userServices.deviceUniqueIdentifier =
