@@ -326,9 +326,10 @@ ComboScoreUIView* BuildComboScore(Engine::Transform* screen) {
 
     auto* sparkles = ScreenPart<ShiningArea>("Sparkles", t, centred(kMeter + 16), false);
     std::vector<Engine::Image*> sparks;
+    // The sparks fly out over the floor: they take no taps, so a customer or table under one still does.
     for (int i = 0; i < 4; ++i)
         sparks.push_back(
-            ViewBuilder::MakeImage("Spark", sparkles->GetTransform(), centred(10), "ComboSparkle"));
+            ViewBuilder::MakeDecoration("Spark", sparkles->GetTransform(), centred(10), "ComboSparkle"));
     sparkles->SetImages(sparks);
     refs.shiningArea = sparkles;
 

@@ -263,12 +263,14 @@ void RegisterCutscene(int restaurantId) {
     });
 }
 
-// The world-space upgrade button over a restaurant's building.
+// The world-space upgrade button over a restaurant's building. Its canvas sorts on the world-space UI
+// layer, in front of the map's colliders (the ground takes every tap that misses the nodes), so a tap on
+// the button reaches it; the screens bound to the map camera still cover it.
 RestaurantUIView* BuildRestaurantButton(Engine::Transform* parent) {
     auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("RestaurantUI", parent);
     auto* canvas = go->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
-    canvas->SetSortingOrder(kBelowScreens + 40);
+    ViewBuilder::SortOnLayer(go, CanvasId::WorldSpaceUI);
     go->AddComponent<Engine::GraphicRaycaster>();
     auto* rect = static_cast<Engine::RectTransform*>(go->GetTransform());
     rect->SetSizeDelta({260, 100});
@@ -472,9 +474,8 @@ void BuildScreen(Engine::Transform* root) {
     SagaMapUIView::References refs;
     refs.canvasGroup = canvas->GetGameObject()->AddComponent<Engine::CanvasGroup>();
     refs.worldContentContainer = ViewBuilder::MakeRect("WorldContent", t, ViewBuilder::Stretch);
-    refs.screenContentContainer = ViewBuilder::MakeRect("ScreenContent", t, ViewBuilder::Stretch);
-    refs.fullscreenContentContainer = ViewBuilder::MakeRect("FullscreenContent", t, ViewBuilder::Stretch);
-    // The active map's bottom bar along the bottom edge.
+    // The active map's bottom bar along the bottom edge, under the screens that open over the map (the
+    // upgrade menu): they are made after it, so they draw over it and take the taps there first.
     auto* bar =
         ViewBuilder::MakeRect("BottomBar", t, ViewBuilder::Placement{{0, 0}, {1, 0}, {0, 0}, {0, 180}});
     auto* elements = ViewBuilder::MakeRect("Elements", bar, ViewBuilder::Stretch);
@@ -498,6 +499,10 @@ void BuildScreen(Engine::Transform* root) {
     shopBar->GetGameObject()->SetActive(false);
     refs.restaurantManager = BuildProgressWidget(t);
     refs.upgradeIndicator = BuildUpgradeIndicator(t);
+    // The menus open in these containers, over the bar and the widget; the counters and their popups
+    // (the not-enough-gems popup a menu's payment can open) stay above them.
+    refs.screenContentContainer = ViewBuilder::MakeRect("ScreenContent", t, ViewBuilder::Stretch);
+    refs.fullscreenContentContainer = ViewBuilder::MakeRect("FullscreenContent", t, ViewBuilder::Stretch);
     SagaMapHudTemplates::Build(t, refs);
     canvas->GetGameObject()->AddComponent<SagaMapUIView>()->SetReferences(refs);
 }

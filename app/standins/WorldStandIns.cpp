@@ -83,7 +83,7 @@ void StagePlayer::HandleOpen(bool) {
     ButtonBehaviourUI* play = ui->StageManagerUI().View().Value().PlayButton();
     if (play == nullptr)
         return;
-    play->Press();
+    taps.Tap(*play->GetGameObject(), "the pre-stage popup's play button");
 }
 
 StageManagerUIController* StagePlayer::StageUI() const {
@@ -138,9 +138,10 @@ void StagePlayer::CancelGift() {
 
 void StagePlayer::LeaveResults() {
     StageResultPopup* popup = resultPopup.Get();
-    if (!ResultsReady())
+    // One tap at a time: a second ask while the first is on its way would find the results gone.
+    if (!ResultsReady() || taps.Pending())
         return;
-    popup->NextButton()->Press();
+    taps.Tap(*popup->NextButton()->GetGameObject(), "the results' next button");
 }
 
 void StagePlayer::Dispose() {
@@ -149,6 +150,7 @@ void StagePlayer::Dispose() {
     disposed = true;
     selection.Dispose();
     leaving.Dispose();
+    taps.Cancel();
     UnbindResults();
     stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Remove(this, &StagePlayer::HandleSagaMapOpened);

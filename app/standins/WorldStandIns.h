@@ -12,6 +12,7 @@
 #include "app/session/IDateTimeProvider.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/standins/EconomyStandIns.h"
+#include "app/standins/ScreenTapper.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
@@ -44,7 +45,9 @@ namespace StandIns {
 /// The player as the in-process tests want one, until the tests tap for themselves: while playing is
 /// switched on, it taps the frontier stage's node when the saga map opens, the pre-stage popup's play
 /// button when the popup opens and the results' next button once the result bar has filled, unless a
-/// test holds them. Switched off (the game's own runs), it does nothing: the map waits for the player.
+/// test holds them. The two buttons are tapped on screen, as a finger would, so a screen covering them
+/// keeps the tap from them. Switched off (the game's own runs), it does nothing: the map waits for the
+/// player.
 class StagePlayer final {
 public:
     /// The persistent UI, when given, holds the saga map's gift, which the player refuses.
@@ -75,7 +78,8 @@ public:
     bool AtResults() const;
     /// The result popup's bar has filled and its buttons show.
     bool ResultsReady() const;
-    /// Taps the results' next button; nothing before the results are ready.
+    /// Taps the results' next button on screen (in the coming frames); nothing before the results are
+    /// ready.
     void LeaveResults();
     /// Taps the node of the frontier stage.
     void TapFrontierNode();
@@ -101,6 +105,7 @@ private:
     PersistentUIView* persistentUI;
     UniqueCoroutine selection;
     UniqueCoroutine leaving;
+    ScreenTapper taps;
     Engine::Weak<StageResultPopup> resultPopup;
     bool holdAtResults = false;
     bool disposed = false;

@@ -7,10 +7,12 @@
 #include "app/map/MapTemplates.h"
 #include "app/session/GameSession.h"
 #include "app/tests/AppProcessTest.h"
+#include "service/IStageManagerModel.h"
 
 /// A headless process stepped until the gameplay map has loaded, with its manager and model at hand.
 /// Unless the test plays through the stage screens, nobody presses the pre-stage popup's play button,
-/// and the test drives the map itself.
+/// and the test drives the map itself; when it does, the player's tap on play has started the first
+/// stage.
 class LoadedMapTest : public AppProcessTest {
 protected:
     explicit LoadedMapTest(bool pressesPlay = false) : pressesPlay(pressesPlay) {}
@@ -24,6 +26,10 @@ protected:
         ASSERT_NE(map, nullptr);
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
+        if (pressesPlay) {
+            ASSERT_TRUE(StepUntil([] { return GameSession::Current()->StageManager()->IsRunning(); }, 600))
+                << "the player's tap on play started no stage";
+        }
     }
     const bool pressesPlay;
     MapManager* map = nullptr;

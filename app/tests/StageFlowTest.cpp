@@ -158,7 +158,7 @@ TEST_F(HeldStageFlowTest,
 
     ASSERT_TRUE(StepUntil([&] { return saga->ResultsReady(); }, 60 * 5));
     saga->LeaveResults();
-    EXPECT_FALSE(saga->AtResults());
+    EXPECT_TRUE(StepUntil([&] { return !saga->AtResults(); }, 60)) << "the tap on next left nothing";
     ASSERT_EQ(Sent("stage_lose").size(), 1u);
     EXPECT_EQ(Param(Sent("stage_lose")[0], "stage_id"), "4");
 }

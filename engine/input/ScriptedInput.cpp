@@ -100,32 +100,34 @@ private:
     const Json& event;
 };
 
-// The screen point of a scene object: a UI rectangle's centre as its canvas's camera sees it, or a
-// world object's position through the camera that draws it.
-std::optional<Vector2> ScreenPointOf(const std::string& name, std::string& error) {
-    GameObject* go = GameObject::Find(name);
-    if (go == nullptr) {
-        error = "no active scene object named '" + name + "'";
-        return std::nullopt;
-    }
-    if (auto* rect = dynamic_cast<RectTransform*>(go->GetTransform())) {
-        if (Canvas* canvas = go->GetComponentInParent<Canvas>()) {
+}  // namespace
+
+std::optional<Vector2> ScriptedInput::ScreenPointOf(const GameObject& go, std::string& error) {
+    if (auto* rect = dynamic_cast<RectTransform*>(go.GetTransform())) {
+        if (Canvas* canvas = go.GetComponentInParent<Canvas>()) {
             canvas->RootCanvas()->UpdateRootTransform();
             const Vector2 centre = rect->Rect().Center();
             const Vector3 world = rect->TransformPoint({centre.x, centre.y, 0});
             return RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), world);
         }
     }
-    Camera* camera = Camera::Drawing(*go);
+    Camera* camera = Camera::Drawing(go);
     if (camera == nullptr) {
-        error = "'" + name + "' is a world object and no camera draws it";
+        error = "'" + go.Name() + "' is a world object and no camera draws it";
         return std::nullopt;
     }
-    const Vector3 s = camera->WorldToScreenPoint(go->GetTransform()->Position());
+    const Vector3 s = camera->WorldToScreenPoint(go.GetTransform()->Position());
     return Vector2(s.x, s.y);
 }
 
-}  // namespace
+std::optional<Vector2> ScriptedInput::ScreenPointOf(const std::string& name, std::string& error) {
+    const GameObject* go = GameObject::Find(name);
+    if (go == nullptr) {
+        error = "no active scene object named '" + name + "'";
+        return std::nullopt;
+    }
+    return ScreenPointOf(*go, error);
+}
 
 std::unique_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

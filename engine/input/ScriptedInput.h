@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 /// Input played from a script: taps, presses, releases, drags, the back key, pause and resume, each
 /// at a frame number, at screen pixels or at a named scene object. Every step goes through the same
 /// calls as the window's input (`Input`, `Application::SetPaused`), at the start of its frame.
@@ -45,6 +47,13 @@ public:
     static std::unique_ptr<ScriptedInput> LoadFile(const std::filesystem::path& path);
     /// Checks the text (`sourceName` names it in messages); the player is not hooked yet.
     static std::unique_ptr<ScriptedInput> Parse(const std::string& text, const std::string& sourceName);
+
+    /// Where a tap on the object lands: a screen element's centre as its canvas's camera shows it, any
+    /// other object's position through the camera that draws it; pixels from the bottom left. None,
+    /// with the reason in `error`, when no camera draws a world object.
+    static std::optional<Vector2> ScreenPointOf(const GameObject& object, std::string& error);
+    /// The same for the active scene object of the name; none when there is no such object.
+    static std::optional<Vector2> ScreenPointOf(const std::string& name, std::string& error);
 
     ~ScriptedInput();
     ScriptedInput(const ScriptedInput&) = delete;

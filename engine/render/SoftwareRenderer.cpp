@@ -366,7 +366,9 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
     // What the world's cameras see comes first, by sorting order; the overlay canvases draw over it. A
     // scene with cameras of its own (an additive scene such as the saga map) is drawn by those cameras,
     // each taking the layers of its culling mask, after the main camera and in the order of their
-    // depths; the main camera draws every other scene.
+    // depths; the main camera draws every other scene. Within a camera's share the screens bound to it
+    // (screen-camera canvases) cover its world (sprites and world canvases), whatever the world's own
+    // orders: a popup or a screen is never drawn under the floor it opens over.
     const Camera* mainCamera = Camera::main();
     std::vector<const Camera*> sceneCameras;
     for (const Camera* camera : Camera::allCameras())
@@ -376,6 +378,7 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     struct WorldItem {
         int pass;
+        bool screen;
         int order;
         const Canvas* canvas;
         const SpriteRenderer* sprite;
@@ -416,7 +419,9 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                 if (canvas->RootCanvas()->IsOverlay())
                     overlays.push_back(canvas);
                 else
-                    world.push_back({canvasPass(canvas), canvas->SortingOrder(), canvas, nullptr});
+                    world.push_back({canvasPass(canvas),
+                                     canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceCamera,
+                                     canvas->SortingOrder(), canvas, nullptr});
             }
             for (const SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>()) {
                 if (!sprite->IsActiveAndEnabled())
@@ -424,12 +429,14 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                 bool drawn = false;
                 const int pass = spritePass(sprite, drawn);
                 if (drawn)
-                    world.push_back({pass, sprite->SortingOrder(), nullptr, sprite});
+                    world.push_back({pass, false, sprite->SortingOrder(), nullptr, sprite});
             }
         }
     }
     std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.pass != b.pass ? a.pass < b.pass : a.order < b.order;
+        if (a.pass != b.pass)
+            return a.pass < b.pass;
+        return a.screen != b.screen ? b.screen : a.order < b.order;
     });
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });

@@ -37,6 +37,18 @@ protected:
         return pixels;
     }
 
+    /// The main camera, looking along z from 10 units in front of the origin, 4.8 units above and below
+    /// the centre: 100 pixels a unit on the 960-pixel screen.
+    static Engine::Camera* MainCamera() {
+        auto* cameraObject = Engine::GameObject::Create("Camera");
+        cameraObject->GetTransform()->SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(4.8f);
+        camera->SetIsMainCamera(true);
+        return camera;
+    }
+
     EngineTesting::TempFolder folder;
 };
 
@@ -118,13 +130,7 @@ TEST_F(RendererTest, CanvasGroupAlphaBlendsTheImageOverWhatLiesBelow) {
 
 TEST_F(RendererTest, TheWorldIsSeenThroughTheMainCameraBelowOverlaysAndKeptAliveObjectsAreDrawn) {
     Engine::GameObject::Find("Background")->SetActive(false);
-    // 4.8 units above and below the centre: 100 pixels a unit on the 960-pixel screen.
-    auto* cameraObject = Engine::GameObject::Create("Camera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(4.8f);
-    camera->SetIsMainCamera(true);
+    Engine::Camera* camera = MainCamera();
     auto* spriteObject = Engine::GameObject::Create("Sprite");
     spriteObject->GetTransform()->SetPosition({1, 1, 0});
     auto* sprite = spriteObject->AddComponent<Engine::SpriteRenderer>();
@@ -153,6 +159,46 @@ TEST_F(RendererTest, TheWorldIsSeenThroughTheMainCameraBelowOverlaysAndKeptAlive
     EXPECT_EQ(shot.At(270, 480), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(shot.At(100, 100), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(shot.At(440, 860), (std::array<int, 3>{0, 0, 255}));
+}
+
+TEST_F(RendererTest, AScreenDrawnByACameraCoversThatCamerasWorldWhateverTheWorldsOrders) {
+    Engine::GameObject::Find("Background")->SetActive(false);
+    Engine::Camera* camera = MainCamera();
+    // The floor's pieces sort high among themselves: a sprite and a world canvas, side by side.
+    auto* spriteObject = Engine::GameObject::Create("Badge");
+    spriteObject->GetTransform()->SetLocalScale({2, 2, 1});
+    auto* sprite = spriteObject->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSprite("White");
+    sprite->SetColor(Color(1, 0, 0, 1));
+    sprite->SetSortingOrder(50);
+    auto* labelObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Label");
+    auto* label = labelObject->AddComponent<Engine::Canvas>();
+    label->SetRenderMode(Engine::RenderMode::WorldSpace);
+    label->SetWorldCamera(camera);
+    label->SetSortingOrder(60);
+    auto* labelRect = static_cast<Engine::RectTransform*>(labelObject->GetTransform());
+    labelRect->SetSizeDelta({200, 200});
+    labelRect->SetLocalScale({0.01f, 0.01f, 0.01f});
+    labelRect->SetPosition({2, 0, 0});
+    auto* labelImage = labelObject->AddComponent<Engine::Image>();
+    labelImage->SetColor(Color(0, 0, 1, 1));
+    // A popup on a screen bound to the same camera, at a lower order, over the left half of both.
+    auto* screenObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Screen");
+    auto* screen = screenObject->AddComponent<Engine::Canvas>();
+    screen->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    screen->SetWorldCamera(camera);
+    screen->SetPlaneDistance(1);
+    screen->SetSortingOrder(0);
+    Step();
+    auto* popup = ImageAt("Popup", {0, 0}, {300, 150}, screenObject->GetTransform());
+    popup->GetTransform()->SetLocalPosition({-270 + 150 + 170, -480 + 480, 0});
+    popup->SetColor(Color(0, 1, 0, 1));
+
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.At(250, 480), (std::array<int, 3>{0, 255, 0})) << "the sprite drew over the popup";
+    EXPECT_EQ(shot.At(450, 480), (std::array<int, 3>{0, 255, 0})) << "the world canvas drew over the popup";
+    EXPECT_EQ(shot.At(350, 390), (std::array<int, 3>{255, 0, 0})) << "the sprite outside the popup";
+    EXPECT_EQ(shot.At(520, 480), (std::array<int, 3>{0, 0, 255})) << "the world canvas outside the popup";
 }
 
 TEST_F(RendererTest, UnknownSpriteDrawsAGreyRectangleAndTextDrawsInsideItsRectangle) {

@@ -187,6 +187,7 @@ TEST_F(StageScenarioTest, AContinueAfterALostFirstStageAllowsTwoGroupsCountsNoTr
         << "the result bar never finished filling";
     SentEvents::Clear();
     StageScreens().LeaveResults();
+    ASSERT_TRUE(Play([] { return !StageScreens().AtResults(); }, FramesPerSecond)) << "the next tap missed";
     const auto wins = SentEvents::Named("stage_win");
     ASSERT_EQ(wins.size(), 1u) << "the continued run served two groups";
     EXPECT_EQ(wins[0]["tries"], "1");
@@ -238,6 +239,7 @@ TEST_F(StageScenarioTest, ALostFifthStageOffersTheContinueWhoseAdBringsBackHalfI
     EXPECT_FALSE(offer->GetGameObject()->ActiveInHierarchy()) << "no second continue in the same stage";
     ASSERT_TRUE(Play([] { return StageScreens().ResultsReady(); }, FramesPerSecond * 10));
     StageScreens().LeaveResults();
+    ASSERT_TRUE(Play([] { return !StageScreens().AtResults(); }, FramesPerSecond)) << "the next tap missed";
     const nlohmann::json saved = SavedAfterFinish();
     const auto& ads = saved["model"]["playerModel"]["rewardedAds"];
     EXPECT_EQ(ads["secondChance"].value("cooldown", 0), 3);

@@ -9,15 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "app/map/MapView.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/CustomerCentralView.h"
+#include "floor/TableView.h"
 #include "service/GoalFillBarUI.h"
 #include "service/GoalIconUI.h"
 #include "service/PreStageGoals.h"
@@ -66,6 +71,22 @@ protected:
         ScopedListener<> start(manager.OnStageStarted(), [&] { started = true; });
         Tap(Popup().PlayButton(), "the popup's play button");
         ASSERT_TRUE(Play([&] { return started; }, 5 * FramesPerSecond)) << "the play tap started nothing";
+    }
+    /// Plays stage 0 with the bot from a fresh save and holds at its results once their bar has filled
+    /// and the stars' bounce has settled.
+    void PlayStageZeroToSettledResults() {
+        StartGame();
+        Saga().SetHoldAtResults(true);
+        StartBot();
+        TapPlay();
+        ASSERT_TRUE(PlayUntilStopped(120));
+        ASSERT_TRUE(Play([] { return Saga().ResultsReady(); }, 5 * FramesPerSecond));
+        Play([] { return false; }, FramesPerSecond);
+    }
+    /// The camera the map's screen is drawn by: its canvas's own, or the main one.
+    static const Engine::Camera* ResultsCamera() {
+        const Engine::Canvas* canvas = Results().GetComponentInParent<Engine::Canvas>()->RootCanvas();
+        return canvas->WorldCamera() != nullptr ? canvas->WorldCamera() : Engine::Camera::main();
     }
     /// The result bar's stars that show full, among those of the stage's goals.
     static int FullStars() {
@@ -148,22 +169,12 @@ StarPixels PixelsOf(const Testing::Frame& shot, const Engine::Image& face, const
 }
 
 TEST_F(StageScreensScenarioTest, AHeadlessScreenshotOfStageZerosResultsShowsThreeFullStars) {
-    StartGame();
-    Saga().SetHoldAtResults(true);
-    StartBot();
-    TapPlay();
-    ASSERT_TRUE(PlayUntilStopped(120));
-    ASSERT_TRUE(Play([] { return Saga().ResultsReady(); }, 5 * FramesPerSecond));
+    ASSERT_NO_FATAL_FAILURE(PlayStageZeroToSettledResults());
     ASSERT_EQ(StageManager().GetObtainedStars(), 3);
-    // The stars' bounce has settled.
-    Play([] { return false; }, FramesPerSecond);
 
     const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
     ASSERT_TRUE(shot);
-    // The map's screen is drawn by its canvas's camera, or by the main one.
-    const Engine::Canvas* canvas = Results().GetComponentInParent<Engine::Canvas>()->RootCanvas();
-    const Engine::Camera* camera =
-        canvas->WorldCamera() != nullptr ? canvas->WorldCamera() : Engine::Camera::main();
+    const Engine::Camera* camera = ResultsCamera();
     ASSERT_NE(camera, nullptr);
     const auto& icons = Results().GoalFillBar()->GoalIcons();
     ASSERT_GE(icons.size(), 3u);
@@ -175,6 +186,63 @@ TEST_F(StageScreensScenarioTest, AHeadlessScreenshotOfStageZerosResultsShowsThre
         EXPECT_GT(pixels.full * 4, pixels.area) << "star " << i << " shows no full face";
         EXPECT_EQ(pixels.empty, 0) << "star " << i << " shows its empty face";
     }
+}
+
+TEST_F(StageScreensScenarioTest, WithTheResultsOpenTheTablesUnderTheirPanelShowNothingThroughIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayStageZeroToSettledResults());
+
+    // The tables' sprites (tops, chairs, menus, notices, money) whose point the panel covers.
+    const Engine::Camera* screenCamera = ResultsCamera();
+    const Engine::Camera* floorCamera = Engine::Camera::main();
+    ASSERT_NE(screenCamera, nullptr);
+    ASSERT_NE(floorCamera, nullptr);
+    auto* panel = dynamic_cast<Engine::RectTransform*>(Results().GetTransform()->Find("Panel"));
+    ASSERT_NE(panel, nullptr);
+    std::array<Engine::Vector3, 4> corners = panel->GetWorldCorners();
+    for (auto& corner : corners)
+        corner = screenCamera->WorldToScreenPoint(corner);
+    std::vector<Engine::SpriteRenderer*> badges;
+    std::vector<Engine::Vector2> points;
+    for (ITableView* table : map->View()->CustomerCentral()->Tables()) {
+        for (Engine::SpriteRenderer* sprite : dynamic_cast<TableView*>(table)
+                                                  ->GetGameObject()
+                                                  ->GetComponentsInChildren<Engine::SpriteRenderer>()) {
+            const Engine::Vector3 at = floorCamera->WorldToScreenPoint(sprite->GetTransform()->Position());
+            if (at.x > corners[0].x + 1 && at.x < corners[2].x - 1 && at.y > corners[0].y + 1 &&
+                at.y < corners[2].y - 1) {
+                badges.push_back(sprite);
+                points.emplace_back(at.x, at.y);
+            }
+        }
+    }
+    ASSERT_FALSE(points.empty()) << "no table lies under the results' panel";
+
+    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(shot);
+    for (Engine::SpriteRenderer* sprite : badges)
+        sprite->SetEnabled(false);
+    const Testing::Frame without = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(without);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int x = static_cast<int>(points[i].x), y = shot.height - 1 - static_cast<int>(points[i].y);
+        EXPECT_EQ(shot.At(x, y), without.At(x, y))
+            << badges[i]->GetGameObject()->Name() << " shows through the panel at " << x << ", " << y;
+    }
+}
+
+TEST_F(StageScreensScenarioTest, ThePlayersTapOnNextLandsOnlyWhereNothingCoversTheButtonOnScreen) {
+    ASSERT_NO_FATAL_FAILURE(PlayStageZeroToSettledResults());
+    // A screen over everything, taking every tap.
+    auto* cover = Engine::GameObject::CreateWith<Engine::RectTransform>("Cover");
+    cover->AddComponent<Engine::Canvas>()->SetSortingOrder(100);
+    cover->AddComponent<Engine::GraphicRaycaster>();
+    cover->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0.5f));
+
+    Saga().LeaveResults();
+    Play([] { return false; }, FramesPerSecond);
+    EXPECT_TRUE(Saga().AtResults()) << "the tap went through the covering screen";
+    Engine::GameObject::Destroy(cover);
+    EXPECT_TRUE(Play([] { return !Saga().AtResults(); }, FramesPerSecond)) << "the waiting tap never landed";
 }
 
 TEST_F(StageScreensScenarioTest, ATimeStageShowsTheTimesUpPopupBeforeTheResultsWithTheStarsItObtained) {

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "app/standins/ScreenTapper.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/ApplicationSession.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/FrameCapture.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "world/saga_map/ISagaMapManager.h"
@@ -103,6 +105,31 @@ TEST_F(UpgradeMenuScenarioTest, OnTheSagaMapTheBottomBarsButtonOpensTheMenuWithI
     model->UpgradeManager().Close();
     Play([] { return false; }, FramesPerSecond);
     EXPECT_FALSE(Menu() != nullptr && Menu()->IsOpen());
+}
+
+TEST_F(UpgradeMenuScenarioTest, TheOpenMenuCoversTheSagaMapsBottomBarOnScreenAndForTaps) {
+    StartGame();
+    ASSERT_TRUE(Play([] { return GameSession::Current()->SagaManager()->IsOpen(); }, FramesPerSecond));
+    Play([] { return false; }, FramesPerSecond * 2);
+    Engine::GameObject* button = Engine::GameObject::Find("BottomBarElementUIView");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(StandIns::ScreenTapper::FrontPointOf(*button)) << "the bar's button takes taps on the map";
+    OpenRestaurantZerosMenu();
+    std::string error;
+    const auto point = Engine::ScriptedInput::ScreenPointOf(*button, error);
+    ASSERT_TRUE(point) << error;
+    EXPECT_FALSE(StandIns::ScreenTapper::FrontPointOf(*button))
+        << "the bar's button takes taps over the menu";
+
+    // The menu's background lets the map show faintly: over the bar's button, the pixel is the bar's own
+    // only when the bar draws over the menu. Both frames show the same moment.
+    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(shot);
+    Menu()->GetGameObject()->SetActive(false);
+    const Testing::Frame barAlone = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(barAlone);
+    const int x = static_cast<int>(point->x), y = shot.height - 1 - static_cast<int>(point->y);
+    EXPECT_NE(shot.At(x, y), barAlone.At(x, y)) << "the bar shows over the menu at " << x << ", " << y;
 }
 
 TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
