@@ -12,6 +12,7 @@
 #include "floor/ICustomerModel.h"
 #include "floor/IOrderModel.h"
 #include "floor/ITableModel.h"
+#include "service/IStageModel.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
 #include "service/IWorkerModel.h"
