@@ -21,6 +21,7 @@
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
 #include "settings/debug/DebugConsole.h"
+#include "settings/debug/DebugConsoleOverlay.h"
 #include "settings/debug/DebugOptionsRegistry.h"
 
 namespace {
@@ -158,6 +159,7 @@ void QuorvaneDebugOptions::Init() {
         return;
     registered = true;
     RegisterAll(DebugOptionsRegistry::Instance());
+    DebugConsoleOverlay::Install();
 }
 
 void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
