@@ -36,6 +36,7 @@
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IAPShopViewFactory.h"
 #include "monetization/IAdManager.h"
+#include "monetization/IEnergyRewardAdModel.h"
 #include "monetization/RewardedAdManagerModelFactory.h"
 #include "online/FirebaseFunctions.h"
 #include "online/IAnalyticsManager.h"
@@ -364,7 +365,7 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("IAPManager.CreateControllers");
     attManager->InitializeView(audioModel->SFX());
     StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
-    sagaManager = std::make_unique<::SagaMapManager>(
+    auto saga = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
         *popupManager, audioModel->SFX(), *uiManager,
@@ -372,6 +373,8 @@ void GameSession::CompleteInitialization() {
            Engine::Camera* camera) -> std::unique_ptr<IRestaurantManagerUIController> {
             return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
         });
+    ::SagaMapManager& sagaMap = *saga;
+    sagaManager = std::move(saga);
     sagaManager->LoadAndInitializeSagaMap();
     stagePlayer =
         std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager, uiManager->PersistentUIView());
@@ -449,6 +452,10 @@ void GameSession::CompleteInitialization() {
             IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
             return map != nullptr ? map->Model() : nullptr;
         },
+        .mapUIView = [this]() -> IMapUIView* {
+            IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
+            return map != nullptr ? map->UIView() : nullptr;
+        },
         .generalSettings = [this]() -> const IGeneralBalanceSettings* {
             tutorialGeneralSettings = gameBalance ? gameBalance->GeneralSettings() : nullptr;
             return tutorialGeneralSettings.get();
@@ -483,6 +490,10 @@ void GameSession::CompleteInitialization() {
                                                                 wallets.HardCurrencyWallet(),
                                                                 RemoteEnergySettings::Instance(), *shopModel);
     StartupJournal::Record("EnergyHardCurrencyModel");
+    sagaMap.SetHudModels({.wallets = &wallets,
+                          .energy = energyModel.get(),
+                          .energyRewardAd = rewardedAdManager->GetRewardedAd<IEnergyRewardAdModel>(),
+                          .energyHardCurrency = energyHCModel.get()});
     StartupJournal::Record("UIManager.CreateControllers");
     const UIControllerDependencies hudModels{
         .pauseHandlerModel = *pauseHandler,

@@ -11,6 +11,9 @@
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
 #include "economy/energy/EnergyUIPopup.h"
+#include "economy/energy/EnergyUIPopupTemplate.h"
+#include "economy/wallets/HardCurrencyParticles.h"
+#include "economy/wallets/SoftCurrencyParticles.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -175,7 +178,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.fullScreenUIContainer = RectOf(Stretched("FullScreenUIContainer", t));
     parts.popupsContainer = RectOf(Stretched("PopupsContainer", t));
     Engine::Transform* popups = parts.popupsContainer;
-    parts.energyPopup = Placeholder<EnergyUIPopup>("EnergyPopup", popups);
+    parts.energyPopup = EnergyUIPopupTemplate::Build(popups);
     parts.randomReward = RandomRewardTemplates::Build(popups);
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
     parts.unlockableRestaurantUIView =
@@ -201,13 +204,13 @@ Engine::Prefab ParticleIcon(const std::string& sprite) {
 
 GameObject* BuildParticles(Engine::Transform* parent) {
     GameObject* root = ScreenRoot("UIParticlesManager", parent, CanvasId::UIParticles);
-    auto system = [root](const std::string& name, const std::string& sprite) {
-        auto* particles = Stretched(name, root->GetTransform())->AddComponent<UIParticles>();
+    auto system = [root]<class T = UIParticles>(const std::string& name, const std::string& sprite) {
+        auto* particles = Stretched(name, root->GetTransform())->AddComponent<T>();
         particles->SetSpriteTemplate(ParticleIcon(sprite));
         return particles;
     };
-    UIParticles* soft = system("SoftCurrencyParticles", "Coin");
-    UIParticles* hard = system("HardCurrencyParticles", "Gem");
+    UIParticles* soft = system.operator()<SoftCurrencyParticles>("SoftCurrencyParticles", "Coin");
+    UIParticles* hard = system.operator()<HardCurrencyParticles>("HardCurrencyParticles", "Gem");
     UIParticles* quest = system("QuestProgressParticles", "Circle");
     UIParticles* stage = system("StageCompletionParticles", "Star");
     root->AddComponent<UIParticlesManager>()->SetSystems(soft, hard, quest, stage);

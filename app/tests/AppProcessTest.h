@@ -90,6 +90,16 @@ protected:
         Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
         return {(low.x + high.x) / 2, (low.y + high.y) / 2};
     }
+    /// Steps until the session's saga map is open.
+    static bool StepUntilSagaMapOpen(int maxFrames = 2000) {
+        return StepUntil(
+            [] {
+                GameSession* session = GameSession::Current();
+                return session != nullptr && session->SagaManager() != nullptr &&
+                       session->SagaManager()->IsOpen();
+            },
+            maxFrames);
+    }
     /// A session exists and its loading scene is gone.
     static bool Loaded() {
         return GameSession::Current() != nullptr && !LoadingScene::IsLoading() &&

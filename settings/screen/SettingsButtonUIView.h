@@ -22,7 +22,8 @@ public:
     void EnableCogIcon();
     /// Shows the pause icon and hides the cog icon.
     void EnablePauseIcon();
-    /// Activates or deactivates the interact button's object.
+    /// Activates or deactivates the interact button's object (the post-stage animations hide it while a
+    /// restaurant plays its scene).
     void SetButtonActive(bool active);
     /// Sets the interact button's interactable flag.
     void EnableInteractButton(bool interactable);
