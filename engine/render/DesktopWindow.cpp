@@ -66,6 +66,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     const auto toScreen = [](int x, int y) {
         return Vector2(static_cast<float>(x), static_cast<float>(Screen::height() - y));
     };
+    if (overlay != nullptr && overlay->HandleEvent(event))
+        return;
     switch (event.type) {
         case SDL_QUIT:
             Application::Quit();
@@ -140,6 +142,8 @@ void DesktopWindow::Present() {
     if (!surface)
         return;
     renderer.Draw(surface);
+    if (overlay != nullptr)
+        overlay->Draw(*surface);
     Sdl().SDL_UpdateWindowSurface(window.get());
 }
 

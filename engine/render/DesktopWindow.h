@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/render/IWindowOverlay.h"
 #include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Window;
@@ -33,12 +34,16 @@ public:
     void PollEvents();
     /// Draws the current scene state into the window.
     void Present();
-    /// Turns one window event into input, pause, quit or a screen size change.
+    /// Turns one window event into input, pause, quit or a screen size change; the overlay sees it
+    /// first and may take it.
     void Handle(const SDL_Event& event);
+    /// The overlay drawn over every window's frame (null for none); it must outlive the windows.
+    static void SetOverlay(IWindowOverlay* value) { overlay = value; }
 
 private:
     void Close();
 
+    static inline IWindowOverlay* overlay = nullptr;
     SoftwareRenderer renderer;
     struct WindowCloser {
         void operator()(SDL_Window* window) const;

@@ -32,7 +32,8 @@ namespace Engine::Render {
     X(SDL_SetSurfaceBlendMode)        \
     X(SDL_UpperBlit)                  \
     X(SDL_UpperBlitScaled)            \
-    X(SDL_SoftStretchLinear)
+    X(SDL_SoftStretchLinear)          \
+    X(SDL_SetClipboardText)
 #define VELMORA_TTF_FUNCTIONS(X) \
     X(TTF_Init)                  \
     X(TTF_Quit)                  \

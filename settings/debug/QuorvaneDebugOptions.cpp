@@ -17,10 +17,14 @@
 #include "engine/core/Time.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "persistence/IPersistence.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
+#include "persistence/remote_config/RemoteSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
+#include "settings/debug/DebugClipboard.h"
 #include "settings/debug/DebugConsole.h"
+#include "settings/debug/DebugConsoleOverlay.h"
 #include "settings/debug/DebugOptionsRegistry.h"
 
 namespace {
@@ -158,6 +162,7 @@ void QuorvaneDebugOptions::Init() {
         return;
     registered = true;
     RegisterAll(DebugOptionsRegistry::Instance());
+    DebugConsoleOverlay::Install();
 }
 
 void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
@@ -176,10 +181,24 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
                 !Settings::GameplayVariationSettings::QueueFirstOnly;
             ApplicationSession::Reload();
         }));
+    registry.Add(Property(
+        "ToggleTrashUtilityMode", "Gameplay", Kind::Bool,
+        [] { return Settings::GameplayVariationSettings::TrashDetectUtilityMode ? 1.0 : 0.0; },
+        [](double) {
+            Settings::GameplayVariationSettings::TrashDetectUtilityMode =
+                !Settings::GameplayVariationSettings::TrashDetectUtilityMode;
+            ApplicationSession::Reload();
+        }));
     registry.Add(Button("AddStars", "Gameplay", [] { AddStarsToFirstIncompleteStage(false); }));
     registry.Add(Button("CompleteStageStars", "Gameplay", [] { AddStarsToFirstIncompleteStage(true); }));
     registry.Add(Button("TogglePause", "Gameplay",
                         [] { Engine::Time::SetTimeScale(Engine::Time::timeScale() == 0 ? 1.0f : 0.0f); }));
+    registry.Add(Button("CompleteStageAndIncreaseNextStage", "Gameplay", [] {
+        IStageManagerModel& stages = *RequireSession().StageManager();
+        if (IStageModel* next = stages.NextStage())
+            next->SetProgress(StageProgress::Completed);
+        stages.SetNextStageIndex(stages.NextStageIndex() + 1);
+    }));
     registry.Add(Button("UnlockAndCompleteAllStages", "Gameplay", [] {
         for (IStageModel* stage : RequireSession().StageManager()->Stages())
             stage->SetProgress(StageProgress::Completed);
@@ -238,6 +257,17 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
     }
 
     // Utilities
+    registry.Add(Property(
+        "LocalRemoteSettings", "Utilities", Kind::Bool,
+        [] { return Quorvane::RemoteConfig::RemoteSettings::GetIsLocalRemoteSettings() ? 1.0 : 0.0; },
+        // The stored preference flips whatever value is chosen; it applies from the next start.
+        [](double) { Quorvane::RemoteConfig::RemoteSettings::ToggleIsLocalRemoteSettings(); }));
+    registry.Add(Button("SaveToClipboard", "Utilities", [] {
+        IPersistence* persistence = ApplicationSession::Persistence();
+        if (persistence == nullptr || persistence->GameSaveFile() == nullptr)
+            throw Engine::InvalidOperationException("No save is loaded");
+        DebugClipboard::SetText(Quorvane::Persistence::JsonTextWriter::Write(*persistence->GameSaveFile()));
+    }));
     registry.Add(Button("SaveGame", "Utilities", [] { LogFailure(Flush(), "SaveGame"); }));
     registry.Add(Button("ForceCrash", "Utilities", [] { std::abort(); }));
     registry.Add(Button("Reload", "Utilities", [] { ApplicationSession::Reload(); }));

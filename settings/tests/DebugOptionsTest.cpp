@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/context/Player.h"
@@ -8,9 +10,12 @@
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/app/Application.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
+#include "persistence/remote_config/RemoteSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
+#include "settings/debug/DebugClipboard.h"
 #include "settings/debug/DebugConsole.h"
 #include "settings/debug/DebugOptionsRegistry.h"
 #include "settings/debug/QuorvaneDebugOptions.h"
@@ -99,18 +104,49 @@ TEST_F(DebugOptionsTest, ASavedStateLoadsBackAndAMissingOneChangesNothing) {
     EXPECT_EQ(GameSession::Current()->Player()->WalletsManager().HardCurrencyWallet().Current(), 77);
 }
 
-TEST_F(DebugOptionsTest, ToggleQueueFlipsTheFlagWithAReloadEachTime) {
+TEST_F(DebugOptionsTest, TheGameplaySwitchesFlipTheirFlagWithAReloadEachTime) {
     int reloads = 0;
     ApplicationSession::OnReload().Add([&] { ++reloads; });
-    const bool start = Options().Get("ToggleQueue") != 0;
-    EXPECT_FALSE(start);
-    for (int press = 0; press < 2; ++press) {
-        Options().Set("ToggleQueue", 1);
-        ASSERT_TRUE(StepUntil(Loaded, 2000));
-        StepUntil([] { return false; }, 30);
+    const std::pair<const char*, bool> switches[] = {{"ToggleQueue", false},
+                                                     {"ToggleTrashUtilityMode", true}};
+    for (const auto& [name, initial] : switches) {
+        SCOPED_TRACE(name);
+        reloads = 0;
+        const bool start = Options().Get(name) != 0;
+        EXPECT_EQ(start, initial);
+        for (int press = 0; press < 2; ++press) {
+            // Whatever value is chosen, the flag flips.
+            Options().Set(name, 1);
+            ASSERT_TRUE(StepUntil(Loaded, 2000));
+            StepUntil([] { return false; }, 30);
+        }
+        EXPECT_EQ(reloads, 2);
+        EXPECT_EQ(Options().Get(name) != 0, start);
     }
-    EXPECT_EQ(reloads, 2);
-    EXPECT_EQ(Options().Get("ToggleQueue") != 0, start);
+}
+
+TEST_F(DebugOptionsTest, TheSaveGoesToTheClipboardFileHeadlessAndTheLocalSettingsSwitchFlipsItsPreference) {
+    Options().Press("SaveToClipboard");
+    std::ifstream in(dataDir / DebugClipboard::FILE_NAME);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), Quorvane::Persistence::JsonTextWriter::Write(
+                              *ApplicationSession::Persistence()->GameSaveFile()));
+    EXPECT_NE(text.str().find("\"gameSessionData\""), std::string::npos) << text.str();
+
+    const bool local = Options().Get("LocalRemoteSettings") != 0;
+    Options().Set("LocalRemoteSettings", local ? 1 : 0);
+    EXPECT_NE(Quorvane::RemoteConfig::RemoteSettings::GetIsLocalRemoteSettings(), local);
+}
+
+TEST_F(DebugOptionsTest, CompleteStageAndIncreaseNextStageCompletesTheNextStageAndMovesOn) {
+    IStageManagerModel& stages = *GameSession::Current()->StageManager();
+    const int next = stages.NextStageIndex();
+    IStageModel* stage = stages.NextStage();
+    ASSERT_NE(stage, nullptr);
+    Options().Press("CompleteStageAndIncreaseNextStage");
+    EXPECT_EQ(stage->Progress(), StageProgress::Completed);
+    EXPECT_EQ(stages.NextStageIndex(), next + 1);
 }
 
 TEST_F(DebugOptionsTest, AddStarsCompletesTheFirstIncompleteStageAndUnlocksTheNext) {
