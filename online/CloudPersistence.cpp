@@ -186,7 +186,7 @@ Engine::Task<bool> CloudPersistence::UploadSaveAsync(CloudPersistenceUploadOptio
     if (snapshot.modelJson.empty())
         return Engine::Task<bool>::FromResult(false);
     return TaskRunner::Instance().Run(
-        [self = Self(), this, snapshot = std::move(snapshot), options]() mutable {
+        [hold = HoldForTransfer(), this, snapshot = std::move(snapshot), options]() mutable {
             return SendCloudSave(std::move(snapshot), options);
         });
 }
@@ -194,7 +194,7 @@ Engine::Task<bool> CloudPersistence::UploadSaveAsync(CloudPersistenceUploadOptio
 Engine::Task<bool> CloudPersistence::SendCloudSave(Snapshot snapshot, CloudPersistenceUploadOptions options) {
     if (!ValidateUploadOperation(options))
         return Engine::Task<bool>::FromResult(false);
-    return RunSend(Self(), std::move(snapshot), options);
+    return RunSend(HoldForTransfer(), std::move(snapshot), options);
 }
 
 bool CloudPersistence::SeenBefore(const Snapshot& snapshot, const GameSaveMetadata& incoming) const {
@@ -204,8 +204,11 @@ bool CloudPersistence::SeenBefore(const Snapshot& snapshot, const GameSaveMetada
     return localCache && localCache->metadata.updatedtimeMillis == incoming.updatedtimeMillis;
 }
 
-Engine::Task<bool> CloudPersistence::RunSend(std::shared_ptr<CloudPersistence>, Snapshot snapshot,
-                                             CloudPersistenceUploadOptions options) {
+CloudPersistence::Hold CloudPersistence::HoldForTransfer() {
+    return {Self(), services.work.Begin()};
+}
+
+Engine::Task<bool> CloudPersistence::RunSend(Hold, Snapshot snapshot, CloudPersistenceUploadOptions options) {
     co_await Semaphore().WaitAsync();
     bool result = false;
     std::shared_ptr<SaveFile> foreign;
@@ -261,11 +264,10 @@ Engine::Task<> CloudPersistence::DoUploadCloudSave(Snapshot snapshot) {
 }
 
 Engine::Task<bool> CloudPersistence::BackupSaveAsync(std::string modelJson, std::string customPrefix) {
-    return RunBackup(Self(), std::move(modelJson), std::move(customPrefix));
+    return RunBackup(HoldForTransfer(), std::move(modelJson), std::move(customPrefix));
 }
 
-Engine::Task<bool> CloudPersistence::RunBackup(std::shared_ptr<CloudPersistence>, std::string modelJson,
-                                               std::string customPrefix) {
+Engine::Task<bool> CloudPersistence::RunBackup(Hold, std::string modelJson, std::string customPrefix) {
     co_await Semaphore().WaitAsync();
     bool result = false;
     try {
@@ -299,11 +301,11 @@ Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::GetL
     bool forceFetch) {
     if (!ValidateDownloadOperation(forceFetch))
         return Engine::Task<std::shared_ptr<SaveFile>>::FromResult(CacheCopy());
-    return RunDownload(Self(), forceFetch);
+    return RunDownload(HoldForTransfer(), forceFetch);
 }
 
-Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::RunDownload(
-    std::shared_ptr<CloudPersistence>, bool forceFetch) {
+Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::RunDownload(Hold,
+                                                                                        bool forceFetch) {
     co_await Semaphore().WaitAsync();
     std::shared_ptr<SaveFile> result;
     std::exception_ptr failure;

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "foundation/json/SemanticVersion.h"
 #include "foundation/threading/AsyncSemaphore.h"
+#include "foundation/threading/PendingWork.h"
 #include "online/CloudPersistenceUploadOptions.h"
 #include "online/DependencyStatus.h"
 #include "online/ISocialAuthProvider.h"
@@ -56,6 +57,8 @@ public:
         SemanticVersion appVersion;
         /// The wall clock (UTC); unset is the engine's.
         std::function<std::chrono::system_clock::time_point()> now;
+        /// Counts the store's running transfers (copies share the count).
+        Quorvane::Threading::PendingWork work;
     };
 
     CloudPersistence(std::string firebaseId, IPersistence& persistence, bool isAdmin, Services services);
@@ -97,13 +100,16 @@ private:
     bool ValidateBaseOperation() const;
     bool ValidateDownloadOperation(bool forceFetch) const;
     bool ValidateUploadOperation(const CloudPersistenceUploadOptions& options) const;
-    // Each transfer keeps the store alive (`self`) until it ends, also when the session drops it.
-    Engine::Task<bool> RunSend(std::shared_ptr<CloudPersistence> self, Snapshot snapshot,
-                               CloudPersistenceUploadOptions options);
-    Engine::Task<bool> RunBackup(std::shared_ptr<CloudPersistence> self, std::string modelJson,
-                                 std::string customPrefix);
-    Engine::Task<std::shared_ptr<SaveFile>> RunDownload(std::shared_ptr<CloudPersistence> self,
-                                                        bool forceFetch);
+    /// What a transfer holds until it ends: the store, also when the session drops it, and a count in the
+    /// owner's pending work, so the owner lets it finish before the hub it uses goes.
+    struct Hold {
+        std::shared_ptr<CloudPersistence> self;
+        Quorvane::Threading::PendingWork::Token work;
+    };
+    Hold HoldForTransfer();
+    Engine::Task<bool> RunSend(Hold hold, Snapshot snapshot, CloudPersistenceUploadOptions options);
+    Engine::Task<bool> RunBackup(Hold hold, std::string modelJson, std::string customPrefix);
+    Engine::Task<std::shared_ptr<SaveFile>> RunDownload(Hold hold, bool forceFetch);
     std::shared_ptr<CloudPersistence> Self();
     Engine::Task<> DoUploadCloudSave(Snapshot snapshot);
     Engine::Task<std::shared_ptr<SaveFile>> GetLatestSaveAsyncUnsafe(bool forceFetch);

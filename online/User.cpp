@@ -67,6 +67,7 @@ void User::OnAuthStateChangeHandler(AuthState state) {
         storeServices.available = [hub = services.firebase] { return hub->Available(); };
         storeServices.dependencyStatus = [hub = services.firebase] { return hub->GetDependencyStatus(); };
         storeServices.platformAuth = &authHandler->PlatformAuth();
+        storeServices.work = cloudWork;
         storeServices.connectedPlatform = [hub = services.firebase] {
             return hub->Auth().ConnectedPlatform();
         };

@@ -6,6 +6,7 @@
 
 #include "app/options/IGameSettingsModel.h"
 #include "engine/core/Event.h"
+#include "foundation/threading/PendingWork.h"
 #include "online/AuthState.h"
 #include "online/CloudPersistence.h"
 #include "online/DependencyStatus.h"
@@ -44,6 +45,10 @@ public:
     /// The cloud user's id, else the device's identifier.
     std::string UserId() const;
     UserAuthHandler& AuthHandler() { return *authHandler; }
+    /// Refuses new sign-ins; the owner then waits for Idle before it destroys the user and the hub.
+    void Close() { authHandler->Close(); }
+    /// No sign-in and no cloud transfer is running.
+    bool Idle() const { return authHandler->Idle() && cloudWork.Idle(); }
     AuthState FirebaseAuthState() const { return firebaseAuthState.load(); }
     /// The cloud save store; null while the cloud session is not connected.
     std::shared_ptr<::CloudPersistence> CloudPersistence() const;
@@ -58,6 +63,8 @@ private:
     std::atomic<AuthState> firebaseAuthState{AuthState::Disconnected};
     mutable std::mutex mutex;
     std::shared_ptr<::CloudPersistence> cloudPersistence;
+    // Shared with every store this user makes, also those replaced while their transfers still run.
+    Quorvane::Threading::PendingWork cloudWork;
     Engine::Event<AuthState> authStateChange;
     Engine::EventToken dependencyToken = 0;
     Engine::EventToken authToken = 0;

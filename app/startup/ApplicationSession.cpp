@@ -444,24 +444,23 @@ std::string ApplicationSession::QuitSaveError() {
     }
 }
 
-void ApplicationSession::SettleSignIns() {
+void ApplicationSession::SettleOnlineWork() {
     if (!user)
         return;
-    // A sign-in still running holds the user, its handlers and the hub, and steps through the main
-    // thread: refuse new ones, then run the queue by hand until the running ones are over. Bounded, so a
-    // sign-in the platform never answers cannot hold the process open.
-    UserAuthHandler& auth = user->AuthHandler();
-    auth.Close();
+    // A sign-in or a cloud transfer still running holds the user, its handlers and the hub, and may step
+    // through the main thread: refuse new sign-ins, then run the queues by hand until the running work
+    // is over. Bounded, so a platform that never answers cannot hold the process open.
+    user->Close();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (true) {
         Quorvane::Threading::TaskRunner::Instance().WaitIdle();
-        if (auth.Idle())
+        if (user->Idle())
             return;
         Quorvane::Threading::MainThread::Drain();
-        if (auth.Idle())
+        if (user->Idle())
             return;
         if (std::chrono::steady_clock::now() > deadline) {
-            Engine::Debug::LogError("A sign-in was still running when the application closed");
+            Engine::Debug::LogError("Online work was still running when the application closed");
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -476,8 +475,10 @@ void ApplicationSession::ReleaseGameSession() {
 void ApplicationSession::Release() {
     // The crash handler reports from any thread: it goes first, while what it reports to still exists.
     crashHandler.reset();
-    SettleSignIns();
+    SettleOnlineWork();
     ReleaseGameSession();
+    // The session's last flush may have started an upload.
+    SettleOnlineWork();
     // No refresh reads the hub once the provider is forgotten. The hub goes next: its destruction waits
     // for a fetch routine's call into what the routines use (the connection check, the test groups'
     // report), which is released below.

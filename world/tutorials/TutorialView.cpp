@@ -4,9 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "world/tutorials/BasicStageTutorial.h"
 #include "world/tutorials/ColorMatchStageTutorial.h"
+#include "world/tutorials/SelectStageSagaMapTutorial.h"
 #include "world/tutorials/ServeReadyStageTutorial.h"
 #include "world/tutorials/TableSizeStageTutorial.h"
-#include "world/tutorials/SelectStageSagaMapTutorial.h"
 #include "world/tutorials/TutorialSequence.h"
 
 void TutorialView::CollectSequences() {

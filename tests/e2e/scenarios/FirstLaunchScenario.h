@@ -74,7 +74,9 @@ protected:
         };
         ASSERT_TRUE(StepUntil(ready, 2000)) << "the session never handed the steps to the tutorials";
         GameSession::Current()->TutorialView()->OnShowCompanion().Add(
-            [this](const std::string& term, const std::function<void()>&) { lines.push_back({term, Now()}); });
+            [this](const std::string& term, const std::function<void()>&) {
+                lines.push_back({term, Now()});
+            });
     }
     /// Plays until the first stage's tutorial has started; the frame of the start is kept.
     void PlayUntilTheTutorialStarts() {
@@ -99,14 +101,15 @@ protected:
         taps->TapTable(Table0());
         ASSERT_TRUE(Play([&] { return Table0().ActiveCustomer() == Customer(); }, FramesPerSecond * 10))
             << "the customer was not seated at table 0";
-        ASSERT_TRUE(Play([&] { return CustomerIn(CustomerGroupState::OrderAvailable); }, FramesPerSecond * 20));
+        ASSERT_TRUE(
+            Play([&] { return CustomerIn(CustomerGroupState::OrderAvailable); }, FramesPerSecond * 20));
     }
     /// Taps the active object of that name in the next frame, as scripted input does, and plays the
     /// frames of its press and release.
     void TapNamed(const std::string& target) {
-        input = Engine::ScriptedInput::Parse(R"([{"type":"tap","frame":)" + std::to_string(Now() + 1) +
-                                                 R"(,"target":")" + target + R"("}])",
-                                             "taps.json");
+        input = Engine::ScriptedInput::Parse(
+            R"([{"type":"tap","frame":)" + std::to_string(Now() + 1) + R"(,"target":")" + target + R"("}])",
+            "taps.json");
         input->Attach();
         Play([] { return false; }, 3);
     }

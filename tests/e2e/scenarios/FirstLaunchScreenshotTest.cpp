@@ -65,7 +65,8 @@ class FirstLaunchScreenshotTest : public FirstLaunchScenario {
 protected:
     static Engine::RectTransform& BubblePart(const std::string& path) {
         Engine::Transform* part =
-            GameSession::Current()->UIManager()->PersistentUIView()->CompanionView().GetTransform()->Find("Bubble");
+            GameSession::Current()->UIManager()->PersistentUIView()->CompanionView().GetTransform()->Find(
+                "Bubble");
         if (part != nullptr && path != "Bubble")
             part = part->Find(path);
         return *dynamic_cast<Engine::RectTransform*>(part);
@@ -75,10 +76,12 @@ protected:
         std::vector<std::pair<std::string, Engine::Vector2>> points;
         const auto add = [&](const std::string& name, const Engine::Component* view) {
             ASSERT_NE(view, nullptr) << name;
-            const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(view->GetTransform()->Position());
+            const Engine::Vector3 screen =
+                Engine::Camera::main()->WorldToScreenPoint(view->GetTransform()->Position());
             points.emplace_back(name, Engine::Vector2(screen.x, screen.y));
         };
-        for (WorkstationView* stove : map->View()->GetGameObject()->GetComponentsInChildren<WorkstationView>(false))
+        for (WorkstationView* stove :
+             map->View()->GetGameObject()->GetComponentsInChildren<WorkstationView>(false))
             add("a stove", stove);
         add("the bin", map->View()->Trash());
         add("the waiter", map->View()->Waiter());
@@ -94,7 +97,8 @@ TEST_F(FirstLaunchScreenshotTest, TheTutorialsHandCoversOnlyItsSpotOverTheFloor)
         << "the hand never pointed at table 0";
     const std::vector<std::pair<std::string, Engine::Vector2>> floor = FloorPoints();
     ASSERT_GE(floor.size(), 3u);
-    const Engine::Vector3 handOnScreen = Engine::Camera::main()->WorldToScreenPoint(hand.GetTransform()->Position());
+    const Engine::Vector3 handOnScreen =
+        Engine::Camera::main()->WorldToScreenPoint(hand.GetTransform()->Position());
     const Engine::Vector2 handPoint(handOnScreen.x, handOnScreen.y);
 
     const Testing::Frame shown = Testing::CaptureFrame(folder.Path());
@@ -124,15 +128,19 @@ TEST_F(FirstLaunchScreenshotTest, TheFirstLineShowsInTheNarratorsBubbleOverTheFl
     // The executable, from its own empty data folder, to the same frame.
     const std::filesystem::path shot = dataDir / "first-line.png";
     std::filesystem::create_directories(dataDir / "run");
-    const E2e::GameRun run =
-        E2e::RunHeadless(dataDir / "run", {"--frames", std::to_string(shotFrame), "--screenshot", shot.string()});
+    const E2e::GameRun run = E2e::RunHeadless(
+        dataDir / "run", {"--frames", std::to_string(shotFrame), "--screenshot", shot.string()});
     ASSERT_EQ(run.exitCode, 0) << run.All();
     const Testing::Frame frame = Testing::ReadFrame(shot);
     ASSERT_TRUE(frame);
     const std::string where = " (bubble at " + std::to_string(bubble.x) + ", " + std::to_string(bubble.y) +
                               ", frame " + std::to_string(shotFrame) + ")";
     // The bubble's panel (#F4E9D8) fills most of its rectangle; its line has dark letters in it.
-    EXPECT_GT(ShareIn(frame, bubble, [](Rgb p) { return p == Rgb{244, 233, 216}; }), 0.5f)
+    EXPECT_GT(ShareIn(frame, bubble,
+                      [](Rgb p) {
+                          return p == Rgb{244, 233, 216};
+                      }),
+              0.5f)
         << "no bubble drawn" << where;
     EXPECT_GT(ShareIn(frame, body, [](Rgb p) { return p[0] < 80 && p[1] < 80 && p[2] < 80; }), 0.01f)
         << "no letters typed in the bubble" << where;
