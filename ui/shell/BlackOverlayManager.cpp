@@ -35,8 +35,9 @@ void BlackOverlayManager::Awake() {
 void BlackOverlayManager::OnDestroy() {
     if (Engine::Button* button = closeButton.Get())
         button->OnClick().Remove(clickToken);
-    for (OverlayedCloseableUI* screen : closeables)
-        screen->CloseableOnClose().Remove(this, &BlackOverlayManager::DisableOverlay);
+    for (const Engine::Weak<OverlayedCloseableUI>& screen : closeables)
+        if (OverlayedCloseableUI* alive = screen.Get())
+            alive->CloseableOnClose().Remove(this, &BlackOverlayManager::DisableOverlay);
     closeables.clear();
 }
 
@@ -56,9 +57,10 @@ void BlackOverlayManager::DisableOverlay(ICloseable* screen) {
     if (overlayed == nullptr)
         throw Engine::InvalidCastException("The closed screen is not an OverlayedCloseableUI");
     overlayed->CloseableOnClose().Remove(this, &BlackOverlayManager::DisableOverlay);
-    auto found = std::find(closeables.begin(), closeables.end(), overlayed);
-    if (found != closeables.end())
-        closeables.erase(found);
+    // The closed screen goes, and with it any that were destroyed without closing.
+    std::erase_if(closeables, [overlayed](const Engine::Weak<OverlayedCloseableUI>& open) {
+        return open.Get() == nullptr || open.Get() == overlayed;
+    });
     Engine::Image* image = overlay.Get();
     if (closeables.empty()) {
         if (image == nullptr)
@@ -70,7 +72,7 @@ void BlackOverlayManager::DisableOverlay(ICloseable* screen) {
             image->GetTransform()->SetParent(root, false);
         return;
     }
-    OverlayedCloseableUI* last = closeables.back();
+    OverlayedCloseableUI* last = closeables.back().Get();
     if (Engine::IsAlive(last) && Engine::IsAlive(last->GetGameObject()))
         Reposition(*last);
 }

@@ -29,7 +29,7 @@ public:
     void Close();
 
     /// The overlay screens that show the overlay, oldest first.
-    const std::vector<OverlayedCloseableUI*>& Closeables() const { return closeables; }
+    const std::vector<Engine::Weak<OverlayedCloseableUI>>& Closeables() const { return closeables; }
     /// The dimming image.
     Engine::Image* Overlay() const { return overlay.Get(); }
 
@@ -46,6 +46,7 @@ private:
 
     Engine::Weak<Engine::Image> overlay;
     Engine::Weak<Engine::Button> closeButton;
-    std::vector<OverlayedCloseableUI*> closeables;
+    // Weak: a screen may be destroyed before the overlay (a scene's teardown), without closing first.
+    std::vector<Engine::Weak<OverlayedCloseableUI>> closeables;
     Engine::EventToken clickToken = 0;
 };

@@ -65,6 +65,23 @@ TEST_F(ShellOverlayTest, FollowsTheLatestOverlayScreenAndParksUnderTheSessionWhe
     EXPECT_TRUE(overlay->Closeables().empty());
 }
 
+// A scene's teardown can destroy open screens before the overlay: the overlay must not reach them.
+TEST_F(ShellOverlayTest, ScreensDestroyedWhileOpenAreForgottenAndTheOverlayGoesSafely) {
+    TestScreen* first = MakeScreen("first");
+    first->Open(true);
+    TestScreen* second = MakeScreen("second");
+    second->Open(true);
+    Engine::GameObject::DestroyImmediate(second->GetGameObject());
+    first->Close();
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_TRUE(overlay->Closeables().empty());
+
+    TestScreen* third = MakeScreen("third");
+    third->Open(true);
+    Engine::GameObject::DestroyImmediate(third->GetGameObject());
+    Engine::GameObject::DestroyImmediate(overlay->GetGameObject());
+}
+
 TEST_F(ShellOverlayTest, ATapOnTheOverlayClosesTheTopScreenWhateverItIs) {
     TestScreen* popup = MakeScreen("popup");
     popup->Open(true);
