@@ -173,6 +173,7 @@ class Screen final : public ISagaMapUIController {
 public:
     explicit Screen(Journal& journal) : widget(journal), bar(journal) {}
     IRestaurantManagerUIController& RestaurantManager() const override { return widget; }
+    ::EnergyUIController* EnergyController() const override { return nullptr; }
     IBottomBarUIController* BottomBar() const override { return nullptr; }
     ISagaBottomBarUIController& SagaBottomBar() const override { return bar; }
     StageManagerUIController& StageManagerUI() const override {
