@@ -17,6 +17,7 @@
 #include "foundation/core/Exceptions.h"
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "persistence/records/ShopData.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "service/StageManagerUIController.h"
 #include "service/StageManagerUIViewFactory.h"
@@ -37,7 +38,8 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
                                FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                                IUpgradableEntityManagerModel& upgradableEntityManagerModel,
                                IPopupManagerModel& popupManager, ISoundEffectsModel& sfx,
-                               UIManager& uiManager, RestaurantManagerUIFactory restaurantManagerUIFactory)
+                               UIManager& uiManager, IIAPManagerModel& iapManager,
+                               RestaurantManagerUIFactory restaurantManagerUIFactory)
     : restaurantManagerData(restaurantManagerData),
       restaurantManagerSettings(restaurantManagerSettings),
       upgradableEntityManagerModel(upgradableEntityManagerModel),
@@ -49,6 +51,7 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
       popupManager(popupManager),
       sfx(sfx),
       uiManager(uiManager),
+      iapManager(iapManager),
       restaurantManagerUIFactory(std::move(restaurantManagerUIFactory)),
       mainCamera(cameraManager.ActiveCamera()) {
     StartupJournal::Record("SagaMapManager");
@@ -88,15 +91,24 @@ void SagaMapManager::LoadAndInitializeSagaMap() {
 }
 
 void SagaMapManager::CreateModel(ITutorialModel& tutorial, IToastModel& toastModel,
-                                 ILimitedTimeBundleSettings&, ShopData*, IDateTimeProvider&,
-                                 ICoroutineRunner*, IShopModel& shopModel) {
+                                 ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
+                                 IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
+                                 IShopModel& shopModel) {
     StartupJournal::Record("SagaMapManager.CreateModel");
     if (restaurantManagerData == nullptr)
         throw Quorvane::InvalidOperationException("The saga map needs the saved restaurant progress.");
+    if (data == nullptr)
+        throw Quorvane::InvalidOperationException("The saga map needs the saved shop.");
     tutorialModel = &tutorial;
     model = SagaMapModelFactory::Create(*restaurantManagerData, stageManager, restaurantManagerSettings,
                                         analyticsManager, upgradableEntityManagerModel, tutorial, toastModel,
-                                        sfx, shopModel);
+                                        sfx, shopModel,
+                                        {.data = *data->BundleData,
+                                         .settings = bundleSettings,
+                                         .runner = runner,
+                                         .dateTimeProvider = dateTimeProvider,
+                                         .iapManager = iapManager,
+                                         .popupManager = popupManager});
     model->OnOpenSagaMap().Add(this, &SagaMapManager::OpenSagaMap);
     model->OnCloseSagaMap().Add(this, &SagaMapManager::CloseSagaMap);
 }
@@ -146,6 +158,8 @@ void SagaMapManager::Build(Engine::Scene& scene) {
     parts.stageManagerUI = StageManagerUIControllerFactory::Create(
         stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
         model->RestaurantManager());
+    parts.waitingFeedback = uiManager.IAPWaitingFeedback();
+    parts.popupBundle = &persistentUI.PopupBundle();
     uiController = std::make_unique<SagaMapUIController>(*model, *uiView, std::move(parts));
     drag->SetBounds(&view->CameraBounds());
     if (Engine::Camera* camera = Camera())

@@ -11,6 +11,7 @@ class FadeToBlackSceneTransition;
 class IAnalyticsManager;
 class ICamera;
 class ICameraManager;
+class IIAPManagerModel;
 class IPopupManagerModel;
 class IRestaurantManagerSettings;
 class ISoundEffectsModel;
@@ -43,7 +44,7 @@ public:
                    FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                    IUpgradableEntityManagerModel& upgradableEntityManagerModel,
                    IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
-                   RestaurantManagerUIFactory restaurantManagerUIFactory);
+                   IIAPManagerModel& iapManager, RestaurantManagerUIFactory restaurantManagerUIFactory);
     ~SagaMapManager() override;
     SagaMapManager(const SagaMapManager&) = delete;
     SagaMapManager& operator=(const SagaMapManager&) = delete;
@@ -106,6 +107,7 @@ private:
     IPopupManagerModel& popupManager;
     ISoundEffectsModel& sfx;
     UIManager& uiManager;
+    IIAPManagerModel& iapManager;
     RestaurantManagerUIFactory restaurantManagerUIFactory;
     ITutorialModel* tutorialModel = nullptr;
     IMapManager* activeMap = nullptr;

@@ -25,6 +25,7 @@
 #include "monetization/PopupBundleOfferView.h"
 #include "monetization/RandomRewardTemplates.h"
 #include "monetization/RandomRewardView.h"
+#include "monetization/shop/ShopTemplates.h"
 #include "online/LocalNotificationsPopup.h"
 #include "online/LocalNotificationsPopupTemplate.h"
 #include "service/StageCompletedPopup.h"
@@ -169,7 +170,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
     parts.unlockableRestaurantUIView =
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
-    parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
+    parts.popupBundle = ShopTemplates::BuildPopupBundleOffer(popups);
     parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));

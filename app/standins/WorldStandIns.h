@@ -13,7 +13,6 @@
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
-#include "app/standins/ShopStandIns.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"

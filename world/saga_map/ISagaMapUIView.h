@@ -2,7 +2,10 @@
 
 #include "ui/bottom_bar/IBottomBarUIView.h"
 
+class BadgeBundleOfferView;
 class SagaBottomBarUIView;
+class ShopBottomBarView;
+class ShopView;
 namespace Engine {
 class Camera;
 class Canvas;
@@ -23,6 +26,12 @@ public:
     virtual IBottomBarUIView& BottomBar() const = 0;
     /// The shop's bar, shown while the shop is unlocked.
     virtual SagaBottomBarUIView* SagaBottomBar() const = 0;
+    /// The shop screen; null in a scene without one.
+    virtual ShopView* ShopScreen() const = 0;
+    /// The shop button on the shop's bar; null in a scene without one.
+    virtual ShopBottomBarView* ShopBottomBar() const = 0;
+    /// The live bundle offer's badge; null in a scene without one.
+    virtual BadgeBundleOfferView* BadgeBundleOffer() const = 0;
     /// Switches the canvas off.
     virtual void DisableCanvas() = 0;
     /// Switches the canvas on.

@@ -1,6 +1,12 @@
 #include "world/saga_map/SagaMapUIController.h"
 
 #include "app/map/MapUIController.h"
+#include "monetization/IShopModel.h"
+#include "monetization/shop/BadgeBundleOfferController.h"
+#include "monetization/shop/IBundleModel.h"
+#include "monetization/shop/PopupBundleOfferController.h"
+#include "monetization/shop/ShopBottomBarController.h"
+#include "monetization/shop/ShopControllerFactory.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -13,7 +19,20 @@ SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& u
       uiView(uiView),
       restaurantManager(std::move(parts.restaurantManager)),
       stageManagerUI(std::move(parts.stageManagerUI)),
-      sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {}
+      sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {
+    IShopModel& shopModel = model.Shop();
+    IBundleModel& bundle = model.Bundle();
+    if (ShopView* shopView = uiView.ShopScreen())
+        shop = ShopControllerFactory::Create(shopModel, *shopView, shopModel.HardCurrencyCategory(),
+                                             shopModel.DailyDeals(), bundle, parts.waitingFeedback);
+    if (parts.popupBundle != nullptr)
+        popupBundle = std::make_unique<PopupBundleOfferController>(shopModel, bundle, *parts.popupBundle,
+                                                                   parts.waitingFeedback);
+    if (BadgeBundleOfferView* badgeView = uiView.BadgeBundleOffer())
+        badge = std::make_unique<BadgeBundleOfferController>(shopModel, bundle.BundleOffer(), *badgeView);
+    if (ShopBottomBarView* button = uiView.ShopBottomBar())
+        shopBottomBar = std::make_unique<ShopBottomBarController>(shopModel, *button);
+}
 
 SagaMapUIController::~SagaMapUIController() {
     Dispose();
@@ -25,6 +44,8 @@ ISagaBottomBarUIController& SagaMapUIController::SagaBottomBar() const {
 
 void SagaMapUIController::Initialize() {
     restaurantManager->Initialize();
+    if (badge)
+        badge->Initialize();
     if (!subscribed) {
         subscribed = true;
         model.OnIAPShopVisibilityChanged().Add(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
@@ -54,6 +75,14 @@ void SagaMapUIController::Dispose() {
     disposed = true;
     stageManagerUI->Dispose();
     restaurantManager->Dispose();
+    if (shop)
+        shop->Dispose();
+    if (popupBundle)
+        popupBundle->Dispose();
+    if (badge)
+        badge->Dispose();
+    if (shopBottomBar)
+        shopBottomBar->Dispose();
     if (subscribed)
         model.OnIAPShopVisibilityChanged().Remove(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
     subscribed = false;

@@ -2,10 +2,17 @@
 
 #include <memory>
 
+#include "foundation/lazy/ILazy.h"
 #include "service/StageManagerUIController.h"
 #include "world/saga_map/ISagaMapUIController.h"
 
+class BadgeBundleOfferController;
+class IIAPWaitingFeedbackUIView;
 class ISagaMapModel;
+class PopupBundleOfferController;
+class PopupBundleOfferView;
+class ShopBottomBarController;
+class ShopController;
 class ISagaMapUIView;
 class SagaBottomBarUIController;
 
@@ -16,6 +23,10 @@ public:
     struct Parts {
         std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
         std::unique_ptr<StageManagerUIController> stageManagerUI;
+        /// The purchase overlay the shop and the bundle popup share.
+        Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>* waitingFeedback = nullptr;
+        /// The bundle offer's popup of the persistent interface; none: no popup.
+        PopupBundleOfferView* popupBundle = nullptr;
     };
 
     SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& uiView, Parts parts);
@@ -25,6 +36,8 @@ public:
 
     IRestaurantManagerUIController& RestaurantManager() const override { return *restaurantManager; }
     IBottomBarUIController* BottomBar() const override { return bottomBar; }
+    /// The shop screen's controller; null without a shop screen.
+    ShopController* Shop() const { return shop.get(); }
     ISagaBottomBarUIController& SagaBottomBar() const override;
     StageManagerUIController& StageManagerUI() const override { return *stageManagerUI; }
     void Initialize() override;
@@ -40,6 +53,10 @@ private:
     std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
     std::unique_ptr<StageManagerUIController> stageManagerUI;
     std::unique_ptr<SagaBottomBarUIController> sagaBottomBar;
+    std::unique_ptr<ShopController> shop;
+    std::unique_ptr<PopupBundleOfferController> popupBundle;
+    std::unique_ptr<BadgeBundleOfferController> badge;
+    std::unique_ptr<ShopBottomBarController> shopBottomBar;
     IBottomBarUIController* bottomBar = nullptr;
     bool subscribed = false;
     bool disposed = false;

@@ -20,6 +20,9 @@ public:
         BottomBarUIView* bottomBar = nullptr;
         Engine::CanvasGroup* canvasGroup = nullptr;
         SagaBottomBarUIView* sagaBottomBar = nullptr;
+        ShopView* shop = nullptr;
+        ShopBottomBarView* shopBottomBar = nullptr;
+        BadgeBundleOfferView* badgeBundleOffer = nullptr;
     };
     /// Scene data.
     void SetReferences(References value) { refs = value; }
@@ -30,6 +33,9 @@ public:
     Engine::Canvas* Canvas() const override { return canvas.Get(); }
     IBottomBarUIView& BottomBar() const override;
     SagaBottomBarUIView* SagaBottomBar() const override { return refs.sagaBottomBar; }
+    ShopView* ShopScreen() const override { return refs.shop; }
+    ShopBottomBarView* ShopBottomBar() const override { return refs.shopBottomBar; }
+    BadgeBundleOfferView* BadgeBundleOffer() const override { return refs.badgeBundleOffer; }
     void DisableCanvas() override;
     void EnableCanvas() override;
     void SetCamera(Engine::Camera* camera) override;
