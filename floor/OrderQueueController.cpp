@@ -36,6 +36,9 @@ void OrderQueueController::Dispose() {
     model.OnOrderTicketAssigned().Remove(this, &OrderQueueController::HandleTicketAssigned);
     model.OnOrderTicketRemoved().Remove(this, &OrderQueueController::HandleTicketRemoved);
     model.OnClearQueue().Remove(this, &OrderQueueController::HandleClearQueue);
+    // The tickets go with the model's disposal, which follows this one: their cards stop listening now.
+    for (auto& [ticket, controller] : tickets)
+        controller->Dispose();
 }
 
 void OrderQueueController::HandleTicketAdded(IOrderTicketModel& ticket) {

@@ -64,6 +64,7 @@
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/store/LocalStore.h"
 #include "service/StageManagerModelFactory.h"
+#include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/UISessionServices.h"
 #include "world/companion/CompanionModelFactory.h"
 #include "world/tutorials/TutorialModelFactory.h"
@@ -378,9 +379,11 @@ void GameSession::CompleteInitialization() {
     stagePlayer =
         std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager, uiManager->PersistentUIView());
     rateUsModel =
-        std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
-                                                save.PlayerModel.get(), *popupManager, *analyticsManager);
+        std::make_unique<::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
+                                        save.PlayerModel.get(), *popupManager, *analyticsManager);
+    StartupJournal::Record("RateUsModel");
     rateUsModel->Initialize();
+    StartupJournal::Record("RateUsModel.Initialize");
     localNotificationPopup = std::make_unique<::LocalNotificationPopupModel>(
         *energyModel, *stageManager, RemoteLocalNotificationPopupSettings::Instance(), *popupManager,
         *analyticsManager, *gameSettings);
@@ -448,6 +451,10 @@ void GameSession::CompleteInitialization() {
         .mapModel = [this]() -> IMapModel* {
             IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
             return map != nullptr ? map->Model() : nullptr;
+        },
+        .mapUIView = [this]() -> IMapUIView* {
+            IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
+            return map != nullptr ? map->UIView() : nullptr;
         },
         .generalSettings = [this]() -> const IGeneralBalanceSettings* {
             tutorialGeneralSettings = gameBalance ? gameBalance->GeneralSettings() : nullptr;
@@ -707,7 +714,10 @@ void GameSession::Terminate() {
             StartupJournal::Record("ShopModel.Dispose");
         });
     if (rateUsModel)
-        DisposePart("the rate-us model", [&] { rateUsModel->Dispose(); });
+        DisposePart("the rate-us model", [&] {
+            rateUsModel->Dispose();
+            StartupJournal::Record("RateUsModel.Dispose");
+        });
     if (localNotificationPopup)
         DisposePart("the reminder popup", [&] {
             localNotificationPopup->Dispose();

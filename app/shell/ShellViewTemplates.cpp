@@ -29,8 +29,11 @@
 #include "online/LocalNotificationsPopup.h"
 #include "online/LocalNotificationsPopupTemplate.h"
 #include "service/StageCompletedPopup.h"
+#include "settings/language/LanguageSelectionUIViewFactory.h"
 #include "settings/rate_us/RateUsPopup.h"
+#include "settings/rate_us/RateUsPopupTemplate.h"
 #include "settings/screen/SettingsButtonUIView.h"
+#include "settings/screen/SettingsUIViewFactory.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/kit/UIParticles.h"
@@ -121,10 +124,18 @@ GameObject* BuildTopBar(Engine::Transform* parent, SettingsButtonUIView*& settin
     rect->SetSizeDelta({0, 110});
     rect->SetAnchoredPosition({0, 0});
     AddImage(bar, "TopBar");
-    GameObject* button = Sized("SettingsButton", bar->GetTransform(), {1, 0.5f}, {80, 80}, {-60, 0});
-    AddImage(button, "SettingsButton");
-    button->AddComponent<Engine::Button>();
-    settingsButton = button->AddComponent<SettingsButtonUIView>();
+    GameObject* settings = Sized("SettingsButtonUIView", bar->GetTransform(), {1, 0.5f}, {80, 80}, {-60, 0});
+    GameObject* button = Stretched("SettingsButton", settings->GetTransform());
+    AddImage(button, "Circle", {0.96f, 0.91f, 0.85f, 1});
+    auto* interact = button->AddComponent<Engine::Button>();
+    // The icons only show: taps go through them to the button.
+    GameObject* cog = Stretched("CogIcon", button->GetTransform());
+    AddImage(cog, "SettingsCogIcon")->SetRaycastTarget(false);
+    GameObject* pause = Stretched("PauseIcon", button->GetTransform());
+    AddImage(pause, "SettingsPauseIcon")->SetRaycastTarget(false);
+    pause->SetActive(false);
+    settingsButton = settings->AddComponent<SettingsButtonUIView>();
+    settingsButton->SetParts(interact, cog, pause);
     auto* clips = bar->AddComponent<Engine::Animation>();
     clips->AddClip(Clip(TopBarUIView::SLIDE_IN_CLIP, kTopBarClipLength));
     clips->AddClip(Clip(TopBarUIView::SLIDE_OUT_CLIP, kTopBarClipLength));
@@ -171,7 +182,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.unlockableRestaurantUIView =
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
     parts.popupBundle = ShopTemplates::BuildPopupBundleOffer(popups);
-    parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
+    parts.rateUsPopup = RateUsPopupTemplate::Build(popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
     parts.companionView = CompanionView::Build(parts.feedbackContainer);
@@ -283,4 +294,6 @@ void ShellViewTemplates::Register() {
     Engine::Resources::RegisterPrefab(CloseGamePopupViewFactory::TEMPLATE_PATH, BuildCloseGamePopup);
     Engine::Resources::RegisterPrefab(AppTrackingTransparencyView::TEMPLATE_PATH, BuildTrackingConsentPopup);
     Engine::Resources::RegisterPrefab(IAPPurchaseErrorPopupUIView::TEMPLATE_PATH, BuildIAPPurchaseErrorPopup);
+    SettingsUIViewFactory::RegisterTemplate();
+    LanguageSelectionUIViewFactory::RegisterTemplate();
 }

@@ -214,4 +214,17 @@ TEST_F(OrderQueueViewTest, ClearingTheQueueDestroysEveryCardInFlightOrOnTheBoard
     EXPECT_LT(card->Position().x, Place(0).x);
 }
 
+// A map closed mid-stage disposes the board's controller, then the queue with its tickets still waiting,
+// then lets the controller go: nothing of it may still reach the freed tickets.
+TEST_F(OrderQueueViewTest, ABoardDisposedBeforeItsQueueLetsGoOfTheTicketsStillWaiting) {
+    Launch(3);
+    Settle();
+    Launch(1);
+    controller->Dispose();
+    queue->Dispose();
+    controller.reset();
+    queue.reset();
+    SUCCEED() << "no freed ticket was touched";
+}
+
 }  // namespace

@@ -305,6 +305,11 @@ TEST(RemoteSettingsDefaultsTest, TutorialStepsListTheLinesTheirScriptsSpeak) {
     const Script scripts[] = {
         {"BasicStage", {false, false, false, false, false, false}},
         {"SelectStage", {}},
+        {"ColorMatch", {false, false, false, false, true, false, false, false}},
+        {"ServeReady", {false, true, false, false, false, false, false, false, true, false, false}},
+        {"TableSize", {false, false, false, true, false, false, false, true, false}},
+        {"RestaurantLevel", {true, true}},
+        {"Upgrades", {false, true, false, true}},
     };
     const auto& steps = v.TutorialSettings.StepSettings();
     ASSERT_FALSE(steps.empty());
@@ -320,6 +325,10 @@ TEST(RemoteSettingsDefaultsTest, TutorialStepsListTheLinesTheirScriptsSpeak) {
             clickable.push_back(line.Clickable());
         EXPECT_EQ(clickable, script.clickable) << script.step;
     }
+    const auto upgrades = std::find_if(steps.begin(), steps.end(),
+                                       [](const TutorialStepSettings& s) { return s.Step() == "Upgrades"; });
+    ASSERT_NE(upgrades, steps.end());
+    EXPECT_EQ(upgrades->Version(), 0) << "the upgrade tutorial leads on to the last beaten stage and Play";
     EXPECT_GT(v.CompanionSettings.TypeSpeed(), 0);
 }
 

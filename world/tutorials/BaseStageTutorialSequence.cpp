@@ -1,6 +1,8 @@
 #include "world/tutorials/BaseStageTutorialSequence.h"
 
 #include "app/map/IMapModel.h"
+#include "app/map/IMapUIView.h"
+#include "floor/CustomerCentralUIView.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ICustomerManagerModel.h"
@@ -10,6 +12,7 @@
 #include "floor/IOrderProductManagerModel.h"
 #include "floor/IOrderProductModel.h"
 #include "floor/ITableModel.h"
+#include "floor/ITableUIView.h"
 #include "service/IApplianceCounterModel.h"
 #include "service/IPlayerHelperManagerModel.h"
 #include "service/IStageManagerModel.h"
@@ -118,6 +121,41 @@ IWorkerModel* BaseStageTutorialSequence::GetWorker(int index) const {
     const auto& workers = map->Workshop().WorkerManager().Workers();
     return index >= 0 && index < static_cast<int>(workers.size()) ? workers[static_cast<std::size_t>(index)]
                                                                   : nullptr;
+}
+
+ITableUIView* BaseStageTutorialSequence::GetTableUIView(int index) const {
+    const TutorialServices* services = Services();
+    IMapUIView* ui = services != nullptr && services->mapUIView ? services->mapUIView() : nullptr;
+    if (ui == nullptr || ui->CustomerCentral() == nullptr)
+        return nullptr;
+    const auto& tables = ui->CustomerCentral()->Tables();
+    const auto found = tables.find(index);
+    return found != tables.end() ? found->second : nullptr;
+}
+
+ITableUIView* BaseStageTutorialSequence::GetTableUIView(const ICustomerGroupModel& group) const {
+    IMapModel* map = MapModel();
+    if (map == nullptr)
+        return nullptr;
+    for (const ITableModel* table : map->CustomerCentral().Tables()) {
+        if (table->ActiveCustomer() == &group)
+            return GetTableUIView(table->Id());
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ICustomerGroupModel> BaseStageTutorialSequence::SpawnClient(int size, int menuDishes,
+                                                                            int counterDishes,
+                                                                            bool interactable,
+                                                                            MatchColor color) {
+    ICustomerSpawnerModel* spawner = CustomerSpawner();
+    if (spawner == nullptr)
+        return nullptr;
+    std::shared_ptr<ICustomerGroupModel> group =
+        spawner->SpawnCustomer(size, menuDishes, counterDishes, color, nullptr);
+    if (group)
+        group->SetInteractable(interactable);
+    return group;
 }
 
 std::shared_ptr<ICustomerGroupModel> BaseStageTutorialSequence::SpawnClient(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "persistence/remote_config/records/SettingsEnums.h"
 #include "world/tutorials/TutorialSequence.h"
 
 class IApplianceCounterModel;
@@ -13,6 +14,7 @@ class IOrderModel;
 class IPlayerHelperManagerModel;
 class IStageManagerModel;
 class ITableModel;
+class ITableUIView;
 class ITrashModel;
 class IWaiterInteractionHandler;
 class IWaiterModel;
@@ -41,9 +43,16 @@ protected:
     void RestoreSpawns();
     ITableModel* GetTable(int index) const;
     IWorkerModel* GetWorker(int index) const;
+    /// The screen part of the table with that id, or null.
+    ITableUIView* GetTableUIView(int index) const;
+    /// The screen part of the first table seating the group, or null when it sits at none.
+    ITableUIView* GetTableUIView(const ICustomerGroupModel& group) const;
     /// A neutral group with one menu dish; `settings` (may be null) must outlive it.
     std::shared_ptr<ICustomerGroupModel> SpawnClient(int size, bool interactable,
                                                      const IGeneralBalanceSettings* settings);
+    /// A group of that colour ordering that many menu dishes and counter items.
+    std::shared_ptr<ICustomerGroupModel> SpawnClient(int size, int menuDishes, int counterDishes,
+                                                     bool interactable, MatchColor color);
     static void EnableInfiniteWaitingTime(ICustomerGroupModel& group);
     static void DisableInfiniteWaitingTime(ICustomerGroupModel& group);
     void SetAllTablesInteractable(bool interactable);

@@ -5,6 +5,7 @@
 class FadeToBlackSceneTransition;
 class IAnalyticsManager;
 class IMapModel;
+class IMapUIView;
 class ISagaMapManager;
 class IStageManagerModel;
 class ITutorialModel;
@@ -20,6 +21,8 @@ struct TutorialServices {
     FadeToBlackSceneTransition* screenFader = nullptr;
     /// The active map's gameplay model.
     std::function<IMapModel*()> mapModel;
+    /// The active map's screen view (its tables' screen parts and its result popup).
+    std::function<IMapUIView*()> mapUIView;
     /// The balance's general settings of the session.
     std::function<const IGeneralBalanceSettings*()> generalSettings;
 };

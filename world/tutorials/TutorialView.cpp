@@ -3,6 +3,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "world/tutorials/BasicStageTutorial.h"
+#include "world/tutorials/ColorMatchStageTutorial.h"
+#include "world/tutorials/ServeReadyStageTutorial.h"
+#include "world/tutorials/TableSizeStageTutorial.h"
 #include "world/tutorials/TutorialSequence.h"
 
 void TutorialView::CollectSequences() {
@@ -41,6 +44,9 @@ void TutorialView::RegisterTemplate() {
     Engine::Resources::RegisterPrefab("TutorialView", [](Engine::Transform* parent) {
         auto* go = Engine::GameObject::Create("TutorialView", parent);
         AddSequence<BasicStageTutorial>("BasicStage", go->GetTransform());
+        AddSequence<ColorMatchStageTutorial>("ColorMatch", go->GetTransform());
+        AddSequence<ServeReadyStageTutorial>("ServeReady", go->GetTransform());
+        AddSequence<TableSizeStageTutorial>("TableSize", go->GetTransform());
         go->AddComponent<TutorialView>();
         return go;
     });

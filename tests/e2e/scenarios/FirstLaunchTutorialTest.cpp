@@ -34,14 +34,6 @@ protected:
     bool CustomerIn(CustomerGroupState state) const {
         return Customer() != nullptr && Customer()->State() == state;
     }
-    static std::vector<std::string> TutorialEvents() {
-        std::vector<std::string> names;
-        for (const SentEvents::Event& event : SentEvents::All()) {
-            if (event.name.rfind("tuto", 0) == 0)
-                names.push_back(event.name);
-        }
-        return names;
-    }
 };
 
 TEST_F(FirstLaunchTutorialTest, TheFirstStageStartsByItselfAndItsTutorialLeadsThroughOneService) {
@@ -95,7 +87,7 @@ TEST_F(FirstLaunchTutorialTest, TheFirstStageStartsByItselfAndItsTutorialLeadsTh
     ASSERT_TRUE(Play([] { return GameSession::Current()->TutorialModel()->IsFirstStageTutorialCompleted(); },
                      FramesPerSecond * 30));
     EXPECT_FALSE(StageManager().LockStageFinished());
-    EXPECT_EQ(TutorialEvents(),
+    EXPECT_EQ(SentEvents::TutorialNames(),
               (std::vector<std::string>{"tutorial_begin", "tuto_begin", "tuto_1_table", "tuto_1_order",
                                         "tuto_1_dish", "tuto_1_serve", "tuto_line"}));
 }

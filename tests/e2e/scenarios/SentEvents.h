@@ -42,6 +42,15 @@ public:
         }
         return named;
     }
+    /// The names of the tutorials' events ("tuto…"), oldest first.
+    static std::vector<std::string> TutorialNames() {
+        std::vector<std::string> names;
+        for (const Event& event : All()) {
+            if (event.name.rfind("tuto", 0) == 0)
+                names.push_back(event.name);
+        }
+        return names;
+    }
     static void Clear() { ApplicationSession::AnalyticsSinks().Firebase->ClearCapture(); }
 
 private:
