@@ -43,6 +43,9 @@ DailyDealsItemController::DailyDealsItemController(DailyDealsItemView& view,
         // than to the bound deal leaves nothing to remove from a deal already gone.
         rewardAdModel->OnInteractabilityChanged().Add(
             this, &DailyDealsItemController::HandleInteractabilityChanged);
+        // The placement's button shows and hides itself with the ad; the entry decides whether it has one.
+        rewardAdModel->OnVisibilityChanged().Add(this,
+                                                 &DailyDealsItemController::HandleInteractabilityChanged);
     }
     view.OnPurchaseRequest().Add(this, &DailyDealsItemController::HandlePurchaseRequest);
 }
@@ -105,9 +108,12 @@ void DailyDealsItemController::Dispose() {
     ClearModel();
     if (rewardAdController)
         rewardAdController->Dispose();
-    if (rewardAdModel != nullptr)
+    if (rewardAdModel != nullptr) {
         rewardAdModel->OnInteractabilityChanged().Remove(
             this, &DailyDealsItemController::HandleInteractabilityChanged);
+        rewardAdModel->OnVisibilityChanged().Remove(this,
+                                                    &DailyDealsItemController::HandleInteractabilityChanged);
+    }
     if (DailyDealsItemView* target = view.Get())
         target->OnPurchaseRequest().Remove(this, &DailyDealsItemController::HandlePurchaseRequest);
 }

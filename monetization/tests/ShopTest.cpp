@@ -9,21 +9,37 @@
 #include "app/session/ConnectionVerifier.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
+#include "economy/tests/FixedEnergySettings.h"
 #include "economy/wallets/WalletsManager.h"
+#include "engine/app/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "monetization/BundleIAPModel.h"
 #include "monetization/HardCurrencyIAPModel.h"
+#include "monetization/shop/BundleModel.h"
+#include "monetization/shop/BundleOfferModel.h"
+#include "monetization/shop/DailyDealsItemController.h"
 #include "monetization/shop/DailyDealsItemModelFactory.h"
+#include "monetization/shop/DailyDealsItemRewardAdView.h"
+#include "monetization/shop/DailyDealsItemView.h"
 #include "monetization/shop/DailyDealsModel.h"
+#include "monetization/shop/ShopBaseCurrencyController.h"
+#include "monetization/shop/ShopControllerFactory.h"
+#include "monetization/shop/ShopDailyDealsController.h"
 #include "monetization/shop/ShopHardCurrencyCategoryModel.h"
 #include "monetization/shop/ShopModel.h"
+#include "monetization/shop/ShopTemplates.h"
 #include "monetization/tests/ItemEarnedDouble.h"
 #include "monetization/tests/ShopTestSupport.h"
 #include "persistence/records/PlayerData.h"
 #include "persistence/records/ShopData.h"
 #include "persistence/remote_config/interfaces/IDailyDealsSettings.h"
 #include "persistence/remote_config/interfaces/IFeatureUnlockSettings.h"
+#include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
 #include "service/tests/StageManagerModelDouble.h"
+#include "ui/kit/ViewBuilder.h"
 
 namespace {
 
@@ -341,6 +357,91 @@ TEST_F(ShopTest, AnAdDealIsPaidOnlyByItsWatchedAdAndTwoAdDealsCanBeBoughtOneAfte
     dealAd.Grant();
     EXPECT_EQ(rewards->energy, 10);
     EXPECT_EQ(Stock(5), 1);
+}
+
+class NoOffers final : public ILimitedTimeBundleSettings {
+public:
+    SettingsRef<BundleGeneralSettings> General() const override {
+        return std::make_shared<const BundleGeneralSettings>(50);
+    }
+    SettingsRef<std::vector<LimitedTimeOfferSettings>> LimitedTimeOffers() const override {
+        return std::make_shared<const std::vector<LimitedTimeOfferSettings>>();
+    }
+};
+
+TEST_F(ShopTest, TheScreenBindsThePacksAndTheDealsShowsLoadingWhileItCannotSellAndGreysASoldDeal) {
+    Engine::Runtime::Reset();
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    ShopTemplates::Register();
+    using Quorvane::IAP::IAPSettings;
+    HardCurrencyIAPModel pack1(*wallets, std::nullopt,
+                               IAPSettings<GenericRewardSettings>("com.quorvane.velmora.hardcurrency.pack1",
+                                                                  true, true, {DealGems(80)}));
+    HardCurrencyIAPModel pack2(*wallets, std::nullopt,
+                               IAPSettings<GenericRewardSettings>("com.quorvane.velmora.hardcurrency.pack2",
+                                                                  true, true, {DealGems(12000)}));
+    products.models = {&pack1, &pack2};
+    store.initialized = true;
+    connection.SetConnectionStatus(true);
+    Start();
+    EnergyTesting::FixedClock clock;
+    Testing::StageManagerModelDouble bundleStages;
+    NoOffers offers;
+    LimitedTimeBundleData bundleData;
+    BundleModel bundle(
+        store, products,
+        std::make_unique<BundleOfferModel>(bundleData, offers, bundleStages, nullptr, clock, popups, *shop));
+    bundle.Initialize();
+    Engine::Canvas* canvas = ViewBuilder::MakeCanvas("Screens", nullptr, CanvasId::FullscreenUI);
+    ShopView* view = ShopTemplates::BuildShop(canvas->GetTransform());
+    auto controller = ShopControllerFactory::Create(*shop, *view, shop->HardCurrencyCategory(),
+                                                    shop->DailyDeals(), bundle, nullptr);
+    for (int opening = 0; opening < 2; ++opening)
+        shop->Open();
+    ASSERT_TRUE(view->IsOpen());
+
+    const auto& packs = controller->HardCurrency().HardCurrencyIAPs();
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[1].Get()->ItemId(), "com.quorvane.velmora.hardcurrency.pack2");
+    EXPECT_EQ(packs[1].Get()->AmountText(), "12 000");
+    Engine::Transform* gemEntries = view->HardCurrencyCategory()->EntriesContainer();
+    EXPECT_TRUE(gemEntries->GetGameObject()->ActiveSelf());
+    connection.SetConnectionStatus(false);
+    EXPECT_FALSE(gemEntries->GetGameObject()->ActiveSelf()) << "the loading container replaces the packs";
+    connection.SetConnectionStatus(true);
+    EXPECT_TRUE(gemEntries->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(view->BundleOffers()->GetGameObject()->ActiveSelf()) << "no offer is live";
+
+    const auto& deals = controller->DailyDeals().DailyDealsItems();
+    ASSERT_EQ(deals.size(), 6u);
+    DailyDealsItemView& free = *deals[0]->View();
+    DailyDealsItemView& adDeal = *deals[1]->View();
+    EXPECT_EQ(free.ItemId(), "1");
+    EXPECT_EQ(free.PriceText(), Quorvane::LocalizedText("Main/free_cost").Value());
+    EXPECT_EQ(free.AmountText(), "5");
+    EXPECT_TRUE(adDeal.RewardAdView()->GetGameObject()->ActiveSelf()) << "an ad deal shows the ad button";
+    EXPECT_TRUE(adDeal.PriceText().empty());
+    EXPECT_FALSE(free.RewardAdView()->GetGameObject()->ActiveSelf());
+
+    // The entry's button buys the free deal; the entry greys under its overlay.
+    free.OnPurchaseRequest().Invoke(free.ItemId());
+    EXPECT_EQ(Stock(1), 0);
+    EXPECT_FALSE(free.Interactable());
+    EXPECT_TRUE(free.DisabledOverlay()->ActiveSelf());
+    // The ad deal's own button goes through the purchase, which shows the ad.
+    adDeal.RewardAdView()->OnButtonClicked().Invoke();
+    EXPECT_EQ(dealAd.showRequests, 1);
+    dealAd.Grant();
+    EXPECT_EQ(Stock(2), 0);
+    adDeal.RewardAdView()->OnButtonClicked().Invoke();
+    EXPECT_EQ(dealAd.showRequests, 1) << "a sold ad deal shows no ad";
+
+    log.clear();
+    view->OnClosed();  // as the screen stack closes it
+    EXPECT_EQ(log, (Log{"IAPShopClose", "TriggerPopups"}));
+    controller->Dispose();
+    bundle.Dispose();
+    Engine::Runtime::Reset();
 }
 
 }  // namespace

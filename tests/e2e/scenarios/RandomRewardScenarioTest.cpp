@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/RandomRewardView.h"
+#include "persistence/records/ShopData.h"
 #include "service/IStageModel.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
@@ -73,6 +74,10 @@ TEST_F(RandomRewardScenarioTest, AfterAStageTheGiftShowsItsKindAndAmountAndACanc
     IStageManagerModel& manager = StageManager();
     manager.SetNextStageIndex(5);
     ASSERT_EQ(manager.HighestStage(), 5);
+    // The bundle offers, which outrank the gift at the saga map's popups, were all shown before.
+    LimitedTimeBundleData& bundles = *GameSession::Current()->Player()->Shop()->BundleData;
+    for (int uid = 0; uid <= 100; ++uid)
+        bundles.CompletedBundleIds.insert(uid);
     RewardedAdManagerData& counters = *GameSession::Current()->Player()->RewardedAds();
     ASSERT_EQ(counters.RandomReward->Cooldown, 0);
 
