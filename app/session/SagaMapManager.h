@@ -16,6 +16,7 @@ class FadeToBlackSceneTransition;
 class IAnalyticsManager;
 class ICamera;
 class ICameraManager;
+class IIAPManagerModel;
 class IPopupManagerModel;
 class IRestaurantManagerSettings;
 class ISoundEffectsModel;
@@ -50,7 +51,8 @@ public:
                    IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
                    FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                    IUpgradableEntityManagerModel& upgradableEntityManagerModel,
-                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager);
+                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
+                   IIAPManagerModel& iapManager);
     ~SagaMapManager() override;
     SagaMapManager(const SagaMapManager&) = delete;
     SagaMapManager& operator=(const SagaMapManager&) = delete;
@@ -137,6 +139,7 @@ private:
     IPopupManagerModel& popupManager;
     ISoundEffectsModel& sfx;
     UIManager& uiManager;
+    IIAPManagerModel& iapManager;
     ITutorialModel* tutorialModel = nullptr;
     IMapManager* activeMap = nullptr;
     ICamera* mainCamera = nullptr;
