@@ -212,8 +212,20 @@ void SagaMapManager::OpenSagaMap() {
 }
 
 void SagaMapManager::OnAnimationsFinished() {
+    if (animationsPaused) {
+        animationsEndPending = true;
+        return;
+    }
     sagaMapAnimationsFinished.Invoke();
     popupManager.TriggerPopups();
+}
+
+void SagaMapManager::ResumeAnimations() {
+    animationsPaused = false;
+    if (!animationsEndPending)
+        return;
+    animationsEndPending = false;
+    OnAnimationsFinished();
 }
 
 void SagaMapManager::CloseSagaMap() {

@@ -4,9 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "world/tutorials/BasicStageTutorial.h"
 #include "world/tutorials/ColorMatchStageTutorial.h"
+#include "world/tutorials/RestaurantLevelSagaMapTutorial.h"
 #include "world/tutorials/ServeReadyStageTutorial.h"
 #include "world/tutorials/TableSizeStageTutorial.h"
 #include "world/tutorials/TutorialSequence.h"
+#include "world/tutorials/UpgradingSagaMapTutorial.h"
 
 void TutorialView::CollectSequences() {
     sequences = GetGameObject()->GetComponentsInChildren<TutorialSequence>(true);
@@ -47,6 +49,8 @@ void TutorialView::RegisterTemplate() {
         AddSequence<ColorMatchStageTutorial>("ColorMatch", go->GetTransform());
         AddSequence<ServeReadyStageTutorial>("ServeReady", go->GetTransform());
         AddSequence<TableSizeStageTutorial>("TableSize", go->GetTransform());
+        AddSequence<RestaurantLevelSagaMapTutorial>("RestaurantLevel", go->GetTransform());
+        AddSequence<UpgradingSagaMapTutorial>("Upgrades", go->GetTransform());
         go->AddComponent<TutorialView>();
         return go;
     });
