@@ -21,9 +21,13 @@ void EnergyRewardAdController::RemoveListeners() {
 }
 
 void EnergyRewardAdController::HandleRewardGranted() {
-    // The energy popup closes whether or not the refill restored anything.
-    if (auto* popup = energyPopup.Get())
-        popup->GetGameObject()->SetActive(false);
+    // The energy popup closes whether or not the refill restored anything, through the screen stack so
+    // that the stack forgets it; a popup no stack holds closes by itself.
+    if (auto* popup = energyPopup.Get()) {
+        popup->Close();
+        if (popup->IsOpen())
+            popup->OnClosed();
+    }
 }
 
 void EnergyRewardAdController::HandleOpenPopup(EnergyPopupStatus status) {

@@ -56,9 +56,20 @@ Engine::Task<bool> BaseSocialAuthHandler::HandleAutoSignIn() {
 
 Engine::Task<bool> BaseSocialAuthHandler::SignIn(bool userRequested, bool forceSignIn) {
     // A sign-in under way answers at once; the test is made before waiting, without a lock.
-    if (authState.load() == AuthState::Connecting)
+    if (closing.load() || authState.load() == AuthState::Connecting)
         return Engine::Task<bool>::FromResult(false);
-    return RunSignIn(userRequested, forceSignIn);
+    // The run steps through the main thread and other threads with this handler in hand: it counts as
+    // pending until the caller's own callbacks on its result have run too.
+    Quorvane::Threading::PendingWork::Token token = pending.Begin();
+    Engine::Task<bool> run = RunSignIn(userRequested, forceSignIn);
+    Engine::TaskCompletionSource<bool> source;
+    run.OnCompleted([run, source, token]() mutable {
+        if (run.IsFaulted())
+            source.TrySetException(run.Exception());
+        else
+            source.TrySetResult(run.Result());
+    });
+    return source.GetTask();
 }
 
 Engine::Task<bool> BaseSocialAuthHandler::RunSignIn(bool userRequested, bool forceSignIn) {
@@ -156,8 +167,11 @@ Engine::Task<bool> BaseSocialAuthHandler::AuthenticateOnMainThread(bool forceSig
 }
 
 void BaseSocialAuthHandler::SignOut(bool userRequested) {
+    if (closing.load())
+        return;
+    Quorvane::Threading::PendingWork::Token token = pending.Begin();
     Engine::Task<> run = RunSignOut(userRequested);
-    run.OnCompleted([run] {
+    run.OnCompleted([run, token] {
         if (run.IsFaulted())
             Engine::Debug::LogException(run.Exception());
     });

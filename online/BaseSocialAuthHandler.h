@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/threading/AsyncSemaphore.h"
+#include "foundation/threading/PendingWork.h"
 #include "online/IAuthenticator.h"
 #include "online/ISocialAuthProvider.h"
 
@@ -41,6 +42,10 @@ public:
     /// The handler's type name, as the logs write it.
     virtual const char* TypeName() const = 0;
     IAuthenticator& Authenticator() const { return *authenticator; }
+    /// Refuses every new sign-in and sign-out, before the owner lets the running ones finish and goes.
+    void Close() { closing.store(true); }
+    /// No sign-in or sign-out is running, nor the callbacks their callers hung on them.
+    bool Idle() const { return pending.Idle(); }
     void SetFirebaseAuth(FirebaseAuthHandler* auth) { services.firebaseAuth = auth; }
 
 protected:
@@ -49,6 +54,9 @@ protected:
     virtual void SetState(AuthState state);
     /// Runs the SDK's sign-in on the main thread.
     virtual Engine::Task<bool> Authenticate(bool forceSignIn);
+    bool Closing() const { return closing.load(); }
+    /// Held by work a subclass starts on its own (a posted job) until that work is over.
+    Quorvane::Threading::PendingWork::Token BeginWork() { return pending.Begin(); }
 
 private:
     Engine::Task<bool> RunSignIn(bool userRequested, bool forceSignIn);
@@ -67,4 +75,6 @@ private:
     const bool firstLogin = true;
     mutable std::atomic<AuthState> authState{AuthState::Disconnected};
     Engine::Event<AuthState> stateChange;
+    std::atomic<bool> closing{false};
+    Quorvane::Threading::PendingWork pending;
 };

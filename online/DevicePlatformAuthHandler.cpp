@@ -22,8 +22,10 @@ void DevicePlatformAuthHandler::SetAutoSignIn(bool value) {
 
 void DevicePlatformAuthHandler::OnPlatformAutoLoginChange(bool state) {
     SetAutoSignIn(state);
+    if (Closing())
+        return;
     try {
-        Quorvane::Threading::TaskRunner::Instance().Post([this, state] {
+        Quorvane::Threading::TaskRunner::Instance().Post([this, state, token = BeginWork()] {
             if (state) {
                 Engine::Task<bool> run = SignIn(true, false);
                 run.OnCompleted([run] {

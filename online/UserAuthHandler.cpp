@@ -52,7 +52,10 @@ void UserAuthHandler::HandleAutoSignIn() {
         }
     }
     started = true;
-    Quorvane::Threading::TaskRunner::Instance().Post([this] { LogFault(platformAuth->HandleAutoSignIn()); });
+    if (closing.load())
+        return;
+    Quorvane::Threading::TaskRunner::Instance().Post(
+        [this, token = pending.Begin()] { LogFault(platformAuth->HandleAutoSignIn()); });
 }
 
 void UserAuthHandler::OnConnectionStatusChanged(bool status) {
@@ -61,6 +64,8 @@ void UserAuthHandler::OnConnectionStatusChanged(bool status) {
 }
 
 void UserAuthHandler::RestoreConnection() {
+    if (closing.load())
+        return;
     if (services.social.hasConnection && !services.social.hasConnection())
         return;
     Engine::Task<bool> restore = Engine::Task<bool>::FromResult(false);
@@ -69,10 +74,12 @@ void UserAuthHandler::RestoreConnection() {
         restore = platformAuth->SignIn(false, false);
     }
     // Once the platform's sign-in is over, the cloud session is offered whichever account is signed in.
-    restore.OnCompleted([this, restore] {
+    restore.OnCompleted([this, restore, token = pending.Begin()] {
         if (restore.IsFaulted())
             Engine::Debug::LogException(restore.Exception());
-        Quorvane::Threading::TaskRunner::Instance().Post([this] {
+        if (closing.load())
+            return;
+        Quorvane::Threading::TaskRunner::Instance().Post([this, token] {
             try {
                 if (services.social.firebaseAuth && platformAuth->Authenticated())
                     (void)services.social.firebaseAuth->SignInAsync(*platformAuth);
@@ -81,6 +88,11 @@ void UserAuthHandler::RestoreConnection() {
             }
         });
     });
+}
+
+void UserAuthHandler::Close() {
+    closing.store(true);
+    platformAuth->Close();
 }
 
 void UserAuthHandler::SignOutFromAll(bool userRequested) {

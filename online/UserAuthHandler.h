@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "app/options/IGameSettingsModel.h"
 #include "engine/core/Event.h"
+#include "foundation/threading/PendingWork.h"
 #include "online/DevicePlatformAuthHandler.h"
 #include "platform/auth/PlayGamesSim.h"
 
@@ -40,6 +42,10 @@ public:
     /// Signs the platform in again when it should be, then offers the cloud session the signed-in account.
     void RestoreConnection();
     void SignOutFromAll(bool userRequested);
+    /// Refuses new sign-ins and jobs; the owner then waits for Idle before it destroys the handler.
+    void Close();
+    /// Nothing this handler or its sign-ins started is still running.
+    bool Idle() const { return pending.Idle() && platformAuth->Idle(); }
 
 private:
     Services services;
@@ -47,4 +53,6 @@ private:
     std::unique_ptr<DevicePlatformAuthHandler> platformAuth;
     Engine::EventToken connectionToken = 0;
     bool started = false;
+    std::atomic<bool> closing{false};
+    Quorvane::Threading::PendingWork pending;
 };

@@ -6,6 +6,7 @@
 
 #include "app/camera/CameraBoundsManager.h"
 #include "app/camera/CameraDrag.h"
+#include "app/map/SagaMapHudTemplates.h"
 #include "app/shell/SceneNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
@@ -426,6 +427,7 @@ void BuildScreen(Engine::Transform* root) {
     slide->AddClip({SagaBottomBarUIView::SLIDE_OUT, 0.3f, false, {}});
     refs.sagaBottomBar = shopBar->GetGameObject()->AddComponent<SagaBottomBarUIView>();
     shopBar->GetGameObject()->SetActive(false);
+    SagaMapHudTemplates::Build(t, refs);
     canvas->GetGameObject()->AddComponent<SagaMapUIView>()->SetReferences(refs);
 }
 

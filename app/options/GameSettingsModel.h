@@ -43,7 +43,7 @@ public:
     void ChangeLanguage(const std::string& lang) override;
     void SendFeedback() override;
     void ShowPrivacyPolicy() override;
-    void ShowTermsAndConditions();
+    void ShowTermsAndConditions() override;
     void ToggleMusic(bool active) override;
     void ToggleNotification(bool active) override;
     void TogglePlatformAutoLogin(bool active) override;

@@ -30,6 +30,7 @@ public:
     virtual void ChangeLanguage(const std::string& lang) = 0;
     virtual void SendFeedback() = 0;
     virtual void ShowPrivacyPolicy() = 0;
+    virtual void ShowTermsAndConditions() = 0;
     virtual void ToggleMusic(bool active) = 0;
     virtual void ToggleNotification(bool active) = 0;
     virtual void TogglePlatformAutoLogin(bool active) = 0;

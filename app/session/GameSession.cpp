@@ -36,6 +36,7 @@
 #include "monetization/IAPPurchaseErrorUILocalization.h"
 #include "monetization/IAPShopViewFactory.h"
 #include "monetization/IAdManager.h"
+#include "monetization/IEnergyRewardAdModel.h"
 #include "monetization/RewardedAdManagerModelFactory.h"
 #include "online/FirebaseFunctions.h"
 #include "online/IAnalyticsManager.h"
@@ -63,6 +64,7 @@
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/store/LocalStore.h"
 #include "service/StageManagerModelFactory.h"
+#include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/UISessionServices.h"
 #include "world/companion/CompanionModelFactory.h"
 #include "world/tutorials/TutorialModelFactory.h"
@@ -363,7 +365,7 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("IAPManager.CreateControllers");
     attManager->InitializeView(audioModel->SFX());
     StartupJournal::Record("AppTrackingTransparencyManager.InitializeView");
-    sagaManager = std::make_unique<::SagaMapManager>(
+    auto saga = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
         *popupManager, audioModel->SFX(), *uiManager,
@@ -371,13 +373,17 @@ void GameSession::CompleteInitialization() {
            Engine::Camera* camera) -> std::unique_ptr<IRestaurantManagerUIController> {
             return std::make_unique<StandIns::RestaurantManagerUIController>(model, view, stages, camera);
         });
+    ::SagaMapManager& sagaMap = *saga;
+    sagaManager = std::move(saga);
     sagaManager->LoadAndInitializeSagaMap();
     stagePlayer =
         std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager, uiManager->PersistentUIView());
     rateUsModel =
-        std::make_unique<StandIns::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
-                                                save.PlayerModel.get(), *popupManager, *analyticsManager);
+        std::make_unique<::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
+                                        save.PlayerModel.get(), *popupManager, *analyticsManager);
+    StartupJournal::Record("RateUsModel");
     rateUsModel->Initialize();
+    StartupJournal::Record("RateUsModel.Initialize");
     localNotificationPopup = std::make_unique<::LocalNotificationPopupModel>(
         *energyModel, *stageManager, RemoteLocalNotificationPopupSettings::Instance(), *popupManager,
         *analyticsManager, *gameSettings);
@@ -488,6 +494,10 @@ void GameSession::CompleteInitialization() {
                                                                 wallets.HardCurrencyWallet(),
                                                                 RemoteEnergySettings::Instance(), *shopModel);
     StartupJournal::Record("EnergyHardCurrencyModel");
+    sagaMap.SetHudModels({.wallets = &wallets,
+                          .energy = energyModel.get(),
+                          .energyRewardAd = rewardedAdManager->GetRewardedAd<IEnergyRewardAdModel>(),
+                          .energyHardCurrency = energyHCModel.get()});
     StartupJournal::Record("UIManager.CreateControllers");
     const UIControllerDependencies hudModels{
         .pauseHandlerModel = *pauseHandler,
@@ -708,7 +718,10 @@ void GameSession::Terminate() {
     if (shopModel)
         DisposePart("the shop", [&] { shopModel->Dispose(); });
     if (rateUsModel)
-        DisposePart("the rate-us model", [&] { rateUsModel->Dispose(); });
+        DisposePart("the rate-us model", [&] {
+            rateUsModel->Dispose();
+            StartupJournal::Record("RateUsModel.Dispose");
+        });
     if (localNotificationPopup)
         DisposePart("the reminder popup", [&] {
             localNotificationPopup->Dispose();

@@ -19,7 +19,6 @@
 #include "app/session/SessionUIServices.h"
 #include "app/shell/PauseHandlerModel.h"
 #include "app/standins/EconomyStandIns.h"
-#include "app/standins/SettingsStandIns.h"
 #include "app/standins/ShellStandIns.h"
 #include "app/standins/ShopStandIns.h"
 #include "app/standins/WorldStandIns.h"

@@ -11,6 +11,12 @@
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneNames.h"
 #include "app/shell/UIManager.h"
+#include "economy/energy/EnergyUIController.h"
+#include "economy/wallets/HardCurrencyParticles.h"
+#include "economy/wallets/HardCurrencyUIController.h"
+#include "economy/wallets/IWalletsProvider.h"
+#include "economy/wallets/SoftCurrencyParticles.h"
+#include "economy/wallets/SoftCurrencyUIController.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +26,7 @@
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "service/StageManagerUIController.h"
 #include "service/StageManagerUIViewFactory.h"
+#include "service/StageProgressUIView.h"
 #include "ui/kit/UIParticlesManager.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "world/saga_map/ISagaMapView.h"
@@ -94,6 +101,7 @@ void SagaMapManager::CreateModel(ITutorialModel& tutorial, IToastModel& toastMod
     if (restaurantManagerData == nullptr)
         throw Quorvane::InvalidOperationException("The saga map needs the saved restaurant progress.");
     tutorialModel = &tutorial;
+    this->shopModel = &shopModel;
     model = SagaMapModelFactory::Create(*restaurantManagerData, stageManager, restaurantManagerSettings,
                                         analyticsManager, upgradableEntityManagerModel, tutorial, toastModel,
                                         sfx, shopModel);
@@ -146,7 +154,9 @@ void SagaMapManager::Build(Engine::Scene& scene) {
     parts.stageManagerUI = StageManagerUIControllerFactory::Create(
         stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
         model->RestaurantManager());
+    parts.energyController = CreateEnergyController();
     uiController = std::make_unique<SagaMapUIController>(*model, *uiView, std::move(parts));
+    BuildCurrencyCounters();
     drag->SetBounds(&view->CameraBounds());
     if (Engine::Camera* camera = Camera())
         cameraInitialCullingMask = camera->CullingMask();
@@ -155,6 +165,55 @@ void SagaMapManager::Build(Engine::Scene& scene) {
     uiController->Initialize();
     controller->Initialize();
     SetupCamera();
+}
+
+std::unique_ptr<EnergyUIController> SagaMapManager::CreateEnergyController() {
+    ::EnergyUIView* energyView = uiView->EnergyView();
+    if (energyView == nullptr || hudModels.energy == nullptr || hudModels.energyRewardAd == nullptr ||
+        hudModels.energyHardCurrency == nullptr)
+        return nullptr;
+    return std::make_unique<EnergyUIController>(*hudModels.energy, *hudModels.energyRewardAd,
+                                                *hudModels.energyHardCurrency, *energyView,
+                                                persistentUI.EnergyPopup());
+}
+
+void SagaMapManager::BuildCurrencyCounters() {
+    UIParticlesManager* particles = uiManager.Particles();
+    UIParticles* coins = particles != nullptr ? particles->SoftCurrency() : nullptr;
+    UIParticles* gems = particles != nullptr ? particles->HardCurrency() : nullptr;
+    SoftCurrencyUIView* coinView = uiView->SoftCurrencyWallet();
+    HardCurrencyUIView* gemView = uiView->HardCurrencyWallet();
+    if (auto* soft = coins != nullptr ? coins->GetComponent<SoftCurrencyParticles>() : nullptr) {
+        Engine::Weak<SoftCurrencyUIView> counter = coinView;
+        std::weak_ptr<int> alive = life;
+        soft->SetLookups(
+            [counter] { return counter ? counter->ParticlePivot() : nullptr; },
+            [this, alive]() -> Engine::Transform* { return alive.expired() ? nullptr : StageCoinPivot(); });
+        soft->SetSoundEffects(&sfx);
+        soft->RefreshDestination();
+    }
+    if (auto* hard = gems != nullptr ? gems->GetComponent<HardCurrencyParticles>() : nullptr) {
+        Engine::Weak<HardCurrencyUIView> counter = gemView;
+        hard->SetLookup([counter] { return counter ? counter->ParticlePivot() : nullptr; });
+        hard->SetSoundEffects(&sfx);
+    }
+    if (hudModels.wallets == nullptr)
+        return;
+    if (coinView != nullptr) {
+        softCurrencyController = std::make_unique<SoftCurrencyUIController>(
+            GameSession::DefaultId(), *hudModels.wallets, *coinView, coins);
+    }
+    if (gemView != nullptr && shopModel != nullptr) {
+        hardCurrencyController =
+            std::make_unique<HardCurrencyUIController>(hudModels.wallets->HardCurrencyWallet(), *gemView,
+                                                       uiView->InsufficientHCPopup(), gems, *shopModel);
+    }
+}
+
+Engine::Transform* SagaMapManager::StageCoinPivot() const {
+    MapUIView* mapUI = activeMap != nullptr ? activeMap->UIView() : nullptr;
+    StageProgressUIView* progress = mapUI != nullptr ? mapUI->StageProgress() : nullptr;
+    return progress != nullptr ? progress->ParticlePivot() : nullptr;
 }
 
 void SagaMapManager::SetupCamera() {
@@ -275,6 +334,10 @@ void SagaMapManager::Dispose() {
     }
     if (uiController)
         uiController->Dispose();
+    if (softCurrencyController)
+        softCurrencyController->Dispose();
+    if (hardCurrencyController)
+        hardCurrencyController->Dispose();
     if (controller)
         controller->Dispose();
     if (model)

@@ -7,6 +7,12 @@
 #include "world/saga_map/ISagaMapManager.h"
 
 class CoroutineRunner;
+class HardCurrencyUIController;
+class IEnergyHardCurrencyModel;
+class IEnergyModel;
+class IEnergyRewardAdModel;
+class IWalletsProvider;
+class SoftCurrencyUIController;
 class FadeToBlackSceneTransition;
 class IAnalyticsManager;
 class ICamera;
@@ -18,8 +24,10 @@ class IUpgradableEntityManagerModel;
 class PersistentUIView;
 class UIManager;
 struct RestaurantManagerData;
+class EnergyUIController;
 namespace Engine {
 class GameObject;
+class Transform;
 class Scene;
 enum class LoadSceneMode;
 }  // namespace Engine
@@ -36,6 +44,14 @@ public:
     /// progression, the anchors, the stage manager and the map camera.
     using RestaurantManagerUIFactory = std::function<std::unique_ptr<IRestaurantManagerUIController>(
         IRestaurantManagerModel&, IRestaurantManagerView&, IStageManagerModel&, Engine::Camera*)>;
+
+    /// What the screen's counters show: the wallets, and the energy with its two refills.
+    struct HudModels {
+        IWalletsProvider* wallets = nullptr;
+        IEnergyModel* energy = nullptr;
+        IEnergyRewardAdModel* energyRewardAd = nullptr;
+        IEnergyHardCurrencyModel* energyHardCurrency = nullptr;
+    };
 
     SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
                    IStageManagerModel& stageManager, PersistentUIView& persistentUI,
@@ -73,6 +89,13 @@ public:
     void ResumeAnimations() override;
     void Dispose() override;
 
+    /// Hands over the models of the screen's counters; given before the scene has loaded, they are built
+    /// with the screen (a screen built without them has no counters).
+    void SetHudModels(const HudModels& models) { hudModels = models; }
+    /// The coin and gem counters' controllers; null before the screen is built.
+    SoftCurrencyUIController* SoftCurrencyController() const { return softCurrencyController.get(); }
+    HardCurrencyUIController* HardCurrencyController() const { return hardCurrencyController.get(); }
+
     /// The scene has loaded and everything on it is built.
     bool Loaded() const { return sceneRoot.Get() != nullptr && controller != nullptr; }
 
@@ -85,6 +108,11 @@ private:
     void DisableSagaMap();
     void BindActiveMap();
     void SetupCamera();
+    /// The coin and gem counters, and where their reward icons land.
+    void BuildCurrencyCounters();
+    std::unique_ptr<EnergyUIController> CreateEnergyController();
+    /// The landing point of coins during a stage: the active map's progress view.
+    Engine::Transform* StageCoinPivot() const;
     void OnAnimationsFinished();
 
     Engine::Event<> sagaMapClose;
@@ -95,6 +123,10 @@ private:
     std::unique_ptr<ISagaMapModel> model;
     std::unique_ptr<ISagaMapController> controller;
     std::unique_ptr<ISagaMapUIController> uiController;
+    std::unique_ptr<SoftCurrencyUIController> softCurrencyController;
+    std::unique_ptr<HardCurrencyUIController> hardCurrencyController;
+    HudModels hudModels;
+    IShopModel* shopModel = nullptr;
     Engine::Weak<::CameraDrag> cameraDrag;
     Engine::Weak<::CoroutineRunner> coroutineRunner;
     RestaurantManagerData* restaurantManagerData;

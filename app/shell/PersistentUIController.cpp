@@ -4,7 +4,7 @@
 #include "app/shell/PauseHandlerController.h"
 #include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
-#include "app/standins/HudStandIns.h"
+#include "app/standins/SettingsAccountStandIns.h"
 #include "engine/core/Object.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
@@ -15,8 +15,13 @@
 #include "online/LocalNotificationsPopupController.h"
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
+#include "settings/language/LanguageSelectionUIViewFactory.h"
+#include "settings/language/LanguageUIController.h"
 #include "settings/rate_us/IRateUsModel.h"
+#include "settings/rate_us/RateUsController.h"
 #include "settings/rate_us/RateUsPopup.h"
+#include "settings/screen/SettingsUIController.h"
+#include "settings/screen/SettingsUIViewFactory.h"
 #include "world/companion/CompanionController.h"
 #include "world/companion/CompanionView.h"
 #include "world/companion/ICompanionModel.h"
@@ -50,15 +55,18 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
     pauseView = std::make_unique<PauseViewHandle>(deps.view.PauseHandlerView());
     pauseHandlerController = std::make_unique<::PauseHandlerController>(models.pauseHandlerModel, *pauseView);
 
-    settingsView = StandIns::SettingsUIViewFactory::CreateLazy(deps.view.FullScreenUIContainer());
-    languageView = StandIns::LanguageSelectionUIViewFactory::CreateLazy(deps.view.PopupsContainer());
+    settingsView = SettingsUIViewFactory::CreateLazy(deps.view.FullScreenUIContainer());
+    languageView = LanguageSelectionUIViewFactory::CreateLazy(deps.view.PopupsContainer());
     languageController =
-        std::make_unique<StandIns::LanguageUIController>(deps.playerOptions, *languageView, models.sfx);
-    settingsUI = std::make_unique<StandIns::SettingsUIController>(
+        std::make_unique<::LanguageUIController>(deps.playerOptions, *languageView, models.sfx);
+    StartupJournal::Record("LanguageUIController");
+    settingsAccount = std::make_unique<StandIns::SettingsAccount>();
+    settingsUI = std::make_unique<::SettingsUIController>(
         models.storeListener, deps.playerOptions, deps.view.SettingsButton(), *settingsView,
-        deps.IAPWaitingFeedbackUI, models.sfx, models.firebaseAuthHandler, *languageController,
-        models.developerSettings, models.userAuthHandler, models.pauseHandlerModel, models.sagaMapManager,
-        models.stageManager, models.fadeToBlackSceneTransition, models.companionModel, models.rateUsModel);
+        deps.IAPWaitingFeedbackUI, models.sfx, *settingsAccount, *languageController,
+        models.developerSettings, models.pauseHandlerModel, models.sagaMapManager, models.stageManager,
+        models.fadeToBlackSceneTransition, models.companionModel, models.rateUsModel);
+    StartupJournal::Record("SettingsUIController");
 
     companionController =
         std::make_unique<::CompanionController>(models.companionModel, deps.view.CompanionView());
@@ -71,8 +79,10 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
     StartupJournal::Record("RandomRewardController.Initialize");
     randomRewardController = std::move(randomReward);
 
-    auto rateUs = std::make_unique<StandIns::RateUsController>(models.rateUsModel, deps.view.RateUsPopup());
+    auto rateUs = std::make_unique<::RateUsController>(models.rateUsModel, deps.view.RateUsPopup());
+    StartupJournal::Record("RateUsController");
     rateUs->Initialize();
+    StartupJournal::Record("RateUsController.Initialize");
     rateUsController = std::move(rateUs);
 
     auto reminderPopup = std::make_unique<::LocalNotificationsPopupController>(
@@ -103,8 +113,10 @@ void PersistentUIController::Dispose() {
         randomRewardController->Dispose();
         StartupJournal::Record("RandomRewardController.Dispose");
     }
-    if (rateUsController)
+    if (rateUsController) {
         rateUsController->Dispose();
+        StartupJournal::Record("RateUsController.Dispose");
+    }
     if (localNotificationsPopupController) {
         localNotificationsPopupController->Dispose();
         StartupJournal::Record("LocalNotificationsPopupController.Dispose");

@@ -19,6 +19,7 @@
 #include "settings/language/ILanguageUIController.h"
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/IRateUsModel.h"
+#include "settings/screen/ISettingsAccount.h"
 #include "settings/screen/SettingsUIView.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Quorvane::Lazy::ILazy<SettingsUIView>> settingsView;
     std::unique_ptr<Quorvane::Lazy::ILazy<LanguageSelectionUIView>> languageView;
     std::unique_ptr<ILanguageUIController> languageController;
+    std::unique_ptr<ISettingsAccount> settingsAccount;
     std::unique_ptr<IDisposable> settingsUI;
     std::unique_ptr<IDisposable> companionController;
     std::unique_ptr<IDisposable> randomRewardController;

@@ -11,6 +11,9 @@
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
 #include "economy/energy/EnergyUIPopup.h"
+#include "economy/energy/EnergyUIPopupTemplate.h"
+#include "economy/wallets/HardCurrencyParticles.h"
+#include "economy/wallets/SoftCurrencyParticles.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -28,8 +31,11 @@
 #include "online/LocalNotificationsPopup.h"
 #include "online/LocalNotificationsPopupTemplate.h"
 #include "service/StageCompletedPopup.h"
+#include "settings/language/LanguageSelectionUIViewFactory.h"
 #include "settings/rate_us/RateUsPopup.h"
+#include "settings/rate_us/RateUsPopupTemplate.h"
 #include "settings/screen/SettingsButtonUIView.h"
+#include "settings/screen/SettingsUIViewFactory.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/kit/UIParticles.h"
@@ -120,10 +126,18 @@ GameObject* BuildTopBar(Engine::Transform* parent, SettingsButtonUIView*& settin
     rect->SetSizeDelta({0, 110});
     rect->SetAnchoredPosition({0, 0});
     AddImage(bar, "TopBar");
-    GameObject* button = Sized("SettingsButton", bar->GetTransform(), {1, 0.5f}, {80, 80}, {-60, 0});
-    AddImage(button, "SettingsButton");
-    button->AddComponent<Engine::Button>();
-    settingsButton = button->AddComponent<SettingsButtonUIView>();
+    GameObject* settings = Sized("SettingsButtonUIView", bar->GetTransform(), {1, 0.5f}, {80, 80}, {-60, 0});
+    GameObject* button = Stretched("SettingsButton", settings->GetTransform());
+    AddImage(button, "Circle", {0.96f, 0.91f, 0.85f, 1});
+    auto* interact = button->AddComponent<Engine::Button>();
+    // The icons only show: taps go through them to the button.
+    GameObject* cog = Stretched("CogIcon", button->GetTransform());
+    AddImage(cog, "SettingsCogIcon")->SetRaycastTarget(false);
+    GameObject* pause = Stretched("PauseIcon", button->GetTransform());
+    AddImage(pause, "SettingsPauseIcon")->SetRaycastTarget(false);
+    pause->SetActive(false);
+    settingsButton = settings->AddComponent<SettingsButtonUIView>();
+    settingsButton->SetParts(interact, cog, pause);
     auto* clips = bar->AddComponent<Engine::Animation>();
     clips->AddClip(Clip(TopBarUIView::SLIDE_IN_CLIP, kTopBarClipLength));
     clips->AddClip(Clip(TopBarUIView::SLIDE_OUT_CLIP, kTopBarClipLength));
@@ -164,13 +178,13 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.fullScreenUIContainer = RectOf(Stretched("FullScreenUIContainer", t));
     parts.popupsContainer = RectOf(Stretched("PopupsContainer", t));
     Engine::Transform* popups = parts.popupsContainer;
-    parts.energyPopup = Placeholder<EnergyUIPopup>("EnergyPopup", popups);
+    parts.energyPopup = EnergyUIPopupTemplate::Build(popups);
     parts.randomReward = RandomRewardTemplates::Build(popups);
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
     parts.unlockableRestaurantUIView =
         Placeholder<UnlockableRestaurantUIView>("UnlockableRestaurantPopup", popups);
     parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
-    parts.rateUsPopup = Placeholder<RateUsPopup>("RateUsPopup", popups);
+    parts.rateUsPopup = RateUsPopupTemplate::Build(popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
     parts.companionView = CompanionView::Build(parts.feedbackContainer);
@@ -190,13 +204,13 @@ Engine::Prefab ParticleIcon(const std::string& sprite) {
 
 GameObject* BuildParticles(Engine::Transform* parent) {
     GameObject* root = ScreenRoot("UIParticlesManager", parent, CanvasId::UIParticles);
-    auto system = [root](const std::string& name, const std::string& sprite) {
-        auto* particles = Stretched(name, root->GetTransform())->AddComponent<UIParticles>();
+    auto system = [root]<class T = UIParticles>(const std::string& name, const std::string& sprite) {
+        auto* particles = Stretched(name, root->GetTransform())->AddComponent<T>();
         particles->SetSpriteTemplate(ParticleIcon(sprite));
         return particles;
     };
-    UIParticles* soft = system("SoftCurrencyParticles", "Coin");
-    UIParticles* hard = system("HardCurrencyParticles", "Gem");
+    UIParticles* soft = system.operator()<SoftCurrencyParticles>("SoftCurrencyParticles", "Coin");
+    UIParticles* hard = system.operator()<HardCurrencyParticles>("HardCurrencyParticles", "Gem");
     UIParticles* quest = system("QuestProgressParticles", "Circle");
     UIParticles* stage = system("StageCompletionParticles", "Star");
     root->AddComponent<UIParticlesManager>()->SetSystems(soft, hard, quest, stage);
@@ -282,4 +296,6 @@ void ShellViewTemplates::Register() {
     Engine::Resources::RegisterPrefab(CloseGamePopupViewFactory::TEMPLATE_PATH, BuildCloseGamePopup);
     Engine::Resources::RegisterPrefab(AppTrackingTransparencyView::TEMPLATE_PATH, BuildTrackingConsentPopup);
     Engine::Resources::RegisterPrefab(IAPPurchaseErrorPopupUIView::TEMPLATE_PATH, BuildIAPPurchaseErrorPopup);
+    SettingsUIViewFactory::RegisterTemplate();
+    LanguageSelectionUIViewFactory::RegisterTemplate();
 }

@@ -7,7 +7,6 @@
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/standins/EconomyStandIns.h"
-#include "app/standins/HudStandIns.h"
 #include "economy/rewards/EarnedItemController.h"
 #include "economy/rewards/EarnedItemViewFactory.h"
 #include "economy/rewards/ItemEarnedController.h"

@@ -36,7 +36,8 @@ class IMapManager;
 
 namespace StandIns {
 
-/// The shop without offers: only whether it is open, and the daily restart it is handed.
+/// The shop without offers: only whether it is open, and the daily restart it is handed. Its openings
+/// are recorded in the start-up journal, as there is no screen to show.
 class ShopModel final : public IShopModel {
 public:
     /// `stageManager` and `featureUnlock` must outlive the model.
@@ -45,6 +46,11 @@ public:
     void Initialize(IRewardedAdManagerModel&) override { StartupJournal::Record("ShopModel.Initialize"); }
     /// The highest stage reached is at least "shopUnlock", read at every call.
     bool IsUnlocked() const override { return stageManager.HighestStage() >= featureUnlock.ShopUnlock(); }
+    void Open() override { StartupJournal::Record("ShopModel.Open"); }
+    void OpenByInsufficientHCPopup() override {
+        StartupJournal::Record("ShopModel.OpenByInsufficientHCPopup");
+        Open();
+    }
     /// Never raised: the stand-in has no screen to close.
     Engine::Event<>& OnClose() override { return close; }
     void Dispose() override { StartupJournal::Record("ShopModel.Dispose"); }

@@ -1,5 +1,6 @@
 #include "app/startup/ApplicationSession.h"
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -35,6 +36,8 @@
 #include "persistence/remote_config/RemoteSettingsHolder.h"
 #include "platform/device/DeviceId.h"
 #include "platform/notifications/NotificationTraySim.h"
+#include "platform/review/InAppReviewSim.h"
+#include "settings/debug/QuorvaneDebugOptions.h"
 #include "ui/kit/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
@@ -56,6 +59,8 @@ IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
 }
 
 void ApplicationSession::OnAppLaunch() {
+    // The developers' options join the debug console once per process (builds with the debug panel only).
+    QuorvaneDebugOptions::Init();
     // Every canvas of the splash already sorts by it: without it the start stops here, naming it.
     (void)CanvasSortingOrderSettings::Instance();
     crashlytics = std::make_unique<CrashlyticsManager>([]() -> FirebaseCrashlytics* {
@@ -214,6 +219,7 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
         firebaseSim->SetNow(now);
         facebookSim->SetNow(now);
         Platform::Notifications::NotificationTraySim::Device().FireDue();
+        Platform::Review::InAppReviewSim::Device().StepFrame();
     });
     Quorvane::RemoteConfig::RemoteConfigHub::SetProvider(
         []() -> Quorvane::RemoteConfig::RemoteConfigManager* {
@@ -437,6 +443,30 @@ std::string ApplicationSession::QuitSaveError() {
     }
 }
 
+void ApplicationSession::SettleSignIns() {
+    if (!user)
+        return;
+    // A sign-in still running holds the user, its handlers and the hub, and steps through the main
+    // thread: refuse new ones, then run the queue by hand until the running ones are over. Bounded, so a
+    // sign-in the platform never answers cannot hold the process open.
+    UserAuthHandler& auth = user->AuthHandler();
+    auth.Close();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (true) {
+        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+        if (auth.Idle())
+            return;
+        Quorvane::Threading::MainThread::Drain();
+        if (auth.Idle())
+            return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            Engine::Debug::LogError("A sign-in was still running when the application closed");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void ApplicationSession::ReleaseGameSession() {
     GameSession::SetCurrent(nullptr);
     gameSession.reset();
@@ -445,6 +475,7 @@ void ApplicationSession::ReleaseGameSession() {
 void ApplicationSession::Release() {
     // The crash handler reports from any thread: it goes first, while what it reports to still exists.
     crashHandler.reset();
+    SettleSignIns();
     ReleaseGameSession();
     // No refresh reads the hub once the provider is forgotten. The hub goes next: its destruction waits
     // for a fetch routine's call into what the routines use (the connection check, the test groups'

@@ -135,6 +135,8 @@ private:
     static Engine::Task<> InitializeRemoteSettingsOnWorker();
     /// Forgets the session as the current one, then destroys it.
     static void ReleaseGameSession();
+    /// Lets the user's running sign-ins finish before what they use is destroyed.
+    static void SettleSignIns();
 
     static inline std::unique_ptr<CrashlyticsManager> crashlytics;
     static inline Engine::Component* audioListener = nullptr;

@@ -15,11 +15,14 @@
 #include "app/tests/TutorialsDoneSave.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestSupport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
 
@@ -69,6 +72,33 @@ protected:
             Engine::Runtime::Step();
         }
         return predicate();
+    }
+    /// The screen point (from the bottom left) at the centre of the element, seen through the camera its
+    /// canvas is bound to (an overlay canvas's corners are screen points already). The root canvas is
+    /// placed first, as a raycast places it, in case its camera moved after this frame's placement.
+    static Engine::Vector2 ScreenCentre(const Engine::Component* element) {
+        Engine::Canvas* canvas = element->GetComponentInParent<Engine::Canvas>();
+        if (canvas != nullptr)
+            canvas->RootCanvas()->UpdateRootTransform();
+        auto* rect = static_cast<Engine::RectTransform*>(element->GetTransform());
+        auto corners = rect->GetWorldCorners();
+        const Engine::Camera* camera =
+            canvas != nullptr ? canvas->RootCanvas()->EventCamera() : Engine::Camera::main();
+        if (camera == nullptr)
+            return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
+        Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
+        return {(low.x + high.x) / 2, (low.y + high.y) / 2};
+    }
+    /// Steps until the session's saga map is open.
+    static bool StepUntilSagaMapOpen(int maxFrames = 2000) {
+        return StepUntil(
+            [] {
+                GameSession* session = GameSession::Current();
+                return session != nullptr && session->SagaManager() != nullptr &&
+                       session->SagaManager()->IsOpen();
+            },
+            maxFrames);
     }
     /// A session exists and its loading scene is gone.
     static bool Loaded() {

@@ -47,6 +47,7 @@ public:
     void ChangeLanguage(const std::string&) override {}
     void SendFeedback() override {}
     void ShowPrivacyPolicy() override {}
+    void ShowTermsAndConditions() override {}
     void ToggleMusic(bool active) override {
         music = active;
         musicChange.Invoke(active);

@@ -478,6 +478,10 @@ public:
     Engine::Transform* ScreenContentContainer() const override { return root->GetTransform(); }
     Engine::Transform* FullscreenContentContainer() const override { return root->GetTransform(); }
     Engine::Canvas* Canvas() const override { return nullptr; }
+    ::EnergyUIView* EnergyView() const override { return nullptr; }
+    SoftCurrencyUIView* SoftCurrencyWallet() const override { return nullptr; }
+    HardCurrencyUIView* HardCurrencyWallet() const override { return nullptr; }
+    InsufficientHardCurencyPopup* InsufficientHCPopup() const override { return nullptr; }
     IBottomBarUIView& BottomBar() const override { return *bar; }
     SagaBottomBarUIView* SagaBottomBar() const override { return nullptr; }
     void DisableCanvas() override {}

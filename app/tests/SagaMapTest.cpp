@@ -52,13 +52,7 @@ protected:
         StandIns::StagePlayer::SetPlaying(false);
         MapTemplates::Register();
         StartProcess();
-        ASSERT_TRUE(StepUntil(
-            [] {
-                GameSession* session = GameSession::Current();
-                return session != nullptr && session->SagaManager() != nullptr &&
-                       session->SagaManager()->IsOpen();
-            },
-            2000));
+        ASSERT_TRUE(StepUntilSagaMapOpen());
     }
     static ISagaMapManager& Saga() { return *GameSession::Current()->SagaManager(); }
     static SagaMapController& Path() { return dynamic_cast<SagaMapController&>(*Saga().Controller()); }

@@ -28,18 +28,6 @@ int Count(const std::vector<std::string>& items, const std::string& item) {
     return static_cast<int>(std::count(items.begin(), items.end(), item));
 }
 
-// The screen point (from the bottom left) at the centre of the element, seen through the camera its
-// canvas is bound to.
-Engine::Vector2 ScreenCentre(Engine::Component* element) {
-    auto* rect = static_cast<Engine::RectTransform*>(element->GetTransform());
-    auto corners = rect->GetWorldCorners();
-    const Engine::Camera* camera =
-        element->GetComponentInParent<Engine::Canvas>()->RootCanvas()->EventCamera();
-    Engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
-    Engine::Vector3 high = camera->WorldToScreenPoint(corners[2]);
-    return {(low.x + high.x) / 2, (low.y + high.y) / 2};
-}
-
 /// The game as the executable starts it: with its localisation package, in English.
 class TrackingConsentPopupTest : public AppProcessTest {
 protected:

@@ -5,7 +5,7 @@
 
 EnergyHardCurrencyController::EnergyHardCurrencyController(IEnergyHardCurrencyModel& model,
                                                            EnergyHardCurrencyView& view)
-    : model(model), view(view) {}
+    : model(model), view(&view) {}
 
 EnergyHardCurrencyController::~EnergyHardCurrencyController() {
     Dispose();
@@ -15,8 +15,10 @@ void EnergyHardCurrencyController::Initialize() {
     if (initialized)
         return;
     initialized = true;
-    view.SetRewardText(model.RecoveredEnergyAmount());
-    view.OnButtonClicked().Add(this, &EnergyHardCurrencyController::HandleClick);
+    if (EnergyHardCurrencyView* button = view.Get()) {
+        button->SetRewardText(model.RecoveredEnergyAmount());
+        button->OnButtonClicked().Add(this, &EnergyHardCurrencyController::HandleClick);
+    }
     model.OnCostChanged().Add(this, &EnergyHardCurrencyController::HandleCost);
     model.OnInteractabilityChanged().Add(this, &EnergyHardCurrencyController::HandleInteractable);
     model.Initialize();
@@ -26,7 +28,8 @@ void EnergyHardCurrencyController::Dispose() {
     if (!initialized)
         return;
     initialized = false;
-    view.OnButtonClicked().Remove(this, &EnergyHardCurrencyController::HandleClick);
+    if (EnergyHardCurrencyView* button = view.Get())
+        button->OnButtonClicked().Remove(this, &EnergyHardCurrencyController::HandleClick);
     model.OnCostChanged().Remove(this, &EnergyHardCurrencyController::HandleCost);
     model.OnInteractabilityChanged().Remove(this, &EnergyHardCurrencyController::HandleInteractable);
     model.Dispose();
@@ -37,9 +40,11 @@ void EnergyHardCurrencyController::HandleClick() {
 }
 
 void EnergyHardCurrencyController::HandleCost(int cost) {
-    view.SetHardCurrencyText(cost);
+    if (EnergyHardCurrencyView* button = view.Get())
+        button->SetHardCurrencyText(cost);
 }
 
 void EnergyHardCurrencyController::HandleInteractable(bool interactable) {
-    view.SetButtonInteraction(interactable);
+    if (EnergyHardCurrencyView* button = view.Get())
+        button->SetButtonInteraction(interactable);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
 
-class EnergyHardCurrencyView;
+#include "economy/energy/EnergyHardCurrencyView.h"
 class IEnergyHardCurrencyModel;
 
 /// Binds the gem refill to the popup's gem button: its texts, its interactable flag and its taps.
 class EnergyHardCurrencyController final : public IDisposable {
 public:
-    /// The model and the view must outlive the controller; disposing it disposes the model.
+    /// The model must outlive the controller, the view may go with its scene first; disposing the
+    /// controller disposes the model.
     EnergyHardCurrencyController(IEnergyHardCurrencyModel& model, EnergyHardCurrencyView& view);
     ~EnergyHardCurrencyController() override;
     EnergyHardCurrencyController(const EnergyHardCurrencyController&) = delete;
@@ -24,6 +26,6 @@ private:
     void HandleInteractable(bool interactable);
 
     IEnergyHardCurrencyModel& model;
-    EnergyHardCurrencyView& view;
+    Engine::Weak<EnergyHardCurrencyView> view;
     bool initialized = false;
 };

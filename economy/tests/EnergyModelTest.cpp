@@ -12,6 +12,8 @@
 #include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyHardCurrencyView.h"
 #include "economy/energy/EnergyModel.h"
+#include "economy/energy/EnergyUIController.h"
+#include "economy/energy/EnergyUIPopupTemplate.h"
 #include "economy/tests/FakeAnalyticsManager.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "engine/app/Runtime.h"
@@ -42,9 +44,7 @@ public:
     int TimePerEnergy() const override { return timePerEnergy; }
     int EnergyPerGain() const override { return energyPerGain; }
     ::EnergyCostType EnergyCostType() const override { return ::EnergyCostType::QuitingOrLosingStage; }
-    EnergyRechargeCostType RechargeCostType() const override {
-        return EnergyRechargeCostType::HardCurrencyOrAd;
-    }
+    EnergyRechargeCostType RechargeCostType() const override { return rechargeCostType; }
     int MaxEnergy() const override { return maxEnergy; }
     int StagePlayCost() const override { return stagePlayCost; }
     int FtueStage() const override { return ftueStage; }
@@ -63,6 +63,7 @@ public:
     int energyHCAmount = 10;
     int energyHCCost = 20;
     float hcCostMultiplier = 1.5f;
+    EnergyRechargeCostType rechargeCostType = EnergyRechargeCostType::HardCurrencyOrAd;
 };
 
 using Testing::ZoneGuard;
@@ -339,6 +340,8 @@ protected:
     public:
         void Initialize(IRewardedAdManagerModel&) override {}
         bool IsUnlocked() const override { return unlocked; }
+        void Open() override {}
+        void OpenByInsufficientHCPopup() override {}
         Engine::Event<>& OnClose() override { return close; }
         void Dispose() override {}
         Engine::Event<> close;
@@ -473,6 +476,171 @@ TEST_F(EnergyGemRefillTest, TheGemButtonShowsTheRefillAndItsPriceAndATapBuys) {
     controller.Dispose();
     button->OnDelayedClick().Invoke();
     EXPECT_EQ(gems.Current(), 2) << "a disposed controller buys nothing";
+}
+
+/// The video refill as the energy HUD sees it: available or not, and nothing more.
+class IdleEnergyAd final : public IEnergyRewardAdModel {
+public:
+    Engine::Event<>& OnRewardGranted() override { return granted; }
+    Engine::Event<bool>& OnVisibilityChanged() override { return flag; }
+    Engine::Event<bool>& OnButtonAvaliabilityChanged() override { return flag; }
+    Engine::Event<const std::string&>& OnButtonLocalizationChanged() override { return term; }
+    Engine::Event<bool>& OnInteractabilityChanged() override { return flag; }
+    bool IsVisible() const override { return true; }
+    bool IsAdAvailable() const override { return true; }
+    void SetIsAdAvailable(bool) override {}
+    bool IsButtonAvailable() const override { return true; }
+    void SetIsButtonAvailable(bool) override {}
+    bool HasInternetConnection() const override { return true; }
+    void SetHasInternetConnection(bool) override {}
+    bool WasRewardGranted() const override { return false; }
+    bool IsInteractable() const override { return true; }
+    const std::string& ButtonLocalizationTerm() const override { return label; }
+    void Initialize(bool, bool) override {}
+    void Reset() override {}
+    void ShowAd() override {}
+    void Dispose() override {}
+    int RecoveredAmount() const override { return 4; }
+
+    Engine::Event<> granted;
+    Engine::Event<bool> flag;
+    Engine::Event<const std::string&> term;
+    std::string label = "Main/watch_ad_button";
+};
+
+class EnergyHudTest : public EnergyGemRefillTest {
+protected:
+    void TearDown() override {
+        hud.reset();
+        EnergyGemRefillTest::TearDown();
+    }
+    /// The counter and the popup over `energy` of `max`, the last point `sinceRecharge` ago.
+    void Show(int energy, int max, std::chrono::seconds sinceRecharge = {}) {
+        settings.maxEnergy = max;
+        data.Energy = energy;
+        data.LastRechargeTime = clock.now - sinceRecharge;
+        data.LastDailyRestartTime = clock.now;
+        auto& gemRefill = Refill(100);
+        Engine::GameObject* counter = Engine::GameObject::Create("EnergyView");
+        auto child = [counter](const char* name) {
+            return Engine::GameObject::Create(name, counter->GetTransform());
+        };
+        EnergyUIView::Parts parts;
+        parts.timerCanvas = child("Timer");
+        parts.timer = child("TimerText")->AddComponent<Engine::Text>();
+        parts.energy = child("Energy")->AddComponent<Engine::Text>();
+        parts.openEnergyRecoveryButton = child("Button")->AddComponent<ButtonBehaviourUI>();
+        parts.shopIcon = child("ShopIcon");
+        view = counter->AddComponent<EnergyUIView>();
+        view->SetParts(parts);
+        popup = EnergyUIPopupTemplate::Build(nullptr);
+        popup->OnOpen().Add([this] { ++openings; });
+        hud = std::make_unique<EnergyUIController>(*model, ad, gemRefill, *view, *popup);
+        hud->Initialize();
+        Seconds(1);
+    }
+    void TapCounter() const { view->RecoveryButton()->OnDelayedClick().Invoke(); }
+    bool GemButtonShown() const { return popup->HardCurrency()->GetGameObject()->ActiveSelf(); }
+    bool AdButtonShown() const { return popup->RewardAd()->GetGameObject()->ActiveSelf(); }
+    bool Layout(const char* name) const {
+        return popup->GetTransform()->Find("Panel")->Find(name)->GetGameObject()->ActiveSelf();
+    }
+
+    IdleEnergyAd ad;
+    EnergyUIView* view = nullptr;
+    EnergyUIPopup* popup = nullptr;
+    std::unique_ptr<EnergyUIController> hud;
+    int openings = 0;
+};
+
+TEST_F(EnergyHudTest, InfiniteEnergyShowsTheSignWithoutCountdownOrShopIconAndTheButtonOpensNothing) {
+    settings.ftueStage = 10;  // the first stages still run: energy stays infinite
+    Show(INT_MAX, 5);
+    EXPECT_EQ(view->EnergyText(), "\u221e");
+    EXPECT_FALSE(view->TimerShown());
+    EXPECT_FALSE(view->ShopIconShown());
+    TapCounter();
+    EXPECT_EQ(openings, 0);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(EnergyHudTest, AFullBarHidesTheCountdownAndTheButtonOpensTheFullLayout) {
+    Show(5, 5);
+    EXPECT_EQ(view->EnergyText(), "5");
+    EXPECT_TRUE(view->ShopIconShown());
+    EXPECT_FALSE(view->TimerShown());
+    TapCounter();
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(popup->NoEnergyLayoutShown());
+    EXPECT_EQ(popup->DescriptionTerm(), EnergyUIPopup::ENERGY_FULL_TERM);
+    EXPECT_TRUE(GemButtonShown());
+    EXPECT_TRUE(AdButtonShown());
+}
+
+TEST_F(EnergyHudTest, TheCountdownShowsMinutesAndSecondsAndHoursFromAnHourUp) {
+    const struct {
+        int timePerEnergy;
+        int sinceRecharge;
+        const char* shown;
+    } rows[] = {
+        {300, 53, "4:07"},
+        {300, 295, "0:05"},
+        {3723 + 10, 10, "1:02:03"},
+    };
+    for (const auto& row : rows) {
+        TearDown();
+        SetUp();
+        settings.timePerEnergy = row.timePerEnergy;
+        Show(4, 5, std::chrono::seconds(row.sinceRecharge));
+        EXPECT_TRUE(view->TimerShown()) << row.shown;
+        EXPECT_EQ(view->TimerText(), row.shown);
+    }
+    EXPECT_EQ(EnergyUIView::FormatTimeLeft(-std::chrono::seconds(3)), "0:00") << "an ended period";
+}
+
+TEST_F(EnergyHudTest, EachPopupStatusShowsItsLayoutAndTerm) {
+    Show(2, 5);
+    const struct {
+        EnergyPopupStatus status;
+        bool noEnergyLayout;
+        const char* term;
+    } rows[] = {
+        {EnergyPopupStatus::FailMaxEnergy, false, EnergyUIPopup::ENERGY_FULL_TERM},
+        {EnergyPopupStatus::FailMaxDailyAds, true, EnergyUIPopup::NO_ADS_TERM},
+        {EnergyPopupStatus::SuccessNoEnergy, true, EnergyUIPopup::NO_ENERGY_AD_TERM},
+        {EnergyPopupStatus::SuccessGetEnergy, false, EnergyUIPopup::GET_ENERGY_AD_TERM},
+    };
+    for (const auto& row : rows) {
+        model->OnOpenPopup().Invoke(row.status);
+        EXPECT_TRUE(popup->IsOpen());
+        EXPECT_EQ(popup->NoEnergyLayoutShown(), row.noEnergyLayout) << row.term;
+        EXPECT_EQ(popup->DescriptionTerm(), row.term);
+        EXPECT_NE(Layout("NoEnergy"), Layout("GetEnergy")) << "one layout at a time";
+    }
+    EXPECT_THROW(model->OnOpenPopup().Invoke(static_cast<EnergyPopupStatus>(7)),
+                 Engine::InvalidOperationException);
+}
+
+TEST_F(EnergyHudTest, TheRechargeCostDecidesWhichRefillButtonsShow) {
+    const struct {
+        EnergyRechargeCostType cost;
+        bool ad;
+        bool gems;
+    } rows[] = {
+        {EnergyRechargeCostType::HardCurrency, false, true},
+        {EnergyRechargeCostType::Ad, true, false},
+        {EnergyRechargeCostType::HardCurrencyOrAd, true, true},
+    };
+    for (const auto& row : rows) {
+        TearDown();
+        SetUp();
+        settings.rechargeCostType = row.cost;
+        Show(2, 5);
+        TapCounter();
+        EXPECT_TRUE(popup->IsOpen());
+        EXPECT_EQ(AdButtonShown(), row.ad) << static_cast<int>(row.cost);
+        EXPECT_EQ(GemButtonShown(), row.gems) << static_cast<int>(row.cost);
+    }
 }
 
 }  // namespace

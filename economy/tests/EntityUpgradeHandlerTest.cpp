@@ -41,6 +41,8 @@ public:
     Engine::Event<>& OnClose() override { return close; }
     Engine::Event<> close;
     bool IsUnlocked() const override { return unlocked; }
+    void Open() override {}
+    void OpenByInsufficientHCPopup() override {}
     void Dispose() override {}
     bool unlocked = false;
 };

@@ -66,6 +66,8 @@ public:
     Engine::Event<>& OnClose() override { return close; }
     Engine::Event<> close;
     bool IsUnlocked() const override { return false; }
+    void Open() override {}
+    void OpenByInsufficientHCPopup() override {}
     void Dispose() override {}
 };
 

@@ -1,7 +1,12 @@
 #include "engine/app/Application.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 
@@ -36,7 +41,20 @@ void Application::QuitWithError(const std::string& message) {
 
 void Application::OpenURL(const std::string& url) {
     openedUrls.push_back(url);
-    Debug::Log("Open URL: " + url);
+    // A link's query may carry the player's ids (the feedback mail's GameId): the log names only the
+    // address, the journal keeps the whole link.
+    Debug::Log("Open URL: " + url.substr(0, url.find('?')));
+    if (dataPath.empty())
+        return;
+    nlohmann::json line = {{"time", Time::realtimeSinceStartupAsDouble()}, {"url", url}};
+    std::error_code error;
+    std::filesystem::create_directories(dataPath, error);
+    std::ofstream journal(dataPath / OPENED_URLS_FILE, std::ios::app);
+    if (!journal)
+        Debug::LogWarning(std::string("Opened links are not recorded: ") + OPENED_URLS_FILE +
+                          " cannot be written");
+    else
+        journal << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 void Application::MoveTaskToBack() {

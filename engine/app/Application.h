@@ -49,6 +49,9 @@ public:
     static void ReportUnhandledException(std::exception_ptr e);
 
     /// Opens a link with the system; recorded so tests and headless runs can see it.
+    /// The journal of opened links in the data folder, one JSON object ("time", "url") a line.
+    static constexpr const char* OPENED_URLS_FILE = "opened-urls.jsonl";
+    /// Hands the link to the system: recorded whole in OpenedUrls and the journal, logged without its query.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls() { return openedUrls; }
     /// The phone's "move the task to the back": minimise the window and pause.

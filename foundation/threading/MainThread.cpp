@@ -32,7 +32,8 @@ Engine::SynchronizationContext* MainThread::Context() {
 }
 
 bool MainThread::IsOnMainThread() {
-    return gameThread.has_value() && *gameThread == std::this_thread::get_id();
+    const std::thread::id id = gameThread.load();
+    return id != std::thread::id() && id == std::this_thread::get_id();
 }
 
 void MainThread::Initialize(bool) {
@@ -116,7 +117,7 @@ void MainThread::ClearQueue() {
 void MainThread::ResetForTests() {
     Destroy();
     ClearQueue();
-    gameThread.reset();
+    gameThread.store(std::thread::id());
     capturedContext = nullptr;
     if (Engine::SynchronizationContext::Current() == &SharedContext())
         Engine::SynchronizationContext::SetCurrent(nullptr);

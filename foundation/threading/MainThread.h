@@ -35,6 +35,9 @@ public:
     static void ClearQueue();
     /// Forgets the main thread and its context (tests that start a fresh process state).
     static void ResetForTests();
+    /// Runs every queued action on the calling thread now. A frame does this; teardown that must let
+    /// work stepping through the main thread finish, once frames have stopped, does it by hand.
+    static void Drain();
 
 protected:
     void Awake() override;
@@ -43,11 +46,11 @@ protected:
 
 private:
     static void Enqueue(std::function<void()> action);
-    static void Drain();
 
     /// Read from any thread (ScheduleTask checks it) while the main thread sets and clears it.
     static inline std::atomic<MainThread*> instance = nullptr;
-    static inline std::optional<std::thread::id> gameThread;
+    /// Read from any thread; a default id means no main thread yet.
+    static inline std::atomic<std::thread::id> gameThread{};
 };
 
 /// The main thread's synchronisation context: it posts through the dispatcher's queue.

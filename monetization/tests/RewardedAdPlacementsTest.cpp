@@ -207,6 +207,8 @@ class Shop final : public IShopModel {
 public:
     void Initialize(IRewardedAdManagerModel&) override {}
     bool IsUnlocked() const override { return true; }
+    void Open() override {}
+    void OpenByInsufficientHCPopup() override {}
     Engine::Event<>& OnClose() override { return close; }
     void Dispose() override {}
     Engine::Event<> close;

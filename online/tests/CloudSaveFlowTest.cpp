@@ -209,6 +209,27 @@ TEST_F(CloudSaveFlowTest, ACancelledPlatformSignInTurnsTheOptionOffAndSignsOut) 
                               "PlayGamesAuthenticator, Message: Canceled"));
 }
 
+// The process closes the user while a sign-in may still be stepping through the main thread and the
+// platform's thread: it must refuse new ones and report the running one until it is over.
+TEST_F(CloudSaveFlowTest, AClosedUserStartsNoSignInAndReportsTheRunningOneUntilItIsOver) {
+    CloudDevice device(folder.Path() / "a", Root(), {{PlayGamesSim::Status::Success}, false, "p"});
+    UserAuthHandler& auth = device.user->AuthHandler();
+    Engine::Task<bool> running = auth.PlatformAuth().SignIn(true, false);
+    EXPECT_FALSE(auth.Idle());
+    auth.Close();
+    ASSERT_TRUE(device.RunUntil([&] { return auth.Idle(); }));
+    EXPECT_TRUE(running.IsCompleted());
+
+    const std::size_t calls = device.games.Journal().size();
+    Engine::Task<bool> refused = auth.PlatformAuth().SignIn(true, false);
+    ASSERT_TRUE(refused.IsCompleted());
+    EXPECT_FALSE(refused.Result());
+    device.settings.TogglePlatformAutoLogin(false);
+    EXPECT_TRUE(auth.Idle());
+    device.Settle();
+    EXPECT_EQ(device.games.Journal().size(), calls);
+}
+
 TEST_F(CloudSaveFlowTest, TwoDevicesOfOneAccountNeverOverwriteEachOthersProgress) {
     CloudDevice a(folder.Path() / "a", Root(), {{}, false, "same"});
     DeviceRules rulesA(a);

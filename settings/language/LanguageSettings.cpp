@@ -31,6 +31,9 @@ LanguageSettings::LanguageSettings(GameSettingsData& data, IPersistence& persist
     }
     package->SetCurrentLanguage(data.activeLanguage);
     data.activeLanguage = package->CurrentLanguage();
+    // The renderer's list starts as the package's default order, in which the Japanese font is placed.
+    if (Engine::FontFallbacks::Default().empty())
+        Engine::FontFallbacks::Default() = package->FontFallbacks(std::string());
     ReorderFontFallbacks(data.activeLanguage);
     Platform::LocalizationPackage::OnLocalize().Invoke();
 }

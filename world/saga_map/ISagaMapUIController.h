@@ -2,6 +2,7 @@
 
 #include "foundation/core/IDisposable.h"
 
+class EnergyUIController;
 class IBottomBarUIController;
 class IMapModel;
 class MapUIController;
@@ -14,6 +15,8 @@ class ISagaMapUIController : public IDisposable {
 public:
     /// The progress widget and the restaurants' upgrade buttons.
     virtual IRestaurantManagerUIController& RestaurantManager() const = 0;
+    /// The energy counter and its popup; null when the screen has none.
+    virtual ::EnergyUIController* EnergyController() const = 0;
     /// The active map's bottom bar; null before the first map is bound.
     virtual IBottomBarUIController* BottomBar() const = 0;
     virtual ISagaBottomBarUIController& SagaBottomBar() const = 0;

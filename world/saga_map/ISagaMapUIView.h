@@ -2,7 +2,11 @@
 
 #include "ui/bottom_bar/IBottomBarUIView.h"
 
+class EnergyUIView;
+class HardCurrencyUIView;
+class InsufficientHardCurencyPopup;
 class SagaBottomBarUIView;
+class SoftCurrencyUIView;
 namespace Engine {
 class Camera;
 class Canvas;
@@ -19,6 +23,13 @@ public:
     virtual Engine::Transform* ScreenContentContainer() const = 0;
     virtual Engine::Transform* FullscreenContentContainer() const = 0;
     virtual Engine::Canvas* Canvas() const = 0;
+    /// The energy counter; null when the screen has none.
+    virtual ::EnergyUIView* EnergyView() const = 0;
+    /// The coin and gem counters; null when the screen has none.
+    virtual SoftCurrencyUIView* SoftCurrencyWallet() const = 0;
+    virtual HardCurrencyUIView* HardCurrencyWallet() const = 0;
+    /// The popup about missing gems; null when the screen has none.
+    virtual InsufficientHardCurencyPopup* InsufficientHCPopup() const = 0;
     /// The bottom bar view the active map's bottom bar drives.
     virtual IBottomBarUIView& BottomBar() const = 0;
     /// The shop's bar, shown while the shop is unlocked.

@@ -13,6 +13,7 @@ SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& u
       uiView(uiView),
       restaurantManager(std::move(parts.restaurantManager)),
       stageManagerUI(std::move(parts.stageManagerUI)),
+      energyController(std::move(parts.energyController)),
       sagaBottomBar(std::make_unique<SagaBottomBarUIController>(uiView.SagaBottomBar())) {}
 
 SagaMapUIController::~SagaMapUIController() {
@@ -25,6 +26,8 @@ ISagaBottomBarUIController& SagaMapUIController::SagaBottomBar() const {
 
 void SagaMapUIController::Initialize() {
     restaurantManager->Initialize();
+    if (energyController)
+        energyController->Initialize();
     if (!subscribed) {
         subscribed = true;
         model.OnIAPShopVisibilityChanged().Add(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
@@ -54,6 +57,8 @@ void SagaMapUIController::Dispose() {
     disposed = true;
     stageManagerUI->Dispose();
     restaurantManager->Dispose();
+    if (energyController)
+        energyController->Dispose();
     if (subscribed)
         model.OnIAPShopVisibilityChanged().Remove(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
     subscribed = false;

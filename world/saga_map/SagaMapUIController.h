@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/energy/EnergyUIController.h"
 #include "service/StageManagerUIController.h"
 #include "world/saga_map/ISagaMapUIController.h"
 
@@ -16,6 +17,8 @@ public:
     struct Parts {
         std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
         std::unique_ptr<StageManagerUIController> stageManagerUI;
+        /// The energy counter and its popup; none when the session has no energy HUD to give.
+        std::unique_ptr<::EnergyUIController> energyController;
     };
 
     SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& uiView, Parts parts);
@@ -24,6 +27,7 @@ public:
     SagaMapUIController& operator=(const SagaMapUIController&) = delete;
 
     IRestaurantManagerUIController& RestaurantManager() const override { return *restaurantManager; }
+    ::EnergyUIController* EnergyController() const override { return energyController.get(); }
     IBottomBarUIController* BottomBar() const override { return bottomBar; }
     ISagaBottomBarUIController& SagaBottomBar() const override;
     StageManagerUIController& StageManagerUI() const override { return *stageManagerUI; }
@@ -39,6 +43,7 @@ private:
     ISagaMapUIView& uiView;
     std::unique_ptr<IRestaurantManagerUIController> restaurantManager;
     std::unique_ptr<StageManagerUIController> stageManagerUI;
+    std::unique_ptr<::EnergyUIController> energyController;
     std::unique_ptr<SagaBottomBarUIController> sagaBottomBar;
     IBottomBarUIController* bottomBar = nullptr;
     bool subscribed = false;

@@ -20,6 +20,10 @@ public:
         BottomBarUIView* bottomBar = nullptr;
         Engine::CanvasGroup* canvasGroup = nullptr;
         SagaBottomBarUIView* sagaBottomBar = nullptr;
+        ::EnergyUIView* energyView = nullptr;
+        SoftCurrencyUIView* softCurrencyWallet = nullptr;
+        HardCurrencyUIView* hardCurrencyWallet = nullptr;
+        InsufficientHardCurencyPopup* insufficientHCPopup = nullptr;
     };
     /// Scene data.
     void SetReferences(References value) { refs = value; }
@@ -28,6 +32,10 @@ public:
     Engine::Transform* ScreenContentContainer() const override { return refs.screenContentContainer; }
     Engine::Transform* FullscreenContentContainer() const override { return refs.fullscreenContentContainer; }
     Engine::Canvas* Canvas() const override { return canvas.Get(); }
+    ::EnergyUIView* EnergyView() const override { return refs.energyView; }
+    SoftCurrencyUIView* SoftCurrencyWallet() const override { return refs.softCurrencyWallet; }
+    HardCurrencyUIView* HardCurrencyWallet() const override { return refs.hardCurrencyWallet; }
+    InsufficientHardCurencyPopup* InsufficientHCPopup() const override { return refs.insufficientHCPopup; }
     IBottomBarUIView& BottomBar() const override;
     SagaBottomBarUIView* SagaBottomBar() const override { return refs.sagaBottomBar; }
     void DisableCanvas() override;

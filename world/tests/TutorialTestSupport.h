@@ -42,6 +42,7 @@ public:
     void ChangeLanguage(const std::string&) override {}
     void SendFeedback() override {}
     void ShowPrivacyPolicy() override {}
+    void ShowTermsAndConditions() override {}
     void ToggleMusic(bool) override {}
     void ToggleNotification(bool) override {}
     void TogglePlatformAutoLogin(bool) override {}

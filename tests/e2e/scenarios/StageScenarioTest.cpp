@@ -12,6 +12,7 @@
 #include "floor/ICustomerCentralModel.h"
 #include "monetization/ClutchAdView.h"
 #include "service/IStageModel.h"
+#include "settings/rate_us/IRateUsModel.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/SentEvents.h"
@@ -285,6 +286,10 @@ TEST_F(StageScenarioTest, TheBotPlaysEachStageOfTheFirstRestaurantOnceWinningThe
         if (energy.CurrentEnergy() < energy.MaxEnergy())
             energy.Restore(energy.MaxEnergy() - energy.CurrentEnergy());
     });
+    // Unlocking stage index 10 brings up the rate-us questions on the saga map: the player declines both.
+    IRateUsModel& rateUs = *GameSession::Current()->RateUsModel();
+    ScopedListener<RateUsPopupType> declined(rateUs.OnOpenPopup(),
+                                             [&](RateUsPopupType) { rateUs.CancelFeedback(); });
     StartBot();
     PressPlay();
     ASSERT_TRUE(Play([&] { return results.size() > LastStage; }, FramesPerSecond * 60 * 30))

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Task.h"
+
+class DebugOptionsRegistry;
+template <class T>
+class ICurrencyWallet;
+
+/// The developers' options container: currencies, energy, stages, saves, time and frame rate, reloads
+/// and a crash, registered by name in the debug console's registry. Getters answer neutral values (0,
+/// false) while the session or the model they read does not exist.
+class QuorvaneDebugOptions {
+public:
+    static constexpr const char* SAVE_STATE_EXTENSION = ".json";
+
+    /// Creates the container and registers its options, once per process; nothing in builds without
+    /// the debug panel.
+    static void Init();
+    /// Registers every option of a container in the registry.
+    static void RegisterAll(DebugOptionsRegistry& registry);
+
+    /// Flushes the save and copies it to `name` + ".json" in the save folder.
+    static Engine::Task<> SaveState(std::string name);
+    /// Loads `name` + ".json" and reloads the game with it; a missing state changes nothing.
+    static Engine::Task<> LoadState(std::string name);
+    /// Earns or spends the difference to `value` with the source Hack.
+    static void SetCurrencyValue(ICurrencyWallet<int>* wallet, int value);
+    /// The first stage that is not complete gets one more star (or all of them), is completed and
+    /// unlocks the next; false when every stage is complete.
+    static bool AddStarsToFirstIncompleteStage(bool allStars);
+
+    /// An editable number of the "Upgrades" category that nothing reads.
+    static inline int TableId = 0;
+};

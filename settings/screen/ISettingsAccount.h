@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "online/AuthState.h"
+
+/// The accounts as the settings screen shows them: the cloud account's state and id, and the platform
+/// game service's sign-in with its achievements screen.
+class ISettingsAccount {
+public:
+    virtual ~ISettingsAccount() = default;
+    /// The cloud account's sign-in state.
+    virtual AuthState State() const = 0;
+    /// The cloud user id; empty while signed out.
+    virtual std::string FirebaseId() const = 0;
+    /// Raised on the main thread when the cloud account's state changes.
+    virtual Engine::Event<AuthState>& OnAuthStateChange() = 0;
+    /// The platform game service's handler is signed in.
+    virtual bool PlatformAuthenticated() const = 0;
+    /// Raised when the platform sign-in's state changes.
+    virtual Engine::Event<AuthState>& OnPlatformStateChange() = 0;
+    /// Opens the platform game service's achievements screen.
+    virtual void ShowAchievements() = 0;
+};

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell/PersistentUIView.h"
+#include "app/shell/UIManager.h"
+#include "app/tests/AppProcessTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/resources/PlayerPrefs.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
+#include "platform/review/InAppReviewSim.h"
+#include "service/StageManagerUIController.h"
+#include "settings/language/LanguageSelectionUIView.h"
+#include "settings/rate_us/RateUsPopup.h"
+#include "settings/screen/SettingsUIView.h"
+#include "ui/shell/CloseButton.h"
+
+namespace {
+
+using Toggle = SettingsUIView::Toggle;
+using Control = SettingsUIView::Control;
+using Section = SettingsUIView::Section;
+
+/// The game as the executable starts it, in English, on the saga map (the tests' player holds the
+/// stage's popup), tapped as a player taps.
+class SettingsScreenTest : public AppProcessTest {
+protected:
+    void SetUp() override {
+        AppProcessTest::SetUp();
+        InstallEnglish();
+    }
+    void TearDown() override {
+        AppProcessTest::TearDown();
+        Platform::LocalizationPackage::Install(nullptr);
+    }
+    static void InstallEnglish() {
+        Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>(
+            [](const std::string&) -> std::optional<std::string> { return "en_GB.UTF-8"; }));
+    }
+    void Boot() {
+        StartProcess();
+        ASSERT_TRUE(StepUntil(Loaded, 2000));
+        StepUntil([] { return false; }, 60);  // the black fade lifts off the HUD
+    }
+    /// Boots onto the saga map, where the tests' player taps the frontier node and closes its pre-stage
+    /// popup again, leaving the map to the test.
+    void BootOnSagaMap() {
+        Boot();
+        ASSERT_TRUE(StepUntil(PreStagePopupClosedOnMap, 600));
+        Frames(10);
+        ASSERT_TRUE(GameSession::Current()->SagaManager()->IsOpen());
+    }
+    static bool PreStagePopupClosedOnMap() {
+        StandIns::StagePlayer* player = GameSession::Current()->StagePlayer();
+        StageManagerUIController* stageUI = player != nullptr ? player->StageUI() : nullptr;
+        return GameSession::Current()->SagaManager()->IsOpen() && stageUI != nullptr &&
+               stageUI->View().IsValueCreated() && !stageUI->View().Value().IsOpen();
+    }
+    /// Starts the next stage and leaves it for the saga map, whose opening ends with its animations.
+    static void ReturnToSagaMapFromAStage() {
+        ISagaMapManager& saga = *GameSession::Current()->SagaManager();
+        IStageManagerModel& stages = *GameSession::Current()->StageManager();
+        stages.StartStage();
+        ASSERT_TRUE(StepUntil([&] { return !saga.IsOpen(); }, 600));
+        stages.ExitStage();
+        stages.OpenSagaMap();
+        ASSERT_TRUE(StepUntil([&] { return saga.IsOpen(); }, 600));
+    }
+    static void Frames(int count) {
+        StepUntil([] { return false; }, count);
+    }
+    /// A press and, a frame later, the release at the element's centre; then the button's feedback.
+    static void Tap(const Engine::Component* element) {
+        ASSERT_NE(element, nullptr);
+        Engine::Input::PointerDown(0, ScreenCentre(element));
+        Frames(1);
+        Engine::Input::PointerUp(0);
+        Frames(30);
+    }
+    static PersistentUIView& Hud() { return *GameSession::Current()->UIManager()->PersistentUIView(); }
+    static SettingsUIView* Panel() {
+        return Hud().FullScreenUIContainer()->GetGameObject()->GetComponentInChildren<SettingsUIView>(true);
+    }
+    static void OpenSettings() {
+        Tap(Hud().SettingsButton().InteractButton());
+
+        ASSERT_TRUE(StepUntil([] { return Panel() != nullptr && Panel()->IsOpen(); }, 120));
+    }
+    static const Engine::Component* CloseButtonOf(Engine::Component* screen) {
+        return screen->GetGameObject()->GetComponentInChildren<CloseButton>();
+    }
+};
+
+TEST_F(SettingsScreenTest, TheCogOpensThePausedSagaMapLayoutAndMutedMusicStaysMutedAfterARestart) {
+    BootOnSagaMap();
+    SettingsButtonUIView& button = Hud().SettingsButton();
+    EXPECT_TRUE(button.CogIconShown());
+    const float running = Engine::Time::timeScale();
+    ASSERT_GT(running, 0);
+    OpenSettings();
+    SettingsUIView* panel = Panel();
+    EXPECT_EQ(panel->UIId(), "settings");
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    EXPECT_EQ(panel->WindowHeight(), SettingsUIView::SAGA_HEIGHT);
+    EXPECT_FALSE(panel->Get(Control::ExitStage)->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->Get(Control::Debugger)->GetGameObject()->ActiveSelf());  // a signed-out player
+    for (Section section : {Section::Language, Section::Notifications, Section::PlatformLogin})
+        EXPECT_TRUE(panel->Get(section)->ActiveSelf());
+    EXPECT_TRUE(panel->Get(Toggle::Music)->Selected());
+
+    Tap(panel->Get(Toggle::Music));
+    EXPECT_FALSE(ApplicationSession::Settings()->IsMusicActive());
+    EXPECT_FALSE(panel->Get(Toggle::Music)->Selected());
+    Tap(CloseButtonOf(panel));
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsOpen(); }, 60));
+    EXPECT_EQ(Engine::Time::timeScale(), running);
+
+    // A second start on the same data folder.
+    Engine::PlayerPrefs::Save();
+    Engine::Runtime::Reset();
+    Quorvane::Threading::MainThread::ResetForTests();
+    ApplicationSession::ResetForTests();
+    LoadingScene::ResetForTests();
+    Engine::Application::SetPersistentDataPath(dataDir);
+    Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
+    GameScenes::RegisterAll();
+    InstallEnglish();
+    BootOnSagaMap();
+    EXPECT_FALSE(ApplicationSession::Settings()->IsMusicActive());
+    OpenSettings();
+    EXPECT_FALSE(Panel()->Get(Toggle::Music)->Selected());
+}
+
+TEST_F(SettingsScreenTest, InAStageTheExitButtonWaitsForTheTutorialStepAndItsConfirmationLeadsToTheSagaMap) {
+    BootOnSagaMap();
+    ISagaMapManager* saga = GameSession::Current()->SagaManager();
+    GameSession::Current()->StageManager()->StartStage();
+    SettingsButtonUIView& button = Hud().SettingsButton();
+    ASSERT_TRUE(
+        StepUntil([&] { return button.PauseIconShown() && button.GetGameObject()->ActiveSelf(); }, 600));
+    EXPECT_FALSE(saga->IsOpen());
+
+    ApplicationSession::Settings()->SetIsExitStageInteractable(false);  // as a tutorial step does
+    OpenSettings();
+    SettingsUIView* panel = Panel();
+    EXPECT_EQ(panel->WindowHeight(), SettingsUIView::STAGE_HEIGHT);
+    for (Section section : {Section::Language, Section::Notifications, Section::PlatformLogin})
+        EXPECT_FALSE(panel->Get(section)->ActiveSelf());
+    for (Control hidden : {Control::RateUs, Control::SendFeedback, Control::PrivacyPolicy,
+                           Control::TermsAndConditions, Control::RestorePurchase})
+        EXPECT_FALSE(panel->Get(hidden)->GetGameObject()->ActiveSelf());
+    ButtonBehaviourUI* exit = panel->Get(Control::ExitStage);
+    ASSERT_TRUE(exit->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(exit->Interactable());
+    Tap(exit);
+    EXPECT_FALSE(panel->ExitConfirmationPopup()->IsOpen());
+    Tap(CloseButtonOf(panel));
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsOpen(); }, 60));
+
+    ApplicationSession::Settings()->SetIsExitStageInteractable(true);
+    OpenSettings();
+    EXPECT_TRUE(exit->Interactable());
+    Tap(exit);
+    ConfirmationPopup* confirmation = panel->ExitConfirmationPopup();
+    ASSERT_TRUE(StepUntil([&] { return confirmation->IsOpen(); }, 60));
+    Engine::Transform* confirm =
+        confirmation->GetGameObject()->GetTransform()->Find("Panel")->Find("ConfirmButton");
+    ASSERT_NE(confirm, nullptr);
+    Tap(confirm->GetGameObject()->GetComponent<ButtonBehaviourUI>());
+    ASSERT_TRUE(StepUntil([&] { return saga->IsOpen(); }, 600));
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_GT(Engine::Time::timeScale(), 0);
+    EXPECT_TRUE(StepUntil([&] { return button.CogIconShown(); }, 60));
+}
+
+TEST_F(SettingsScreenTest, ChoosingGermanClosesTheSettingsAndTheirLabelsAndPixelsChange) {
+    BootOnSagaMap();
+    OpenSettings();
+    SettingsUIView* panel = Panel();
+    Frames(30);
+    const Testing::Frame english = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(english);
+    Engine::Text* title = nullptr;
+    for (Engine::Text* text : panel->GetGameObject()->GetComponentsInChildren<Engine::Text>())
+        if (text->GetGameObject()->Name() == "Title")
+            title = text;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "Settings");
+
+    Tap(panel->Get(Control::LanguageSelection));
+    auto* popup = Hud().PopupsContainer()->GetGameObject()->GetComponentInChildren<LanguageSelectionUIView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->UIId(), "language_selection");
+    std::vector<std::string> codes, green;
+    for (LanguageSelectionEntryUI* entry : popup->Entries()) {
+        codes.push_back(entry->LanguageCode());
+        if (entry->BackgroundSprite() == LanguageSelectionEntryUI::GREEN_BUTTON)
+            green.push_back(entry->LanguageCode());
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"de", "en"}));
+    EXPECT_EQ(green, std::vector<std::string>{"en"});
+
+    Tap(popup->Entries().front()->Button());
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsOpen(); }, 120));
+    EXPECT_EQ(ApplicationSession::Settings()->ActiveLanguage(), "de");
+    EXPECT_EQ(title->GetText(), "Einstellungen");
+    EXPECT_FALSE(popup->IsOpen()) << "the popup outlived the settings screen that opened it";
+    OpenSettings();
+    Frames(30);
+    const Testing::Frame german = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(german);
+    const Engine::Vector2 centre = ScreenCentre(title);
+    int differing = 0;
+    for (int dx = -60; dx <= 60; dx += 4) {
+        const int x = static_cast<int>(centre.x) + dx, y = german.height - static_cast<int>(centre.y);
+        differing += german.At(x, y) != english.At(x, y) ? 1 : 0;
+    }
+    EXPECT_GT(differing, 0) << "the title's pixels are the English ones";
+}
+
+struct RateUsCase {
+    std::string name;
+    bool enjoying;  // the answer to the first question; the second is always yes
+    Platform::Review::ReviewErrorCode requestAnswer;
+    std::vector<std::string> review;  // the review service's journal
+    std::string openedPrefix;         // the last link opened, or empty for none
+};
+
+class RateUsFlowTest : public SettingsScreenTest, public ::testing::WithParamInterface<RateUsCase> {};
+
+TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce) {
+    const RateUsCase& c = GetParam();
+    BootOnSagaMap();
+    Platform::Review::InAppReviewSim::Device().ScriptRequests({c.requestAnswer});
+    IStageManagerModel& stages = *GameSession::Current()->StageManager();
+    RateUsPopup& popup = Hud().RateUsPopup();
+    stages.SetNextStageIndex(9);
+    ReturnToSagaMapFromAStage();
+    Frames(30);
+    EXPECT_FALSE(popup.IsOpen()) << "stage index 9 is below the trigger";
+
+    stages.SetNextStageIndex(10);
+    ASSERT_EQ(stages.HighestStage(), 10);
+    ReturnToSagaMapFromAStage();
+    ASSERT_TRUE(StepUntil([&] { return popup.IsOpen(); }, 120));
+    EXPECT_TRUE(popup.Canvas(RateUsPopupType::Enjoying)->ActiveSelf());
+    const size_t opened = Engine::Application::OpenedUrls().size();
+
+    Tap(c.enjoying ? popup.YesButton() : popup.NoButton());
+    const RateUsPopupType second = c.enjoying ? RateUsPopupType::Review : RateUsPopupType::Feedback;
+    ASSERT_TRUE(popup.Canvas(second)->ActiveSelf());
+    EXPECT_EQ(popup.YesButton()->GetGameObject()->GetComponent<Engine::Image>()->Sprite(),
+              RateUsPopup::GREEN_BUTTON);
+    EXPECT_EQ(popup.NoButton()->GetGameObject()->GetComponent<Engine::Image>()->Sprite(),
+              RateUsPopup::RED_BUTTON);
+    Tap(popup.YesButton());
+    Frames(10);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_FALSE(GameSession::Current()->RateUsModel()->Enabled());
+    EXPECT_EQ(Platform::Review::InAppReviewSim::Device().Journal(), c.review);
+    const auto& urls = Engine::Application::OpenedUrls();
+    if (c.openedPrefix.empty()) {
+        EXPECT_EQ(urls.size(), opened);
+    } else {
+        ASSERT_EQ(urls.size(), opened + 1);
+        EXPECT_EQ(urls.back().rfind(c.openedPrefix, 0), 0u) << urls.back();
+    }
+
+    ReturnToSagaMapFromAStage();
+    Frames(30);
+    EXPECT_FALSE(popup.IsOpen()) << "the flow came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RateUsFlowTest,
+    ::testing::Values(
+        RateUsCase{
+            "YesYesRequestsTheReview",
+            true,
+            Platform::Review::ReviewErrorCode::NoError,
+            {R"({"call":"RequestReviewFlow"})", R"({"callback":"RequestReviewFlow","errorCode":"NoError"})",
+             R"({"call":"LaunchReviewFlow"})", R"({"callback":"LaunchReviewFlow","errorCode":"NoError"})"},
+            ""},
+        RateUsCase{"AReviewErrorOpensTheStorePage",
+                   true,
+                   Platform::Review::ReviewErrorCode::ErrorRequestingFlow,
+                   {R"({"call":"RequestReviewFlow"})",
+                    R"({"callback":"RequestReviewFlow","errorCode":"ErrorRequestingFlow"})"},
+                   "https://play.google.com/store/apps/details?id="},
+        RateUsCase{
+            "NoYesOpensTheFeedbackMail", false, Platform::Review::ReviewErrorCode::NoError, {}, "mailto:"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SettingsScreenTest, TheFeedbackMailNamesTheCloudIdAndTheLogKeepsItsQueryOut) {
+    Boot();
+    ApplicationSession::Settings()->SendFeedback();
+    const std::string link = Engine::Application::OpenedUrls().back();
+    EXPECT_NE(link.find("?subject=%5BVelmora%5D%20Feedback&body="), std::string::npos) << link;
+    EXPECT_NE(link.find("GameId%3A%20" + ApplicationSession::GetUser()->FirebaseId() + "%0A"),
+              std::string::npos)
+        << link;
+    for (const std::string& line : logs)
+        EXPECT_EQ(line.find("subject="), std::string::npos) << line;
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "Open URL: mailto:" + link.substr(7, link.find('?') - 7)),
+              logs.end());
+}
+
+}  // namespace
