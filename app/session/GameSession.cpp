@@ -446,6 +446,10 @@ void GameSession::CompleteInitialization() {
         .tutorialModel = tutorialModel.get(),
         .sagaMapManager = sagaManager.get(),
         .screenFader = &Fade(),
+        .companion = companionModel.get(),
+        .raycastBlocker = [this]() -> FullscreenRaycastBlocker* {
+            return uiManager ? uiManager->FullscreenRaycastBlocker() : nullptr;
+        },
         .mapModel = [this]() -> IMapModel* {
             IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
             return map != nullptr ? map->Model() : nullptr;

@@ -321,10 +321,22 @@ void SagaMapManager::PlayRestaurantUnlockAnimation(ISagaStageController* stage) 
 }
 
 void SagaMapManager::OnAnimationsFinished() {
+    if (animationsPaused) {
+        animationsEndPending = true;
+        return;
+    }
     if (cameraTracker)
         cameraTracker->Activate();
     sagaMapAnimationsFinished.Invoke();
     popupManager.TriggerPopups();
+}
+
+void SagaMapManager::ResumeAnimations() {
+    animationsPaused = false;
+    if (!animationsEndPending)
+        return;
+    animationsEndPending = false;
+    OnAnimationsFinished();
 }
 
 void SagaMapManager::CloseSagaMap() {

@@ -82,6 +82,8 @@ public:
                      IShopModel& shopModel) override;
     void UpdateActiveMap(IMapManager& mapManager) override;
     bool CanShowCloudSaveConflictPopup() const override;
+    void PauseAnimations() override { animationsPaused = true; }
+    void ResumeAnimations() override;
     void Dispose() override;
 
     /// Hands over the models of the screen's counters; given before the scene has loaded, they are built
@@ -148,6 +150,9 @@ private:
     int cameraInitialCullingMask = -1;
     bool firstInitialization = true;
     bool openingAtStart = false;
+    bool animationsPaused = false;
+    /// The sequence ended while held back.
+    bool animationsEndPending = false;
     bool listening = false;
     bool disposed = false;
     // A fade may end after the manager is gone.
