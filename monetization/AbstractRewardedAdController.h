@@ -66,6 +66,9 @@ protected:
         boundView = nullptr;
     }
 
+    /// A click of the button: shows the ad; a placement whose purchase goes first replaces it.
+    virtual void HandleButtonClicked() { model.ShowAd(); }
+
     M& model;
     Engine::Weak<V> view;
 
@@ -94,8 +97,6 @@ private:
         if (V* target = view.Get())
             target->SetButtonLocalization(term);
     }
-    void HandleButtonClicked() { model.ShowAd(); }
-
     Engine::Weak<V> boundView;
     bool bound = false;
 };

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "monetization/shop/ShopTemplates.h"
 #include "persistence/remote_config/holders/RemoteRestaurantManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "service/AnimatedGoalIconUI.h"
@@ -496,6 +497,7 @@ void BuildScreen(Engine::Transform* root) {
     slide->AddClip({SagaBottomBarUIView::SLIDE_IN, 0.3f, false, {}});
     slide->AddClip({SagaBottomBarUIView::SLIDE_OUT, 0.3f, false, {}});
     refs.sagaBottomBar = shopBar->GetGameObject()->AddComponent<SagaBottomBarUIView>();
+    refs.shopBottomBar = ShopTemplates::BuildBottomBarButton(shopBar);
     shopBar->GetGameObject()->SetActive(false);
     refs.restaurantManager = BuildProgressWidget(t);
     refs.upgradeIndicator = BuildUpgradeIndicator(t);
@@ -504,6 +506,9 @@ void BuildScreen(Engine::Transform* root) {
     refs.screenContentContainer = ViewBuilder::MakeRect("ScreenContent", t, ViewBuilder::Stretch);
     refs.fullscreenContentContainer = ViewBuilder::MakeRect("FullscreenContent", t, ViewBuilder::Stretch);
     SagaMapHudTemplates::Build(t, refs);
+    refs.badgeBundleOffer = ShopTemplates::BuildBadge(refs.screenContentContainer);
+    // The shop covers both bars: it comes after them.
+    refs.shop = ShopTemplates::BuildShop(t);
     canvas->GetGameObject()->AddComponent<SagaMapUIView>()->SetReferences(refs);
 }
 

@@ -38,6 +38,7 @@
 #include "monetization/IAdManager.h"
 #include "monetization/IEnergyRewardAdModel.h"
 #include "monetization/RewardedAdManagerModelFactory.h"
+#include "monetization/shop/ShopModelFactory.h"
 #include "online/FirebaseFunctions.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ISessionTimeModelFactory.h"
@@ -259,9 +260,11 @@ void GameSession::InitializeModels() {
     StartupJournal::Record("StageManagerModel.Initialize");
     auto dailyReset = std::make_unique<DailyResetProvider>(DateTimeProvider::Instance(), runner);
     StartupJournal::Record("DailyResetProvider");
-    shopModel = ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
-                                         *rewardManager, wallets, *uiManager->ItemEarnedFeedback(),
-                                         std::move(dailyReset), *stageManager, player->Shop(), *popupManager);
+    shopModel =
+        ::ShopModelFactory::Create(*iapManager->Model(), *analyticsManager, connectionVerifier,
+                                   *rewardManager, wallets, *uiManager->ItemEarnedFeedback(),
+                                   std::move(dailyReset), *stageManager, *player->Shop(), *popupManager);
+    StartupJournal::Record("ShopModel");
     upgradableEntityManager = ::UpgradableEntityManagerModelFactory::Create(
         *sessionData->RecipesUnlockedProgressData, save.GameContextsData,
         RemoteGameBalanceSettings::Instance(), RemoteRestaurantManagerSettings::Instance(), defaultWallet,
@@ -368,7 +371,7 @@ void GameSession::CompleteInitialization() {
     auto saga = std::make_unique<::SagaMapManager>(
         sessionData->RestaurantManagerData.get(), *cameraManager, *stageManager, persistentUI,
         RemoteRestaurantManagerSettings::Instance(), *analyticsManager, Fade(), *upgradableEntityManager,
-        *popupManager, audioModel->SFX(), *uiManager);
+        *popupManager, audioModel->SFX(), *uiManager, *iapManager->Model());
     ::SagaMapManager& sagaMap = *saga;
     sagaManager = std::move(saga);
     sagaManager->LoadAndInitializeSagaMap();
@@ -443,6 +446,10 @@ void GameSession::CompleteInitialization() {
         .tutorialModel = tutorialModel.get(),
         .sagaMapManager = sagaManager.get(),
         .screenFader = &Fade(),
+        .companion = companionModel.get(),
+        .raycastBlocker = [this]() -> FullscreenRaycastBlocker* {
+            return uiManager ? uiManager->FullscreenRaycastBlocker() : nullptr;
+        },
         .mapModel = [this]() -> IMapModel* {
             IMapManager* map = activeContext ? activeContext->MapManager() : nullptr;
             return map != nullptr ? map->Model() : nullptr;
@@ -481,6 +488,7 @@ void GameSession::CompleteInitialization() {
     if (runner != nullptr)
         stagePlayer->Initialize(*runner);
     shopModel->Initialize(*rewardedAdManager);
+    StartupJournal::Record("ShopModel.Initialize");
     energyHCModel = std::make_unique<::EnergyHardCurrencyModel>(*player->Energy(), *energyModel,
                                                                 wallets.HardCurrencyWallet(),
                                                                 RemoteEnergySettings::Instance(), *shopModel);
@@ -705,7 +713,10 @@ void GameSession::Terminate() {
             StartupJournal::Record("RewardedAdManagerModel.Dispose");
         });
     if (shopModel)
-        DisposePart("the shop", [&] { shopModel->Dispose(); });
+        DisposePart("the shop", [&] {
+            shopModel->Dispose();
+            StartupJournal::Record("ShopModel.Dispose");
+        });
     if (rateUsModel)
         DisposePart("the rate-us model", [&] {
             rateUsModel->Dispose();

@@ -20,7 +20,6 @@
 #include "app/shell/PauseHandlerModel.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ShellStandIns.h"
-#include "app/standins/ShopStandIns.h"
 #include "app/standins/WorldStandIns.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"

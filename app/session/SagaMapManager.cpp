@@ -24,6 +24,7 @@
 #include "foundation/core/Exceptions.h"
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "persistence/records/ShopData.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "service/StageManagerUIController.h"
 #include "service/StageManagerUIViewFactory.h"
@@ -51,7 +52,7 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
                                FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                                IUpgradableEntityManagerModel& upgradableEntityManagerModel,
                                IPopupManagerModel& popupManager, ISoundEffectsModel& sfx,
-                               UIManager& uiManager)
+                               UIManager& uiManager, IIAPManagerModel& iapManager)
     : restaurantManagerData(restaurantManagerData),
       restaurantManagerSettings(restaurantManagerSettings),
       upgradableEntityManagerModel(upgradableEntityManagerModel),
@@ -63,6 +64,7 @@ SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICa
       popupManager(popupManager),
       sfx(sfx),
       uiManager(uiManager),
+      iapManager(iapManager),
       mainCamera(cameraManager.ActiveCamera()) {
     StartupJournal::Record("SagaMapManager");
 }
@@ -101,16 +103,25 @@ void SagaMapManager::LoadAndInitializeSagaMap() {
 }
 
 void SagaMapManager::CreateModel(ITutorialModel& tutorial, IToastModel& toastModel,
-                                 ILimitedTimeBundleSettings&, ShopData*, IDateTimeProvider&,
-                                 ICoroutineRunner*, IShopModel& shopModel) {
+                                 ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
+                                 IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
+                                 IShopModel& shopModel) {
     StartupJournal::Record("SagaMapManager.CreateModel");
     if (restaurantManagerData == nullptr)
         throw Quorvane::InvalidOperationException("The saga map needs the saved restaurant progress.");
+    if (data == nullptr)
+        throw Quorvane::InvalidOperationException("The saga map needs the saved shop.");
     tutorialModel = &tutorial;
     this->shopModel = &shopModel;
     model = SagaMapModelFactory::Create(*restaurantManagerData, stageManager, restaurantManagerSettings,
                                         analyticsManager, upgradableEntityManagerModel, tutorial, toastModel,
-                                        sfx, shopModel);
+                                        sfx, shopModel,
+                                        {.data = *data->BundleData,
+                                         .settings = bundleSettings,
+                                         .runner = runner,
+                                         .dateTimeProvider = dateTimeProvider,
+                                         .iapManager = iapManager,
+                                         .popupManager = popupManager});
     model->OnOpenSagaMap().Add(this, &SagaMapManager::OpenSagaMap);
     model->OnCloseSagaMap().Add(this, &SagaMapManager::CloseSagaMap);
 }
@@ -171,6 +182,8 @@ void SagaMapManager::Build(Engine::Scene& scene) {
         stageManager, StageManagerUIViewFactory::CreateLazy(persistentUI.PopupsContainer()),
         model->RestaurantManager());
     parts.energyController = CreateEnergyController();
+    parts.waitingFeedback = uiManager.IAPWaitingFeedback();
+    parts.popupBundle = &persistentUI.PopupBundle();
     uiController = std::make_unique<SagaMapUIController>(*model, *uiView, std::move(parts));
     cameraTracker = std::make_unique<SagaMapCameraTracker>(*drag, uiController->RestaurantManager(),
                                                            restaurantManagerSettings.Restaurants(), *view,
@@ -308,10 +321,22 @@ void SagaMapManager::PlayRestaurantUnlockAnimation(ISagaStageController* stage) 
 }
 
 void SagaMapManager::OnAnimationsFinished() {
+    if (animationsPaused) {
+        animationsEndPending = true;
+        return;
+    }
     if (cameraTracker)
         cameraTracker->Activate();
     sagaMapAnimationsFinished.Invoke();
     popupManager.TriggerPopups();
+}
+
+void SagaMapManager::ResumeAnimations() {
+    animationsPaused = false;
+    if (!animationsEndPending)
+        return;
+    animationsEndPending = false;
+    OnAnimationsFinished();
 }
 
 void SagaMapManager::CloseSagaMap() {

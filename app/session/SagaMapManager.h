@@ -16,6 +16,7 @@ class FadeToBlackSceneTransition;
 class IAnalyticsManager;
 class ICamera;
 class ICameraManager;
+class IIAPManagerModel;
 class IPopupManagerModel;
 class IRestaurantManagerSettings;
 class ISoundEffectsModel;
@@ -50,7 +51,8 @@ public:
                    IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
                    FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                    IUpgradableEntityManagerModel& upgradableEntityManagerModel,
-                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager);
+                   IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
+                   IIAPManagerModel& iapManager);
     ~SagaMapManager() override;
     SagaMapManager(const SagaMapManager&) = delete;
     SagaMapManager& operator=(const SagaMapManager&) = delete;
@@ -80,6 +82,8 @@ public:
                      IShopModel& shopModel) override;
     void UpdateActiveMap(IMapManager& mapManager) override;
     bool CanShowCloudSaveConflictPopup() const override;
+    void PauseAnimations() override { animationsPaused = true; }
+    void ResumeAnimations() override;
     void Dispose() override;
 
     /// Hands over the models of the screen's counters; given before the scene has loaded, they are built
@@ -137,6 +141,7 @@ private:
     IPopupManagerModel& popupManager;
     ISoundEffectsModel& sfx;
     UIManager& uiManager;
+    IIAPManagerModel& iapManager;
     ITutorialModel* tutorialModel = nullptr;
     IMapManager* activeMap = nullptr;
     ICamera* mainCamera = nullptr;
@@ -145,6 +150,9 @@ private:
     int cameraInitialCullingMask = -1;
     bool firstInitialization = true;
     bool openingAtStart = false;
+    bool animationsPaused = false;
+    /// The sequence ended while held back.
+    bool animationsEndPending = false;
     bool listening = false;
     bool disposed = false;
     // A fade may end after the manager is gone.

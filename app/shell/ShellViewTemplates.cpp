@@ -28,6 +28,7 @@
 #include "monetization/PopupBundleOfferView.h"
 #include "monetization/RandomRewardTemplates.h"
 #include "monetization/RandomRewardView.h"
+#include "monetization/shop/ShopTemplates.h"
 #include "online/LocalNotificationsPopup.h"
 #include "online/LocalNotificationsPopupTemplate.h"
 #include "service/StageCompletedPopup.h"
@@ -182,7 +183,7 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.randomReward = RandomRewardTemplates::Build(popups);
     parts.stageCompletedPopup = Placeholder<StageCompletedPopup>("StageCompletedPopup", popups);
     parts.unlockableRestaurantUIView = UnlockableRestaurantUIView::Build(popups);
-    parts.popupBundle = Placeholder<PopupBundleOfferView>("PopupBundleOffer", popups);
+    parts.popupBundle = ShopTemplates::BuildPopupBundleOffer(popups);
     parts.rateUsPopup = RateUsPopupTemplate::Build(popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
     parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));

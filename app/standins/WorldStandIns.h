@@ -14,7 +14,6 @@
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ScreenTapper.h"
 #include "app/standins/ShellStandIns.h"
-#include "app/standins/ShopStandIns.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"

@@ -1,6 +1,7 @@
 #include "app/startup/GameScenes.h"
 #include "economy/rewards/EarnedItemTemplates.h"
 #include "monetization/InsufficientHardCurencyPopupTemplate.h"
+#include "monetization/shop/ShopTemplates.h"
 
 #include "app/audio/AudioTemplates.h"
 #include "app/camera/CameraTemplates.h"
@@ -67,6 +68,7 @@ void GameScenes::RegisterAll() {
     UpgradeMenuTemplates::Register();
     EarnedItemTemplates::Register();
     InsufficientHardCurencyPopupTemplate::Register();
+    ShopTemplates::Register();
     ShellViewTemplates::Register();
     BottomBarTemplates::Register();
     TableUITemplates::Register();

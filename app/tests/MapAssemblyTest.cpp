@@ -469,6 +469,7 @@ public:
         throw std::logic_error("not used");
     }
     IShopModel& Shop() const override { throw std::logic_error("not used"); }
+    IBundleModel& Bundle() const override { throw std::logic_error("not used"); }
     void CloseSagaMap() override {}
     void Initialize() override {}
     void OpenSagaMap() override {}
@@ -484,6 +485,9 @@ public:
     InsufficientHardCurencyPopup* InsufficientHCPopup() const override { return nullptr; }
     IBottomBarUIView& BottomBar() const override { return *bar; }
     SagaBottomBarUIView* SagaBottomBar() const override { return nullptr; }
+    ShopView* ShopScreen() const override { return nullptr; }
+    ShopBottomBarView* ShopBottomBar() const override { return nullptr; }
+    BadgeBundleOfferView* BadgeBundleOffer() const override { return nullptr; }
     void DisableCanvas() override {}
     void EnableCanvas() override {}
     void SetCamera(Engine::Camera*) override {}

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "monetization/IEnergyRewardAdModel.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
+#include "monetization/shop/ShopView.h"
 #include "settings/screen/SettingsButtonUIView.h"
 #include "ui/kit/LocalizationParamsManager.h"
 #include "ui/kit/UIParticlesManager.h"
@@ -67,9 +68,10 @@ TEST_F(SagaMapHudTest, TheCountersShowTheWalletsAVisibleEarnFliesCoinsAndATapOnT
               CurrencyInfo(coins.Current(), CurrencyType::Soft, MapId::Restaurant1).ToFormattedString());
     EXPECT_NE(coinView.Text().find(' '), std::string::npos);
 
-    StartupJournal::Clear();
+    ASSERT_NE(Screen().ShopScreen(), nullptr);
+    EXPECT_FALSE(Screen().ShopScreen()->IsOpen());
     gemView.Button()->OnDelayedClick().Invoke();
-    EXPECT_TRUE(Journaled("ShopModel.Open"));
+    EXPECT_TRUE(Screen().ShopScreen()->IsOpen());
 }
 
 TEST_F(SagaMapHudTest, AGemPaymentThatFallsShortOpensThePopupWithTheShortfallAndItsConfirmOpensTheShop) {
@@ -85,7 +87,7 @@ TEST_F(SagaMapHudTest, AGemPaymentThatFallsShortOpensThePopupWithTheShortfallAnd
               "20");
     EXPECT_EQ(Session().UIManager()->CloseableManager()->CurrentOpen(), static_cast<ICloseable*>(&popup));
 
-    StartupJournal::Clear();
+    ASSERT_NE(Screen().ShopScreen(), nullptr);
     popup.GetTransform()
         ->Find("Panel")
         ->Find("ConfirmButton")
@@ -94,8 +96,7 @@ TEST_F(SagaMapHudTest, AGemPaymentThatFallsShortOpensThePopupWithTheShortfallAnd
         ->OnDelayedClick()
         .Invoke();
     EXPECT_FALSE(popup.IsOpen());
-    EXPECT_EQ(StartupJournal::Steps(),
-              (std::vector<std::string>{"ShopModel.OpenByInsufficientHCPopup", "ShopModel.Open"}));
+    EXPECT_TRUE(Screen().ShopScreen()->IsOpen());
 }
 
 TEST_F(SagaMapHudTest, TheEnergyCounterOpensTheGetEnergyPopupOnTheScreenStackAndTheBackKeyClosesIt) {

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "monetization/tests/ShopModelDouble.h"
 #include "monetization/IShopModel.h"
 #include "monetization/InsufficientHardCurencyPopupTemplate.h"
 #include "platform/localization/Localization.h"
@@ -37,19 +38,18 @@ public:
 };
 
 /// Writes down every opening of the shop.
-class RecordingShop final : public IShopModel {
+class RecordingShop final : public Testing::ShopModelDouble {
 public:
-    void Initialize(IRewardedAdManagerModel&) override {}
-    bool IsUnlocked() const override { return true; }
-    void Open() override { calls.push_back("Open"); }
+    RecordingShop() { unlocked = true; }
+    void Open(std::optional<ShopCategoryId> category) override {
+        calls.push_back("Open");
+        ShopModelDouble::Open(category);
+    }
     void OpenByInsufficientHCPopup() override {
         calls.push_back("OpenByInsufficientHCPopup");
-        Open();
+        Open(ShopCategoryId::HardCurrency);
     }
-    Engine::Event<>& OnClose() override { return close; }
-    void Dispose() override {}
     std::vector<std::string> calls;
-    Engine::Event<> close;
 };
 
 class CurrencyCountersTest : public ShellTesting::ShellTest {

@@ -20,7 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/ZoneGuard.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "monetization/IShopModel.h"
+#include "monetization/tests/ShopModelDouble.h"
 
 namespace {
 
@@ -336,17 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The refill bought with gems, over the real energy model and gem wallet.
 class EnergyGemRefillTest : public EnergyModelTest {
 protected:
-    class Shop final : public IShopModel {
-    public:
-        void Initialize(IRewardedAdManagerModel&) override {}
-        bool IsUnlocked() const override { return unlocked; }
-        void Open() override {}
-        void OpenByInsufficientHCPopup() override {}
-        Engine::Event<>& OnClose() override { return close; }
-        void Dispose() override {}
-        Engine::Event<> close;
-        bool unlocked = false;
-    };
+    using Shop = Testing::ShopModelDouble;
 
     EnergyHardCurrencyModel& Refill(int gemBalance) {
         gemData.Current = gemBalance;

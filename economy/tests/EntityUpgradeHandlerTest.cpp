@@ -9,6 +9,7 @@
 #include "economy/upgrades/UpgradableEntitySettings.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/SoftCurrencyWalletModel.h"
+#include "monetization/tests/ShopModelDouble.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 
@@ -35,17 +36,7 @@ private:
     Log& log;
 };
 
-class Shop final : public IShopModel {
-public:
-    void Initialize(IRewardedAdManagerModel&) override {}
-    Engine::Event<>& OnClose() override { return close; }
-    Engine::Event<> close;
-    bool IsUnlocked() const override { return unlocked; }
-    void Open() override {}
-    void OpenByInsufficientHCPopup() override {}
-    void Dispose() override {}
-    bool unlocked = false;
-};
+using Shop = Testing::ShopModelDouble;
 
 struct Price {
     int coins;

@@ -22,6 +22,7 @@
 #include "floor/IOrderProductModel.h"
 #include "floor/tests/FloorSounds.h"
 #include "foundation/routines/ICoroutineRunner.h"
+#include "monetization/tests/ShopModelDouble.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/records/RestaurantManagerSettings.h"
 #include "service/IWorkerModel.h"
@@ -60,16 +61,7 @@ private:
     Engine::Event<> update;
 };
 
-class MenuShop final : public IShopModel {
-public:
-    void Initialize(IRewardedAdManagerModel&) override {}
-    Engine::Event<>& OnClose() override { return close; }
-    Engine::Event<> close;
-    bool IsUnlocked() const override { return false; }
-    void Open() override {}
-    void OpenByInsufficientHCPopup() override {}
-    void Dispose() override {}
-};
+using MenuShop = Testing::ShopModelDouble;
 
 class MenuAnalytics final : public Testing::AnalyticsManagerDouble {
 public:

@@ -34,6 +34,7 @@
 #include "monetization/StageInterval.h"
 #include "monetization/UpgradeRewardAdController.h"
 #include "monetization/UpgradeRewardAdModel.h"
+#include "monetization/tests/ShopModelDouble.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/records/PlayerData.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
@@ -203,15 +204,9 @@ public:
     std::vector<float> values;
 };
 
-class Shop final : public IShopModel {
+class Shop final : public Testing::ShopModelDouble {
 public:
-    void Initialize(IRewardedAdManagerModel&) override {}
-    bool IsUnlocked() const override { return true; }
-    void Open() override {}
-    void OpenByInsufficientHCPopup() override {}
-    Engine::Event<>& OnClose() override { return close; }
-    void Dispose() override {}
-    Engine::Event<> close;
+    Shop() { unlocked = true; }
 };
 
 using EnergyClock = EnergyTesting::FixedClock;

@@ -19,6 +19,7 @@
 #include "monetization/IAPFulfillmentFactory.h"
 #include "monetization/IAPLocalReceiptValidator.h"
 #include "monetization/IAPManager.h"
+#include "monetization/tests/ItemEarnedDouble.h"
 #include "online/AnalyticsManager.h"
 #include "online/tests/FakePersistence.h"
 #include "persistence/records/PlayerData.h"
@@ -98,25 +99,7 @@ public:
     int energy = 0;
 };
 
-class Popups final : public IItemEarnedModel {
-public:
-    void Show(const CurrencyInfo& currency) override {
-        shown.push_back((currency.Type == CurrencyType::Hard ? "gems " : "coins ") +
-                        std::to_string(currency.Value));
-    }
-    void ShowEnergy(int amount) override { shown.push_back("energy " + std::to_string(amount)); }
-    void Show(const std::string& itemId, const ICatalogModel&) override { shown.push_back("item " + itemId); }
-    Engine::Event<>& OnShow() override { return show; }
-    Engine::Event<>& OnAnimationEnd() override { return animationEnd; }
-    bool IsAnimating() const override { return false; }
-    void HandleAnimationEnd() override {}
-    bool TryGetNextItem(std::unique_ptr<IEarnableItem>& item) override {
-        item.reset();
-        return false;
-    }
-    std::vector<std::string> shown;
-    Engine::Event<> show, animationEnd;
-};
+using Popups = Testing::ItemEarnedDouble;
 
 class Overlay final : public IIAPWaitingFeedbackUIView {
 public:

@@ -3,9 +3,12 @@
 #include "foundation/json/Json.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/records/GameSaveData.h"
+#include "persistence/remote_config/records/DailyDealsSettings.h"
 
 void RegisterSaveRecordTypes() {
     Quorvane::Json::RegisterType<GameSaveData, Quorvane::Persistence::BaseSaveData>();
+    // A day's deals are saved whole, so they keep the prices they were put on sale with.
+    Quorvane::Json::RegisterType<DailyDealsEntrySettings, IDailyDealsEntrySettings>();
 }
 
 // The save records' JSON readers and writers, generated once here for every unit that names them.

@@ -12,6 +12,8 @@
 #include "persistence/GameSaveFile.h"
 #include "persistence/records/GameSaveMetadata.h"
 #include "persistence/records/SaveRecordTypes.h"
+#include "persistence/records/ShopData.h"
+#include "persistence/remote_config/records/DailyDealsSettings.h"
 
 using Quorvane::Persistence::BaseSaveData;
 using Quorvane::Persistence::GameSaveFile;
@@ -89,7 +91,8 @@ TEST(GameSaveDataTest, MissingPlayerRecordsReadAsFreshEnergyAdsAndShopAndNoneOfT
     ASSERT_NE(player.RewardedAds(), nullptr);
     EXPECT_NE(player.RewardedAds()->InterstitialAd, nullptr);
     ASSERT_NE(player.Shop(), nullptr);
-    EXPECT_NE(player.Shop()->DailyDealsData, nullptr);
+    EXPECT_NE(player.Shop()->DailyDeals, nullptr);
+    EXPECT_NE(player.Shop()->BundleData, nullptr);
     EXPECT_EQ(player.IAPData(), nullptr);
     EXPECT_EQ(player.Inventory(), nullptr);
     EXPECT_EQ(player.HardCurrency(), nullptr);
@@ -164,6 +167,46 @@ TEST(GameSaveDataTest, TheRegisteredModelTypeReadsWhereABaseSaveIsDeclaredAndNoO
     EXPECT_EQ(save->Id, "a");
     EXPECT_THROW(Json::FromJson<std::unique_ptr<BaseSaveData>>(Json::Parse(R"({"$type":"Other","id":"a"})")),
                  Engine::FormatException);
+}
+
+TEST(GameSaveDataTest, TheShopKeepsItsDealsWholeWithTheirTypeAndAnEarlierSavesShopStillLoads) {
+    RegisterSaveRecordTypes();
+    ShopData shop;
+    shop.DailyDeals->LastRefreshTime = std::chrono::sys_days{std::chrono::year{2026} / 12 / 28};
+    DailyDealsItemData item;
+    item.ItemsAvailable = 1;
+    item.ActiveProduct = std::make_unique<DailyDealsEntrySettings>(
+        4, DealType::HardCurrency, 30,
+        GenericRewardSettings{CurrencyRewardSettings{CurrencyType::Soft, 2500, MapId::Restaurant1},
+                              std::nullopt});
+    shop.DailyDeals->DealsItems.push_back(std::move(item));
+    shop.BundleData->CompletedBundleIds = {1, 2};
+    shop.BundleData->State = BundleState::Enabled;
+    shop.BundleData->ActiveBundleUID = 2;
+
+    const auto json = Json::ToJson(shop);
+    EXPECT_EQ(json["dailyDeals"]["dealsItems"][0]["activeProduct"]["$type"], "DailyDealsEntrySettings");
+    EXPECT_EQ(json["bundleData"]["completedBundleIds"], Json::Parse("[1,2]"));
+    const auto back = Json::FromJson<ShopData>(json);
+    ASSERT_EQ(back.DailyDeals->DealsItems.size(), 1u);
+    const auto* deal =
+        dynamic_cast<const DailyDealsEntrySettings*>(back.DailyDeals->DealsItems[0].ActiveProduct.get());
+    ASSERT_NE(deal, nullptr);
+    EXPECT_EQ(*deal, *dynamic_cast<const DailyDealsEntrySettings*>(
+                         shop.DailyDeals->DealsItems[0].ActiveProduct.get()));
+    EXPECT_EQ(back.DailyDeals->LastRefreshTime, shop.DailyDeals->LastRefreshTime);
+    EXPECT_EQ(back.BundleData->State, BundleState::Enabled);
+    EXPECT_EQ(back.BundleData->ActiveBundleUID, 2);
+    EXPECT_EQ(back.BundleData->CompletedBundleIds, (std::set<int>{1, 2}));
+
+    // The shop of an earlier build wrote two empty records under other keys.
+    const auto earlier =
+        Json::FromJson<ShopData>(Json::Parse(R"({"dailyDealsData":{},"limitedTimeBundleData":{}})"));
+    ASSERT_NE(earlier.DailyDeals, nullptr);
+    EXPECT_TRUE(earlier.DailyDeals->DealsItems.empty());
+    EXPECT_TRUE(earlier.DailyDeals->IsNullLastRefreshTime());
+    ASSERT_NE(earlier.BundleData, nullptr);
+    EXPECT_EQ(earlier.BundleData->State, BundleState::WaitTrigger);
 }
 
 TEST(GameSaveMetadataTest, AStampTakesTheCloudObjectsNameAndTimesAsBinaryDateTimes) {

@@ -21,7 +21,7 @@ TEST(SagaMapCountersTapTest, ATapOnTheGemCounterOpensTheShop) {
     ASSERT_EQ(run.exitCode, 0) << run.All();
     EXPECT_EQ(run.err.find("no active scene object named 'HardCurrencyWallet'"), std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("ShopModel.Open"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Sending event iap_shop_open"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ public:
     virtual Engine::Event<>& OnSagaMapOpenStarted() = 0;
     /// Raised when the map's sequence after an opening has finished.
     virtual Engine::Event<>& OnSagaMapAnimationsFinished() = 0;
+    /// Holds the sequence after an opening back: its end is not raised until ResumeAnimations.
+    virtual void PauseAnimations() = 0;
+    /// Lets the held sequence go on; an end reached meanwhile is raised now.
+    virtual void ResumeAnimations() = 0;
     /// Loads the saga map's scene; the saga map initializes itself once it has loaded.
     virtual void LoadAndInitializeSagaMap() = 0;
     /// Builds the saga map model.

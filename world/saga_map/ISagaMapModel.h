@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
 
+class IBundleModel;
 class IMapModel;
 class IRestaurantManagerModel;
 class IShopModel;
@@ -22,6 +23,8 @@ public:
     /// The upgradable cooks, dishes and appliances.
     virtual IUpgradableEntityManagerModel& UpgradableEntityManager() const = 0;
     virtual IShopModel& Shop() const = 0;
+    /// The bundle offers.
+    virtual IBundleModel& Bundle() const = 0;
     /// Closes when open.
     virtual void CloseSagaMap() = 0;
     /// Initialises the owned models.

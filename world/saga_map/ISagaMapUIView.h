@@ -9,6 +9,10 @@ class InsufficientHardCurencyPopup;
 class SagaBottomBarUIView;
 class SoftCurrencyUIView;
 class UpgradeIndicatorUIView;
+class BadgeBundleOfferView;
+class SagaBottomBarUIView;
+class ShopBottomBarView;
+class ShopView;
 namespace Engine {
 class Camera;
 class Canvas;
@@ -41,6 +45,12 @@ public:
     virtual IRestaurantManagerUIView* ProgressWidget() const { return nullptr; }
     /// The arrows towards upgradable restaurants off screen; null on a screen without them.
     virtual UpgradeIndicatorUIView* UpgradeIndicator() const { return nullptr; }
+    /// The shop screen; null in a scene without one.
+    virtual ShopView* ShopScreen() const = 0;
+    /// The shop button on the shop's bar; null in a scene without one.
+    virtual ShopBottomBarView* ShopBottomBar() const = 0;
+    /// The live bundle offer's badge; null in a scene without one.
+    virtual BadgeBundleOfferView* BadgeBundleOffer() const = 0;
     /// Switches the canvas off.
     virtual void DisableCanvas() = 0;
     /// Switches the canvas on.

@@ -8,11 +8,13 @@
 
 SagaMapModel::SagaMapModel(std::unique_ptr<IRestaurantManagerModel> restaurantManager,
                            IStageManagerModel& stageManager,
-                           IUpgradableEntityManagerModel& upgradableEntityManagerModel, IShopModel& shop)
+                           IUpgradableEntityManagerModel& upgradableEntityManagerModel, IShopModel& shop,
+                           std::unique_ptr<IBundleModel> bundle)
     : restaurantManager(std::move(restaurantManager)),
       stageManager(stageManager),
       upgradableEntityManagerModel(upgradableEntityManagerModel),
-      shop(shop) {
+      shop(shop),
+      bundle(std::move(bundle)) {
     stageManager.OnOpenSagaMap().Add(this, &SagaMapModel::HandleOpenSagaMap);
     stageManager.OnStageStarted().Add(this, &SagaMapModel::HandleStageStarted);
 }
@@ -23,6 +25,7 @@ SagaMapModel::~SagaMapModel() {
 
 void SagaMapModel::Initialize() {
     restaurantManager->Initialize();
+    bundle->Initialize();
     upgradableEntityManagerModel.Initialize(restaurantManager.get());
 }
 
@@ -62,4 +65,5 @@ void SagaMapModel::Dispose() {
     stageManager.OnOpenSagaMap().Remove(this, &SagaMapModel::HandleOpenSagaMap);
     stageManager.OnStageStarted().Remove(this, &SagaMapModel::HandleStageStarted);
     restaurantManager->Dispose();
+    bundle->Dispose();
 }

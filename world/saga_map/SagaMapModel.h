@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "monetization/shop/IBundleModel.h"
 #include "world/saga_map/ISagaMapModel.h"
 
 class IStageManagerModel;
@@ -10,7 +11,8 @@ class IStageManagerModel;
 class SagaMapModel final : public ISagaMapModel {
 public:
     SagaMapModel(std::unique_ptr<IRestaurantManagerModel> restaurantManager, IStageManagerModel& stageManager,
-                 IUpgradableEntityManagerModel& upgradableEntityManagerModel, IShopModel& shop);
+                 IUpgradableEntityManagerModel& upgradableEntityManagerModel, IShopModel& shop,
+                 std::unique_ptr<IBundleModel> bundle);
     ~SagaMapModel() override;
     SagaMapModel(const SagaMapModel&) = delete;
     SagaMapModel& operator=(const SagaMapModel&) = delete;
@@ -23,6 +25,7 @@ public:
         return upgradableEntityManagerModel;
     }
     IShopModel& Shop() const override { return shop; }
+    IBundleModel& Bundle() const override { return *bundle; }
     bool IsOpen() const { return isOpen; }
     void CloseSagaMap() override;
     void Initialize() override;
@@ -42,5 +45,6 @@ private:
     IStageManagerModel& stageManager;
     IUpgradableEntityManagerModel& upgradableEntityManagerModel;
     IShopModel& shop;
+    std::unique_ptr<IBundleModel> bundle;
     bool subscribed = true;
 };

@@ -1,5 +1,6 @@
 #include "world/saga_map/SagaMapModelFactory.h"
 
+#include "monetization/shop/BundleModelFactory.h"
 #include "world/restaurants/RestaurantManagerModelFactory.h"
 #include "world/saga_map/SagaMapModel.h"
 
@@ -7,9 +8,12 @@ std::unique_ptr<ISagaMapModel> SagaMapModelFactory::Create(
     RestaurantManagerData& data, IStageManagerModel& stageManager,
     IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
     IUpgradableEntityManagerModel& upgradableEntityManagerModel, ITutorialModel& tutorial, IToastModel& toast,
-    ISoundEffectsModel& sfx, IShopModel& shopModel) {
+    ISoundEffectsModel& sfx, IShopModel& shopModel, const Bundles& bundles) {
     auto restaurantManager = RestaurantManagerModelFactory::Create(
         data, stageManager, restaurantManagerSettings, analyticsManager, tutorial, toast, sfx);
+    auto bundle = BundleModelFactory::Create(bundles.data, bundles.settings, stageManager, bundles.runner,
+                                             bundles.dateTimeProvider, bundles.iapManager,
+                                             bundles.popupManager, shopModel);
     return std::make_unique<SagaMapModel>(std::move(restaurantManager), stageManager,
-                                          upgradableEntityManagerModel, shopModel);
+                                          upgradableEntityManagerModel, shopModel, std::move(bundle));
 }

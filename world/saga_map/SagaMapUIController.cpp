@@ -1,6 +1,12 @@
 #include "world/saga_map/SagaMapUIController.h"
 
 #include "app/map/MapUIController.h"
+#include "monetization/IShopModel.h"
+#include "monetization/shop/BadgeBundleOfferController.h"
+#include "monetization/shop/IBundleModel.h"
+#include "monetization/shop/PopupBundleOfferController.h"
+#include "monetization/shop/ShopBottomBarController.h"
+#include "monetization/shop/ShopControllerFactory.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"
 #include "ui/shell/TopBarUIController.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
@@ -25,6 +31,18 @@ SagaMapUIController::SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& u
     }
     if (parts.topBar != nullptr)
         topBar = std::make_unique<TopBarUIController>(*parts.topBar);
+    IShopModel& shopModel = model.Shop();
+    IBundleModel& bundle = model.Bundle();
+    if (ShopView* shopView = uiView.ShopScreen())
+        shop = ShopControllerFactory::Create(shopModel, *shopView, shopModel.HardCurrencyCategory(),
+                                             shopModel.DailyDeals(), bundle, parts.waitingFeedback);
+    if (parts.popupBundle != nullptr)
+        popupBundle = std::make_unique<PopupBundleOfferController>(shopModel, bundle, *parts.popupBundle,
+                                                                   parts.waitingFeedback);
+    if (BadgeBundleOfferView* badgeView = uiView.BadgeBundleOffer())
+        badge = std::make_unique<BadgeBundleOfferController>(shopModel, bundle.BundleOffer(), *badgeView);
+    if (ShopBottomBarView* button = uiView.ShopBottomBar())
+        shopBottomBar = std::make_unique<ShopBottomBarController>(shopModel, *button);
 }
 
 void SagaMapUIController::CreateUpgradeIndicator(IUpgradeIndicatorUIModel& indicatorModel) {
@@ -48,6 +66,8 @@ void SagaMapUIController::Initialize() {
         unlockableRestaurantUI->Initialize();
     if (upgradeIndicator)
         upgradeIndicator->Initialize();
+    if (badge)
+        badge->Initialize();
     if (!subscribed) {
         subscribed = true;
         model.OnIAPShopVisibilityChanged().Add(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
@@ -83,6 +103,14 @@ void SagaMapUIController::Dispose() {
         upgradeIndicator->Dispose();
     if (energyController)
         energyController->Dispose();
+    if (shop)
+        shop->Dispose();
+    if (popupBundle)
+        popupBundle->Dispose();
+    if (badge)
+        badge->Dispose();
+    if (shopBottomBar)
+        shopBottomBar->Dispose();
     if (subscribed)
         model.OnIAPShopVisibilityChanged().Remove(this, &SagaMapUIController::HandleIAPShopVisibilityChanged);
     subscribed = false;

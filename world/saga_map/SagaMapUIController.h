@@ -3,10 +3,17 @@
 #include <memory>
 
 #include "economy/energy/EnergyUIController.h"
+#include "foundation/lazy/ILazy.h"
 #include "service/StageManagerUIController.h"
 #include "world/saga_map/ISagaMapUIController.h"
 
+class BadgeBundleOfferController;
+class IIAPWaitingFeedbackUIView;
 class ISagaMapModel;
+class PopupBundleOfferController;
+class PopupBundleOfferView;
+class ShopBottomBarController;
+class ShopController;
 class ISagaMapUIView;
 class SagaBottomBarUIController;
 class TopBarUIView;
@@ -26,6 +33,10 @@ public:
         TopBarUIView* topBar = nullptr;
         /// The energy counter and its popup; none when the session has no energy HUD to give.
         std::unique_ptr<::EnergyUIController> energyController;
+        /// The purchase overlay the shop and the bundle popup share.
+        Quorvane::Lazy::ILazy<IIAPWaitingFeedbackUIView>* waitingFeedback = nullptr;
+        /// The bundle offer's popup of the persistent interface; none: no popup.
+        PopupBundleOfferView* popupBundle = nullptr;
     };
 
     SagaMapUIController(ISagaMapModel& model, ISagaMapUIView& uiView, Parts parts);
@@ -36,6 +47,8 @@ public:
     IRestaurantManagerUIController& RestaurantManager() const override { return *restaurantManager; }
     ::EnergyUIController* EnergyController() const override { return energyController.get(); }
     IBottomBarUIController* BottomBar() const override { return bottomBar; }
+    /// The shop screen's controller; null without a shop screen.
+    ShopController* Shop() const { return shop.get(); }
     ISagaBottomBarUIController& SagaBottomBar() const override;
     StageManagerUIController& StageManagerUI() const override { return *stageManagerUI; }
     TopBarUIController* TopBar() const override { return topBar.get(); }
@@ -59,6 +72,10 @@ private:
     std::unique_ptr<SagaBottomBarUIController> sagaBottomBar;
     std::unique_ptr<TopBarUIController> topBar;
     std::unique_ptr<UpgradeIndicatorUIController> upgradeIndicator;
+    std::unique_ptr<ShopController> shop;
+    std::unique_ptr<PopupBundleOfferController> popupBundle;
+    std::unique_ptr<BadgeBundleOfferController> badge;
+    std::unique_ptr<ShopBottomBarController> shopBottomBar;
     IBottomBarUIController* bottomBar = nullptr;
     bool subscribed = false;
     bool disposed = false;

@@ -27,6 +27,9 @@ public:
         SoftCurrencyUIView* softCurrencyWallet = nullptr;
         HardCurrencyUIView* hardCurrencyWallet = nullptr;
         InsufficientHardCurencyPopup* insufficientHCPopup = nullptr;
+        ShopView* shop = nullptr;
+        ShopBottomBarView* shopBottomBar = nullptr;
+        BadgeBundleOfferView* badgeBundleOffer = nullptr;
     };
     /// Scene data.
     void SetReferences(References value) { refs = value; }
@@ -43,6 +46,9 @@ public:
     SagaBottomBarUIView* SagaBottomBar() const override { return refs.sagaBottomBar; }
     IRestaurantManagerUIView* ProgressWidget() const override;
     UpgradeIndicatorUIView* UpgradeIndicator() const override { return refs.upgradeIndicator; }
+    ShopView* ShopScreen() const override { return refs.shop; }
+    ShopBottomBarView* ShopBottomBar() const override { return refs.shopBottomBar; }
+    BadgeBundleOfferView* BadgeBundleOffer() const override { return refs.badgeBundleOffer; }
     void DisableCanvas() override;
     void EnableCanvas() override;
     void SetCamera(Engine::Camera* camera) override;

@@ -89,6 +89,8 @@ public:
     Engine::Event<>& OnSagaMapClose() override { return close; }
     Engine::Event<>& OnSagaMapOpenStarted() override { return openStarted; }
     Engine::Event<>& OnSagaMapAnimationsFinished() override { return animationsFinished; }
+    void PauseAnimations() override { paused = true; }
+    void ResumeAnimations() override { paused = false; }
     void LoadAndInitializeSagaMap() override {}
     void CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
                      IDateTimeProvider&, ICoroutineRunner*, IShopModel&) override {}
@@ -98,6 +100,7 @@ public:
 
     Engine::Event<> openStarted;
     Engine::Event<> animationsFinished;
+    bool paused = false;
 
 private:
     IStageManagerModel& stageManager;

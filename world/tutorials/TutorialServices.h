@@ -3,6 +3,8 @@
 #include <functional>
 
 class FadeToBlackSceneTransition;
+class FullscreenRaycastBlocker;
+class ICompanionModel;
 class IAnalyticsManager;
 class IMapModel;
 class IMapUIView;
@@ -19,6 +21,10 @@ struct TutorialServices {
     ITutorialModel* tutorialModel = nullptr;
     ISagaMapManager* sagaMapManager = nullptr;
     FadeToBlackSceneTransition* screenFader = nullptr;
+    /// The narrator the tutorials speak through.
+    ICompanionModel* companion = nullptr;
+    /// The persistent UI's full-screen blocker of touches.
+    std::function<FullscreenRaycastBlocker*()> raycastBlocker;
     /// The active map's gameplay model.
     std::function<IMapModel*()> mapModel;
     /// The active map's screen view (its tables' screen parts and its result popup).

@@ -5,9 +5,11 @@
 #include "world/tutorials/BasicStageTutorial.h"
 #include "world/tutorials/ColorMatchStageTutorial.h"
 #include "world/tutorials/SelectStageSagaMapTutorial.h"
+#include "world/tutorials/RestaurantLevelSagaMapTutorial.h"
 #include "world/tutorials/ServeReadyStageTutorial.h"
 #include "world/tutorials/TableSizeStageTutorial.h"
 #include "world/tutorials/TutorialSequence.h"
+#include "world/tutorials/UpgradingSagaMapTutorial.h"
 
 void TutorialView::CollectSequences() {
     sequences = GetGameObject()->GetComponentsInChildren<TutorialSequence>(true);
@@ -50,6 +52,8 @@ void TutorialView::RegisterTemplate() {
         AddSequence<TableSizeStageTutorial>("TableSize", go->GetTransform());
         // The saga map's hands point at the stage popup's buttons too: they draw over the popups.
         AddSequence<SelectStageSagaMapTutorial>("SelectStage", go->GetTransform(), CanvasId::Companion);
+        AddSequence<RestaurantLevelSagaMapTutorial>("RestaurantLevel", go->GetTransform());
+        AddSequence<UpgradingSagaMapTutorial>("Upgrades", go->GetTransform());
         go->AddComponent<TutorialView>();
         return go;
     });

@@ -22,8 +22,10 @@
 #include "engine/ui/Text.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/RandomRewardView.h"
+#include "persistence/records/ShopData.h"
 #include "service/IStageModel.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/SentEvents.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 
@@ -41,24 +43,15 @@ struct ElementPixels {
 
 ElementPixels PixelsOf(const Testing::Frame& shot, const Engine::Component& element,
                        const Engine::Camera& camera, bool cool) {
-    auto* rect = dynamic_cast<const Engine::RectTransform*>(element.GetTransform());
-    std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
-    for (auto& corner : corners)
-        corner = camera.WorldToScreenPoint(corner);
-    const int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
-    const int top = shot.height - static_cast<int>(corners[1].y);
-    const int bottom = shot.height - static_cast<int>(corners[0].y);
     ElementPixels pixels;
-    for (int y = std::max(top, 0); y < std::min(bottom, shot.height); ++y) {
-        for (int x = std::max(left, 0); x < std::min(right, shot.width); ++x) {
-            const Rgb at = shot.At(x, y);
-            ++pixels.area;
-            const bool warm = at[0] > 180 && at[1] > 120 && at[2] < 110;
-            const bool blue = at[2] > 160 && at[0] < 140;
-            pixels.hued += cool ? blue : warm;
-            pixels.dark += at[0] + at[1] + at[2] < 240;
-        }
-    }
+    Testing::OnScreen(shot, element, camera).ForEachPixel([&](int x, int y) {
+        const Rgb at = shot.At(x, y);
+        ++pixels.area;
+        const bool warm = at[0] > 180 && at[1] > 120 && at[2] < 110;
+        const bool blue = at[2] > 160 && at[0] < 140;
+        pixels.hued += cool ? blue : warm;
+        pixels.dark += at[0] + at[1] + at[2] < 240;
+    });
     return pixels;
 }
 
@@ -81,6 +74,10 @@ TEST_F(RandomRewardScenarioTest, AfterAStageTheGiftShowsItsKindAndAmountAndACanc
     IStageManagerModel& manager = StageManager();
     manager.SetNextStageIndex(5);
     ASSERT_EQ(manager.HighestStage(), 5);
+    // The bundle offers, which outrank the gift at the saga map's popups, were all shown before.
+    LimitedTimeBundleData& bundles = *GameSession::Current()->Player()->Shop()->BundleData;
+    for (int uid = 0; uid <= 100; ++uid)
+        bundles.CompletedBundleIds.insert(uid);
     RewardedAdManagerData& counters = *GameSession::Current()->Player()->RewardedAds();
     ASSERT_EQ(counters.RandomReward->Cooldown, 0);
 

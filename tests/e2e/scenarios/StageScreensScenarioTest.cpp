@@ -32,6 +32,7 @@
 #include "service/StageResultPopup.h"
 #include "service/StageTimesUpPopup.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/LocalizationParamsManager.h"
 
@@ -148,23 +149,14 @@ struct StarPixels {
 };
 
 StarPixels PixelsOf(const Testing::Frame& shot, const Engine::Image& face, const Engine::Camera& camera) {
-    auto* rect = dynamic_cast<const Engine::RectTransform*>(face.GetTransform());
-    std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
-    for (auto& corner : corners)
-        corner = camera.WorldToScreenPoint(corner);
-    const int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
-    const int top = shot.height - static_cast<int>(corners[1].y);
-    const int bottom = shot.height - static_cast<int>(corners[0].y);
     const Rgb full{0xF2, 0xC9, 0x4C};
     const Rgb empty{0x6D, 0x5A, 0x4A};
     StarPixels pixels;
-    for (int y = std::max(top, 0); y < std::min(bottom, shot.height); ++y) {
-        for (int x = std::max(left, 0); x < std::min(right, shot.width); ++x) {
-            ++pixels.area;
-            pixels.full += shot.At(x, y) == full;
-            pixels.empty += shot.At(x, y) == empty;
-        }
-    }
+    Testing::OnScreen(shot, face, camera).ForEachPixel([&](int x, int y) {
+        ++pixels.area;
+        pixels.full += shot.At(x, y) == full;
+        pixels.empty += shot.At(x, y) == empty;
+    });
     return pixels;
 }
 

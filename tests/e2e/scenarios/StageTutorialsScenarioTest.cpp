@@ -20,6 +20,7 @@
 #include "service/StageResultPopup.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/SentEvents.h"
+#include "tests/e2e/scenarios/TutorialSteps.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/tutorials/ColorMatchStageTutorial.h"
@@ -39,12 +40,7 @@ protected:
     /// Reopens the step on the loaded save and starts its stage from the map's pre-stage popup.
     void PlayStageWithTutorial(const std::string& step, int stageIndex) {
         StartGame();
-        auto* tutorials = dynamic_cast<TutorialModel*>(GameSession::Current()->TutorialModel());
-        ASSERT_NE(tutorials, nullptr);
-        for (TutorialStepData& saved : tutorials->Data().Steps()) {
-            if (saved.Step == step)
-                saved.Completed = false;
-        }
+        ASSERT_TRUE(TutorialSteps::Reopen(step));
         IStageManagerModel& manager = StageManager();
         manager.SetNextStageIndex(stageIndex);
         ASSERT_EQ(manager.HighestStage(), stageIndex);
@@ -52,12 +48,6 @@ protected:
         StandIns::StagePlayer::SetHoldAtPopup(false);
         manager.Stages().at(static_cast<std::size_t>(stageIndex))->Select();
         taps = std::make_unique<ScreenTaps>(*map);
-    }
-    template <class T>
-    static T& Sequence(TutorialStepId id) {
-        TutorialSequence* sequence = nullptr;
-        GameSession::Current()->TutorialView()->TryGetTutorialSequence(id, sequence);
-        return *dynamic_cast<T*>(sequence);
     }
     ITableModel& Table(int index) const { return *model->CustomerCentral().Tables().at(index); }
     IWorkerModel& Cook0() const { return *model->Workshop().WorkerManager().Workers().at(0); }
@@ -89,12 +79,6 @@ protected:
     static bool InState(const ICustomerGroupModel* group, CustomerGroupState state) {
         return group != nullptr && group->State() == state;
     }
-    /// Types the narrator's line out and taps its input block, as the player's tap after the text does.
-    static void TapNarrator() {
-        ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
-        narrator.CompleteTyping();
-        narrator.TouchBlockedScreen();
-    }
     void Wait(float seconds) {
         Play([] { return false; }, static_cast<int>(seconds * FramesPerSecond));
     }
@@ -104,7 +88,7 @@ protected:
 // each at the table of its colour; the first order taken ends it.
 TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAndEndsAtTheFirstOrder) {
     PlayStageWithTutorial("ColorMatch", 2);
-    auto& tutorial = Sequence<ColorMatchStageTutorial>(TutorialStepId::ColorMatch);
+    auto& tutorial = TutorialSteps::Sequence<ColorMatchStageTutorial>(TutorialStepId::ColorMatch);
     std::vector<std::pair<int, bool>> seatings;
     const auto seat = [&seatings](int table) {
         return
@@ -136,7 +120,7 @@ TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAnd
     ICustomerGroupModel& green = *tutorial.GreenClient();
     ICustomerGroupModel& secondBlue = *tutorial.SecondBlueClient();
     EXPECT_FALSE(green.Interactable()) << "the line waits for the narrator's tap";
-    TapNarrator();
+    TutorialSteps::TapNarrator();
     ASSERT_TRUE(green.Interactable());
     taps->TapCustomer(*green.Customers().front());
     Wait(0.5f);
@@ -174,7 +158,7 @@ TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAnd
 // and item are fetched one after the other and served in one trip.
 TEST_F(StageTutorialsScenarioTest, TheCounterTutorialServesReadyItemsOnlyWhenTheScriptAllowsThem) {
     PlayStageWithTutorial("ServeReady", 3);
-    auto& tutorial = Sequence<ServeReadyStageTutorial>(TutorialStepId::ServeReady);
+    auto& tutorial = TutorialSteps::Sequence<ServeReadyStageTutorial>(TutorialStepId::ServeReady);
     ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
     int cooking = 0;
     ScopedListener<> started(Cook0().OnStartWork(), [&] { ++cooking; });
@@ -190,7 +174,7 @@ TEST_F(StageTutorialsScenarioTest, TheCounterTutorialServesReadyItemsOnlyWhenThe
         FramesPerSecond * 20));
     ASSERT_NE(tutorial.GetReadyOrder(), nullptr);
     EXPECT_FALSE(tutorial.GetReadyOrder()->Interactable()) << "the item waits for the narrator's tap";
-    TapNarrator();
+    TutorialSteps::TapNarrator();
     IOrderModel& item = *tutorial.GetReadyOrder();
     ASSERT_TRUE(item.Interactable());
     taps->TapOrder(item);
@@ -235,7 +219,7 @@ TEST_F(StageTutorialsScenarioTest, TheCounterTutorialServesReadyItemsOnlyWhenThe
     taps->TapOrder(dish);
     ASSERT_TRUE(Play([&] { return narrator.IsBlockInputEnabled(); }, FramesPerSecond * 10));
     EXPECT_FALSE(AnyTableInteractable());
-    TapNarrator();
+    TutorialSteps::TapNarrator();
     EXPECT_TRUE(AnyTableInteractable());
     taps->TapTable(*TableOf(second));
     ASSERT_TRUE(Play([&] { return tutorial.Completed(); }, FramesPerSecond * 15));
@@ -252,7 +236,7 @@ TEST_F(StageTutorialsScenarioTest, TheCounterTutorialServesReadyItemsOnlyWhenThe
 TEST_F(StageTutorialsScenarioTest, TheTableSizeTutorialSeatsByCapacityAndGuidesThroughTheResults) {
     PlayStageWithTutorial("TableSize", 5);
     ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
-    auto& tutorial = Sequence<TableSizeStageTutorial>(TutorialStepId::TableSize);
+    auto& tutorial = TutorialSteps::Sequence<TableSizeStageTutorial>(TutorialStepId::TableSize);
     std::vector<float> arrivals;
     const float start = Engine::Time::time();
     ScopedListener<ICustomerGroupModel&> added(
@@ -274,7 +258,7 @@ TEST_F(StageTutorialsScenarioTest, TheTableSizeTutorialSeatsByCapacityAndGuidesT
     taps->TapTable(Table(2));
     ASSERT_TRUE(Play([&] { return Table(2).ActiveCustomer() == &pair; }, FramesPerSecond * 5));
     Wait(2.5f);
-    TapNarrator();
+    TutorialSteps::TapNarrator();
     ASSERT_TRUE(single.Interactable());
     taps->TapCustomer(*single.Customers().front());
     Wait(0.5f);
@@ -298,7 +282,7 @@ TEST_F(StageTutorialsScenarioTest, TheTableSizeTutorialSeatsByCapacityAndGuidesT
     ASSERT_TRUE(Play([&] { return narrator.IsBlockInputEnabled(); }, FramesPerSecond * 2));
     EXPECT_FALSE(popup.NextButton()->Interactable());
     EXPECT_FALSE(popup.MapButton()->Interactable());
-    TapNarrator();
+    TutorialSteps::TapNarrator();
     EXPECT_TRUE(popup.NextButton()->Interactable()) << "only the next button reacts";
     EXPECT_FALSE(popup.MapButton()->Interactable());
     popup.MapButton()->Press();

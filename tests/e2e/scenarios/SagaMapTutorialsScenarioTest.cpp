@@ -1,0 +1,202 @@
+// The tutorials of the saga map after a stage, headless, from a save whose other tutorials are done:
+// the restaurant's level during the post-stage animations and the first upgrade.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/camera/CameraDrag.h"
+#include "app/map/MapUIView.h"
+#include "app/shell/UIManager.h"
+#include "economy/upgrades/IUpgradableEntityInfo.h"
+#include "economy/upgrades/IUpgradeManagerUIView.h"
+#include "economy/upgrades/UpgradeButtonUIView.h"
+#include "economy/upgrades/UpgradeCategoryUIView.h"
+#include "economy/upgrades/UpgradePurchaseButton.h"
+#include "economy/upgrades/UpgradePurchaseButtonGroup.h"
+#include "economy/upgrades/UpgradePurchasePopup.h"
+#include "engine/ui/Button.h"
+#include "service/IStageManagerUIView.h"
+#include "service/StageManagerUIController.h"
+#include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/SentEvents.h"
+#include "tests/e2e/scenarios/TutorialSteps.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/shell/CloseButton.h"
+#include "ui/shell/FullscreenRaycastBlocker.h"
+#include "world/companion/ICompanionModel.h"
+#include "world/restaurants/IRestaurantManagerUIController.h"
+#include "world/restaurants/IRestaurantUIController.h"
+#include "world/restaurants/RestaurantUIView.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "world/saga_map/ISagaMapUIController.h"
+#include "world/saga_map/ISagaMapView.h"
+#include "world/saga_map/SagaStageView.h"
+#include "world/tutorials/TutorialModel.h"
+#include "world/tutorials/TutorialView.h"
+#include "world/tutorials/UpgradingSagaMapTutorial.h"
+
+namespace {
+
+class SagaMapTutorialsScenarioTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        // The player stays on the map and taps for himself.
+        StandIns::StagePlayer::SetPlaying(false);
+    }
+    /// Reopens the step on the loaded save, as after `beaten` stages, and opens the saga map again.
+    void ReopenMapWithTutorial(const std::string& step, int beaten, int coins = -1) {
+        StartGame();
+        ASSERT_TRUE(TutorialSteps::Reopen(step));
+        StageManager().SetNextStageIndex(beaten);
+        for (int stage = 0; stage < beaten; ++stage)
+            StageManager()
+                .Stages()
+                .at(static_cast<std::size_t>(stage))
+                ->SetProgress(StageProgress::Completed);
+        if (coins >= 0) {
+            ISoftCurrencyWalletModel& wallet = CoinWallet();
+            if (coins > wallet.Current())
+                wallet.Earn(coins - wallet.Current(), CurrencyEarnSource::Table);
+            ASSERT_EQ(wallet.Current(), coins);
+        }
+        ASSERT_TRUE(Play([] { return Saga().IsOpen(); }, FramesPerSecond * 5));
+        GameSession::Current()->SagaMapModel()->CloseSagaMap();
+        Play([] { return false; }, 2);
+        SentEvents::Clear();
+        GameSession::Current()->SagaMapModel()->OpenSagaMap();
+    }
+    static ISagaMapManager& Saga() { return *GameSession::Current()->SagaManager(); }
+    static IRestaurantUIController& Restaurant0() {
+        return Saga().UIController()->RestaurantManager().GetRestaurantUIController(0);
+    }
+    static ButtonBehaviourUI& RestaurantButton() {
+        return *Restaurant0().View().GetGameObject()->GetComponentInChildren<ButtonBehaviourUI>();
+    }
+    IUpgradeManagerUIView* Menu() const {
+        const auto lazy = map->UIView()->UpgradeManagerUIView();
+        return lazy != nullptr && lazy->IsValueCreated() ? &lazy->Value() : nullptr;
+    }
+    IStageManagerUIView& StagePopup() const { return Saga().UIController()->StageManagerUI().View().Value(); }
+    /// Presses the button and lets its delayed click play.
+    void Press(Engine::Button& button) {
+        button.Press();
+        Play([] { return false; }, FramesPerSecond);
+    }
+    /// The buttons of the menu that take taps.
+    std::vector<std::string> LiveMenuButtons(UpgradeButtonUIView& food) const {
+        std::vector<std::string> live;
+        UpgradePurchaseButtonGroup& pay = *food.PurchaseButtons();
+        const auto check = [&](const char* name, const ButtonBehaviourUI* button) {
+            if (button != nullptr && button->Interactable() && button->IsActiveAndEnabled())
+                live.emplace_back(name);
+        };
+        check("food", food.Button());
+        check("coins", pay.SoftCurrencyButton() ? pay.SoftCurrencyButton()->Button() : nullptr);
+        check("gems", pay.HardCurrencyButton() ? pay.HardCurrencyButton()->Button() : nullptr);
+        check("ad", pay.RewardedAdButton() ? pay.RewardedAdButton()->Button() : nullptr);
+        const auto* close = Menu()->GetCloseButton();
+        if (close != nullptr && close->Interactable())
+            live.emplace_back("close");
+        return live;
+    }
+};
+
+// Stage index 2 beaten with 100 coins: the hand leads through the menu to the first dish's coin purchase,
+// out of the menu, and back to the last beaten stage and its Play.
+TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoinsAndLeadsBackToPlay) {
+    ReopenMapWithTutorial("Upgrades", 3, 100);
+    auto& tutorials = *GameSession::Current()->TutorialModel();
+    ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond * 5))
+        << "the tutorial never started at the end of the map's animations";
+    IUpgradableEntityInfo& dish = *model->UpgradeManager().OrderProducts().front();
+    ASSERT_EQ(dish.Level(), 1);
+
+    Press(RestaurantButton());
+    ASSERT_NE(Menu(), nullptr);
+    ASSERT_TRUE(Menu()->IsOpen());
+    UpgradeButtonUIView& food = *Menu()->GetCategory(0).UpgradeButtons().front();
+    TutorialSteps::TapNarrator();
+    EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food"})) << "only the guided card reacts";
+    Press(*food.Button());
+    EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food", "coins"})) << "its coin button";
+    Press(*food.PurchaseButtons()->SoftCurrencyButton()->Button());
+    UpgradePurchasePopup& popup = Menu()->PurchasePopup();
+    ASSERT_TRUE(Play([&] { return popup.IsOpen(); }, FramesPerSecond * 2));
+    Play([] { return false; }, FramesPerSecond);
+    EXPECT_FALSE(popup.GetCloseButton()->Interactable()) << "the popup's close waits for the purchase";
+    EXPECT_FALSE(tutorials.IsStepCompleted("Upgrades"));
+    Press(*popup.PurchaseButton()->Button());
+    EXPECT_EQ(CoinWallet().Current(), 100 - 35);
+    EXPECT_EQ(dish.Level(), 2);
+    EXPECT_TRUE(tutorials.IsStepCompleted("Upgrades")) << "recorded at the confirmed purchase";
+    TutorialSteps::TapNarrator();
+    Press(*Menu()->GetCloseButton()->Button());
+    EXPECT_FALSE(Menu()->IsOpen());
+
+    auto* stage = dynamic_cast<SagaStageView*>(Saga().View()->Stages().at(2));
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->Enabled()) << "the last beaten stage alone is enabled";
+    EXPECT_FALSE(dynamic_cast<SagaStageView*>(Saga().View()->Stages().at(1))->Enabled());
+    stage->Click();
+    ASSERT_TRUE(Play([&] { return StagePopup().IsOpen(); }, FramesPerSecond * 3));
+    Play([] { return false; }, FramesPerSecond * 2);
+    EXPECT_FALSE(StagePopup().CloseButton()->Interactable());
+    const auto& upgrades = TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades);
+    EXPECT_FALSE(upgrades.Completed());
+    Press(*StagePopup().PlayButton());
+    EXPECT_TRUE(upgrades.Completed()) << "Play ends the tutorial";
+    EXPECT_TRUE(StagePopup().CloseButton()->Interactable());
+    EXPECT_TRUE(Saga().CameraDrag()->DragEnabled());
+    EXPECT_EQ(SentEvents::TutorialNames(),
+              (std::vector<std::string>{"tuto_6_start", "tuto_6_open_upgrades", "tuto_6_first_dialogue",
+                                        "tuto_6_select_item", "tuto_6_buy_item", "tuto_6_confirm_buy",
+                                        "tuto_6_second_dialogue", "tuto_6_close_menu", "tuto_6_open_stage",
+                                        "tuto_6_end"}));
+}
+
+// Without the coins for the first dish the step is recorded without play and the map stays free.
+TEST_F(SagaMapTutorialsScenarioTest, WithoutTheCoinsTheUpgradeTutorialIsRecordedWithoutPlay) {
+    ReopenMapWithTutorial("Upgrades", 3, 10);
+    auto& tutorials = *GameSession::Current()->TutorialModel();
+    ASSERT_TRUE(Play([&] { return tutorials.IsStepCompleted("Upgrades"); }, FramesPerSecond * 5));
+    EXPECT_FALSE(tutorials.HasAnyTutorialStarted());
+    EXPECT_TRUE(Saga().CameraDrag()->DragEnabled());
+    Press(RestaurantButton());
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->IsOpen()) << "restaurant 0's button opens the menu normally";
+    EXPECT_TRUE(Menu()->GetCloseButton()->Interactable());
+    EXPECT_TRUE(SentEvents::TutorialNames().empty());
+}
+
+// After stage index 1: the map's post-stage animations wait for the first tap, which records the step;
+// the screen is blocked from their end until the second line is typed, and the second tap frees the map.
+TEST_F(SagaMapTutorialsScenarioTest, TheRestaurantLevelTutorialHoldsTheAnimationsUntilTheFirstTap) {
+    int finished = 0;
+    ReopenMapWithTutorial("RestaurantLevel", 2);
+    ScopedListener<> animations(Saga().OnSagaMapAnimationsFinished(), [&] { ++finished; });
+    auto& tutorials = *GameSession::Current()->TutorialModel();
+    ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond));
+    Play([] { return false; }, FramesPerSecond * 2);
+    EXPECT_EQ(finished, 0) << "the post-stage animations wait for the first tap";
+    EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
+    EXPECT_FALSE(tutorials.IsStepCompleted("RestaurantLevel"));
+    ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
+    TutorialSteps::TapNarrator();
+    EXPECT_TRUE(tutorials.IsStepCompleted("RestaurantLevel")) << "completed at the first tap";
+    ASSERT_TRUE(Play([&] { return finished == 1; }, FramesPerSecond * 2));
+    FullscreenRaycastBlocker& blocker = *GameSession::Current()->UIManager()->FullscreenRaycastBlocker();
+    EXPECT_TRUE(blocker.GetGameObject()->ActiveSelf()) << "no touch reaches the map while line 2 types";
+    EXPECT_FALSE(narrator.IsTypingFinished());
+    EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
+    narrator.CompleteTyping();
+    EXPECT_FALSE(blocker.GetGameObject()->ActiveSelf()) << "the narrator's own block takes over";
+    EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
+    narrator.TouchBlockedScreen();
+    EXPECT_TRUE(Saga().CameraDrag()->DragEnabled()) << "afterwards the map drags again";
+    EXPECT_EQ(SentEvents::TutorialNames(), (std::vector<std::string>{"tuto_7_start", "tuto_7_end"}));
+}
+
+}  // namespace

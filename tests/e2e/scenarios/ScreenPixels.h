@@ -1,0 +1,43 @@
+#pragma once
+
+// Where a screen element lies in a rendered frame, for the scenarios that read pixels at an element.
+
+#include <algorithm>
+#include <array>
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Testing {
+
+/// The pixel rectangle (rows from the top) of an element's rect transform as the camera draws it,
+/// clipped to the frame.
+struct ScreenRect {
+    int left = 0, right = 0, top = 0, bottom = 0;
+
+    /// Calls `visit(x, y)` for every pixel of the rectangle.
+    template <class F>
+    void ForEachPixel(F&& visit) const {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x)
+                visit(x, y);
+        }
+    }
+};
+
+inline ScreenRect OnScreen(const Frame& shot, const Engine::Component& element, const Engine::Camera& camera) {
+    auto* rect = dynamic_cast<const Engine::RectTransform*>(element.GetTransform());
+    std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
+    for (auto& corner : corners)
+        corner = camera.WorldToScreenPoint(corner);
+    ScreenRect screen;
+    screen.left = std::max(static_cast<int>(corners[0].x), 0);
+    screen.right = std::min(static_cast<int>(corners[2].x), shot.width);
+    screen.top = std::max(shot.height - static_cast<int>(corners[1].y), 0);
+    screen.bottom = std::min(shot.height - static_cast<int>(corners[0].y), shot.height);
+    return screen;
+}
+
+}  // namespace Testing

@@ -1,0 +1,118 @@
+// The shop as the player meets it on the saga map: once the shop is unlocked its button shows on the
+// bottom bar; a tap opens the screen with the store's gem packs at the store's prices and the day's
+// deals; a tap on a pack buys it through the store, and the gems rise once.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/shell/PersistentUIView.h"
+#include "economy/wallets/IHardCurrencyWalletModel.h"
+#include "engine/camera/Camera.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "monetization/IAPManager.h"
+#include "monetization/IShopModel.h"
+#include "monetization/shop/IDailyDealsModel.h"
+#include "monetization/shop/IShopHardCurrencyCategoryModel.h"
+#include "monetization/BaseCurrencyIAPModel.h"
+#include "monetization/shop/ShopController.h"
+#include "monetization/shop/ShopBaseCurrencyController.h"
+#include "monetization/shop/ShopBottomBarView.h"
+#include "monetization/shop/ShopBundleOfferView.h"
+#include "monetization/shop/ShopDailyDealsView.h"
+#include "monetization/shop/ShopHardCurrencyView.h"
+#include "monetization/shop/ShopItemView.h"
+#include "monetization/shop/ShopView.h"
+#include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "world/saga_map/ISagaMapUIView.h"
+#include "world/saga_map/SagaMapUIController.h"
+
+namespace {
+
+/// The colour most of an element's rectangle shows in a rendered frame: the share of its pixels within
+/// a small distance of `rgb`.
+double ShareOfColour(const Testing::Frame& shot, const Engine::Component& element,
+                     const Engine::Camera& camera, std::array<int, 3> rgb) {
+    int area = 0, near = 0;
+    Testing::OnScreen(shot, element, camera).ForEachPixel([&](int x, int y) {
+        const auto at = shot.At(x, y);
+        ++area;
+        near += std::abs(at[0] - rgb[0]) + std::abs(at[1] - rgb[1]) + std::abs(at[2] - rgb[2]) < 30;
+    });
+    return area == 0 ? 0.0 : static_cast<double>(near) / area;
+}
+
+class ShopScenarioTest : public ScenarioTest {
+protected:
+    static ISagaMapUIView& SagaUI() { return *GameSession::Current()->SagaManager()->UIView(); }
+    static ShopView& Screen() { return *SagaUI().ShopScreen(); }
+    static IShopModel& Shop() { return *GameSession::Current()->ShopModel(); }
+    static ShopBaseCurrencyController& GemSection() {
+        auto* ui = dynamic_cast<SagaMapUIController*>(GameSession::Current()->SagaManager()->UIController());
+        return ui->Shop()->HardCurrency();
+    }
+};
+
+TEST_F(ShopScenarioTest, TheUnlockedShopOpensFromTheBottomBarAndAPackBoughtByATapRaisesTheGemsOnce) {
+    StartGame();
+    StageManager().SetNextStageIndex(6);
+    ASSERT_EQ(StageManager().HighestStage(), 6);
+    // The saga map shows its bottom bar at an opening.
+    LeaveTheSagaMap();
+    GameSession::Current()->SagaMapModel()->OpenSagaMap();
+    ShopBottomBarView* button = SagaUI().ShopBottomBar();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Play([&] { return button->GetGameObject()->ActiveInHierarchy() && Shop().IsAvailable(); },
+                     FramesPerSecond * 10))
+        << "the shop's button never showed with the store ready";
+
+    button->Button()->Press();
+    ASSERT_TRUE(Play([] { return Screen().IsOpen(); }, FramesPerSecond)) << "the shop never opened";
+    Play([] { return false; }, FramesPerSecond / 2);
+    const auto& entries = GemSection().HardCurrencyIAPs();
+    ASSERT_EQ(entries.size(), 6u);
+    const auto& packs = Shop().HardCurrencyCategory().Products();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ShopItemView* entry = entries[i].Get();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(entry->ItemId(), "com.quorvane.velmora.hardcurrency.pack" + std::to_string(i + 1));
+        EXPECT_EQ(entry->PriceText(), packs[i]->PriceText());
+        EXPECT_FALSE(entry->PriceText().empty());
+    }
+    EXPECT_EQ(entries[0].Get()->AmountText(), "80");
+    EXPECT_EQ(Shop().DailyDeals().Products().size(), 6u);
+    EXPECT_FALSE(Screen().BundleOffers()->GetGameObject()->ActiveSelf()) << "no offer is live";
+
+    // The sections are drawn where their rectangles are.
+    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
+        std::filesystem::copy_file(folder.Path() / "frame.png", keep,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const Engine::Canvas* canvas = Screen().GetComponentInParent<Engine::Canvas>()->RootCanvas();
+    const Engine::Camera* camera =
+        canvas->WorldCamera() != nullptr ? canvas->WorldCamera() : Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // Each section's own background (#F6DDB4) shows between its entries.
+    EXPECT_GT(ShareOfColour(shot, *Screen().HardCurrencyCategory(), *camera, {0xF6, 0xDD, 0xB4}), 0.2);
+    EXPECT_GT(ShareOfColour(shot, *Screen().DailyDeals(), *camera, {0xF6, 0xDD, 0xB4}), 0.2);
+    // A gem pack's entry is white around its icon.
+    EXPECT_GT(ShareOfColour(shot, *entries[0].Get(), *camera, {0xFF, 0xFF, 0xFF}), 0.3);
+
+    IHardCurrencyWalletModel& gems = GameSession::Current()->Player()->WalletsManager().HardCurrencyWallet();
+    const int before = gems.Current();
+    entries[0].Get()->Button()->Press();
+    ASSERT_TRUE(Play([&] { return gems.Current() != before; }, FramesPerSecond * 20)) << "no gems came";
+    Play([] { return false; }, FramesPerSecond * 8);
+    EXPECT_EQ(gems.Current(), before + 80);
+}
+
+}  // namespace
