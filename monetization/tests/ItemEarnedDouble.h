@@ -13,7 +13,8 @@ namespace Testing {
 class ItemEarnedDouble final : public IItemEarnedModel {
 public:
     void Show(const CurrencyInfo& currency) override {
-        shown.push_back((currency.Type == CurrencyType::Hard ? "gems " : "coins ") + std::to_string(currency.Value));
+        shown.push_back((currency.Type == CurrencyType::Hard ? "gems " : "coins ") +
+                        std::to_string(currency.Value));
     }
     void ShowEnergy(int amount) override { shown.push_back("energy " + std::to_string(amount)); }
     void Show(const std::string& itemId, const ICatalogModel&) override { shown.push_back("item " + itemId); }

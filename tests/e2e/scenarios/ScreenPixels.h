@@ -27,7 +27,8 @@ struct ScreenRect {
     }
 };
 
-inline ScreenRect OnScreen(const Frame& shot, const Engine::Component& element, const Engine::Camera& camera) {
+inline ScreenRect OnScreen(const Frame& shot, const Engine::Component& element,
+                           const Engine::Camera& camera) {
     auto* rect = dynamic_cast<const Engine::RectTransform*>(element.GetTransform());
     std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
     for (auto& corner : corners)
