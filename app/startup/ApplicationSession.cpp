@@ -452,17 +452,15 @@ void ApplicationSession::SettleOnlineWork() {
     // is over. Bounded, so a platform that never answers cannot hold the process open.
     user->Close();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (true) {
-        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
-        if (user->Idle())
-            return;
-        Quorvane::Threading::MainThread::Drain();
-        if (user->Idle())
-            return;
+    while (!user->Idle()) {
         if (std::chrono::steady_clock::now() > deadline) {
             Engine::Debug::LogError("Online work was still running when the application closed");
             return;
         }
+        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+        if (user->Idle())
+            return;
+        Quorvane::Threading::MainThread::Drain();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
