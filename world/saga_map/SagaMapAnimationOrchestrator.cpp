@@ -227,7 +227,9 @@ void SagaMapAnimationOrchestrator::AnimateCameraToPosition(float z, std::functio
 
 void SagaMapAnimationOrchestrator::AnimateCameraToPositionUnclamped(float z, std::function<void()> callback) {
     const Engine::Vector3 at = camera.GetTransform()->Position();
-    camera.AnimateToPosition({at.x, at.y, z}, true, CAMERA_MOVE_DURATION, std::move(callback));
+    // The glide leaves the drag as the sequence found it: a tutorial may hold the map still meanwhile.
+    camera.AnimateToPosition({at.x, at.y, z}, !inputBlocked || dragEnabledBeforeSequence,
+                             CAMERA_MOVE_DURATION, std::move(callback));
 }
 
 Engine::Routine SagaMapAnimationOrchestrator::RestaurantUnlockRoutine(ISagaStageController* stage,
@@ -280,6 +282,8 @@ void SagaMapAnimationOrchestrator::ShowBars() {
 }
 
 void SagaMapAnimationOrchestrator::BlockInput() {
+    if (!inputBlocked)
+        dragEnabledBeforeSequence = camera.DragEnabled();
     inputBlocked = true;
     if (FullscreenRaycastBlocker* blocker = raycastBlocker.Get())
         blocker->Enable(true);

@@ -122,5 +122,6 @@ private:
     ISagaStageController* stageFromRestaurantToUnlock = nullptr;
     bool listening = false;
     bool inputBlocked = false;
+    bool dragEnabledBeforeSequence = true;
     bool disposed = false;
 };

@@ -42,7 +42,8 @@ protected:
         ICustomerSpawnerModel& spawner = model->CustomerManager().CustomerSpawner();
         const int limit = settings.Constraint().ClientAmount();
         spawned = std::make_unique<ScopedListener<ICustomerGroupModel&>>(
-            model->CustomerManager().OnCustomerAdded(), [this, &spawner, limit](ICustomerGroupModel&) {
+            model->CustomerManager().OnCustomerAdded(), [this, &spawner, limit](ICustomerGroupModel& group) {
+                spawnedIds.push_back(group.Id());
                 if (++groups == limit)
                     spawner.FinishWave();
             });
@@ -54,6 +55,8 @@ protected:
     }
 
     int groups = 0;
+    // Group ids count on across the process, so a test reads the ones its stage spawned.
+    std::vector<int> spawnedIds;
     std::unique_ptr<ScopedListener<ICustomerGroupModel&>> spawned;
 };
 
@@ -81,7 +84,8 @@ TEST_F(BotStageTest, TheBotSeatsTakesOrdersServesAndIsPaidForEachOfTheThreeGroup
     ASSERT_TRUE(allPaid) << "paid " << payments.size() << " of 3; seated " << seated.size() << ", orders "
                          << ordersTaken << ", delivered " << dishesDelivered;
     EXPECT_EQ(seated.size(), 3u);
-    for (int id : {0, 1, 2}) {
+    ASSERT_EQ(spawnedIds.size(), 3u);
+    for (int id : spawnedIds) {
         EXPECT_TRUE(seated.count(id)) << "group " << id << " was never seated";
     }
     EXPECT_EQ(ordersTaken, 3);
