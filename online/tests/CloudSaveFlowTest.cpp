@@ -125,7 +125,8 @@ protected:
         const auto dir = Root() / "objects" / "user" / uid;
         if (std::filesystem::exists(dir))
             for (const auto& entry : std::filesystem::directory_iterator(dir))
-                if (!entry.path().string().ends_with(".meta.json"))
+                // Objects only: not their ".meta.json", nor the temporary files the store writes through.
+                if (entry.path().string().ends_with(".json.gzip"))
                     names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
