@@ -41,6 +41,15 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=th
   -DVELMORA_BENCHMARKS=OFF >/dev/null
 tsan_suites=(engine platform foundation persistence app online monetization)
 cmake --build build/tsan -j "$(sanitizer_jobs)" --target $(printf 'velmora_%s_threaded_tests ' "${tsan_suites[@]}")
+# What is left of the Release build takes every job now: Ninja's job count is fixed when it starts, and on a
+# quarter of the jobs its last units would run alone for minutes. Ninja stops its running compiles and keeps
+# what it finished.
+if kill -0 "$release_pid" 2>/dev/null; then
+  kill "$release_pid" 2>/dev/null || true
+  wait "$release_pid" 2>/dev/null || true
+  (exec ninja -C build/release -j "$build_jobs" velmora velmora_benchmarks) >>"$release_log" 2>&1 &
+  release_pid=$!
+fi
 # Each suite runs as four shards at once; a failing shard's whole output is printed.
 tsan_logs=$(mktemp -d)
 tsan_pids=()
