@@ -57,10 +57,12 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
         StartupJournal::Record("StageProgressUIController");
     }
 
-    // The menu opens from the bottom bar of the saga map, so it is made under the saga map's screen.
-    Engine::Transform* menuParent =
-        services.sagaMapUIView != nullptr ? services.sagaMapUIView->ScreenContentContainer() : nullptr;
-    uiView.SetUpgradeManagerUIView(::UpgradeManagerUIViewFactory::CreateLazy(menuParent));
+    // The menu opens from the bottom bar of the saga map, so it is made under the saga map's screen; a
+    // screen that arrives later (AttachSagaMapUI) still takes it, and without one it has a canvas of its own.
+    menuParent = std::make_shared<Engine::Weak<Engine::Transform>>(
+        services.sagaMapUIView != nullptr ? services.sagaMapUIView->ScreenContentContainer() : nullptr);
+    uiView.SetUpgradeManagerUIView(
+        ::UpgradeManagerUIViewFactory::CreateLazy([parent = menuParent] { return parent->Get(); }));
     IUpgradeRewardAdModel* upgradeRewardAd = services.upgradeRewardAd;
     if (upgradeRewardAd == nullptr) {
         noAdManager = std::make_unique<UnavailableAdManager>();
@@ -75,13 +77,8 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
         model.OrderManager(), Require(view.OrderManager(), "order manager"),
         Require(uiView.OrderManager(), "order"));
     StartupJournal::Record("OrderManagerUIController");
-    if (services.sagaMapUIView != nullptr) {
-        bottomBarUIController =
-            BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
-        // The saga map's bar holds no authored buttons: each of the map's elements gets its button.
-        for (IBottomBarElementModel* element : model.BottomBar().Elements())
-            bottomBarUIController->CreateControllerAndView(*element);
-    }
+    if (services.sagaMapUIView != nullptr)
+        CreateBottomBar();
     comboScreenUIController = std::make_unique<::ComboScreenUIController>(
         model.ComboManager(), Require(uiView.ComboScreen(), "rush"));
     StartupJournal::Record("ComboScreenUIController");
@@ -103,6 +100,22 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
 
 MapUIController::~MapUIController() {
     Dispose();
+}
+
+void MapUIController::CreateBottomBar() {
+    bottomBarUIController =
+        BottomBarUIControllerFactory::Create(model.BottomBar(), services.sagaMapUIView->BottomBar());
+    // The saga map's bar holds no authored buttons: each of the map's elements gets its button.
+    for (IBottomBarElementModel* element : model.BottomBar().Elements())
+        bottomBarUIController->CreateControllerAndView(*element);
+}
+
+void MapUIController::AttachSagaMapUI(ISagaMapUIView& sagaMapUI) {
+    if (disposed || services.sagaMapUIView != nullptr)
+        return;
+    services.sagaMapUIView = &sagaMapUI;
+    *menuParent = sagaMapUI.ScreenContentContainer();
+    CreateBottomBar();
 }
 
 void MapUIController::HandleNearClipChange(float nearClip) {

@@ -9,6 +9,7 @@
 #include "app/map/MapDatabases.h"
 #include "economy/upgrades/IUpgradeManagerUIController.h"
 #include "economy/wallets/IWalletsProvider.h"
+#include "engine/core/Object.h"
 #include "floor/ICustomerCentralUIController.h"
 #include "floor/ICustomerManagerUIController.h"
 #include "floor/IOrderManagerUIController.h"
@@ -59,6 +60,9 @@ public:
     /// progress, table and group controllers, in that order; once only.
     void Dispose();
 
+    /// Puts the map's bottom bar, and the upgrade menu not yet made, on the saga map's screen when that
+    /// screen arrived after the map was built; a map built with the screen, or disposed, keeps what it has.
+    void AttachSagaMapUI(ISagaMapUIView& sagaMapUI);
     /// The controller of the bottom bar shown on the saga map; null without the saga map's view.
     IBottomBarUIController* BottomBar() const { return bottomBarUIController.get(); }
     IMapUIView& MapUIView() const { return uiView; }
@@ -68,6 +72,8 @@ private:
     void HandleNearClipChange(float nearClip);
     void HandleOpenSagaMap();
     void HandleCloseSagaMap();
+    /// The bar's controller over the saga map's bar view, with a button per element of the map's bar.
+    void CreateBottomBar();
 
     IMapModel& model;
     IMapView& view;
@@ -82,6 +88,8 @@ private:
     std::unique_ptr<IUpgradeManagerUIController> upgradeManagerUIController;
     std::unique_ptr<IOrderManagerUIController> orderManagerUIController;
     std::unique_ptr<IBottomBarUIController> bottomBarUIController;
+    /// Where the upgrade menu is made on its first opening: the saga map's screen once there is one.
+    std::shared_ptr<Engine::Weak<Engine::Transform>> menuParent;
     std::unique_ptr<IComboScreenUIController> comboScreenUIController;
     std::unique_ptr<IComboParticlesFactory> comboParticlesFactory;
     std::unique_ptr<IComboScoreUIController> comboScoreUIController;

@@ -276,8 +276,11 @@ void SagaMapManager::BindActiveMap() {
     if (mapModel == nullptr)
         return;
     model->UpdateActiveMap(*mapModel);
-    if (MapUIController* mapUI = activeMap->UIController())
+    if (MapUIController* mapUI = activeMap->UIController()) {
+        // A map built before the scene had loaded gets its bar and menu on the map's screen now.
+        mapUI->AttachSagaMapUI(*uiView);
         uiController->UpdateActiveMap(*mapModel, *mapUI);
+    }
     cameraTracker->UpdateActiveUpgradeManager(&mapModel->UpgradeManager());
     if (!firstInitialization)
         return;

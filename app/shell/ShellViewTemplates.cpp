@@ -168,16 +168,25 @@ T* Placeholder(const std::string& name, Engine::Transform* parent) {
     return go->AddComponent<T>();
 }
 
+// A part of the persistent UI that draws, and takes taps, above the maps' screens.
+GameObject* OverTheMaps(GameObject* part) {
+    ViewBuilder::SortOnLayer(part, CanvasId::PersistentUIOverlays);
+    part->AddComponent<Engine::GraphicRaycaster>();
+    return part;
+}
+
 GameObject* BuildPersistentUI(Engine::Transform* parent) {
     GameObject* root = ScreenRoot("PersistentUI", parent, CanvasId::PersistentUI);
     Engine::Transform* t = root->GetTransform();
     PersistentUIView::Parts parts;
-    // Sibling order is draw order: world-placed UI lowest, the cloud-save conflict highest.
+    // Sibling order is draw order: world-placed UI lowest, the cloud-save conflict highest. The top bar
+    // and the toasts stay on the HUD's own layer, under the menus and popups that the maps' screens
+    // open; everything after the bar is on the overlays' layer above those screens, in the same order.
     parts.worldUIContainer = RectOf(Stretched("WorldUIContainer", t));
     parts.toast = BuildToast(parts.worldUIContainer);
     parts.topBar = RectOf(BuildTopBar(t, parts.settingsButton));
-    parts.fullScreenUIContainer = RectOf(Stretched("FullScreenUIContainer", t));
-    parts.popupsContainer = RectOf(Stretched("PopupsContainer", t));
+    parts.fullScreenUIContainer = RectOf(OverTheMaps(Stretched("FullScreenUIContainer", t)));
+    parts.popupsContainer = RectOf(OverTheMaps(Stretched("PopupsContainer", t)));
     Engine::Transform* popups = parts.popupsContainer;
     parts.energyPopup = EnergyUIPopupTemplate::Build(popups);
     parts.randomReward = RandomRewardTemplates::Build(popups);
@@ -186,10 +195,11 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     parts.popupBundle = ShopTemplates::BuildPopupBundleOffer(popups);
     parts.rateUsPopup = RateUsPopupTemplate::Build(popups);
     parts.localNotificationsPopup = LocalNotificationsPopupTemplate::Build(popups);
-    parts.feedbackContainer = RectOf(Stretched("FeedbackContainer", t));
+    parts.feedbackContainer = RectOf(OverTheMaps(Stretched("FeedbackContainer", t)));
     parts.companionView = CompanionView::Build(parts.feedbackContainer);
     parts.pauseHandler = BuildPauseOverlay(t);
-    parts.cloudSaveConflictContainer = RectOf(Stretched("CloudSaveConflictContainer", t));
+    OverTheMaps(parts.pauseHandler->GetGameObject());
+    parts.cloudSaveConflictContainer = RectOf(OverTheMaps(Stretched("CloudSaveConflictContainer", t)));
     root->AddComponent<PersistentUIView>()->SetParts(parts);
     return root;
 }

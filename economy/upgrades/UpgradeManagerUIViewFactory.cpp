@@ -1,5 +1,8 @@
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 
+#include <functional>
+#include <utility>
+
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
@@ -10,26 +13,21 @@
 
 namespace {
 
-/// The screen made on first use; it reads empty once the screen's object is gone, so a later use makes
-/// it again.
+/// The screen made on first use, under the parent its source names at that moment; it reads empty once
+/// the screen's object is gone, so a later use makes it again.
 class LazyUpgradeManagerUIView final : public Quorvane::Lazy::ILazy<IUpgradeManagerUIView> {
 public:
-    explicit LazyUpgradeManagerUIView(Engine::Transform* parent)
-        : parent(parent), hasParent(parent != nullptr) {}
+    explicit LazyUpgradeManagerUIView(std::function<Engine::Transform*()> parent)
+        : parent(std::move(parent)) {}
     bool IsValueCreated() const override { return view.Get() != nullptr; }
     IUpgradeManagerUIView& Value() const override {
-        if (view.Get() == nullptr) {
-            Engine::Transform* under = parent.Get();
-            if (hasParent && under == nullptr)
-                throw Quorvane::InvalidOperationException("The upgrade menu's parent is gone");
-            view = &static_cast<UpgradeManagerUIView&>(UpgradeManagerUIViewFactory::Create(under));
-        }
+        if (view.Get() == nullptr)
+            view = &static_cast<UpgradeManagerUIView&>(UpgradeManagerUIViewFactory::Create(parent()));
         return *view.Get();
     }
 
 private:
-    Engine::Weak<Engine::Transform> parent;
-    bool hasParent;
+    std::function<Engine::Transform*()> parent;
     mutable Engine::Weak<UpgradeManagerUIView> view;
 };
 
@@ -50,5 +48,16 @@ IUpgradeManagerUIView& UpgradeManagerUIViewFactory::Create(Engine::Transform* pa
 
 std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> UpgradeManagerUIViewFactory::CreateLazy(
     Engine::Transform* parent) {
-    return std::make_shared<LazyUpgradeManagerUIView>(parent);
+    const bool hasParent = parent != nullptr;
+    return CreateLazy([under = Engine::Weak<Engine::Transform>(parent), hasParent] {
+        Engine::Transform* transform = under.Get();
+        if (hasParent && transform == nullptr)
+            throw Quorvane::InvalidOperationException("The upgrade menu's parent is gone");
+        return transform;
+    });
+}
+
+std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> UpgradeManagerUIViewFactory::CreateLazy(
+    std::function<Engine::Transform*()> parent) {
+    return std::make_shared<LazyUpgradeManagerUIView>(std::move(parent));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "economy/upgrades/IUpgradeManagerUIView.h"
@@ -17,4 +18,8 @@ struct UpgradeManagerUIViewFactory {
     /// The screen, made by Create on first use of the value.
     static std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> CreateLazy(
         Engine::Transform* parent);
+    /// The screen, made by Create on first use of the value under the parent `parent` gives then, so a
+    /// parent that arrives after the handle still takes the screen.
+    static std::shared_ptr<Quorvane::Lazy::ILazy<IUpgradeManagerUIView>> CreateLazy(
+        std::function<Engine::Transform*()> parent);
 };

@@ -204,7 +204,7 @@ ShopView* ShopTemplates::BuildShop(Transform* parent) {
     ViewBuilder::AddImage(root, "ShopBackground");
     Transform* t = root->GetTransform();
     ViewBuilder::MakeImage("Header", t, Centered({0.5f, 1}, {540, 54}, {0, -137}), "ShopHeader");
-    // Below the HUD's top bar, which stays in front.
+    // Below the HUD's top bar, which the shop covers.
     Label(t, "Title", Centered({0.5f, 1}, {400, 50}, {0, -137}), 32, "Main/shop_title")
         ->SetColor(Engine::Color::White());
     ShopView::Parts parts;

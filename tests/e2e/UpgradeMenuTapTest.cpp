@@ -1,5 +1,6 @@
 // The upgrade menu in the real executable, played by scripted taps only: restaurant 0's upgrade button on
-// the saga map, the first dish's card, its coin button and the purchase popup's button.
+// the saga map, the first dish's card, its coin button, the purchase popup's button and the menu's close
+// button.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,10 @@ TEST(UpgradeMenuTapTest, TheRestaurantsUpgradeButtonOpensTheMenuWhereTheFirstDis
                        R"(, "from": {"x": 270, "y": 300}, "to": {"x": 270, "y": 900}, "frames": )" +
                        std::to_string(kDragFrames) + "}";
     int frame = kOnTheMap + kDragFrames + kTapGap;
-    for (const char* target : {"UpgradeButton", "UpgradeCard", "SoftCurrencyButton", "PurchaseButton"}) {
+    // After the purchase the menu's close button in the screen's top corner, where the HUD's top bar
+    // lies, closes the menu: a card tapped afterwards is no longer there.
+    for (const char* target : {"UpgradeButton", "UpgradeCard", "SoftCurrencyButton", "PurchaseButton",
+                               "CloseButton", "UpgradeCard"}) {
         taps += std::string(R"(, {"type": "tap", "frame": )") + std::to_string(frame) + R"(, "target": ")" +
                 target + "\"}";
         frame += kTapGap;
@@ -44,7 +48,13 @@ TEST(UpgradeMenuTapTest, TheRestaurantsUpgradeButtonOpensTheMenuWhereTheFirstDis
     const E2e::GameRun run = E2e::RunHeadless(
         data.Path(), {"--frames", std::to_string(frame + kTapGap), "--input", input.string()});
     ASSERT_EQ(run.exitCode, 0) << run.All();
-    EXPECT_EQ(run.All().find("no active scene object named"), std::string::npos)
+    const std::string missing = "no active scene object named";
+    const std::size_t first = run.All().find(missing);
+    ASSERT_NE(first, std::string::npos)
+        << "the menu is still open after its close button's tap: " << run.All();
+    EXPECT_EQ(run.All().find(std::string(missing) + " 'UpgradeCard'"), first)
+        << "a tap before the close found nothing to tap: " << run.All();
+    EXPECT_EQ(run.All().find(missing, first + 1), std::string::npos)
         << "a tap found nothing to tap: " << run.All();
     const nlohmann::json model =
         nlohmann::json::parse(E2e::DecryptSave(E2e::PlantedSave::File(data.Path()))).at("model");

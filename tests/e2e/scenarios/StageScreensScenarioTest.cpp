@@ -11,6 +11,7 @@
 
 #include "app/map/MapView.h"
 #include "app/shell/FadeToBlackSceneTransition.h"
+#include "app/shell/PersistentUIView.h"
 #include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
 #include "engine/camera/Camera.h"
@@ -220,6 +221,28 @@ TEST_F(StageScreensScenarioTest, WithTheResultsOpenTheTablesUnderTheirPanelShowN
         EXPECT_EQ(shot.At(x, y), without.At(x, y))
             << badges[i]->GetGameObject()->Name() << " shows through the panel at " << x << ", " << y;
     }
+}
+
+TEST_F(StageScreensScenarioTest, TheResultsDimTheHudsTopBar) {
+    ASSERT_NO_FATAL_FAILURE(PlayStageZeroToSettledResults());
+    Engine::RectTransform* bar = GameSession::Current()->UIManager()->PersistentUIView()->TopBar();
+    ASSERT_NE(bar, nullptr);
+    const Engine::Canvas* canvas = bar->GetGameObject()->GetComponentInParent<Engine::Canvas>()->RootCanvas();
+    const Engine::Camera* camera =
+        canvas->WorldCamera() != nullptr ? canvas->WorldCamera() : Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    Results().GetGameObject()->SetActive(false);
+    const Testing::Frame barAlone = Testing::CaptureFrame(folder.Path());
+    Results().GetGameObject()->SetActive(true);
+    ASSERT_TRUE(shot && barAlone);
+    // Away from the settings button, at the bar's left end: dimmed only when the results draw over it.
+    const Testing::ScreenRect onScreen = Testing::OnScreen(shot, *bar, *camera);
+    ASSERT_GT(onScreen.bottom, onScreen.top);
+    const int x = onScreen.left + 40, y = (onScreen.top + onScreen.bottom) / 2;
+    EXPECT_NE(shot.At(x, y), barAlone.At(x, y))
+        << "the top bar shows over the results' dim at " << x << ", " << y;
 }
 
 TEST_F(StageScreensScenarioTest, ThePlayersTapOnNextLandsOnlyWhereNothingCoversTheButtonOnScreen) {

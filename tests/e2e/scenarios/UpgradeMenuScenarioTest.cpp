@@ -14,9 +14,11 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
+#include "monetization/InsufficientHardCurencyPopup.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "world/saga_map/ISagaMapManager.h"
+#include "world/saga_map/ISagaMapUIView.h"
 
 namespace {
 
@@ -130,6 +132,45 @@ TEST_F(UpgradeMenuScenarioTest, TheOpenMenuCoversTheSagaMapsBottomBarOnScreenAnd
     ASSERT_TRUE(barAlone);
     const int x = static_cast<int>(point->x), y = shot.height - 1 - static_cast<int>(point->y);
     EXPECT_NE(shot.At(x, y), barAlone.At(x, y)) << "the bar shows over the menu at " << x << ", " << y;
+}
+
+TEST_F(UpgradeMenuScenarioTest, TheMenusCloseButtonShowsOverTheTopBarAndTheGemsPopupOpensOverTheMenu) {
+    StartGame();
+    OpenRestaurantZerosMenu();
+    // The close button sits in the screen's top corner, where the HUD's top bar and its settings button
+    // lie: the menu covers them, on screen and for taps.
+    Engine::GameObject& close = *Menu()->GetCloseButton()->GetGameObject();
+    const auto point = StandIns::ScreenTapper::FrontPointOf(close);
+    ASSERT_TRUE(point) << "the menu's close button takes no tap";
+    Engine::GameObject* settings = Engine::GameObject::Find("SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(StandIns::ScreenTapper::FrontPointOf(*settings))
+        << "the settings button shows over the menu";
+    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    close.SetActive(false);
+    const Testing::Frame without = Testing::CaptureFrame(folder.Path());
+    close.SetActive(true);
+    ASSERT_TRUE(shot && without);
+    const int x = static_cast<int>(point->x), y = shot.height - 1 - static_cast<int>(point->y);
+    EXPECT_NE(shot.At(x, y), without.At(x, y)) << "the close button is not drawn at " << x << ", " << y;
+
+    // A gem payment that falls short opens the not-enough-gems popup over the open menu.
+    InsufficientHardCurencyPopup* popup =
+        GameSession::Current()->SagaManager()->UIView()->InsufficientHCPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->Open(5);
+    Play([] { return false; }, FramesPerSecond);
+    Engine::Transform* confirm = popup->GetTransform()->Find("Panel")->Find("ConfirmButton");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(StandIns::ScreenTapper::FrontPointOf(*confirm->GetGameObject()))
+        << "the popup's button is covered by the menu";
+    EXPECT_FALSE(StandIns::ScreenTapper::FrontPointOf(close)) << "the popup does not cover the menu";
+
+    Tap("CancelButton");
+    ASSERT_FALSE(popup->IsOpen());
+    Tap("CloseButton");
+    EXPECT_FALSE(Menu() != nullptr && Menu()->IsOpen())
+        << "the tap on the close button did not close the menu";
 }
 
 TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
