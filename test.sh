@@ -32,15 +32,29 @@ cmake --build build/debug -j "$(sanitizer_jobs)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 
 # The threaded tests of these suites also run under ThreadSanitizer, which cannot share a build with
 # ASan: each suite's `<suite>_threaded_tests` holds the test files its CMakeLists names THREADED, those
-# whose cases run code on more than one thread; every other case runs under ASan above.
+# whose cases run code on more than one thread; every other case runs under ASan below.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DVELMORA_BENCHMARKS=OFF >/dev/null
 tsan_suites=(engine platform foundation persistence app online monetization)
-cmake --build build/tsan -j "$(sanitizer_jobs)" --target $(printf 'velmora_%s_threaded_tests ' "${tsan_suites[@]}")
+tsan_targets=$(printf 'velmora_%s_threaded_tests ' "${tsan_suites[@]}")
+# The tests leave most cores idle (processes starting, frames waiting on workers): the ThreadSanitizer
+# build starts under them at a low priority and on half the jobs, and is finished on all of them after.
+tsan_log=$(mktemp)
+# shellcheck disable=SC2086
+(exec nice -n 10 ninja -C build/tsan -j $(($(sanitizer_jobs) / 2 > 0 ? $(sanitizer_jobs) / 2 : 1)) $tsan_targets) \
+  >"$tsan_log" 2>&1 &
+tsan_build_pid=$!
+trap 'kill "$release_pid" "$tsan_build_pid" 2>/dev/null || true; rm -f "$release_log" "$tsan_log"' EXIT
+ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
+if kill -0 "$tsan_build_pid" 2>/dev/null; then
+  kill "$tsan_build_pid" 2>/dev/null || true
+fi
+wait "$tsan_build_pid" 2>/dev/null || true
+# shellcheck disable=SC2086
+cmake --build build/tsan -j "$(sanitizer_jobs)" --target $tsan_targets
 # What is left of the Release build takes every job now: Ninja's job count is fixed when it starts, and on a
 # quarter of the jobs its last units would run alone for minutes. Ninja stops its running compiles and keeps
 # what it finished.

@@ -226,7 +226,12 @@ TEST_F(FacebookSignInTest, ASignInWaitsABoundedTimeForTheSdk) {
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "LogInWithReadPermissions"), c.signedIn ? 1 : 0)
             << "no login before the SDK is ready";
         handler->Close();
-        ASSERT_TRUE(RunUntil([&] { return handler->Idle(); }));
+        // The profile query a sign-in starts is answered on this SDK's own thread, which the frames of
+        // RunUntil do not wait for.
+        ASSERT_TRUE(RunUntil([&] {
+            late.WaitIdle();
+            return handler->Idle();
+        }));
         handler.reset();
         late.WaitIdle();
     }
