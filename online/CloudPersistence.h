@@ -28,8 +28,8 @@
 /// OnSaveWrittenElsewhere instead of being overwritten; an unreadable object is kept as a backup before
 /// the local save replaces it.
 ///
-/// Only the snapshot of the live save and the renewal of its stamp run on the main thread; serialising,
-/// compressing, encrypting and writing the cache all run on workers.
+/// Only the snapshot of the live save (its model's text) and the renewal of its stamp run on the main
+/// thread; compressing, encrypting and writing the cache run on workers.
 class CloudPersistence : public std::enable_shared_from_this<CloudPersistence> {
 public:
     static constexpr const char* CLOUD_BUCKET_ROOT = "user/";
