@@ -95,14 +95,20 @@ struct CloudBench {
 
     /// An ordinary upload of a flush (the cooldown set aside): the snapshot on this thread, then the
     /// cloud object's stamp read, the text gzipped at level 9 and written on the workers, the save's
-    /// stamp renewed here again. Returns whether the object was written.
-    bool Upload() {
+    /// stamp renewed here again. Returns whether the object was written; adds to `frameWork` the CPU
+    /// time of what a frame would run: the call and the drains of the main thread's queue, not the
+    /// polling between them.
+    bool Upload(std::chrono::nanoseconds& frameWork) {
         CloudPersistenceUploadOptions options;
         options.IgnoreCooldown = true;
+        auto start = ThreadCpuTime();
         Engine::Task<bool> upload = store->UploadSaveAsync(options);
+        frameWork += ThreadCpuTime() - start;
         while (!upload.IsCompleted()) {
             std::this_thread::sleep_for(std::chrono::microseconds(20));
+            start = ThreadCpuTime();
             MainThread::Drain();
+            frameWork += ThreadCpuTime() - start;
         }
         return upload.Result();
     }
@@ -128,25 +134,31 @@ BENCHMARK(SnapshotA50KBSave)->Unit(benchmark::kMillisecond);
 
 /// Snapshot, gzip at level 9 and upload of a 50 KB save, from the call to the written object: the wall
 /// time is the total; "main_thread_ms" is the CPU time the main thread spent on it (the snapshot, the
-/// stamp and its polling), which a frame would pay.
+/// stamp and its polling), "frame_work_ms" the part of it a frame would pay (the snapshot and the stamp).
 void SnapshotGzipAndUploadA50KBSave(benchmark::State& state) {
     CloudBench bench;
-    if (!bench.Upload()) {
+    std::chrono::nanoseconds frameWork{0};
+    if (!bench.Upload(frameWork)) {
         state.SkipWithError("the first upload was not written");
         return;
     }
     std::chrono::nanoseconds mainThread{0};
+    frameWork = std::chrono::nanoseconds{0};
     for (auto _ : state) {
         const auto cpu = ThreadCpuTime();
-        const bool written = bench.Upload();
+        const bool written = bench.Upload(frameWork);
         mainThread += ThreadCpuTime() - cpu;
         if (!written) {
             state.SkipWithError("an upload was not written");
             return;
         }
     }
-    state.counters["main_thread_ms"] = std::chrono::duration<double, std::milli>(mainThread).count() /
-                                       static_cast<double>(state.iterations());
+    const auto perUpload = [&](std::chrono::nanoseconds total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["main_thread_ms"] = perUpload(mainThread);
+    state.counters["frame_work_ms"] = perUpload(frameWork);
     state.counters["json_bytes"] = static_cast<double>(bench.store->TakeSnapshot().modelJson.size());
     const auto object = bench.folder.Path() / "cloud" / "user" / Uid / ("CloudSave_" + Uid + ".json.gzip");
     state.counters["gzip_bytes"] =

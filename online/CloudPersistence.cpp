@@ -1,5 +1,6 @@
 #include "online/CloudPersistence.h"
 
+#include <coroutine>
 #include <ctime>
 #include <filesystem>
 
@@ -33,6 +34,17 @@ GameSaveMetadata StampOf(const Platform::Storage::ObjectMetadata& m) {
 std::string SaveFileText(const std::string& modelJson, const GameSaveMetadata& metadata) {
     return "{\"model\":" + modelJson + ",\"metadata\":" + Quorvane::Json::Serialize(metadata) + "}";
 }
+
+/// Moves the rest of a coroutine off the main thread: what follows a step done there (the stamp, the
+/// migration) would otherwise run on it, inline after that step.
+struct ResumeOnWorker {
+    bool await_ready() const { return !MainThread::IsOnMainThread(); }
+    void await_suspend(std::coroutine_handle<> h) const {
+        auto resume = std::make_shared<Engine::detail::ResumeOnce>(h);
+        TaskRunner::Instance().Post([resume] { resume->Resume(); });
+    }
+    void await_resume() const {}
+};
 
 std::shared_ptr<CloudPersistence::SaveFile> SaveFileOf(const std::string& modelJson,
                                                        const GameSaveMetadata& metadata) {
@@ -94,8 +106,12 @@ void CloudPersistence::Initialize() {
         if (!json.is_object() || !json.contains("model") || !json.contains("metadata") ||
             !json["metadata"].is_object())
             throw Engine::FormatException("The cloud save cache holds no synchronised save.");
+        // Caches of older versions hold no generation: one is never guessed for them.
+        std::optional<std::int64_t> generation;
+        if (json.contains("generation") && json["generation"].is_number_integer())
+            generation = json["generation"].get<std::int64_t>();
         StoreCache({Quorvane::Persistence::JsonTextWriter::Write(json["model"]),
-                    Quorvane::Json::FromJson<GameSaveMetadata>(json["metadata"])});
+                    Quorvane::Json::FromJson<GameSaveMetadata>(json["metadata"]), generation});
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning(std::string("The cloud save cache cannot be read and is ignored: ") +
                                   e.what());
@@ -105,6 +121,18 @@ void CloudPersistence::Initialize() {
 void CloudPersistence::StoreCache(Cache cache) {
     std::lock_guard lock(cacheMutex);
     localCache = std::move(cache);
+}
+
+void CloudPersistence::WriteCache(Cache cache) {
+    std::string text = SaveFileText(cache.modelJson, cache.metadata);
+    if (cache.generation) {
+        text.pop_back();
+        text += ",\"generation\":" + std::to_string(*cache.generation) + "}";
+    }
+    Quorvane::Persistence::StringCryptographer cryptographer;
+    std::filesystem::create_directories(PersistenceFileManager::DefaultDirectory() / SAVE_PATH);
+    PersistenceFileManager::WriteAllText(LocalFilePath(), cryptographer.Encrypt(text));
+    StoreCache(std::move(cache));
 }
 
 std::shared_ptr<CloudPersistence::SaveFile> CloudPersistence::CacheCopy() const {
@@ -197,11 +225,21 @@ Engine::Task<bool> CloudPersistence::SendCloudSave(Snapshot snapshot, CloudPersi
     return RunSend(HoldForTransfer(), std::move(snapshot), options);
 }
 
-bool CloudPersistence::SeenBefore(const Snapshot& snapshot, const GameSaveMetadata& incoming) const {
-    if (snapshot.metadata && snapshot.metadata->updatedtimeMillis == incoming.updatedtimeMillis)
-        return true;
+CloudPersistence::Sighting CloudPersistence::Sight(const Snapshot& snapshot,
+                                                   const Platform::Storage::ObjectMetadata& object) const {
     std::lock_guard lock(cacheMutex);
-    return localCache && localCache->metadata.updatedtimeMillis == incoming.updatedtimeMillis;
+    // The cache is this device's last upload or download, never older than the save's stamp: its
+    // generation decides. Update times do not, as two writes may share one millisecond.
+    if (localCache && localCache->generation)
+        return *localCache->generation == object.generation ? Sighting::Seen : Sighting::WrittenElsewhere;
+    const std::int64_t updated = StampOf(object).updatedtimeMillis;
+    const bool sameTime = (snapshot.metadata && snapshot.metadata->updatedtimeMillis == updated) ||
+                          (localCache && localCache->metadata.updatedtimeMillis == updated);
+    if (!sameTime)
+        return Sighting::WrittenElsewhere;
+    // A cache of an older version holds the text of the object it saw, so the body can confirm it.
+    // Without any cache, the save's stamp (which keeps no generation) is all this device has.
+    return localCache ? Sighting::Unsure : Sighting::Seen;
 }
 
 CloudPersistence::Hold CloudPersistence::HoldForTransfer() {
@@ -218,19 +256,28 @@ Engine::Task<bool> CloudPersistence::RunSend(Hold, Snapshot snapshot, CloudPersi
             if (!options.IgnoreConflict) {
                 // An object another device wrote since this one last synchronised is offered, not
                 // overwritten.
-                std::optional<GameSaveMetadata> incoming;
+                std::optional<Platform::Storage::ObjectMetadata> incoming;
                 try {
-                    incoming = StampOf(co_await userBucket.DownloadMetadata());
+                    incoming = co_await userBucket.DownloadMetadata();
                 } catch (const StorageException& e) {
                     if (e.ErrorCode() != StorageException::ObjectNotFound)
                         throw;
                 }
-                if (incoming && !SeenBefore(snapshot, *incoming)) {
+                Sighting sighting = incoming ? Sight(snapshot, *incoming) : Sighting::Seen;
+                std::string body;
+                if (sighting == Sighting::Unsure) {
+                    body = co_await userBucket.DownloadText();
+                    std::lock_guard lock(cacheMutex);
+                    sighting = localCache && localCache->modelJson == body ? Sighting::Seen
+                                                                           : Sighting::WrittenElsewhere;
+                }
+                if (sighting == Sighting::WrittenElsewhere) {
                     Engine::Debug::LogWarning(
                         "The cloud save was written on another device; it is offered instead of "
                         "overwritten.");
                     saveConflictPending.store(true);
-                    foreign = co_await DownloadSave(*incoming);
+                    foreign = body.empty() ? co_await DownloadSave(*incoming)
+                                           : co_await AdoptDownload(*incoming, std::move(body));
                     overwrite = false;
                 }
             }
@@ -254,12 +301,8 @@ Engine::Task<> CloudPersistence::DoUploadCloudSave(Snapshot snapshot) {
     const Platform::Storage::ObjectMetadata written =
         co_await userBucket.UploadSave(snapshot.modelJson, {}, std::nullopt);
     co_await Stamp(snapshot.target, ToStorageMetadata(written));
-    Cache cache{std::move(snapshot.modelJson), StampOf(written)};
-    Quorvane::Persistence::StringCryptographer cryptographer;
-    std::filesystem::create_directories(PersistenceFileManager::DefaultDirectory() / SAVE_PATH);
-    PersistenceFileManager::WriteAllText(
-        LocalFilePath(), cryptographer.Encrypt(SaveFileText(cache.modelJson, cache.metadata)));
-    StoreCache(std::move(cache));
+    co_await ResumeOnWorker{};
+    WriteCache({std::move(snapshot.modelJson), StampOf(written), written.generation});
     Engine::Debug::Log("Cloud save successfully uploaded");
 }
 
@@ -355,6 +398,7 @@ Engine::Task<> CloudPersistence::ReplaceUnreadableCloudSave() {
         "Backup_Unreadable_" + CloudBackupTimeStamp(Now()) + "_" + userBucket.DefaultFileName(),
         std::move(bytes));
     Snapshot snapshot = co_await SnapshotOnMainThread();
+    co_await ResumeOnWorker{};
     if (snapshot.modelJson.empty())
         throw Engine::InvalidOperationException("No local save to replace the unreadable cloud save.");
     co_await DoUploadCloudSave(std::move(snapshot));
@@ -364,28 +408,29 @@ Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::GetL
     bool forceFetch) {
     if (!ValidateDownloadOperation(forceFetch))
         co_return CacheCopy();
-    const GameSaveMetadata incoming = StampOf(co_await userBucket.DownloadMetadata());
-    co_return co_await DownloadSave(incoming);
+    Platform::Storage::ObjectMetadata incoming = co_await userBucket.DownloadMetadata();
+    co_return co_await DownloadSave(std::move(incoming));
 }
 
 Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::DownloadSave(
-    GameSaveMetadata incoming) {
+    Platform::Storage::ObjectMetadata incoming) {
     std::string text = co_await userBucket.DownloadText();
+    co_return co_await AdoptDownload(std::move(incoming), std::move(text));
+}
+
+Engine::Task<std::shared_ptr<CloudPersistence::SaveFile>> CloudPersistence::AdoptDownload(
+    Platform::Storage::ObjectMetadata incoming, std::string text) {
     std::unique_ptr<GameSaveData> model = PersistenceCloudStorageHandler::ReadSave(text);
     // A save of a newer version is left as it is: it is neither migrated down nor applied here.
     if (model->Version() <= services.appVersion) {
         auto migrate = std::make_shared<std::unique_ptr<GameSaveData>>(std::move(model));
         co_await MigrateOnMainThread(text, migrate);
+        co_await ResumeOnWorker{};
         model = std::move(*migrate);
     }
-    const std::string modelJson = Quorvane::Persistence::JsonTextWriter::Write(*model);
-    Cache cache{modelJson, incoming};
-    Quorvane::Persistence::StringCryptographer cryptographer;
-    std::filesystem::create_directories(PersistenceFileManager::DefaultDirectory() / SAVE_PATH);
-    PersistenceFileManager::WriteAllText(
-        LocalFilePath(), cryptographer.Encrypt(SaveFileText(cache.modelJson, cache.metadata)));
-    StoreCache(cache);
-    co_return std::make_shared<SaveFile>(std::move(model), std::make_unique<GameSaveMetadata>(incoming));
+    const GameSaveMetadata stamp = StampOf(incoming);
+    WriteCache({Quorvane::Persistence::JsonTextWriter::Write(*model), stamp, incoming.generation});
+    co_return std::make_shared<SaveFile>(std::move(model), std::make_unique<GameSaveMetadata>(stamp));
 }
 
 // Not coroutines: their lambdas would otherwise be made inside co_await expressions (GCC 12).

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,9 +24,12 @@
 /// session is connected. Its flags and its cache are safe from any thread.
 ///
 /// Nothing overwrites progress silently: an ordinary upload first reads the cloud object's metadata, and
-/// an object written elsewhere (an update time that neither the local save nor the cache last saw) is
-/// downloaded and handed to OnSaveWrittenElsewhere instead of being overwritten; an unreadable object is
-/// kept as a backup before the local save replaces it.
+/// an object written elsewhere (a generation the cache did not last see) is downloaded and handed to
+/// OnSaveWrittenElsewhere instead of being overwritten; an unreadable object is kept as a backup before
+/// the local save replaces it.
+///
+/// Only the snapshot of the live save (its model's text) and the renewal of its stamp run on the main
+/// thread; compressing, encrypting and writing the cache run on workers.
 class CloudPersistence : public std::enable_shared_from_this<CloudPersistence> {
 public:
     static constexpr const char* CLOUD_BUCKET_ROOT = "user/";
@@ -95,6 +99,15 @@ private:
     struct Cache {
         std::string modelJson;
         Quorvane::Persistence::GameSaveMetadata metadata;
+        /// The object's generation when this copy was written or read; none in caches of older versions.
+        std::optional<std::int64_t> generation;
+    };
+    /// What this device knows of the cloud object before it overwrites it.
+    enum class Sighting {
+        Seen,
+        WrittenElsewhere,
+        /// The stamp's times match but no generation was kept: the body tells.
+        Unsure,
     };
 
     bool ValidateBaseOperation() const;
@@ -113,15 +126,20 @@ private:
     std::shared_ptr<CloudPersistence> Self();
     Engine::Task<> DoUploadCloudSave(Snapshot snapshot);
     Engine::Task<std::shared_ptr<SaveFile>> GetLatestSaveAsyncUnsafe(bool forceFetch);
-    Engine::Task<std::shared_ptr<SaveFile>> DownloadSave(Quorvane::Persistence::GameSaveMetadata incoming);
+    Engine::Task<std::shared_ptr<SaveFile>> DownloadSave(Platform::Storage::ObjectMetadata incoming);
+    /// The downloaded text as a migrated save, kept as the cache.
+    Engine::Task<std::shared_ptr<SaveFile>> AdoptDownload(Platform::Storage::ObjectMetadata incoming,
+                                                          std::string text);
     Engine::Task<> ReplaceUnreadableCloudSave();
     Engine::Task<Snapshot> SnapshotOnMainThread() const;
     Engine::Task<> MigrateOnMainThread(const std::string& text,
                                        std::shared_ptr<std::unique_ptr<GameSaveData>> model);
-    /// Whether the object's stamp is one this device saw last (its save's or its cache's).
-    bool SeenBefore(const Snapshot& snapshot, const Quorvane::Persistence::GameSaveMetadata& incoming) const;
+    /// Whether the object is the one this device last uploaded or downloaded.
+    Sighting Sight(const Snapshot& snapshot, const Platform::Storage::ObjectMetadata& incoming) const;
     std::shared_ptr<SaveFile> CacheCopy() const;
     void StoreCache(Cache cache);
+    /// Writes the cache file (encrypted like the save), then keeps the cache in memory.
+    void WriteCache(Cache cache);
     std::chrono::system_clock::time_point Now() const;
 
     static Quorvane::Threading::AsyncSemaphore& Semaphore();

@@ -8,6 +8,7 @@
 
 #include "app/options/GameSettingsModel.h"
 #include "economy/energy/EnergyModel.h"
+#include "economy/tests/FixedEnergySettings.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -143,7 +144,7 @@ protected:
 
     Testing::HandClock clock;
     Testing::PauseNotifier pause;
-    Testing::EnergySettings energySettings;
+    EnergyTesting::FixedEnergySettings energySettings;
     Testing::TableLocalization localization;
     Testing::NotificationAnalytics analytics;
     Testing::FakePersistence persistence;

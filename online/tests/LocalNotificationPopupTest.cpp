@@ -9,6 +9,7 @@
 
 #include "app/options/GameSettingsModel.h"
 #include "economy/energy/EnergyModel.h"
+#include "economy/tests/FixedEnergySettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "foundation/json/Json.h"
@@ -97,7 +98,7 @@ protected:
 
     UIKitTesting::CountingClickSound sound;
     Testing::HandClock clock;
-    Testing::EnergySettings energySettings;
+    EnergyTesting::FixedEnergySettings energySettings;
     Testing::NotificationAnalytics analytics;
     Testing::FakePersistence persistence;
     GameSettingsModel options{persistence};

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pieces the reminder tests share: a hand-moved clock, a pause notifier, energy settings, a
-// translation table and an analytics facade that writes down the notification reports.
+// The pieces the reminder tests share: a hand-moved clock, a pause notifier, a translation table and an
+// analytics facade that writes down the notification reports.
 
 #include <chrono>
 #include <map>
@@ -13,7 +13,6 @@
 #include "foundation/data/ILocalizationProvider.h"
 #include "foundation/providers/IDateTimeProvider.h"
 #include "online/tests/AnalyticsManagerDouble.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
 
 namespace Testing {
 
@@ -37,27 +36,6 @@ public:
 private:
     Engine::Event<bool> pause;
     Engine::Event<bool> latePause;
-};
-
-class EnergySettings final : public IEnergySettings {
-public:
-    int TimePerEnergy() const override { return timePerEnergy; }
-    int EnergyPerGain() const override { return 1; }
-    ::EnergyCostType EnergyCostType() const override { return ::EnergyCostType::QuitingOrLosingStage; }
-    EnergyRechargeCostType RechargeCostType() const override {
-        return EnergyRechargeCostType::HardCurrencyOrAd;
-    }
-    int MaxEnergy() const override { return maxEnergy; }
-    int StagePlayCost() const override { return 5; }
-    int FtueStage() const override { return 0; }
-    int RewardedVideoRecharge() const override { return 4; }
-    int RewardedVideoLimit() const override { return 3; }
-    int EnergyHCCost() const override { return 20; }
-    int EnergyHCAmount() const override { return 10; }
-    float HCCostMultiplier() const override { return 1.5f; }
-
-    int timePerEnergy = 300;
-    int maxEnergy = 10;
 };
 
 /// Translations from a table; a term without one is its own text.
