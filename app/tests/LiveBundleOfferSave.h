@@ -19,11 +19,17 @@ constexpr int StarterOfferGems = 120;
 /// The gems the save starts with: a new player's (the "wallets-manager-settings" default).
 constexpr int LiveBundleOfferSaveGems = 50;
 
-/// The save with the tutorials done at highest stage 6 (where the shop unlocks) and the starter offer
-/// live until a day after the headless clock's start (2026-01-01 00:00 UTC).
-inline std::string LiveBundleOfferSaveJson() {
+/// The save with the tutorials done at the given highest stage and no bundle offer live.
+inline std::string HighestStageSaveJson(int highestStage) {
     nlohmann::ordered_json save = nlohmann::ordered_json::parse(TutorialsDoneSaveJson());
-    save["model"]["gameSessionData"]["stageManagerData"]["highestStage"] = 6;
+    save["model"]["gameSessionData"]["stageManagerData"]["highestStage"] = highestStage;
+    return save.dump();
+}
+
+/// The save at highest stage 6 (where the shop unlocks) with the starter offer live until a day after the
+/// headless clock's start (2026-01-01 00:00 UTC).
+inline std::string LiveBundleOfferSaveJson() {
+    nlohmann::ordered_json save = nlohmann::ordered_json::parse(HighestStageSaveJson(6));
     save["model"]["playerModel"]["shop"]["bundleData"] = {{"finishTime", "2026-01-02T00:00:00Z"},
                                                           {"completedBundleIds", {StarterOfferUid}},
                                                           {"state", 0},

@@ -1,11 +1,13 @@
-// The shop of the saga map in the real executable, played by scripted taps only: opened without a
-// connection, where the gem section waits behind its loading container, and the live bundle offer's
-// badge, whose tap opens the shop on the offer, bought there with a tap on its card.
+// The shop of the saga map and its bundle offers in the real executable, played by scripted taps only:
+// the shop opened without a connection, where the gem section waits behind its loading container; a live
+// offer's badge, whose tap opens the shop on the offer, bought there with a tap on its card; and the
+// one-time offer's popup after a stage, whose close asks first and then ends the offer.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/tests/LiveBundleOfferSave.h"
@@ -25,6 +27,8 @@ constexpr int kTapGap = 60;
 // puts them: the gem section's loading spinner, and the bundle section's buy button.
 constexpr int kGemSpinnerX = 270, kGemSpinnerY = 490;
 constexpr int kBundleBuyX = 455, kBundleBuyY = 676;
+// The bundle popup's close button.
+constexpr int kPopupCloseX = 501, kPopupCloseY = 612;
 
 std::string Taps(const std::string& events) {
     return "[" + events + "]";
@@ -84,6 +88,45 @@ TEST(ShopTapTest, TheBadgeOfALiveOfferOpensTheShopWhereATapOnTheOfferBuysItOnce)
     EXPECT_EQ(successes, 1) << player.at("iapData").dump();
     EXPECT_EQ(player.at("hardCurrency").value("current", 0),
               Testing::LiveBundleOfferSaveGems + Testing::StarterOfferGems);
+}
+
+TEST(ShopTapTest, TheRookieOfferOpensAfterALostStageAndItsCloseAsksFirstThenEndsIt) {
+    Testing::TempFolder data;
+    // Past the rookie offer's third stage, whose first stage the player plays again and loses untouched.
+    Testing::PlantSaveJson(data.Path(), Testing::HighestStageSaveJson(3));
+    constexpr int kMapButton = 3480;  // the results of the lost stage are up
+    constexpr int kPopupOpen = 3640;  // the saga map's animations have ended and the offer's popup is open
+    const std::string taps =
+        R"({"type": "drag", "frame": 300, "from": {"x": 270, "y": 300}, "to": {"x": 270, "y": 600}, )"
+        R"("frames": 30}, )" +
+        TapOn("SagaStage_0", 400) + ", " + TapOn("PlayButton", 460) + ", " + TapOn("MapButton", kMapButton) +
+        ", " + TapAt(kPopupCloseX, kPopupCloseY, kPopupOpen) + ", " +
+        TapOn("CancelButton", kPopupOpen + kTapGap) + ", " +
+        TapAt(kPopupCloseX, kPopupCloseY, kPopupOpen + 2 * kTapGap) + ", " +
+        TapOn("ConfirmButton", kPopupOpen + 3 * kTapGap);
+    const auto input = data.Write("taps.json", Taps(taps));
+    const auto shot = data.Path() / "shot.png";
+    const E2e::GameRun run =
+        E2e::RunHeadless(data.Path(), {"--frames", std::to_string(kPopupOpen + 4 * kTapGap), "--input",
+                                       input.string(), "--screenshot", shot.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.All();
+    ASSERT_NE(run.out.find("stage 0 ended lost"), std::string::npos) << run.out;
+    EXPECT_EQ(run.All().find("no active scene object named"), std::string::npos) << run.All();
+    EXPECT_NE(run.All().find("Sending event screen_PopupBundleOffer"), std::string::npos);
+
+    const nlohmann::json bundle = nlohmann::json::parse(E2e::DecryptSave(E2e::PlantedSave::File(data.Path())))
+                                      .at("model")
+                                      .at("playerModel")
+                                      .at("shop")
+                                      .at("bundleData");
+    EXPECT_EQ(bundle.value("state", 1), 1) << "the confirmed close ended the offer: " << bundle.dump();
+    EXPECT_EQ(bundle.value("completedBundleIds", nlohmann::json()), nlohmann::json::array({1}))
+        << bundle.dump();
+    // The popup is gone: its panel (#F4E9D8) no longer covers the middle of the screen.
+    const Testing::Frame frame = Testing::ReadFrame(shot);
+    ASSERT_TRUE(frame);
+    const auto middle = frame.At(270, frame.height - 380);
+    EXPECT_GT(std::abs(middle[0] - 0xF4) + std::abs(middle[1] - 0xE9) + std::abs(middle[2] - 0xD8), 30);
 }
 
 }  // namespace
