@@ -211,6 +211,18 @@ TEST_F(BundleOfferTest, ATimedOfferCountsDownAndEndsWhenBoughtOrExpiredAndAResta
     EXPECT_LT(offerModel->FinishBundleTimer().count(), 0);
 }
 
+TEST_F(BundleOfferTest, AForcedExpirationEndsATimedOfferWithinASecond) {
+    settings.offers = {TestOffer(3, 1)};
+    Start();
+    FinishStage();
+    ASSERT_EQ(offerModel->State(), BundleState::Enabled);
+    Seconds(2);
+    ASSERT_EQ(offerModel->State(), BundleState::Enabled) << "ten minutes left";
+    offerModel->ForceExpiration();
+    Seconds(1);
+    EXPECT_EQ(offerModel->State(), BundleState::WaitTrigger);
+}
+
 TEST_F(BundleOfferTest, ALiveOfferTheSettingsNoLongerHoldEndsWithAWarningInsteadOfStoppingTheMap) {
     Testing::LogCapture logs;
     settings.offers = {TestOffer(1, 1)};

@@ -140,6 +140,8 @@ TEST_F(ShopScenarioTest, ALiveOfferShowsOnTheBadgeWhoseTapOpensItsCardInTheShopW
              FramesPerSecond * 10))
         << "the badge never showed the offer with its product";
     Play([] { return false; }, FramesPerSecond * 3);  // the black fade of the map's opening lifts
+    EXPECT_NE(badge->TimeLeft().find("23"), std::string::npos) << "a day to go: " << badge->TimeLeft();
+    EXPECT_EQ(badge->TimeLeft().find("TimeSmall"), std::string::npos) << "the badge's time has no icon";
 
     badge->Button()->Press();
     ASSERT_TRUE(Play([] { return Screen().IsOpen(); }, FramesPerSecond)) << "the badge opened no shop";
