@@ -74,7 +74,9 @@ Engine::Task<HttpsCallableResult> FunctionsHost::Enqueue(const std::string& name
         } else {
             job.fault.latency = latency;
         }
-        job.due = Engine::WallClock::Now() + job.fault.latency;
+        // Only a frame-locked run reads the simulated clock here: its calls come while the frames stand.
+        if (Engine::BackgroundWork::FrameLocked())
+            job.due = Engine::WallClock::Now() + job.fault.latency;
         if (stopping) {
             job.source.TrySetException(std::make_exception_ptr(
                 FunctionsException("UNAVAILABLE", "The functions host has stopped.")));
