@@ -41,24 +41,29 @@ void IAPFulfillmentModel::Dispose() {
     storeListener.OnPurchaseError().Remove(this, &IAPFulfillmentModel::HandlePurchaseError);
 }
 
-void IAPFulfillmentModel::Post(std::function<void()> action) {
-    validators.mainThread->Schedule([alive = alive, action = std::move(action)] {
+void IAPFulfillmentModel::Owner::Post(std::function<void(IAPFulfillmentModel&)> action) const {
+    validators.mainThread->Schedule([model = model, alive = alive, action = std::move(action)] {
         if (alive->load())
-            action();
+            action(*model);
     });
 }
 
 void IAPFulfillmentModel::StartProcessing(const PurchaseEventArgs& purchase) {
-    launch([this, purchase] { return ProcessPurchase(purchase, false); });
+    Start(purchase, false);
 }
 
 void IAPFulfillmentModel::StartRestoring(const PurchaseEventArgs& purchase) {
     Engine::Debug::Log("Restoring purchase.");
-    launch([this, purchase] { return ProcessPurchase(purchase, true); });
+    Start(purchase, true);
+}
+
+void IAPFulfillmentModel::Start(const PurchaseEventArgs& purchase, bool restoring) {
+    // Everything the worker needs is copied here, on the main thread, while the model is surely alive.
+    launch([owner = Self(), purchase, restoring] { return ProcessPurchase(owner, purchase, restoring); });
 }
 
 void IAPFulfillmentModel::HandlePurchaseError(PurchaseFailureReason) {
-    Post([this] { operationCompleted.Invoke(); });
+    Self().Post([](IAPFulfillmentModel& model) { model.operationCompleted.Invoke(); });
 }
 
 namespace {
@@ -92,23 +97,21 @@ Engine::Task<ReceiptValidationStatus> IAPFulfillmentModel::ValidateReceipt(Valid
     co_return ReceiptValidationStatus::Fail;
 }
 
-Engine::Task<> IAPFulfillmentModel::ProcessPurchase(PurchaseEventArgs purchase, bool restoring) {
-    std::shared_ptr<std::atomic<bool>> stillAlive = alive;
+Engine::Task<> IAPFulfillmentModel::ProcessPurchase(Owner owner, PurchaseEventArgs purchase, bool restoring) {
     try {
-        ReceiptValidationStatus status = co_await ValidateReceipt(validators, purchase);
-        if (stillAlive->load() && status != ReceiptValidationStatus::Pending) {
-            Post([this, purchase, restoring, status] {
+        ReceiptValidationStatus status = co_await ValidateReceipt(owner.validators, purchase);
+        if (status != ReceiptValidationStatus::Pending) {
+            owner.Post([purchase, restoring, status](IAPFulfillmentModel& model) {
                 if (status == ReceiptValidationStatus::Success)
-                    HandlePurchaseComplete(purchase, restoring);
+                    model.HandlePurchaseComplete(purchase, restoring);
                 else
-                    DeclinePurchase(purchase.purchasedProduct, PurchaseFailureReason::SignatureInvalid);
+                    model.DeclinePurchase(purchase.purchasedProduct, PurchaseFailureReason::SignatureInvalid);
             });
         }
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
     }
-    if (stillAlive->load())
-        Post([this] { operationCompleted.Invoke(); });
+    owner.Post([](IAPFulfillmentModel& model) { model.operationCompleted.Invoke(); });
 }
 
 void IAPFulfillmentModel::HandlePurchaseComplete(const PurchaseEventArgs& purchase, bool restoring) {

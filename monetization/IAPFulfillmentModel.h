@@ -34,26 +34,36 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    /// Validates and then grants or declines the purchase; completes when its last step was posted.
-    Engine::Task<> ProcessPurchase(Platform::Store::PurchaseEventArgs purchase, bool restoring);
-
 private:
     struct Validators {
         std::shared_ptr<IIAPLocalReceiptValidator> local;
         std::shared_ptr<IIAPCloudReceiptValidator> cloud;
         std::shared_ptr<Quorvane::Threading::IMainThread> mainThread;
     };
+    /// What the processing of one purchase holds while it runs off the main thread. The session may end
+    /// meanwhile: the model is then reached only on the main thread and only while it is alive, so a
+    /// verdict that comes too late grants nothing and the purchase stays open for the next start.
+    struct Owner {
+        IAPFulfillmentModel* model;
+        std::shared_ptr<std::atomic<bool>> alive;
+        Validators validators;
+        /// Runs the action on the main thread unless the model was disposed by then.
+        void Post(std::function<void(IAPFulfillmentModel&)> action) const;
+    };
+    /// Validates and then grants or declines the purchase; completes when its last step was posted.
+    static Engine::Task<> ProcessPurchase(Owner owner, Platform::Store::PurchaseEventArgs purchase,
+                                          bool restoring);
     static Engine::Task<ReceiptValidationStatus> ValidateReceipt(Validators validators,
                                                                  Platform::Store::PurchaseEventArgs purchase);
     void StartProcessing(const Platform::Store::PurchaseEventArgs& purchase);
     void StartRestoring(const Platform::Store::PurchaseEventArgs& purchase);
+    void Start(const Platform::Store::PurchaseEventArgs& purchase, bool restoring);
     void HandlePurchaseError(Platform::Store::PurchaseFailureReason reason);
     void HandlePurchaseComplete(const Platform::Store::PurchaseEventArgs& purchase, bool restoring);
     Engine::Task<> ConfirmAndAnnounce(Platform::Store::Product product, bool restoring);
     void DeclinePurchase(const Platform::Store::Product& product,
                          Platform::Store::PurchaseFailureReason reason);
-    /// Runs the action on the main thread unless the model was disposed by then.
-    void Post(std::function<void()> action);
+    Owner Self() { return {this, alive, validators}; }
 
     IIAPRemoteAnalytics& analytics;
     IIAPWalletsProvider& wallets;

@@ -42,6 +42,7 @@ void IAPManagerModel::Dispose() {
     disposed = true;
     settings.OnUpdate().Remove(catalogToken);
     fulfillmentManager->Dispose();
+    storeListener->Close();
     if (started && store.detach)
         store.detach(*storeListener);
 }

@@ -30,4 +30,8 @@ public:
     /// Records the purchase as granted, writes the save and waits for it, and only then closes the
     /// store's transaction. Completes with false (the purchase left open) when the save was not written.
     virtual Engine::Task<bool> ConfirmPendingPurchase(const Platform::Store::Product& product) = 0;
+    /// Ends the listener's part in the session: a save still being written for a purchase no longer
+    /// reaches the store or the game when it is done, and the store delivers that purchase again at the
+    /// next start, where it is closed without a second grant.
+    virtual void Close() = 0;
 };

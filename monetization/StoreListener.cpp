@@ -14,6 +14,10 @@ StoreListener::StoreListener(IIAPWalletsProvider& wallets, IIAPRemoteAnalytics& 
       logger(logger),
       services(std::move(services)) {}
 
+StoreListener::~StoreListener() {
+    Close();
+}
+
 void StoreListener::OnInitialized(IStoreController& storeController, IExtensionProvider& extensionProvider) {
     extensions = &extensionProvider;
     controller = &storeController;
@@ -75,11 +79,20 @@ Engine::Task<bool> StoreListener::ConfirmPendingPurchase(const Product& product)
 
 Engine::Task<bool> StoreListener::FlushThenClose(Product product) {
     if (services.flushSave) {
+        // The session may end while the save is written: then nothing of it is touched afterwards.
+        std::shared_ptr<std::atomic<bool>> stillOpen = open;
         std::exception_ptr failure;
         try {
             co_await services.flushSave();
         } catch (...) {
             failure = std::current_exception();
+        }
+        if (!stillOpen->load()) {
+            Engine::Debug::LogWarning(
+                "The session ended while the save with the purchase was written; it is closed at the next "
+                "start. Id: " +
+                product.definition.id);
+            co_return false;
         }
         if (failure) {
             Engine::Debug::LogError(

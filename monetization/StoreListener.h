@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 #include "monetization/IIAPLocalAnalytics.h"
 #include "monetization/IIAPLogger.h"
@@ -24,6 +26,7 @@ public:
     StoreListener(IIAPWalletsProvider& wallets, IIAPRemoteAnalytics& remoteAnalytics,
                   IIAPLocalAnalytics& localAnalytics, UserIAPData& data, IIAPLogger& logger,
                   Services services);
+    ~StoreListener() override;
 
     void OnInitialized(Platform::Store::IStoreController& controller,
                        Platform::Store::IExtensionProvider& extensions) override;
@@ -50,6 +53,7 @@ public:
     void RestorePurchase() override;
     void InitiatePurchase(const std::string& productId) override;
     Engine::Task<bool> ConfirmPendingPurchase(const Platform::Store::Product& product) override;
+    void Close() override { open->store(false); }
 
 private:
     Engine::Task<bool> FlushThenClose(Platform::Store::Product product);
@@ -63,6 +67,8 @@ private:
     Platform::Store::IStoreController* controller = nullptr;
     Platform::Store::IExtensionProvider* extensions = nullptr;
     bool initialized = false;
+    /// False once closed or destroyed; read by a purchase whose save is still being written.
+    std::shared_ptr<std::atomic<bool>> open = std::make_shared<std::atomic<bool>>(true);
     Engine::Event<const Platform::Store::PurchaseEventArgs&> processPurchase;
     Engine::Event<const Platform::Store::PurchaseEventArgs&> processRestorePurchase;
     Engine::Event<> restorePurchaseComplete;

@@ -31,10 +31,15 @@ inline std::string TutorialsDoneSaveJson() {
     return Quorvane::Persistence::JsonTextWriter::Write(file);
 }
 
+/// Writes a save's JSON text as the data folder's save.
+inline void PlantSaveJson(const std::filesystem::path& dataDir, const std::string& json) {
+    std::filesystem::create_directories(dataDir / "GameSaves");
+    std::ofstream(dataDir / "GameSaves" / "ActiveSave.json") << json;
+}
+
 /// Writes it as the data folder's save.
 inline void PlantTutorialsDoneSave(const std::filesystem::path& dataDir) {
-    std::filesystem::create_directories(dataDir / "GameSaves");
-    std::ofstream(dataDir / "GameSaves" / "ActiveSave.json") << TutorialsDoneSaveJson();
+    PlantSaveJson(dataDir, TutorialsDoneSaveJson());
 }
 
 }  // namespace Testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/rewards/EarnedItemController.h"
+#include "economy/rewards/EarnedItemEnergy.h"
 #include "economy/rewards/EarnedItemTemplates.h"
 #include "economy/rewards/EarnedItemView.h"
 #include "economy/rewards/EarnedItemViewFactory.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "floor/tests/FloorSounds.h"
+#include "monetization/shop/DailyDealsDatabase.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "ui/kit/ViewBuilder.h"
@@ -128,6 +130,20 @@ TEST_F(ItemEarnedTest, EnergyFirstUsesTheCurrencyPopupAndAPopupCutOffWhileOpenin
     EXPECT_TRUE(popup.CanClose());
     Close(popup);
     EXPECT_EQ(ends, 1);
+}
+
+TEST(EarnedItemEnergyTest, TheIconIsTheEnergyEntryOfTheRewardKindsAndWithoutOneThePlainEnergyIcon) {
+    DailyDealsDatabase database;
+    database.entries = {{RewardType::HardCurrency, "Hard", ""}, {RewardType::Energy, "EnergyGlow", ""}};
+    EXPECT_EQ(EarnedItemEnergy(5, &database).Sprite(), "EnergyGlow");
+    database.entries.pop_back();
+    EXPECT_EQ(EarnedItemEnergy(5, &database).Sprite(), EarnedItemEnergy::ENERGY_SPRITE);
+    EXPECT_EQ(EarnedItemEnergy(5, nullptr).Sprite(), EarnedItemEnergy::ENERGY_SPRITE);
+    // The game's own asset names the energy icon the popup shows.
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    ASSERT_NE(DailyDealsDatabase::Instance(), nullptr);
+    EXPECT_EQ(EarnedItemEnergy(5).Sprite(),
+              DailyDealsDatabase::Instance()->GetByRewardType(RewardType::Energy).icon);
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ void BundleOfferController::Draw() {
                                        : RewardValues::GetFormattedValue(*payout.EnergyReward());
         card->SetProduct(slot++, entry->icon, amount);
     }
+    // Slots beyond the payouts would show the template's or an earlier offer's payout: they stay empty.
+    card->SetProductCount(slot);
     // A bundle without gems shows an empty gem text.
     card->SetGemAmount(gemText);
 }

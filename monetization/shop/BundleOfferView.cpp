@@ -1,5 +1,7 @@
 #include "monetization/shop/BundleOfferView.h"
 
+#include <initializer_list>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,14 @@ void BundleProduct::SetIcon(const std::string& sprite) const {
 
 void BundleProduct::SetAmount(const std::string& text) const {
     Write(productAmount.Get(), text);
+}
+
+void BundleProduct::SetShown(bool shown) const {
+    for (Engine::Component* part :
+         std::initializer_list<Engine::Component*>{icon.Get(), productAmount.Get(), glow.Get()}) {
+        if (part != nullptr)
+            part->GetGameObject()->SetActive(shown);
+    }
 }
 
 void BundleProduct::SetGlow(const Engine::Color& color) const {
@@ -86,6 +96,11 @@ void BundleOfferView::SetProduct(std::size_t index, const std::string& sprite,
         return;
     parts.products[index].SetIcon(sprite);
     parts.products[index].SetAmount(amountText);
+}
+
+void BundleOfferView::SetProductCount(std::size_t count) {
+    for (std::size_t index = 0; index < parts.products.size(); ++index)
+        parts.products[index].SetShown(index < count);
 }
 
 void BundleOfferView::SetOneTime(bool oneTime) {

@@ -48,6 +48,8 @@ public:
     void SetTimeLeft(const std::string& text);
     /// Nothing when `index` is not below the slot count.
     void SetProduct(std::size_t index, const std::string& sprite, const std::string& amountText);
+    /// Shows the first `count` payout slots and hides the others, which would show a stale payout.
+    void SetProductCount(std::size_t count);
     void SetOneTime(bool oneTime);
     /// Shows the first companion of the type; false when the card has none.
     bool SetCompanion(CharacterType type);

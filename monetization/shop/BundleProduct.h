@@ -22,6 +22,8 @@ struct BundleProduct {
 
     void SetIcon(const std::string& sprite) const;
     void SetAmount(const std::string& text) const;
+    /// Shows or hides the whole slot: a card with fewer payouts than slots leaves the rest empty.
+    void SetShown(bool shown) const;
     void SetOneTime() const { SetGlow(oneTimeGlow); }
     void SetLimitedTime() const { SetGlow(limitedTimeGlow); }
 

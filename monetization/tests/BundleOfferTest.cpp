@@ -7,16 +7,21 @@
 
 #include "economy/tests/FixedEnergySettings.h"
 #include "engine/app/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestSupport.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "monetization/BundleIAPModel.h"
 #include "monetization/shop/BundleModel.h"
+#include "monetization/shop/BundleOfferController.h"
 #include "monetization/shop/BundleOfferModel.h"
+#include "monetization/shop/ShopTemplates.h"
 #include "monetization/tests/ShopModelDouble.h"
 #include "monetization/tests/ShopTestSupport.h"
 #include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "service/tests/StageManagerModelDouble.h"
+#include "ui/kit/ViewBuilder.h"
 
 namespace {
 
@@ -209,6 +214,75 @@ TEST_F(BundleOfferTest, ATimedOfferCountsDownAndEndsWhenBoughtOrExpiredAndAResta
     Start();
     EXPECT_EQ(offerModel->State(), BundleState::WaitTrigger);
     EXPECT_LT(offerModel->FinishBundleTimer().count(), 0);
+}
+
+TEST_F(BundleOfferTest, AForcedExpirationEndsATimedOfferWithinASecond) {
+    settings.offers = {TestOffer(3, 1)};
+    Start();
+    FinishStage();
+    ASSERT_EQ(offerModel->State(), BundleState::Enabled);
+    Seconds(2);
+    ASSERT_EQ(offerModel->State(), BundleState::Enabled) << "ten minutes left";
+    offerModel->ForceExpiration();
+    Seconds(1);
+    EXPECT_EQ(offerModel->State(), BundleState::WaitTrigger);
+}
+
+TEST_F(BundleOfferTest, TheCardShowsTheGemsApartAndOnePayoutASlotAndLeavesTheSlotsBeyondEmpty) {
+    using Quorvane::IAP::IAPSettings;
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    ShopTemplates::Register();
+    const GenericRewardSettings gems{CurrencyRewardSettings(CurrencyType::Hard, 120, MapId::Restaurant1),
+                                     std::nullopt};
+    const GenericRewardSettings coins{CurrencyRewardSettings(CurrencyType::Soft, 1000, MapId::Restaurant1),
+                                      std::nullopt};
+    const GenericRewardSettings energy{std::nullopt, EnergyRewardSettings(25)};
+    struct Case {
+        std::string name;
+        std::vector<GenericRewardSettings> payouts;
+        std::string gemText;                 // a part of the gem amount text, or empty for none
+        std::vector<std::string> slotTexts;  // a part of each shown slot's amount text, in order
+    };
+    const std::vector<Case> cases = {
+        {"gems, coins and energy", {coins, gems, energy}, "120", {"1000", "25"}},
+        {"gems and energy", {gems, energy}, "120", {"25"}},
+        {"no gems", {energy}, "", {"25"}},
+    };
+    Engine::Canvas* canvas = ViewBuilder::MakeCanvas("Screens", nullptr, CanvasId::FullscreenUI);
+    // One card drawn offer after offer, as the popup's card is: nothing of an earlier offer stays.
+    BundleOfferView& card =
+        BundleOfferController::MakeCard(ShopTemplates::BUNDLE_CARD_TEMPLATE, canvas->GetTransform());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BundleIAPModel product(
+            std::nullopt, IAPSettings<GenericRewardSettings>("com.quorvane.velmora.specialoffer.offer3", true,
+                                                             true, c.payouts));
+        products.models = {&product};
+        store.initialized = true;
+        settings.offers = {TestOffer(3, 1)};
+        data = {};
+        Start();
+        FinishStage();
+        ASSERT_EQ(bundle->Product(), &product);
+        BundleOfferController controller(*bundle, card);
+        controller.Draw();
+        const BundleOfferView::Parts& parts = card.GetParts();
+        if (c.gemText.empty()) {
+            EXPECT_TRUE(parts.gemAmount->GetText().empty()) << parts.gemAmount->GetText();
+        } else {
+            EXPECT_NE(parts.gemAmount->GetText().find(c.gemText), std::string::npos)
+                << parts.gemAmount->GetText();
+        }
+        for (std::size_t slot = 0; slot < parts.products.size(); ++slot) {
+            const BundleProduct& shown = parts.products[slot];
+            ASSERT_EQ(shown.icon.Get()->GetGameObject()->ActiveSelf(), slot < c.slotTexts.size()) << slot;
+            if (slot < c.slotTexts.size()) {
+                EXPECT_NE(shown.productAmount.Get()->GetText().find(c.slotTexts[slot]), std::string::npos)
+                    << shown.productAmount.Get()->GetText();
+            }
+        }
+        controller.Dispose();
+    }
 }
 
 TEST_F(BundleOfferTest, ALiveOfferTheSettingsNoLongerHoldEndsWithAWarningInsteadOfStoppingTheMap) {

@@ -51,6 +51,7 @@ public:
     Engine::Task<bool> ConfirmPendingPurchase(const Platform::Store::Product&) override {
         return Engine::Task<bool>::FromResult(true);
     }
+    void Close() override {}
     void FinishInitialization() {
         initialized = true;
         initializationFinished.Invoke();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,7 +198,10 @@ protected:
         cloud.available = [this] { return hubAvailable; };
         cloud.dependencyStatus = [] { return std::string("UnavilableMissing"); };
         cloud.call = [this](std::optional<std::string> receipt) {
-            return CallHost(&host, std::move(receipt));
+            if (!holdCloud)
+                return CallHost(&host, std::move(receipt));
+            heldReceipt = receipt;
+            return heldCloud.GetTask();
         };
         cloud.isPlaying = [this] { return Engine::Task<bool>::FromResult(playing); };
         cloud.delay = [](std::chrono::milliseconds) { return Engine::Task<>::CompletedTask(); };
@@ -209,6 +213,8 @@ protected:
         services.store.detach = [this](const IStoreListener& listener) { store->Detach(listener); };
         services.listener.flushSave = [this] {
             flushes.push_back(store->Ledger().empty() || !store->Ledger().back().confirmed);
+            if (holdFlush)
+                return heldFlush.GetTask();
             return flushFails ? Engine::Task<>::FromException(
                                     std::make_exception_ptr(Engine::IOException("disk full")))
                               : Engine::Task<>::CompletedTask();
@@ -281,6 +287,12 @@ protected:
     bool playing = true;
     bool flushFails = false;
     std::vector<bool> flushes;
+    // A receipt check or a save write that is answered only when the test says so.
+    bool holdCloud = false;
+    std::optional<std::string> heldReceipt;
+    Engine::TaskCompletionSource<std::optional<nlohmann::json>> heldCloud;
+    bool holdFlush = false;
+    Engine::TaskCompletionSource<> heldFlush;
 };
 
 TEST_F(StorePurchaseTest, BuyingPackOneGrantsEightyGemsOnceRecordsItAndClosesItAfterTheSave) {
@@ -506,6 +518,51 @@ TEST_F(StorePurchaseTest, APurchaseWithoutAVerdictIsGrantedOnceAtALaterStart) {
     EndSession();
     StartSession();
     EXPECT_EQ(rewards.gems, 80);
+}
+
+TEST_F(StorePurchaseTest, ASessionThatEndsDuringTheReceiptCheckOrTheSaveLosesNoGrantAndDoublesNone) {
+    enum class EndsDuring { ReceiptCheck, SaveWrite };
+    for (EndsDuring moment : {EndsDuring::ReceiptCheck, EndsDuring::SaveWrite}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        std::filesystem::remove_all(folder.Path() / "store");
+        store = MakeStore();
+        backend = std::make_unique<ReceiptValidationBackend>(folder.Path());
+        backend->Register(host);
+        data = {};
+        rewards.gems = 0;
+        popups.shown.clear();
+        counters.bought = 0;
+        heldCloud = {};
+        heldFlush = {};
+        holdCloud = moment == EndsDuring::ReceiptCheck;
+        holdFlush = moment == EndsDuring::SaveWrite;
+        StartSession();
+        Buy(Pack1);
+        const int grantedBefore = rewards.gems;
+        EXPECT_EQ(grantedBefore, moment == EndsDuring::SaveWrite ? 80 : 0);
+        EndSession();
+
+        // The answer the ended session was waiting for comes now: it reaches nothing of that session.
+        if (moment == EndsDuring::ReceiptCheck) {
+            ASSERT_TRUE(heldReceipt.has_value());
+            heldCloud.TrySetResult(std::optional<nlohmann::json>(backend->Validate(*heldReceipt)));
+        } else {
+            heldFlush.TrySetResult();
+        }
+        Frames(2);
+        EXPECT_EQ(rewards.gems, grantedBefore);
+        EXPECT_FALSE(store->Ledger().at(0).confirmed) << "closed by a session that had ended";
+        EXPECT_EQ(counters.bought, 0);
+
+        // The next start gets the purchase again and closes it with exactly one grant.
+        holdCloud = holdFlush = false;
+        StartSession();
+        EXPECT_EQ(rewards.gems, 80);
+        EXPECT_EQ(popups.shown.size(), 1u);
+        EXPECT_EQ(Successes(store->Ledger()[0].transactionId), 1);
+        EXPECT_TRUE(store->Ledger()[0].confirmed);
+        EndSession();
+    }
 }
 
 TEST_F(StorePurchaseTest, ABundleQueuesOnePopupPerPayoutInOrder) {

@@ -2,15 +2,21 @@
 
 #include <exception>
 
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/WallClock.h"
+
 namespace Platform::Firebase {
 
 Engine::Task<HttpsCallableResult> HttpsCallableReference::CallAsync(nlohmann::json data) const {
     return host->Enqueue(name, std::move(data));
 }
 
-FunctionsHost::FunctionsHost() : worker([this] { Serve(); }) {}
+FunctionsHost::FunctionsHost() : worker([this] { Serve(); }) {
+    settleToken = Engine::BackgroundWork::Register([this] { return Settle(); });
+}
 
 FunctionsHost::~FunctionsHost() {
+    Engine::BackgroundWork::Unregister(settleToken);
     std::deque<Job> left;
     {
         std::lock_guard lock(mutex);
@@ -45,6 +51,11 @@ std::vector<FunctionsHost::Call> FunctionsHost::Calls() const {
 }
 
 void FunctionsHost::WaitIdle() {
+    if (Engine::BackgroundWork::FrameLocked()) {
+        while (Settle()) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return stopping || (jobs.empty() && !serving); });
 }
@@ -63,6 +74,9 @@ Engine::Task<HttpsCallableResult> FunctionsHost::Enqueue(const std::string& name
         } else {
             job.fault.latency = latency;
         }
+        // Only a frame-locked run reads the simulated clock here: its calls come while the frames stand.
+        if (Engine::BackgroundWork::FrameLocked())
+            job.due = Engine::WallClock::Now() + job.fault.latency;
         if (stopping) {
             job.source.TrySetException(std::make_exception_ptr(
                 FunctionsException("UNAVAILABLE", "The functions host has stopped.")));
@@ -70,14 +84,37 @@ Engine::Task<HttpsCallableResult> FunctionsHost::Enqueue(const std::string& name
         }
         jobs.push_back(std::move(job));
     }
-    wake.notify_all();
+    if (!Engine::BackgroundWork::FrameLocked())
+        wake.notify_all();
     return task;
+}
+
+bool FunctionsHost::FrontDue() const {
+    if (jobs.empty())
+        return false;
+    // Frame-locked: only while a settle step waits, and by the simulated clock.
+    return !Engine::BackgroundWork::FrameLocked() ||
+           (releasing && jobs.front().due <= Engine::WallClock::Now());
+}
+
+bool FunctionsHost::Settle() {
+    if (std::this_thread::get_id() == worker.get_id())
+        return false;
+    std::unique_lock lock(mutex);
+    auto due = [this] { return !jobs.empty() && jobs.front().due <= Engine::WallClock::Now(); };
+    if (stopping || (!due() && !serving))
+        return false;
+    releasing = true;
+    wake.notify_all();
+    idle.wait(lock, [&] { return stopping || (!due() && !serving); });
+    releasing = false;
+    return true;
 }
 
 void FunctionsHost::Serve() {
     std::unique_lock lock(mutex);
     while (true) {
-        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+        wake.wait(lock, [this] { return stopping || FrontDue(); });
         if (stopping) {
             idle.notify_all();
             return;
@@ -85,8 +122,10 @@ void FunctionsHost::Serve() {
         Job job = std::move(jobs.front());
         jobs.pop_front();
         serving = true;
-        // The latency is waited with the lock free, and cut short when the host stops.
-        if (wake.wait_for(lock, job.fault.latency, [this] { return stopping; })) {
+        // The latency is waited with the lock free, and cut short when the host stops; a frame-locked
+        // run has waited it on the simulated clock already.
+        if (!Engine::BackgroundWork::FrameLocked() &&
+            wake.wait_for(lock, job.fault.latency, [this] { return stopping; })) {
             jobs.push_front(std::move(job));
             return;
         }

@@ -52,6 +52,9 @@ private:
 /// on the host's own thread after a scripted latency, or failed by a scripted throw. Every call is
 /// journalled. Only the functions registered by whoever builds the game's backend exist; a call of any
 /// other name fails with the code "NOT_FOUND".
+/// In frame-locked (headless) runs the latency is counted on the simulated clock and a call is answered
+/// only in the settle step between frames once it is due, so the frame that sees the answer depends on
+/// frame numbers only, never on how fast the machine runs the host's thread.
 class FunctionsHost {
 public:
     using Handler = std::function<nlohmann::json(const nlohmann::json& data)>;
@@ -82,7 +85,7 @@ public:
     HttpsCallableReference GetHttpsCallable(const std::string& name) { return {*this, name}; }
     /// Every call received, oldest first.
     std::vector<Call> Calls() const;
-    /// Blocks until every call received so far has been answered.
+    /// Blocks until every call received so far has been answered (frame-locked: every call due by now).
     void WaitIdle();
 
 private:
@@ -90,10 +93,16 @@ private:
     struct Job {
         Call call;
         Fault fault;
+        /// Frame-locked runs: the simulated moment from which the call may be answered.
+        std::chrono::system_clock::time_point due{};
         Engine::TaskCompletionSource<HttpsCallableResult> source;
     };
     Engine::Task<HttpsCallableResult> Enqueue(const std::string& name, nlohmann::json data);
     void Serve();
+    /// Whether the first queued call may be answered now; called with the mutex held.
+    bool FrontDue() const;
+    /// Frame-locked runs: answers every call that is due, then returns whether there was any.
+    bool Settle();
 
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -105,6 +114,8 @@ private:
     std::deque<Job> jobs;
     std::vector<Call> calls;
     bool stopping = false;
+    bool releasing = false;
+    int settleToken = 0;
     std::thread worker;
 };
 

@@ -6,6 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/Runtime.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/WallClock.h"
 #include "engine/testing/TestSupport.h"
 #include "platform/crash/CrashlyticsSim.h"
 #include "platform/firebase/FirebaseSim.h"
@@ -117,6 +120,46 @@ TEST(FunctionsHostTest, AHostThatStopsFailsTheCallsStillWaiting) {
     }
     ASSERT_TRUE(waiting.IsCompleted());
     EXPECT_TRUE(waiting.IsFaulted());
+}
+
+TEST(FunctionsHostTest, FrameLockedCallsAreAnsweredByTheSimulatedClockOnlyBetweenFrames) {
+    Engine::Runtime::Reset();
+    Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::hours(1000)));
+    Engine::BackgroundWork::SetFrameLocked(true);
+    {
+        FunctionsHost host;
+        host.Register("echo", [](const nlohmann::json& data) { return data; });
+        host.ScriptFault("echo", {.latency = std::chrono::milliseconds(50)});
+        auto slow = host.GetHttpsCallable("echo").CallAsync("slow");
+        auto next = host.GetHttpsCallable("echo").CallAsync("next");
+        std::thread::id answeredOn;
+        slow.OnCompleted([&] { answeredOn = std::this_thread::get_id(); });
+        // However long the machine waits, nothing is answered before the simulated latency has passed,
+        // and a later call waits behind the first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        Engine::BackgroundWork::Settle();
+        EXPECT_FALSE(slow.IsCompleted());
+        EXPECT_FALSE(next.IsCompleted());
+        int frames = 0;
+        while (!slow.IsCompleted() && frames < 10) {
+            Engine::Runtime::Step();
+            Engine::BackgroundWork::Settle();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 3);  // 50 ms is the third frame of 1/60 s
+        EXPECT_NE(answeredOn, std::this_thread::get_id());
+        ASSERT_TRUE(next.IsCompleted()) << "a call due at once is answered in the same settle";
+        EXPECT_EQ(next.Result().Data, "next");
+
+        auto later = host.GetHttpsCallable("echo").CallAsync("later");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(later.IsCompleted()) << "answered during a frame";
+        host.WaitIdle();
+        EXPECT_EQ(later.Result().Data, "later");
+    }
+    Engine::BackgroundWork::SetFrameLocked(false);
+    Engine::WallClock::UseSystemClock();
+    Engine::Runtime::Reset();
 }
 
 TEST(CrashlyticsSimTest, RecordsGoToTheCrashJournal) {

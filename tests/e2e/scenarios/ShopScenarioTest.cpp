@@ -1,6 +1,8 @@
 // The shop as the player meets it on the saga map: once the shop is unlocked its button shows on the
 // bottom bar; a tap opens the screen with the store's gem packs at the store's prices and the day's
-// deals; a tap on a pack buys it through the store, and the gems rise once.
+// deals; a tap on a pack buys it through the store, and the gems rise once. A live timed bundle offer
+// shows on the map's badge, whose tap opens the shop on the offer's card; buying it there hides the
+// card and the badge.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "app/shell/PersistentUIView.h"
+#include "app/tests/LiveBundleOfferSave.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/testing/FrameCapture.h"
@@ -18,6 +21,9 @@
 #include "monetization/BaseCurrencyIAPModel.h"
 #include "monetization/IAPManager.h"
 #include "monetization/IShopModel.h"
+#include "monetization/shop/BadgeBundleOfferView.h"
+#include "monetization/shop/BundleOfferView.h"
+#include "monetization/shop/IBundleModel.h"
 #include "monetization/shop/IDailyDealsModel.h"
 #include "monetization/shop/IShopHardCurrencyCategoryModel.h"
 #include "monetization/shop/ShopBaseCurrencyController.h"
@@ -54,6 +60,18 @@ protected:
     static ISagaMapUIView& SagaUI() { return *GameSession::Current()->SagaManager()->UIView(); }
     static ShopView& Screen() { return *SagaUI().ShopScreen(); }
     static IShopModel& Shop() { return *GameSession::Current()->ShopModel(); }
+    static const Engine::Camera& ScreenCamera() {
+        const Engine::Canvas* canvas = Screen().GetComponentInParent<Engine::Canvas>()->RootCanvas();
+        return canvas->WorldCamera() != nullptr ? *canvas->WorldCamera() : *Engine::Camera::main();
+    }
+    /// A rendered frame of this moment; kept as the file VELMORA_KEEP_FRAME names, when set.
+    Testing::Frame Capture() const {
+        Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+        if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
+            std::filesystem::copy_file(folder.Path() / "frame.png", keep,
+                                       std::filesystem::copy_options::overwrite_existing);
+        return shot;
+    }
     static ShopBaseCurrencyController& GemSection() {
         auto* ui = dynamic_cast<SagaMapUIController*>(GameSession::Current()->SagaManager()->UIController());
         return ui->Shop()->HardCurrency();
@@ -92,20 +110,14 @@ TEST_F(ShopScenarioTest, TheUnlockedShopOpensFromTheBottomBarAndAPackBoughtByATa
     EXPECT_FALSE(Screen().BundleOffers()->GetGameObject()->ActiveSelf()) << "no offer is live";
 
     // The sections are drawn where their rectangles are.
-    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    const Testing::Frame shot = Capture();
     ASSERT_TRUE(shot);
-    if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
-        std::filesystem::copy_file(folder.Path() / "frame.png", keep,
-                                   std::filesystem::copy_options::overwrite_existing);
-    const Engine::Canvas* canvas = Screen().GetComponentInParent<Engine::Canvas>()->RootCanvas();
-    const Engine::Camera* camera =
-        canvas->WorldCamera() != nullptr ? canvas->WorldCamera() : Engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
+    const Engine::Camera& camera = ScreenCamera();
     // Each section's own background (#F6DDB4) shows between its entries.
-    EXPECT_GT(ShareOfColour(shot, *Screen().HardCurrencyCategory(), *camera, {0xF6, 0xDD, 0xB4}), 0.2);
-    EXPECT_GT(ShareOfColour(shot, *Screen().DailyDeals(), *camera, {0xF6, 0xDD, 0xB4}), 0.2);
+    EXPECT_GT(ShareOfColour(shot, *Screen().HardCurrencyCategory(), camera, {0xF6, 0xDD, 0xB4}), 0.2);
+    EXPECT_GT(ShareOfColour(shot, *Screen().DailyDeals(), camera, {0xF6, 0xDD, 0xB4}), 0.2);
     // A gem pack's entry is white around its icon.
-    EXPECT_GT(ShareOfColour(shot, *entries[0].Get(), *camera, {0xFF, 0xFF, 0xFF}), 0.3);
+    EXPECT_GT(ShareOfColour(shot, *entries[0].Get(), camera, {0xFF, 0xFF, 0xFF}), 0.3);
 
     IHardCurrencyWalletModel& gems = GameSession::Current()->Player()->WalletsManager().HardCurrencyWallet();
     const int before = gems.Current();
@@ -113,6 +125,53 @@ TEST_F(ShopScenarioTest, TheUnlockedShopOpensFromTheBottomBarAndAPackBoughtByATa
     ASSERT_TRUE(Play([&] { return gems.Current() != before; }, FramesPerSecond * 20)) << "no gems came";
     Play([] { return false; }, FramesPerSecond * 8);
     EXPECT_EQ(gems.Current(), before + 80);
+}
+
+TEST_F(ShopScenarioTest, ALiveOfferShowsOnTheBadgeWhoseTapOpensItsCardInTheShopWhereBuyingItHidesBoth) {
+    Testing::PlantLiveBundleOfferSave(folder.Path());
+    StartGame();
+    ASSERT_EQ(StageManager().HighestStage(), 6);
+    IBundleModel& bundle = GameSession::Current()->SagaMapModel()->Bundle();
+    ASSERT_EQ(bundle.State(), BundleState::Enabled) << "the saved timed offer is live again";
+    BadgeBundleOfferView* badge = SagaUI().BadgeBundleOffer();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(
+        Play([&] { return badge->GetGameObject()->ActiveInHierarchy() && bundle.Product() != nullptr; },
+             FramesPerSecond * 10))
+        << "the badge never showed the offer with its product";
+    Play([] { return false; }, FramesPerSecond * 3);  // the black fade of the map's opening lifts
+    EXPECT_NE(badge->TimeLeft().find("23"), std::string::npos) << "a day to go: " << badge->TimeLeft();
+    EXPECT_EQ(badge->TimeLeft().find("TimeSmall"), std::string::npos) << "the badge's time has no icon";
+
+    badge->Button()->Press();
+    ASSERT_TRUE(Play([] { return Screen().IsOpen(); }, FramesPerSecond)) << "the badge opened no shop";
+    Play([] { return false; }, FramesPerSecond / 2);
+    ShopBundleOfferView& section = *Screen().BundleOffers();
+    ASSERT_TRUE(section.GetGameObject()->ActiveInHierarchy()) << "the live offer has no section";
+    BundleOfferView* card = section.EntriesContainer()->GetComponentInChildren<BundleOfferView>();
+    ASSERT_NE(card, nullptr);
+
+    // The section is drawn where its rectangle is: the card's timed (purple) look over the section's
+    // background, with its green buy button.
+    const Testing::Frame shot = Capture();
+    ASSERT_TRUE(shot);
+    const Engine::Camera& camera = ScreenCamera();
+    EXPECT_GT(ShareOfColour(shot, section, camera, {0xF6, 0xDD, 0xB4}), 0.02) << "the section's background";
+    EXPECT_GT(ShareOfColour(shot, *card, camera, {0xBB, 0x6B, 0xD9}) +
+                  ShareOfColour(shot, *card, camera, {0xC5, 0x81, 0xDF}),
+              0.3)
+        << "the timed card's background and pattern";
+    EXPECT_GT(ShareOfColour(shot, *card->Button(), camera, {0x27, 0xAE, 0x60}), 0.3) << "the buy button";
+
+    IHardCurrencyWalletModel& gems = GameSession::Current()->Player()->WalletsManager().HardCurrencyWallet();
+    const int before = gems.Current();
+    card->Button()->Press();
+    ASSERT_TRUE(Play([&] { return bundle.State() == BundleState::WaitTrigger; }, FramesPerSecond * 20))
+        << "the bought offer stayed live";
+    Play([] { return false; }, FramesPerSecond * 8);
+    EXPECT_EQ(gems.Current(), before + Testing::StarterOfferGems);
+    EXPECT_FALSE(section.GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(badge->GetGameObject()->ActiveInHierarchy());
 }
 
 }  // namespace
