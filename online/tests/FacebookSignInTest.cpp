@@ -44,9 +44,13 @@ protected:
         handler = std::make_unique<FacebookAuthHandler>(sdk, BaseSocialAuthHandler::Services{}, wait);
         handler->OnLocalUserAvailable().Add([this](bool available) { availability.push_back(available); });
     }
+    // The SDK's waits run on the workers' real-time timers, which a count of frames alone does not
+    // bound: a loaded machine steps many frames in a few milliseconds. At least five seconds pass
+    // before the loop gives up.
     template <class P>
     bool RunUntil(P&& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
+        const auto floor = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (int i = 0; i < frames || std::chrono::steady_clock::now() < floor; ++i) {
             if (done())
                 return true;
             TaskRunner::Instance().WaitIdle();
