@@ -16,13 +16,17 @@
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "persistence/remote_config/RemoteConfigManager.h"
+#include "persistence/remote_config/RemoteSettings.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "platform/review/InAppReviewSim.h"
 #include "service/StageManagerUIController.h"
+#include "settings/debug/DebugConsole.h"
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsUIView.h"
+#include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"
 
 namespace {
@@ -267,6 +271,7 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
     Frames(10);
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_FALSE(GameSession::Current()->RateUsModel()->Enabled());
+    EXPECT_TRUE(ApplicationSession::Persistence()->GameSaveFile()->Model()->PlayerModel->HasGivenFeedback());
     EXPECT_EQ(Platform::Review::InAppReviewSim::Device().Journal(), c.review);
     const auto& urls = Engine::Application::OpenedUrls();
     if (c.openedPrefix.empty()) {
@@ -274,6 +279,13 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
     } else {
         ASSERT_EQ(urls.size(), opened + 1);
         EXPECT_EQ(urls.back().rfind(c.openedPrefix, 0), 0u) << urls.back();
+        if (c.openedPrefix == "mailto:") {
+            EXPECT_NE(urls.back().find("?subject=%5BVelmora%5D%20Feedback&"), std::string::npos)
+                << urls.back();
+            EXPECT_NE(urls.back().find("GameId%3A%20" + ApplicationSession::GetUser()->FirebaseId() + "%0A"),
+                      std::string::npos)
+                << urls.back();
+        }
     }
 
     ReturnToSagaMapFromAStage();
@@ -300,6 +312,49 @@ INSTANTIATE_TEST_SUITE_P(
         RateUsCase{
             "NoYesOpensTheFeedbackMail", false, Platform::Review::ReviewErrorCode::NoError, {}, "mailto:"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(SettingsScreenTest, TheDebugButtonShowsOnlyToASignedInDeveloperId) {
+    ASSERT_TRUE(DebugConsole::Available());
+    BootOnSagaMap();
+    const std::string id = ApplicationSession::GetUser()->FirebaseId();
+    ASSERT_FALSE(id.empty()) << "the test's player is signed in";
+    const auto developers = [](const std::string& listed) {
+        ApplicationSession::FirebasePlatform()->RemoteConfig().SetServerValue(
+            "developerSettings", R"({"developerIds":[")" + listed + R"("]})");
+        ApplicationSession::Firebase()->RemoteConfig().FetchRemoteConfig();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                const auto ids =
+                    Quorvane::RemoteConfig::RemoteSettings::DeveloperSettings()->Value()->DeveloperIds();
+                return ids == std::vector<std::string>{listed};
+            },
+            600));
+    };
+    const auto debugButtonShown = [] {
+        ButtonBehaviourUI* button = Panel()->Get(Control::Debugger);
+        return button != nullptr && button->GetGameObject()->ActiveSelf();
+    };
+    OpenSettings();
+    EXPECT_FALSE(debugButtonShown()) << "nobody is a developer by default";
+
+    developers("someone-else");
+    EXPECT_FALSE(debugButtonShown()) << "another id";
+    developers(id);
+    EXPECT_TRUE(debugButtonShown()) << "the list reached the open screen";
+    Tap(Panel()->Get(Control::Debugger));
+    EXPECT_TRUE(DebugConsole::IsOpen());
+    DebugConsole::Close();
+
+    // Signed out while the screen is open, and when it opens again.
+    ApplicationSession::FirebasePlatform()->Auth().DropUser();
+    ASSERT_TRUE(StepUntil([] { return ApplicationSession::GetUser()->FirebaseId().empty(); }, 600));
+    Frames(5);
+    EXPECT_FALSE(debugButtonShown()) << "signed out";
+    Tap(CloseButtonOf(Panel()));
+    ASSERT_TRUE(StepUntil([] { return !Panel()->IsOpen(); }, 120));
+    OpenSettings();
+    EXPECT_FALSE(debugButtonShown()) << "signed out, opened again";
+}
 
 TEST_F(SettingsScreenTest, TheFeedbackMailNamesTheCloudIdAndTheLogKeepsItsQueryOut) {
     Boot();
