@@ -100,6 +100,24 @@ protected:
 
         ASSERT_TRUE(StepUntil([] { return Panel() != nullptr && Panel()->IsOpen(); }, 120));
     }
+    /// Dark pixels in the band of a few pixels just below the text's rectangle, across its width.
+    static int InkBelow(const Testing::Frame& frame, const Engine::Text* text) {
+        Engine::Canvas* canvas = text->GetComponentInParent<Engine::Canvas>();
+        const Engine::Camera* camera = canvas->RootCanvas()->EventCamera();
+        const auto corners = static_cast<Engine::RectTransform*>(text->GetTransform())->GetWorldCorners();
+        Engine::Vector3 low = corners[0], high = corners[2];
+        if (camera != nullptr) {
+            low = camera->WorldToScreenPoint(low);
+            high = camera->WorldToScreenPoint(high);
+        }
+        int ink = 0;
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+            for (int below = 1; below <= 6; ++below) {
+                const auto pixel = frame.At(x, frame.height - (static_cast<int>(low.y) - below));
+                ink += pixel[0] + pixel[1] + pixel[2] < 200 ? 1 : 0;
+            }
+        return ink;
+    }
     static const Engine::Component* CloseButtonOf(Engine::Component* screen) {
         return screen->GetGameObject()->GetComponentInChildren<CloseButton>();
     }
@@ -200,6 +218,8 @@ TEST_F(SettingsScreenTest, ChoosingGermanClosesTheSettingsAndTheirLabelsAndPixel
             title = text;
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetText(), "Settings");
+    // The "g" reaches below the line's font height, and is drawn there rather than cut off.
+    EXPECT_GT(InkBelow(english, title), 0) << "the title's descender is cut off";
 
     Tap(panel->Get(Control::LanguageSelection));
     auto* popup = Hud().PopupsContainer()->GetGameObject()->GetComponentInChildren<LanguageSelectionUIView>();
