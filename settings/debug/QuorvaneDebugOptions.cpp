@@ -10,6 +10,7 @@
 #include "app/session/GameSession.h"
 #include "app/startup/ApplicationSession.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/quests/IQuestManagerModel.h"
 #include "economy/wallets/ICurrencyWallet.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/app/Application.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "monetization/IShopModel.h"
+#include "monetization/MobileAdsWrapper.h"
 #include "monetization/shop/IBundleModel.h"
 #include "monetization/shop/IBundleOfferModel.h"
 #include "monetization/shop/IDailyDealsModel.h"
@@ -132,11 +134,16 @@ ISagaMapModel& RequireSagaMap() {
     return *sagaMap;
 }
 
-IWaiterModel* ActiveWaiter() {
+/// The active map's gameplay models; null without a session, context or loaded map.
+IMapModel* ActiveMap() {
     GameSession* session = GameSession::Current();
     IGameContextModel* context = session != nullptr ? session->ActiveContext() : nullptr;
     IMapManager* maps = context != nullptr ? context->MapManager() : nullptr;
-    IMapModel* map = maps != nullptr ? maps->Model() : nullptr;
+    return maps != nullptr ? maps->Model() : nullptr;
+}
+
+IWaiterModel* ActiveWaiter() {
+    IMapModel* map = ActiveMap();
     return map != nullptr ? &map->Waiter() : nullptr;
 }
 
@@ -247,6 +254,18 @@ void QuorvaneDebugOptions::SetConnectionStatus(IConnectionVerifier* verifier, bo
     // Only the hand-set verifier can be told; the real one follows the network.
     if (auto* fake = dynamic_cast<FakeConnectionVerifier*>(verifier))
         fake->SetConnectionStatus(value);
+}
+
+void QuorvaneDebugOptions::CompleteQuest(int position) {
+    IMapModel* map = ActiveMap();
+    IQuestManagerModel* quests = map != nullptr ? map->QuestsManager() : nullptr;
+    if (quests == nullptr)
+        throw Engine::InvalidOperationException("The active map has no quests");
+    const auto& visible = quests->VisibleQuests();
+    if (position < 0 || static_cast<size_t>(position) >= visible.size())
+        throw Engine::ArgumentOutOfRangeException("Only " + std::to_string(visible.size()) +
+                                                  " quests are shown");
+    visible[static_cast<size_t>(position)]->ForceComplete();
 }
 
 void QuorvaneDebugOptions::CompleteAndUnlockAllStagesAndRestaurants() {
@@ -512,10 +531,23 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
         store->WipeCache();
     }));
 
+    // Ads: the inspector's closing needs nothing.
+    registry.Add(Button("OpenAdInspector", "Ads", [] {
+        Platform::Ads::AdNetworkSim* network = ApplicationSession::AdNetwork();
+        if (network == nullptr)
+            throw Engine::InvalidOperationException("No ad network exists");
+        MobileAdsWrapper(network->MobileAds()).OpenAdInspector([](const std::string&) {});
+    }));
+
     // CloudSave: nothing without a connected cloud save.
     registry.Add(Button("UploadSave", "CloudSave", [] { LogFailure(UploadToCloud(), "UploadSave"); }));
     registry.Add(
         Button("DownloadSave", "CloudSave", [] { LogFailure(DownloadFromCloud(), "DownloadSave"); }));
+
+    // Quests
+    for (int position = 0; position < 3; ++position)
+        registry.Add(Button("CompleteQuest0" + std::to_string(position + 1), "Quests",
+                            [position] { CompleteQuest(position); }));
 
     // System
     registry.Add(Property(

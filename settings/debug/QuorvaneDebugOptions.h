@@ -34,6 +34,9 @@ public:
 
     /// Sets the hand-set connection verifier's status; any other verifier is left as it is.
     static void SetConnectionStatus(IConnectionVerifier* verifier, bool value);
+    /// Completes the active map's visible quest at the position (0 to 2) through its own tracker; an
+    /// error when fewer quests are shown.
+    static void CompleteQuest(int position);
     /// Every stage gets all its stars and is completed, every restaurant is unlocked; then reloads.
     static void CompleteAndUnlockAllStagesAndRestaurants();
     /// Completes the stages before the next locked restaurant's first one and unlocks the restaurants

@@ -14,6 +14,7 @@
 #include "app/map/MapManager.h"
 #include "app/tests/AppProcessTest.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/wallets/ICurrencyWalletEvents.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/app/Application.h"
 #include "monetization/shop/IBundleModel.h"
@@ -127,9 +128,14 @@ TEST_F(DebugOptionsTest, EnergyAndGemsMoveByTheDifferenceAndTheFrameRateRefusesL
     Options().Set("HardCurrency", 50);
     ASSERT_EQ(gems.Current(), 50);
     const int earnedBefore = gems.TotalEarned();
+    std::vector<std::pair<int, CurrencyEarnSource>> earned;
+    auto* events = dynamic_cast<ICurrencyWalletEvents<int>*>(&gems);
+    ASSERT_NE(events, nullptr);
+    events->OnEarn().Add([&](const CurrencyEarnedDelta<int>& e) { earned.emplace_back(e.delta, e.source); });
     Options().Set("HardCurrency", 80);
     EXPECT_EQ(gems.Current(), 80);
     EXPECT_EQ(gems.TotalEarned(), earnedBefore + 30);
+    EXPECT_EQ(earned, (std::vector<std::pair<int, CurrencyEarnSource>>{{30, CurrencyEarnSource::Hack}}));
     Options().Set("HardCurrency", 0);
     EXPECT_EQ(gems.Current(), 0);
 
@@ -331,6 +337,20 @@ TEST_F(DebugOptionsTest, EachOptionOverTheRunningModelsChangesWhatItShould) {
         // The download is offered even on the saga map, which would otherwise hold it back.
         {"DownloadSave", nullptr, Press("DownloadSave"), [&] { return conflictsOffered > 0; },
          [&] { EXPECT_EQ(conflictsOffered, 1); }},
+        {"OpenAdInspector", nullptr, Press("OpenAdInspector"), Now,
+         [&] {
+             const auto journal = ApplicationSession::AdNetwork()->Journal();
+             EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& line) {
+                 return line.find("OpenAdInspector") != std::string::npos;
+             }));
+         }},
+        // The maps carry no quests yet: every position fails with an error.
+        {"CompleteQuest01", nullptr,
+         [&] {
+             for (const char* option : {"CompleteQuest01", "CompleteQuest02", "CompleteQuest03"})
+                 EXPECT_THROW(Options().Press(option), Engine::InvalidOperationException) << option;
+         },
+         Now, [] {}},
         {"CleanCloudCache",
          [&] {
              std::filesystem::create_directories(CloudCacheFile().parent_path());

@@ -376,6 +376,36 @@ TEST_F(SettingsScreenTest, TheDebugButtonShowsOnlyToASignedInDeveloperId) {
     EXPECT_FALSE(debugButtonShown()) << "signed out, opened again";
 }
 
+TEST_F(SettingsScreenTest, ADragScrollsTheRowsNoFurtherThanTheirEnds) {
+    BootOnSagaMap();
+    OpenSettings();
+    SettingsUIView& panel = *Panel();
+    panel.SetDebuggerButtonActive(true);  // one more row, as a developer sees it
+    Frames(2);
+    Engine::Component* first = panel.Get(Toggle::Music);
+    Engine::Component* last = panel.Get(SettingsUIView::Label::BuildNumber);
+    const auto drag = [](float dy) {
+        const Engine::Vector2 from{270, 480};
+        Engine::Input::PointerDown(0, from);
+        Frames(1);
+        for (int step = 1; step <= 10; ++step) {
+            Engine::Input::PointerMove(0, {from.x, from.y + dy * static_cast<float>(step) / 10});
+            Frames(1);
+        }
+        Engine::Input::PointerUp(0);
+        Frames(5);
+    };
+    const float firstAtRest = ScreenCentre(first).y, lastAtRest = ScreenCentre(last).y;
+    drag(-400);
+    EXPECT_NEAR(ScreenCentre(first).y, firstAtRest, 0.5f) << "the first row left the top";
+    drag(600);
+    const float lifted = ScreenCentre(last).y - lastAtRest;
+    EXPECT_GE(lifted, 0);
+    EXPECT_LT(lifted, 120) << "the rows went on past the last one";
+    drag(-2000);
+    EXPECT_NEAR(ScreenCentre(first).y, firstAtRest, 0.5f);
+}
+
 TEST_F(SettingsScreenTest, TheFeedbackMailNamesTheCloudIdAndTheLogKeepsItsQueryOut) {
     Boot();
     ApplicationSession::Settings()->SendFeedback();
