@@ -189,7 +189,9 @@ Engine::Task<> ClearSaveAndReload() {
 }
 
 Engine::Task<> UploadToCloud() {
-    co_await Flush();
+    // The save is written as SaveGame writes it; the upload takes the live save's snapshot itself, so it
+    // neither waits for that write nor depends on it.
+    LogFailure(Flush(), "UploadSave's save");
     std::shared_ptr<CloudPersistence> store = CloudStore();
     if (store == nullptr)
         co_return;
