@@ -36,6 +36,10 @@ public:
     void StopTracking() override;
     void StartTracking() override;
     void GrantRewards() override;
+    void ForceComplete() override {
+        if (tracker)
+            tracker->ForceComplete();
+    }
     void Dispose() override { StopTracking(); }
 
 protected:

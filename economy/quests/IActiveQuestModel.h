@@ -40,4 +40,7 @@ public:
     /// Throws InvalidOperationException while the reward is not available; otherwise does nothing (the
     /// quest manager pays).
     virtual void GrantRewards() = 0;
+    /// Completes the quest's progress now, through its own tracker; nothing for a quest without one. The
+    /// developers' options use it.
+    virtual void ForceComplete() = 0;
 };

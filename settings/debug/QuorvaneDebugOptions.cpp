@@ -4,10 +4,13 @@
 
 #include "app/Settings.h"
 #include "app/context/Player.h"
+#include "app/map/IMapModel.h"
+#include "app/map/MapManager.h"
 #include "app/options/IGameSettingsModel.h"
 #include "app/session/GameSession.h"
 #include "app/startup/ApplicationSession.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/quests/IQuestManagerModel.h"
 #include "economy/wallets/ICurrencyWallet.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/app/Application.h"
@@ -16,16 +19,32 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/resources/PlayerPrefs.h"
+#include "monetization/IShopModel.h"
+#include "monetization/MobileAdsWrapper.h"
+#include "monetization/shop/IBundleModel.h"
+#include "monetization/shop/IBundleOfferModel.h"
+#include "monetization/shop/IDailyDealsModel.h"
+#include "online/CloudSaveManager.h"
+#include "online/ICloudSaveModel.h"
+#include "online/User.h"
 #include "persistence/IPersistence.h"
 #include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
+#include "persistence/remote_config/RemoteConfigManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
+#include "service/IWaiterModel.h"
 #include "settings/debug/DebugClipboard.h"
 #include "settings/debug/DebugConsole.h"
 #include "settings/debug/DebugConsoleOverlay.h"
 #include "settings/debug/DebugOptionsRegistry.h"
+#include "settings/debug/FrameRateCounter.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "world/saga_map/ISagaMapModel.h"
+#include "world/saga_map/SagaMapAnimationOrchestrator.h"
+#include "world/tutorials/TutorialSavedSteps.h"
 
 namespace {
 
@@ -85,10 +104,11 @@ Engine::Task<> Flush() {
     return persistence->Flush(false);
 }
 
-void LogFailure(Engine::Task<> task, const std::string& what) {
+template <class T>
+void LogFailure(Engine::Task<T> task, const std::string& what) {
     // The operation ends with its error; nothing is retried.
     struct Watch {
-        static Engine::Task<> Run(Engine::Task<> task, std::string what) {
+        static Engine::Task<> Run(Engine::Task<T> task, std::string what) {
             try {
                 co_await task;
             } catch (const std::exception& e) {
@@ -97,6 +117,100 @@ void LogFailure(Engine::Task<> task, const std::string& what) {
         }
     };
     Watch::Run(std::move(task), what);
+}
+
+GameSaveData& RequireSave() {
+    IPersistence* persistence = ApplicationSession::Persistence();
+    if (persistence == nullptr || persistence->GameSaveFile() == nullptr ||
+        persistence->GameSaveFile()->Model() == nullptr)
+        throw Engine::InvalidOperationException("No save is loaded");
+    return *persistence->GameSaveFile()->Model();
+}
+
+ISagaMapModel& RequireSagaMap() {
+    ISagaMapModel* sagaMap = RequireSession().SagaMapModel();
+    if (sagaMap == nullptr)
+        throw Engine::InvalidOperationException("No saga map exists");
+    return *sagaMap;
+}
+
+/// The active map's gameplay models; null without a session, context or loaded map.
+IMapModel* ActiveMap() {
+    GameSession* session = GameSession::Current();
+    IGameContextModel* context = session != nullptr ? session->ActiveContext() : nullptr;
+    IMapManager* maps = context != nullptr ? context->MapManager() : nullptr;
+    return maps != nullptr ? maps->Model() : nullptr;
+}
+
+IWaiterModel* ActiveWaiter() {
+    IMapModel* map = ActiveMap();
+    return map != nullptr ? &map->Waiter() : nullptr;
+}
+
+::User& RequireUser() {
+    ::User* user = ApplicationSession::GetUser();
+    if (user == nullptr)
+        throw Engine::InvalidOperationException("No user exists");
+    return *user;
+}
+
+/// The user's cloud store; null while the cloud session is not connected.
+std::shared_ptr<CloudPersistence> CloudStore() {
+    ::User* user = ApplicationSession::GetUser();
+    return user != nullptr ? user->CloudPersistence() : nullptr;
+}
+
+/// The saved record of the stage, made when the save has none for it yet.
+StageData& SavedStage(StageManagerData& data, int id) {
+    for (StageData& stage : data.Stages)
+        if (stage.Id == id)
+            return stage;
+    return data.Stages.emplace_back(id);
+}
+
+/// Gives the saved records of the stages below `end` all their stars and completes them.
+void CompleteSavedStages(GameSaveData& save, const std::vector<IStageModel*>& stages, size_t end) {
+    StageManagerData& data = *save.GameSessionData->StageManagerData;
+    for (size_t i = 0; i < end && i < stages.size(); ++i) {
+        StageData& saved = SavedStage(data, stages[i]->Id());
+        saved.Stars = static_cast<int>(stages[i]->Goals().size());
+        saved.Progress = StageProgress::Completed;
+    }
+}
+
+// Coroutines of their own, with no lambda inside a co_await (GCC 12 mishandles those).
+Engine::Task<> ClearSaveAndReload() {
+    IPersistence* persistence = ApplicationSession::Persistence();
+    if (persistence == nullptr)
+        throw Engine::InvalidOperationException("No save is loaded");
+    co_await persistence->Delete();
+    CloudPersistence::WipeFileCache();
+    ApplicationSession::ReloadWithNewSave(nullptr);
+}
+
+Engine::Task<> UploadToCloud() {
+    // The save is written as SaveGame writes it; the upload takes the live save's snapshot itself, so it
+    // neither waits for that write nor depends on it.
+    LogFailure(Flush(), "UploadSave's save");
+    std::shared_ptr<CloudPersistence> store = CloudStore();
+    if (store == nullptr)
+        co_return;
+    const bool uploaded = co_await store->UploadSaveAsync(CloudPersistenceUploadOptions::IgnoreAll());
+    Engine::Debug::Log(std::string("Save upload result: ") + (uploaded ? "True" : "False"));
+}
+
+Engine::Task<> DownloadFromCloud() {
+    std::shared_ptr<CloudPersistence> store = CloudStore();
+    if (store == nullptr)
+        co_return;
+    std::shared_ptr<CloudPersistence::SaveFile> save = co_await store->GetLatestSaveAsync(true);
+    if (save == nullptr)
+        co_return;
+    // The download resumes on the main thread, where the cloud-save model is handled.
+    ::CloudSaveManager* manager = RequireSession().CloudSaveManager();
+    if (manager == nullptr)
+        throw Engine::InvalidOperationException("No cloud save manager exists");
+    manager->Model().ValidateIncomingCloudSave(std::move(save), true);
 }
 
 }  // namespace
@@ -128,10 +242,80 @@ bool QuorvaneDebugOptions::AddStarsToFirstIncompleteStage(bool allStars) {
             all[i + 1]->SetProgress(StageProgress::Unlocked);
             stages.SetNextStageIndex(static_cast<int>(i + 1));
         }
+        // The saga map shows the new stars and the unlocked node as after a won stage.
+        if (ISagaMapManager* saga = RequireSession().SagaManager())
+            if (SagaMapAnimationOrchestrator* animations = saga->AnimationOrchestrator())
+                animations->PlayAnimations(nullptr);
         return true;
     }
     Engine::Debug::LogError("Every stage is complete");
     return false;
+}
+
+void QuorvaneDebugOptions::SetConnectionStatus(IConnectionVerifier* verifier, bool value) {
+    // Only the hand-set verifier can be told; the real one follows the network.
+    if (auto* fake = dynamic_cast<FakeConnectionVerifier*>(verifier))
+        fake->SetConnectionStatus(value);
+}
+
+void QuorvaneDebugOptions::CompleteQuest(int position) {
+    IMapModel* map = ActiveMap();
+    IQuestManagerModel* quests = map != nullptr ? map->QuestsManager() : nullptr;
+    if (quests == nullptr)
+        throw Engine::InvalidOperationException("The active map has no quests");
+    const auto& visible = quests->VisibleQuests();
+    if (position < 0 || static_cast<size_t>(position) >= visible.size())
+        throw Engine::ArgumentOutOfRangeException("Only " + std::to_string(visible.size()) +
+                                                  " quests are shown");
+    visible[static_cast<size_t>(position)]->ForceComplete();
+}
+
+void QuorvaneDebugOptions::CompleteAndUnlockAllStagesAndRestaurants() {
+    GameSession& session = RequireSession();
+    GameSaveData& save = RequireSave();
+    const auto& stages = session.StageManager()->Stages();
+    CompleteSavedStages(save, stages, stages.size());
+    const auto restaurants = RequireSagaMap().RestaurantManager().Restaurants().size();
+    save.GameSessionData->RestaurantManagerData->HighestUnlockedRestaurant =
+        static_cast<int>(restaurants) - 1;
+    save.GameSessionData->StageManagerData->HighestStage = static_cast<int>(stages.size()) - 1;
+    ApplicationSession::Reload();
+}
+
+void QuorvaneDebugOptions::CompleteStagesUpToNextRestaurant() {
+    GameSession& session = RequireSession();
+    const int next = RequireSagaMap().RestaurantManager().GetNextRestaurantIndex();
+    if (next == -1) {
+        CompleteAndUnlockAllStagesAndRestaurants();
+        return;
+    }
+    const auto settings = Quorvane::RemoteConfig::RemoteSettings::RestaurantManagerSettings()->Value();
+    if (settings == nullptr || static_cast<size_t>(next) >= settings->Restaurants().size())
+        throw Engine::InvalidOperationException("The next restaurant has no settings");
+    const int start = settings->Restaurants()[static_cast<size_t>(next)].StartingStage();
+    GameSaveData& save = RequireSave();
+    CompleteSavedStages(save, session.StageManager()->Stages(), static_cast<size_t>(std::max(start, 0)));
+    save.GameSessionData->RestaurantManagerData->HighestUnlockedRestaurant = next - 1;
+    session.StageManager()->SetNextStageIndex(start);
+    ApplicationSession::Reload();
+}
+
+void QuorvaneDebugOptions::ResetUpgrades() {
+    GameSaveData& save = RequireSave();
+    GameContextData* context = save.GetGameContextModel(MapId::Restaurant1);
+    if (context == nullptr || context->MapData() == nullptr)
+        throw Engine::InvalidOperationException("The first map has no saved state");
+    ::MapData& map = *context->MapData();
+    if (map.Workshop == nullptr)
+        map.Workshop = std::make_unique<WorkshopData>();
+    map.Workshop->Workers = WorkshopData().Workers;
+    if (map.OrderProductManager != nullptr) {
+        for (OrderProductData& product : map.OrderProductManager->Products)
+            product.Level = 1;
+        for (OrderProductData& appliance : map.OrderProductManager->Appliances)
+            appliance.Level = 1;
+    }
+    ApplicationSession::Reload();
 }
 
 Engine::Task<> QuorvaneDebugOptions::SaveState(std::string name) {
@@ -172,6 +356,39 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
         [](double v) { Engine::Time::SetTimeScale(static_cast<float>(v)); });
     timeScale.range = DebugOption::Range{1, 100};
     registry.Add(std::move(timeScale));
+    DebugOption waiterSpeed = Property(
+        "WaiterSpeed", "Gameplay", Kind::Float,
+        [] {
+            IWaiterModel* waiter = ActiveWaiter();
+            return waiter != nullptr ? waiter->Speed() : 0.0;
+        },
+        [](double v) {
+            if (IWaiterModel* waiter = ActiveWaiter())
+                waiter->SetSpeed(static_cast<float>(v));
+        });
+    waiterSpeed.range = DebugOption::Range{1, 100};
+    registry.Add(std::move(waiterSpeed));
+    registry.Add(Property(
+        "ToggleConnection", "Gameplay", Kind::Bool,
+        [] {
+            IConnectionVerifier* verifier = ApplicationSession::GetConnectionVerifier();
+            return verifier != nullptr && verifier->HasConnection() ? 1.0 : 0.0;
+        },
+        [](double v) { SetConnectionStatus(ApplicationSession::GetConnectionVerifier(), v != 0); }));
+    registry.Add(Button("ResetDailyDealsStore", "Gameplay", [] {
+        IShopModel* shop = RequireSession().ShopModel();
+        if (shop == nullptr)
+            throw Engine::InvalidOperationException("No shop exists");
+        shop->DailyDeals().ResetProvider().ForceUpdateResetTime();
+    }));
+    registry.Add(Button("ResetBundles", "Gameplay", [] {
+        ::Player* player = RequireSession().Player();
+        if (player == nullptr || player->Shop() == nullptr)
+            throw Engine::InvalidOperationException("No player exists");
+        player->Shop()->BundleData->CompletedBundleIds.clear();
+    }));
+    registry.Add(Button("ForceBundleExpire", "Gameplay",
+                        [] { RequireSagaMap().Bundle().BundleOffer().ForceExpiration(); }));
     registry.Add(Property(
         "ToggleQueue", "Gameplay", Kind::Bool,
         [] { return Settings::GameplayVariationSettings::QueueFirstOnly ? 1.0 : 0.0; },
@@ -202,6 +419,30 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
     registry.Add(Button("UnlockAndCompleteAllStages", "Gameplay", [] {
         for (IStageModel* stage : RequireSession().StageManager()->Stages())
             stage->SetProgress(StageProgress::Completed);
+    }));
+    registry.Add(Button("CompleteAndUnlockAllStagesAndRestaurants", "Gameplay",
+                        [] { CompleteAndUnlockAllStagesAndRestaurants(); }));
+    registry.Add(
+        Button("CompleteStagesUpToNextRestaurant", "Gameplay", [] { CompleteStagesUpToNextRestaurant(); }));
+    registry.Add(Button("ResetUpgrades", "Gameplay", [] { ResetUpgrades(); }));
+
+    // Tutorial: the buttons edit the save in memory, which the reload writes as the active save.
+    const auto editTutorialAndReload = [](void (TutorialSavedSteps::*edit)()) {
+        return [edit] {
+            TutorialSavedSteps steps(*RequireSave().GameSessionData->Tutorial);
+            (steps.*edit)();
+            ApplicationSession::Reload();
+        };
+    };
+    registry.Add(Button("SkipTutorial", "Tutorial", editTutorialAndReload(&TutorialSavedSteps::CompleteAll)));
+    registry.Add(
+        Button("KeepSaveAndResetTutorial", "Tutorial", editTutorialAndReload(&TutorialSavedSteps::ResetAll)));
+    registry.Add(Button("ResetTutorialsAndSave", "Tutorial",
+                        [] { LogFailure(ClearSaveAndReload(), "ResetTutorialsAndSave"); }));
+    registry.Add(Button("ResetLastStep", "Tutorial", editTutorialAndReload(&TutorialSavedSteps::ResetLast)));
+    registry.Add(Button("PrintProgress", "Tutorial", [] {
+        for (const TutorialStepData& step : RequireSave().GameSessionData->Tutorial->Steps)
+            Engine::Debug::Log(step.Step + " completed: " + (step.Completed ? "True" : "False"));
     }));
 
     // Currency
@@ -268,10 +509,47 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
             throw Engine::InvalidOperationException("No save is loaded");
         DebugClipboard::SetText(Quorvane::Persistence::JsonTextWriter::Write(*persistence->GameSaveFile()));
     }));
+    registry.Add(Button("ClearSave", "Utilities", [] { LogFailure(ClearSaveAndReload(), "ClearSave"); }));
+    registry.Add(Button("ShowFPS", "Utilities", [] { FrameRateCounter::Show(); }));
     registry.Add(Button("SaveGame", "Utilities", [] { LogFailure(Flush(), "SaveGame"); }));
     registry.Add(Button("ForceCrash", "Utilities", [] { std::abort(); }));
     registry.Add(Button("Reload", "Utilities", [] { ApplicationSession::Reload(); }));
+    registry.Add(Button("DeviceLogin", "Utilities", [] {
+        LogFailure(RequireUser().AuthHandler().PlatformAuth().SignIn(true, false), "DeviceLogin");
+    }));
+    registry.Add(Button("DeviceLogout", "Utilities",
+                        [] { RequireUser().AuthHandler().PlatformAuth().SignOut(true); }));
     registry.Add(Button("ClearPreferences", "Utilities", [] { Engine::PlayerPrefs::DeleteAll(); }));
+    registry.Add(Button("FetchRemoteConfig", "Utilities", [] {
+        IFirebaseManager* firebase = ApplicationSession::Firebase();
+        if (firebase == nullptr)
+            throw Engine::InvalidOperationException("No cloud hub exists");
+        firebase->RemoteConfig().FetchRemoteConfig();
+    }));
+    registry.Add(Button("CleanCloudCache", "Utilities", [] {
+        std::shared_ptr<CloudPersistence> store = CloudStore();
+        if (store == nullptr)
+            throw Engine::InvalidOperationException("The cloud save is not connected");
+        store->WipeCache();
+    }));
+
+    // Ads: the inspector's closing needs nothing.
+    registry.Add(Button("OpenAdInspector", "Ads", [] {
+        Platform::Ads::AdNetworkSim* network = ApplicationSession::AdNetwork();
+        if (network == nullptr)
+            throw Engine::InvalidOperationException("No ad network exists");
+        MobileAdsWrapper(network->MobileAds()).OpenAdInspector([](const std::string&) {});
+    }));
+
+    // CloudSave: nothing without a connected cloud save.
+    registry.Add(Button("UploadSave", "CloudSave", [] { LogFailure(UploadToCloud(), "UploadSave"); }));
+    registry.Add(
+        Button("DownloadSave", "CloudSave", [] { LogFailure(DownloadFromCloud(), "DownloadSave"); }));
+
+    // Quests
+    for (int position = 0; position < 3; ++position)
+        registry.Add(Button("CompleteQuest0" + std::to_string(position + 1), "Quests",
+                            [position] { CompleteQuest(position); }));
 
     // System
     registry.Add(Property(

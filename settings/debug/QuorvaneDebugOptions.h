@@ -5,6 +5,7 @@
 #include "engine/core/Task.h"
 
 class DebugOptionsRegistry;
+class IConnectionVerifier;
 template <class T>
 class ICurrencyWallet;
 
@@ -30,6 +31,21 @@ public:
     /// The first stage that is not complete gets one more star (or all of them), is completed and
     /// unlocks the next; false when every stage is complete.
     static bool AddStarsToFirstIncompleteStage(bool allStars);
+
+    /// Sets the hand-set connection verifier's status; any other verifier is left as it is.
+    static void SetConnectionStatus(IConnectionVerifier* verifier, bool value);
+    /// Completes the active map's visible quest at the position (0 to 2) through its own tracker; an
+    /// error when fewer quests are shown.
+    static void CompleteQuest(int position);
+    /// Every stage gets all its stars and is completed, every restaurant is unlocked; then reloads.
+    static void CompleteAndUnlockAllStagesAndRestaurants();
+    /// Completes the stages before the next locked restaurant's first one and unlocks the restaurants
+    /// before it, moving the next stage there; then reloads. With every restaurant unlocked, the same as
+    /// CompleteAndUnlockAllStagesAndRestaurants.
+    static void CompleteStagesUpToNextRestaurant();
+    /// Gives the first map's kitchen its two new level-1 cooks and every dish and appliance level 1;
+    /// then reloads.
+    static void ResetUpgrades();
 
     /// An editable number of the "Upgrades" category that nothing reads.
     static inline int TableId = 0;

@@ -22,6 +22,9 @@ Engine::Text* AddText(Engine::GameObject* element, const std::string& term, floa
     text->SetFontSize(fontSize);
     text->SetColor(color);
     text->SetRaycastTarget(false);
+    // A line is taller than its font size: the rectangles here hold one line's font height, so the
+    // descenders (g, p, y) are drawn below them rather than cut off.
+    text->SetOverflow(Engine::TextOverflow::Overflow);
     if (!term.empty())
         element->AddComponent<TextLocalizer>()->SetTerm(term);
     return text;

@@ -285,6 +285,8 @@ void SettingsUIController::HandleLanguageChange() {
 
 void SettingsUIController::HandleAuthStateChange(AuthState state) {
     ShowAuthState(state);
+    // Signing out (or in as someone else) while the screen is open changes who may see the console.
+    HandleDeveloperSettings();
 }
 
 void SettingsUIController::ShowAuthState(AuthState state) {

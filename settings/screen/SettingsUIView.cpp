@@ -1,5 +1,7 @@
 #include "settings/screen/SettingsUIView.h"
 
+#include <algorithm>
+
 #include "settings/kit/SettingsViewKit.h"
 #include "settings/screen/SettingsTerms.h"
 
@@ -129,6 +131,32 @@ void SettingsUIView::SetDebuggerButtonActive(bool active) {
 void SettingsUIView::ResetScroll() {
     if (Engine::RectTransform* content = scrollContent.Get())
         content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+}
+
+void SettingsUIView::LateUpdate() {
+    // The scroll view carries the rows wherever a drag takes them: past the last row nothing is left
+    // to see, so the content moves up only as far as the rows reach below the scroll area.
+    Engine::RectTransform* content = scrollContent.Get();
+    auto* viewport = content != nullptr ? dynamic_cast<Engine::RectTransform*>(content->Parent()) : nullptr;
+    if (viewport == nullptr)
+        return;
+    const auto view = viewport->GetWorldCorners();
+    const float viewHeight = view[1].y - view[0].y;
+    if (viewHeight <= 0)
+        return;
+    float lowest = content->GetWorldCorners()[1].y;
+    for (int i = 0; i < content->ChildCount(); ++i) {
+        auto* row = dynamic_cast<Engine::RectTransform*>(content->GetChild(i));
+        if (row != nullptr && row->GetGameObject()->ActiveSelf())
+            lowest = std::min(lowest, row->GetWorldCorners()[0].y);
+    }
+    const float rowsHeight = content->GetWorldCorners()[1].y - lowest;
+    const float localPerWorld = viewport->Rect().height / viewHeight;
+    const float furthest = std::max(0.0f, (rowsHeight - viewHeight) * localPerWorld);
+    const Engine::Vector2 at = content->AnchoredPosition();
+    const float clamped = std::clamp(at.y, 0.0f, furthest);
+    if (clamped != at.y)
+        content->SetAnchoredPosition({at.x, clamped});
 }
 
 void SettingsUIView::SetToggleSelected(Toggle toggle, bool selected) {

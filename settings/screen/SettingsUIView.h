@@ -105,6 +105,8 @@ public:
 protected:
     /// Wires every control to its event (the feedback and privacy buttons only when present).
     void Awake() override;
+    /// Keeps the rows between the top of the scroll area and the end of the last row.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

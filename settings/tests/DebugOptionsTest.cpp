@@ -1,24 +1,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/context/Player.h"
+#include "app/map/IMapModel.h"
+#include "app/map/MapManager.h"
 #include "app/tests/AppProcessTest.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/wallets/ICurrencyWalletEvents.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/app/Application.h"
+#include "monetization/shop/IBundleModel.h"
+#include "monetization/shop/IBundleOfferModel.h"
+#include "monetization/shop/IDailyDealsModel.h"
+#include "online/CloudSaveManager.h"
+#include "online/ICloudSaveModel.h"
 #include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
+#include "service/IWaiterModel.h"
 #include "settings/debug/DebugClipboard.h"
 #include "settings/debug/DebugConsole.h"
 #include "settings/debug/DebugOptionsRegistry.h"
+#include "settings/debug/FrameRateCounter.h"
 #include "settings/debug/QuorvaneDebugOptions.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
+#include "world/saga_map/ISagaMapModel.h"
 
 namespace {
 
@@ -36,6 +52,50 @@ protected:
         return std::any_of(logs.begin(), logs.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
+    static GameSaveData& Save() { return *ApplicationSession::Persistence()->GameSaveFile()->Model(); }
+    static std::vector<TutorialStepData>& TutorialSteps() { return Save().GameSessionData->Tutorial->Steps; }
+    static IWaiterModel* Waiter() {
+        IMapModel* map = GameSession::Current()->ActiveContext()->MapManager()->Model();
+        return map != nullptr ? &map->Waiter() : nullptr;
+    }
+    std::filesystem::path CloudCacheFile() const {
+        return dataDir / "GameSaves" / "Cloud" / "CloudSave.json";
+    }
+
+    /// One option: what the row sets up, the press or the new value, when its effect is complete and what
+    /// it must have changed.
+    struct Row {
+        const char* option;
+        std::function<void()> arrange;
+        std::function<void()> act;
+        std::function<bool()> done;
+        std::function<void()> check;
+    };
+    void Play(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.option);
+            if (row.arrange)
+                row.arrange();
+            reloadsAtAct = reloads;
+            row.act();
+            ASSERT_TRUE(StepUntil(row.done, 2000));
+            StepUntil([] { return false; }, 10);
+            row.check();
+        }
+    }
+    static std::function<void()> Press(const char* option) {
+        return [option] { Options().Press(option); };
+    }
+    static std::function<void()> Set(const char* option, double value) {
+        return [option, value] { Options().Set(option, value); };
+    }
+    /// Done once the reload the option asked for has brought a new session up.
+    std::function<bool()> Reloaded() {
+        return [this] { return reloads > reloadsAtAct && Loaded(); };
+    }
+    static bool Now() { return true; }
+    int reloads = 0;
+    int reloadsAtAct = 0;
 };
 
 TEST_F(DebugOptionsTest, TheConsoleExistsInThisBuildAndListsTheOptionsByCategory) {
@@ -68,9 +128,14 @@ TEST_F(DebugOptionsTest, EnergyAndGemsMoveByTheDifferenceAndTheFrameRateRefusesL
     Options().Set("HardCurrency", 50);
     ASSERT_EQ(gems.Current(), 50);
     const int earnedBefore = gems.TotalEarned();
+    std::vector<std::pair<int, CurrencyEarnSource>> earned;
+    auto* events = dynamic_cast<ICurrencyWalletEvents<int>*>(&gems);
+    ASSERT_NE(events, nullptr);
+    events->OnEarn().Add([&](const CurrencyEarnedDelta<int>& e) { earned.emplace_back(e.delta, e.source); });
     Options().Set("HardCurrency", 80);
     EXPECT_EQ(gems.Current(), 80);
     EXPECT_EQ(gems.TotalEarned(), earnedBefore + 30);
+    EXPECT_EQ(earned, (std::vector<std::pair<int, CurrencyEarnSource>>{{30, CurrencyEarnSource::Hack}}));
     Options().Set("HardCurrency", 0);
     EXPECT_EQ(gems.Current(), 0);
 
@@ -173,6 +238,241 @@ TEST_F(DebugOptionsTest, AddStarsCompletesTheFirstIncompleteStageAndUnlocksTheNe
     EXPECT_EQ(raised, std::vector<int>{1});
     EXPECT_EQ(next->Progress(), StageProgress::Unlocked);
     EXPECT_EQ(stages.NextStageIndex(), static_cast<int>(index + 1));
+}
+
+TEST_F(DebugOptionsTest, EachOptionOverTheRunningModelsChangesWhatItShould) {
+    GameSession& session = *GameSession::Current();
+    IConnectionVerifier& connection = *ApplicationSession::GetConnectionVerifier();
+    auto& platform = ApplicationSession::GetUser()->AuthHandler().PlatformAuth();
+    auto& remoteConfig = ApplicationSession::FirebasePlatform()->RemoteConfig();
+    LimitedTimeBundleData& bundles = *session.Player()->Shop()->BundleData;
+    IBundleOfferModel& offer = session.SagaMapModel()->Bundle().BundleOffer();
+    IStageManagerModel& stages = *session.StageManager();
+    int dailyResets = 0;
+    session.ShopModel()->DailyDeals().ResetProvider().OnResetTimeReached().Add([&] { ++dailyResets; });
+    int conflictsOffered = 0;
+    session.CloudSaveManager()->Model().OnCloudSaveConflict().Add(
+        [&](std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>>) { ++conflictsOffered; });
+    bool hadConnection = false;
+    int fetches = 0;
+    size_t loggedBefore = 0;
+    FrameRateCounter* counter = nullptr;
+    ASSERT_NE(Waiter(), nullptr);
+    ASSERT_NE(ApplicationSession::GetUser()->CloudPersistence(), nullptr) << "the test's user is signed in";
+
+    Play({
+        {"WaiterSpeed", nullptr, Set("WaiterSpeed", 12), Now,
+         [&] {
+             EXPECT_FLOAT_EQ(Waiter()->Speed(), 12);
+             EXPECT_FLOAT_EQ(static_cast<float>(Options().Get("WaiterSpeed")), 12);
+         }},
+        // The real verifier follows the network: the switch shows it and cannot change it.
+        {"ToggleConnection", [&] { hadConnection = connection.HasConnection(); },
+         [&] { Options().Set("ToggleConnection", hadConnection ? 0 : 1); }, Now,
+         [&] {
+             EXPECT_EQ(connection.HasConnection(), hadConnection);
+             EXPECT_EQ(Options().Get("ToggleConnection") != 0, hadConnection);
+         }},
+        {"ResetDailyDealsStore", nullptr, Press("ResetDailyDealsStore"), Now,
+         [&] { EXPECT_EQ(dailyResets, 1); }},
+        {"ResetBundles",
+         [&] {
+             bundles.CompletedBundleIds = {1, 2};
+         },
+         Press("ResetBundles"), Now, [&] { EXPECT_TRUE(bundles.CompletedBundleIds.empty()); }},
+        {"ForceBundleExpire",
+         [&] { bundles.FinishTime = std::chrono::system_clock::now() + std::chrono::hours(5); },
+         Press("ForceBundleExpire"), Now, [&] { EXPECT_LE(offer.FinishBundleTimer().count(), 0); }},
+        {"CompleteStageStars",
+         [&] {
+             for (IStageModel* stage : stages.Stages())
+                 if (!stage->Complete()) {
+                     stage->SetStars(0);
+                     break;
+                 }
+         },
+         Press("CompleteStageStars"), Now,
+         [&] {
+             IStageModel* first = stages.Stages().front();
+             EXPECT_TRUE(first->Complete());
+             EXPECT_EQ(first->Progress(), StageProgress::Completed);
+             EXPECT_EQ(stages.Stages().at(1)->Progress(), StageProgress::Unlocked);
+         }},
+        {"UnlockAndCompleteAllStages", nullptr, Press("UnlockAndCompleteAllStages"), Now,
+         [&] {
+             for (IStageModel* stage : stages.Stages())
+                 EXPECT_EQ(stage->Progress(), StageProgress::Completed) << stage->Id();
+         }},
+        {"PrintProgress", [&] { loggedBefore = logs.size(); }, Press("PrintProgress"), Now,
+         [&] {
+             std::vector<std::string> printed, expected;
+             for (size_t i = loggedBefore; i < logs.size(); ++i)
+                 if (logs[i].find(" completed: ") != std::string::npos)
+                     printed.push_back(logs[i]);
+             for (const TutorialStepData& step : TutorialSteps())
+                 expected.push_back(step.Step + " completed: " + (step.Completed ? "True" : "False"));
+             EXPECT_EQ(printed, expected);
+         }},
+        // A second press keeps the one overlay; headless frames are 1/60 s.
+        {"ShowFPS",
+         [&] {
+             Options().Press("ShowFPS");
+             counter = FrameRateCounter::Current();
+         },
+         Press("ShowFPS"), [&] { return counter != nullptr && counter->FramesPerSecond() > 0; },
+         [&] {
+             EXPECT_EQ(FrameRateCounter::Current(), counter);
+             EXPECT_EQ(counter->FramesPerSecond(), 60);
+             EXPECT_EQ(counter->Label()->GetText(), "FPS 60");
+         }},
+        {"DeviceLogout", nullptr, Press("DeviceLogout"), [&] { return !platform.Authenticated(); },
+         [&] { EXPECT_FALSE(platform.AutoSignIn()); }},
+        {"DeviceLogin", nullptr, Press("DeviceLogin"), [&] { return platform.Authenticated(); },
+         [&] { EXPECT_TRUE(platform.AutoSignIn()); }},
+        {"FetchRemoteConfig", [&] { fetches = remoteConfig.FetchCount(); }, Press("FetchRemoteConfig"),
+         [&] { return remoteConfig.FetchCount() > fetches; },
+         [&] { EXPECT_EQ(remoteConfig.FetchCount(), fetches + 1); }},
+        {"UploadSave", nullptr, Press("UploadSave"), [&] { return Logged("Save upload result: "); },
+         [&] { EXPECT_TRUE(Logged("Save upload result: True")); }},
+        // The download is offered even on the saga map, which would otherwise hold it back.
+        {"DownloadSave", nullptr, Press("DownloadSave"), [&] { return conflictsOffered > 0; },
+         [&] { EXPECT_EQ(conflictsOffered, 1); }},
+        {"OpenAdInspector", nullptr, Press("OpenAdInspector"), Now,
+         [&] {
+             const auto journal = ApplicationSession::AdNetwork()->Journal();
+             EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& line) {
+                 return line.find("OpenAdInspector") != std::string::npos;
+             }));
+         }},
+        // The maps carry no quests yet: every position fails with an error.
+        {"CompleteQuest01", nullptr,
+         [&] {
+             for (const char* option : {"CompleteQuest01", "CompleteQuest02", "CompleteQuest03"})
+                 EXPECT_THROW(Options().Press(option), Engine::InvalidOperationException) << option;
+         },
+         Now, [] {}},
+        {"CleanCloudCache",
+         [&] {
+             std::filesystem::create_directories(CloudCacheFile().parent_path());
+             std::ofstream(CloudCacheFile()) << "{}";
+         },
+         Press("CleanCloudCache"), Now, [&] { EXPECT_FALSE(std::filesystem::exists(CloudCacheFile())); }},
+    });
+}
+
+TEST(DebugOptionsConnectionTest, TheSwitchSetsOnlyAHandSetVerifier) {
+    FakeConnectionVerifier fake;
+    std::vector<bool> heard;
+    fake.OnConnectionStatusChanged().Add([&](bool value) { heard.push_back(value); });
+    for (bool value : {true, false}) {
+        QuorvaneDebugOptions::SetConnectionStatus(&fake, value);
+        EXPECT_EQ(fake.HasConnection(), value);
+    }
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    QuorvaneDebugOptions::SetConnectionStatus(nullptr, true);
+}
+
+TEST_F(DebugOptionsTest, EachOptionThatWritesTheSaveAndReloadsLeavesItsChangeInTheNewSession) {
+    ApplicationSession::OnReload().Add([&] { ++reloads; });
+    const auto stageModels = [] { return GameSession::Current()->StageManager()->Stages(); };
+    const auto restaurants = []() -> IRestaurantManagerModel& {
+        return GameSession::Current()->SagaMapModel()->RestaurantManager();
+    };
+    const auto completedUpTo = [&](size_t end) {
+        const auto& all = stageModels();
+        for (size_t i = 0; i < end && i < all.size(); ++i) {
+            EXPECT_EQ(all[i]->Progress(), StageProgress::Completed) << i;
+            EXPECT_TRUE(all[i]->Complete()) << i;
+        }
+    };
+    const auto allCompleted = [] {
+        for (const TutorialStepData& step : TutorialSteps())
+            EXPECT_TRUE(step.Completed) << step.Step;
+    };
+    const auto firstMap = [] { return Save().GetGameContextModel(MapId::Restaurant1)->MapData(); };
+    int nextRestaurant = 0;
+    int startingStage = 0;
+    ASSERT_GE(TutorialSteps().size(), 3u);
+
+    Play({
+        {"CompleteStagesUpToNextRestaurant",
+         [&] {
+             nextRestaurant = restaurants().GetNextRestaurantIndex();
+             ASSERT_GT(nextRestaurant, 0);
+             startingStage = Quorvane::RemoteConfig::RemoteSettings::RestaurantManagerSettings()
+                                 ->Value()
+                                 ->Restaurants()
+                                 .at(static_cast<size_t>(nextRestaurant))
+                                 .StartingStage();
+         },
+         Press("CompleteStagesUpToNextRestaurant"), Reloaded(),
+         [&] {
+             completedUpTo(static_cast<size_t>(startingStage));
+             EXPECT_NE(stageModels().at(static_cast<size_t>(startingStage))->Progress(),
+                       StageProgress::Completed);
+             EXPECT_EQ(GameSession::Current()->StageManager()->NextStageIndex(), startingStage);
+             EXPECT_EQ(restaurants().HighestUnlockedRestaurant(), nextRestaurant - 1);
+         }},
+        {"ResetUpgrades",
+         [&] {
+             firstMap()->Workshop->Workers = {WorkerData(4), WorkerData(3), WorkerData(2)};
+             firstMap()->OrderProductManager->Products.assign(2, OrderProductData(5));
+             firstMap()->OrderProductManager->Appliances.assign(2, OrderProductData(3));
+         },
+         Press("ResetUpgrades"), Reloaded(),
+         [&] {
+             // Two hired cooks at level 1; the new session pads the rest of the kitchen with cooks not hired.
+             const auto& workers = firstMap()->Workshop->Workers;
+             ASSERT_GE(workers.size(), 2u);
+             for (size_t i = 0; i < workers.size(); ++i)
+                 EXPECT_EQ(workers[i].Level, i < 2 ? 1 : 0) << i;
+             for (const auto* list :
+                  {&firstMap()->OrderProductManager->Products, &firstMap()->OrderProductManager->Appliances})
+                 for (const OrderProductData& product : *list)
+                     EXPECT_EQ(product.Level, 1);
+         }},
+        {"ResetLastStep", [&] { TutorialSteps().back().Completed = false; }, Press("ResetLastStep"),
+         Reloaded(),
+         [&] {
+             const auto& steps = TutorialSteps();
+             EXPECT_FALSE(steps[steps.size() - 2].Completed);
+             EXPECT_FALSE(steps.back().Completed);
+             EXPECT_TRUE(steps.front().Completed);
+         }},
+        {"SkipTutorial", nullptr, Press("SkipTutorial"), Reloaded(), [&] { allCompleted(); }},
+        {"CompleteAndUnlockAllStagesAndRestaurants", nullptr,
+         Press("CompleteAndUnlockAllStagesAndRestaurants"), Reloaded(),
+         [&] {
+             completedUpTo(stageModels().size());
+             EXPECT_EQ(restaurants().HighestUnlockedRestaurant(),
+                       static_cast<int>(restaurants().Restaurants().size()) - 1);
+             EXPECT_EQ(Save().GameSessionData->StageManagerData->HighestStage,
+                       static_cast<int>(stageModels().size()) - 1);
+         }},
+        {"KeepSaveAndResetTutorial", nullptr, Press("KeepSaveAndResetTutorial"), Reloaded(),
+         [&] {
+             // The first stage's step is completed again at start, as for any save past that stage.
+             for (const TutorialStepData& step : TutorialSteps())
+                 EXPECT_EQ(step.Completed, step.Step == "BasicStage") << step.Step;
+             // The rest of the save stays.
+             EXPECT_EQ(stageModels().front()->Progress(), StageProgress::Completed);
+         }},
+        // Both start again on a new save: stages, tutorials and the cloud cache are gone.
+        {"ClearSave",
+         [&] {
+             std::filesystem::create_directories(CloudCacheFile().parent_path());
+             std::ofstream(CloudCacheFile()) << "{}";
+         },
+         Press("ClearSave"), Reloaded(),
+         [&] {
+             EXPECT_NE(stageModels().front()->Progress(), StageProgress::Completed);
+             EXPECT_EQ(stageModels().at(1)->Progress(), StageProgress::Locked);
+             EXPECT_FALSE(std::filesystem::exists(CloudCacheFile()));
+         }},
+        {"ResetTutorialsAndSave", [&] { stageModels().front()->SetProgress(StageProgress::Completed); },
+         Press("ResetTutorialsAndSave"), Reloaded(),
+         [&] { EXPECT_NE(stageModels().front()->Progress(), StageProgress::Completed); }},
+    });
 }
 
 TEST(DebugOptionsDeathTest, ForceCrashAbortsTheProcess) {

@@ -16,13 +16,17 @@
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "persistence/remote_config/RemoteConfigManager.h"
+#include "persistence/remote_config/RemoteSettings.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "platform/review/InAppReviewSim.h"
 #include "service/StageManagerUIController.h"
+#include "settings/debug/DebugConsole.h"
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsUIView.h"
+#include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"
 
 namespace {
@@ -95,6 +99,24 @@ protected:
         Tap(Hud().SettingsButton().InteractButton());
 
         ASSERT_TRUE(StepUntil([] { return Panel() != nullptr && Panel()->IsOpen(); }, 120));
+    }
+    /// Dark pixels in the band of a few pixels just below the text's rectangle, across its width.
+    static int InkBelow(const Testing::Frame& frame, const Engine::Text* text) {
+        Engine::Canvas* canvas = text->GetComponentInParent<Engine::Canvas>();
+        const Engine::Camera* camera = canvas->RootCanvas()->EventCamera();
+        const auto corners = static_cast<Engine::RectTransform*>(text->GetTransform())->GetWorldCorners();
+        Engine::Vector3 low = corners[0], high = corners[2];
+        if (camera != nullptr) {
+            low = camera->WorldToScreenPoint(low);
+            high = camera->WorldToScreenPoint(high);
+        }
+        int ink = 0;
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+            for (int below = 1; below <= 6; ++below) {
+                const auto pixel = frame.At(x, frame.height - (static_cast<int>(low.y) - below));
+                ink += pixel[0] + pixel[1] + pixel[2] < 200 ? 1 : 0;
+            }
+        return ink;
     }
     static const Engine::Component* CloseButtonOf(Engine::Component* screen) {
         return screen->GetGameObject()->GetComponentInChildren<CloseButton>();
@@ -196,6 +218,8 @@ TEST_F(SettingsScreenTest, ChoosingGermanClosesTheSettingsAndTheirLabelsAndPixel
             title = text;
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetText(), "Settings");
+    // The "g" reaches below the line's font height, and is drawn there rather than cut off.
+    EXPECT_GT(InkBelow(english, title), 0) << "the title's descender is cut off";
 
     Tap(panel->Get(Control::LanguageSelection));
     auto* popup = Hud().PopupsContainer()->GetGameObject()->GetComponentInChildren<LanguageSelectionUIView>();
@@ -267,6 +291,7 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
     Frames(10);
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_FALSE(GameSession::Current()->RateUsModel()->Enabled());
+    EXPECT_TRUE(ApplicationSession::Persistence()->GameSaveFile()->Model()->PlayerModel->HasGivenFeedback());
     EXPECT_EQ(Platform::Review::InAppReviewSim::Device().Journal(), c.review);
     const auto& urls = Engine::Application::OpenedUrls();
     if (c.openedPrefix.empty()) {
@@ -274,6 +299,13 @@ TEST_P(RateUsFlowTest, UnlockingStageTenLeadsTheAnswersToTheReviewOrTheMailOnce)
     } else {
         ASSERT_EQ(urls.size(), opened + 1);
         EXPECT_EQ(urls.back().rfind(c.openedPrefix, 0), 0u) << urls.back();
+        if (c.openedPrefix == "mailto:") {
+            EXPECT_NE(urls.back().find("?subject=%5BVelmora%5D%20Feedback&"), std::string::npos)
+                << urls.back();
+            EXPECT_NE(urls.back().find("GameId%3A%20" + ApplicationSession::GetUser()->FirebaseId() + "%0A"),
+                      std::string::npos)
+                << urls.back();
+        }
     }
 
     ReturnToSagaMapFromAStage();
@@ -300,6 +332,79 @@ INSTANTIATE_TEST_SUITE_P(
         RateUsCase{
             "NoYesOpensTheFeedbackMail", false, Platform::Review::ReviewErrorCode::NoError, {}, "mailto:"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(SettingsScreenTest, TheDebugButtonShowsOnlyToASignedInDeveloperId) {
+    ASSERT_TRUE(DebugConsole::Available());
+    BootOnSagaMap();
+    const std::string id = ApplicationSession::GetUser()->FirebaseId();
+    ASSERT_FALSE(id.empty()) << "the test's player is signed in";
+    const auto developers = [](const std::string& listed) {
+        ApplicationSession::FirebasePlatform()->RemoteConfig().SetServerValue(
+            "developerSettings", R"({"developerIds":[")" + listed + R"("]})");
+        ApplicationSession::Firebase()->RemoteConfig().FetchRemoteConfig();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                const auto ids =
+                    Quorvane::RemoteConfig::RemoteSettings::DeveloperSettings()->Value()->DeveloperIds();
+                return ids == std::vector<std::string>{listed};
+            },
+            600));
+    };
+    const auto debugButtonShown = [] {
+        ButtonBehaviourUI* button = Panel()->Get(Control::Debugger);
+        return button != nullptr && button->GetGameObject()->ActiveSelf();
+    };
+    OpenSettings();
+    EXPECT_FALSE(debugButtonShown()) << "nobody is a developer by default";
+
+    developers("someone-else");
+    EXPECT_FALSE(debugButtonShown()) << "another id";
+    developers(id);
+    EXPECT_TRUE(debugButtonShown()) << "the list reached the open screen";
+    Tap(Panel()->Get(Control::Debugger));
+    EXPECT_TRUE(DebugConsole::IsOpen());
+    DebugConsole::Close();
+
+    // Signed out while the screen is open, and when it opens again.
+    ApplicationSession::FirebasePlatform()->Auth().DropUser();
+    ASSERT_TRUE(StepUntil([] { return ApplicationSession::GetUser()->FirebaseId().empty(); }, 600));
+    Frames(5);
+    EXPECT_FALSE(debugButtonShown()) << "signed out";
+    Tap(CloseButtonOf(Panel()));
+    ASSERT_TRUE(StepUntil([] { return !Panel()->IsOpen(); }, 120));
+    OpenSettings();
+    EXPECT_FALSE(debugButtonShown()) << "signed out, opened again";
+}
+
+TEST_F(SettingsScreenTest, ADragScrollsTheRowsNoFurtherThanTheirEnds) {
+    BootOnSagaMap();
+    OpenSettings();
+    SettingsUIView& panel = *Panel();
+    panel.SetDebuggerButtonActive(true);  // one more row, as a developer sees it
+    Frames(2);
+    Engine::Component* first = panel.Get(Toggle::Music);
+    Engine::Component* last = panel.Get(SettingsUIView::Label::BuildNumber);
+    const auto drag = [](float dy) {
+        const Engine::Vector2 from{270, 480};
+        Engine::Input::PointerDown(0, from);
+        Frames(1);
+        for (int step = 1; step <= 10; ++step) {
+            Engine::Input::PointerMove(0, {from.x, from.y + dy * static_cast<float>(step) / 10});
+            Frames(1);
+        }
+        Engine::Input::PointerUp(0);
+        Frames(5);
+    };
+    const float firstAtRest = ScreenCentre(first).y, lastAtRest = ScreenCentre(last).y;
+    drag(-400);
+    EXPECT_NEAR(ScreenCentre(first).y, firstAtRest, 0.5f) << "the first row left the top";
+    drag(600);
+    const float lifted = ScreenCentre(last).y - lastAtRest;
+    EXPECT_GE(lifted, 0);
+    EXPECT_LT(lifted, 120) << "the rows went on past the last one";
+    drag(-2000);
+    EXPECT_NEAR(ScreenCentre(first).y, firstAtRest, 0.5f);
+}
 
 TEST_F(SettingsScreenTest, TheFeedbackMailNamesTheCloudIdAndTheLogKeepsItsQueryOut) {
     Boot();
