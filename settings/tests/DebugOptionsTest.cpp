@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ protected:
         return std::any_of(logs.begin(), logs.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
+    /// What the game logged last, for a failure's message.
+    std::string LastLogLines(std::size_t count) const {
+        std::string text = "the game's last log lines:";
+        for (std::size_t i = logs.size() > count ? logs.size() - count : 0; i < logs.size(); ++i)
+            text += "\n  " + logs[i];
+        return text;
+    }
     static GameSaveData& Save() { return *ApplicationSession::Persistence()->GameSaveFile()->Model(); }
     static std::vector<TutorialStepData>& TutorialSteps() { return Save().GameSessionData->Tutorial->Steps; }
     static IWaiterModel* Waiter() {
@@ -78,7 +86,13 @@ protected:
                 row.arrange();
             reloadsAtAct = reloads;
             row.act();
-            ASSERT_TRUE(StepUntil(row.done, 2000));
+            // The cloud options wait on the store's own threads, in real time, which a loaded machine
+            // stretches past any count of frames: each option has ten seconds at least.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            if (!StepUntil(row.done, 2000))
+                StepUntil([&] { return row.done() || std::chrono::steady_clock::now() > deadline; },
+                          std::numeric_limits<int>::max());
+            ASSERT_TRUE(row.done()) << LastLogLines(20);
             StepUntil([] { return false; }, 10);
             row.check();
         }
