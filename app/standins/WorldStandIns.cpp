@@ -12,6 +12,7 @@
 #include "service/StageManagerUIController.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "world/saga_map/ISagaMapUIController.h"
+#include "world/saga_map/SagaMapAnimationOrchestrator.h"
 #include "world/saga_map/SagaStageView.h"
 
 namespace StandIns {
@@ -22,6 +23,7 @@ StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& saga
     // After the stage screens' controller, so the popup is open when the player taps it.
     stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Add(this, &StagePlayer::HandleSagaMapOpened);
+    sagaMap.OnSagaMapAnimationsFinished().Add(this, &StagePlayer::HandleAnimationsFinished);
 }
 
 StagePlayer::~StagePlayer() {
@@ -52,12 +54,30 @@ void StagePlayer::HandleSagaMapOpened() {
     // The stage screens' controller is made with the saga map's scene; the player taps after it.
     stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
     stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
+    // A player waits for what the map plays on its way back (its end is raised also when nothing was
+    // collected): a node tapped meanwhile would start a stage under the sequence.
+    choosing = playing;
+}
+
+void StagePlayer::HandleAnimationsFinished() {
+    if (!choosing)
+        return;
+    choosing = false;
     if (playing && selection.IsRunnerSet())
         selection.Start(TapNodeNextFrame());
 }
 
+bool StagePlayer::SequenceHoldsInput() const {
+    const SagaMapAnimationOrchestrator* sequence = sagaMap.AnimationOrchestrator();
+    return sequence != nullptr && sequence->InputBlocked();
+}
+
 Engine::Routine StagePlayer::TapNodeNextFrame() {
     co_yield nullptr;
+    // The end is raised from the sequence's last step, after it gave the touches back; a sequence started
+    // meanwhile (a restaurant's reveal) holds them again.
+    while (SequenceHoldsInput())
+        co_yield nullptr;
     // The player refuses the saga map's gift before choosing the next stage, unless a test holds it.
     if (!holdAtPopup)
         CancelGift();
@@ -152,8 +172,10 @@ void StagePlayer::Dispose() {
     leaving.Dispose();
     taps.Cancel();
     UnbindResults();
+    choosing = false;
     stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Remove(this, &StagePlayer::HandleSagaMapOpened);
+    sagaMap.OnSagaMapAnimationsFinished().Remove(this, &StagePlayer::HandleAnimationsFinished);
 }
 
 }  // namespace StandIns
