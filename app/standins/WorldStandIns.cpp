@@ -2,7 +2,9 @@
 
 #include "app/map/MapManager.h"
 #include "app/map/MapUIController.h"
+#include "app/session/GameSession.h"
 #include "app/shell/PersistentUIView.h"
+#include "app/shell/UIManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
@@ -11,6 +13,7 @@
 #include "service/IStageModel.h"
 #include "service/StageManagerUIController.h"
 #include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/shell/CloseableUIManager.h"
 #include "world/saga_map/ISagaMapUIController.h"
 #include "world/saga_map/SagaMapAnimationOrchestrator.h"
 #include "world/saga_map/SagaStageView.h"
@@ -78,9 +81,12 @@ Engine::Routine StagePlayer::TapNodeNextFrame() {
     // meanwhile (a restaurant's reveal) holds them again.
     while (SequenceHoldsInput())
         co_yield nullptr;
-    // The player refuses the saga map's gift before choosing the next stage, unless a test holds it.
-    if (!holdAtPopup)
+    // The player refuses the saga map's gift and closes the other screens its return brought up (an
+    // offer's popup) before choosing the next stage, unless a test holds them.
+    if (!holdAtPopup) {
         CancelGift();
+        CloseOpenScreens();
+    }
     TapFrontierNode();
     // Held, the player closes the popup again: the saga map stays free for what the test does.
     if (holdAtPopup)
@@ -154,6 +160,22 @@ void StagePlayer::CancelGift() {
     if (popup == nullptr || !popup->IsOpen() || gift.CancelButton() == nullptr)
         return;
     gift.CancelButton()->Press();
+}
+
+void StagePlayer::CloseOpenScreens() {
+    GameSession* session = GameSession::Current();
+    ICloseableUIManager* screens = session != nullptr && session->UIManager() != nullptr
+                                       ? session->UIManager()->CloseableManager()
+                                       : nullptr;
+    if (screens == nullptr)
+        return;
+    // As the back key does, one screen at a time from the top; a screen that stays (one closing slowly)
+    // ends the loop.
+    for (int open = screens->OpenCloseableCount(); open > 0; open = screens->OpenCloseableCount()) {
+        screens->Close();
+        if (screens->OpenCloseableCount() >= open)
+            break;
+    }
 }
 
 void StagePlayer::LeaveResults() {

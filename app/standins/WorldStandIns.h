@@ -96,6 +96,8 @@ private:
     bool ContinueOffered() const;
     /// Taps the cancel button of the saga map's gift when its popup is open.
     void CancelGift();
+    /// Closes the open screens with the back operation, the top one first.
+    void CloseOpenScreens();
     /// Seconds the player reads the continue offer on the results before tapping next.
     static constexpr float OFFER_READING_TIME = 1.0f;
     Engine::Routine LeaveResultsNextFrame();
