@@ -76,6 +76,11 @@ constexpr int kBelowScreens = -60;
 constexpr float kCloudRevealLength = 3.5f;
 // The progress widget shows a star per level and one more: five suit four goals.
 constexpr int kWidgetStars = 5;
+// The widget hangs under the row of counters below the top bar, which would otherwise cover its name.
+constexpr float kWidgetTop = -190;
+constexpr Engine::Vector2 kWidgetSize{420, 130};
+// The name's ink on the widget's light panel.
+constexpr Engine::Color kWidgetInk{0.27f, 0.17f, 0.1f, 1};
 
 int SagaLayer() {
     return Engine::LayerMask::NameToLayer("SagaMap");
@@ -416,8 +421,8 @@ CameraDrag* BuildCamera(Engine::Transform* root) {
 
 RestaurantManagerUIView* BuildProgressWidget(Engine::Transform* parent) {
     using ViewBuilder::Centered;
-    auto* rect =
-        ViewBuilder::MakeRect("RestaurantManagerUIView", parent, Centered({0.5f, 1}, {420, 130}, {0, -200}));
+    auto* rect = ViewBuilder::MakeRect("RestaurantManagerUIView", parent,
+                                       Centered({0.5f, 1}, kWidgetSize, {0, kWidgetTop - kWidgetSize.y / 2}));
     Engine::GameObject* widget = rect->GetGameObject();
     ViewBuilder::AddImage(widget, "Panel");
     RestaurantManagerUIView::References refs;
@@ -429,6 +434,7 @@ RestaurantManagerUIView* BuildProgressWidget(Engine::Transform* parent) {
     refs.iconBounceAnimation->AddClip({"IconBounce", 0.4f, false, {}});
     Engine::Text* name = ViewBuilder::MakeText("Name", rect, Centered({0, 1}, {280, 34}, {262, -24}), "", 24);
     name->SetRaycastTarget(false);
+    name->SetColor(kWidgetInk);
     refs.restaurantName = name->GetGameObject()->AddComponent<TextLocalizer>();
     auto* stars = ViewBuilder::MakeRect("Stars", rect, Centered({0, 0.5f}, {280, 40}, {262, 2}));
     for (int i = 0; i < kWidgetStars; ++i) {

@@ -2,7 +2,9 @@
 
 #include "app/map/MapManager.h"
 #include "app/map/MapUIController.h"
+#include "app/session/GameSession.h"
 #include "app/shell/PersistentUIView.h"
+#include "app/shell/UIManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/Yielder.h"
@@ -11,7 +13,9 @@
 #include "service/IStageModel.h"
 #include "service/StageManagerUIController.h"
 #include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/shell/CloseableUIManager.h"
 #include "world/saga_map/ISagaMapUIController.h"
+#include "world/saga_map/SagaMapAnimationOrchestrator.h"
 #include "world/saga_map/SagaStageView.h"
 
 namespace StandIns {
@@ -22,6 +26,7 @@ StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& saga
     // After the stage screens' controller, so the popup is open when the player taps it.
     stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Add(this, &StagePlayer::HandleSagaMapOpened);
+    sagaMap.OnSagaMapAnimationsFinished().Add(this, &StagePlayer::HandleAnimationsFinished);
 }
 
 StagePlayer::~StagePlayer() {
@@ -52,15 +57,36 @@ void StagePlayer::HandleSagaMapOpened() {
     // The stage screens' controller is made with the saga map's scene; the player taps after it.
     stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
     stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
+    // A player waits for what the map plays on its way back (its end is raised also when nothing was
+    // collected): a node tapped meanwhile would start a stage under the sequence.
+    choosing = playing;
+}
+
+void StagePlayer::HandleAnimationsFinished() {
+    if (!choosing)
+        return;
+    choosing = false;
     if (playing && selection.IsRunnerSet())
         selection.Start(TapNodeNextFrame());
 }
 
+bool StagePlayer::SequenceHoldsInput() const {
+    const SagaMapAnimationOrchestrator* sequence = sagaMap.AnimationOrchestrator();
+    return sequence != nullptr && sequence->InputBlocked();
+}
+
 Engine::Routine StagePlayer::TapNodeNextFrame() {
     co_yield nullptr;
-    // The player refuses the saga map's gift before choosing the next stage, unless a test holds it.
-    if (!holdAtPopup)
+    // The end is raised from the sequence's last step, after it gave the touches back; a sequence started
+    // meanwhile (a restaurant's reveal) holds them again.
+    while (SequenceHoldsInput())
+        co_yield nullptr;
+    // The player refuses the saga map's gift and closes the other screens its return brought up (an
+    // offer's popup) before choosing the next stage, unless a test holds them.
+    if (!holdAtPopup) {
         CancelGift();
+        CloseOpenScreens();
+    }
     TapFrontierNode();
     // Held, the player closes the popup again: the saga map stays free for what the test does.
     if (holdAtPopup)
@@ -136,6 +162,22 @@ void StagePlayer::CancelGift() {
     gift.CancelButton()->Press();
 }
 
+void StagePlayer::CloseOpenScreens() {
+    GameSession* session = GameSession::Current();
+    ICloseableUIManager* screens = session != nullptr && session->UIManager() != nullptr
+                                       ? session->UIManager()->CloseableManager()
+                                       : nullptr;
+    if (screens == nullptr)
+        return;
+    // As the back key does, one screen at a time from the top; a screen that stays (one closing slowly)
+    // ends the loop.
+    for (int open = screens->OpenCloseableCount(); open > 0; open = screens->OpenCloseableCount()) {
+        screens->Close();
+        if (screens->OpenCloseableCount() >= open)
+            break;
+    }
+}
+
 void StagePlayer::LeaveResults() {
     StageResultPopup* popup = resultPopup.Get();
     // One tap at a time: a second ask while the first is on its way would find the results gone.
@@ -152,8 +194,10 @@ void StagePlayer::Dispose() {
     leaving.Dispose();
     taps.Cancel();
     UnbindResults();
+    choosing = false;
     stageManager.OnOpen().Remove(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Remove(this, &StagePlayer::HandleSagaMapOpened);
+    sagaMap.OnSagaMapAnimationsFinished().Remove(this, &StagePlayer::HandleAnimationsFinished);
 }
 
 }  // namespace StandIns

@@ -42,7 +42,8 @@ class Camera;
 namespace StandIns {
 
 /// The player as the in-process tests want one, until the tests tap for themselves: while playing is
-/// switched on, it taps the frontier stage's node when the saga map opens, the pre-stage popup's play
+/// switched on, it taps the frontier stage's node once the saga map has opened and its post-stage
+/// sequence has ended and given the input back, the pre-stage popup's play
 /// button when the popup opens and the results' next button once the result bar has filled, unless a
 /// test holds them. The two buttons are tapped on screen, as a finger would, so a screen covering them
 /// keeps the tap from them. Switched off (the game's own runs), it does nothing: the map waits for the
@@ -85,6 +86,9 @@ public:
 
 private:
     void HandleSagaMapOpened();
+    void HandleAnimationsFinished();
+    /// A sequence of the map holds the touches.
+    bool SequenceHoldsInput() const;
     void HandleOpen(bool animate);
     void HandleGoalFillEnded();
     Engine::Routine TapNodeNextFrame();
@@ -92,6 +96,8 @@ private:
     bool ContinueOffered() const;
     /// Taps the cancel button of the saga map's gift when its popup is open.
     void CancelGift();
+    /// Closes the open screens with the back operation, the top one first.
+    void CloseOpenScreens();
     /// Seconds the player reads the continue offer on the results before tapping next.
     static constexpr float OFFER_READING_TIME = 1.0f;
     Engine::Routine LeaveResultsNextFrame();
@@ -107,6 +113,8 @@ private:
     ScreenTapper taps;
     Engine::Weak<StageResultPopup> resultPopup;
     bool holdAtResults = false;
+    /// The map has opened and the player chooses a stage when its sequence ends.
+    bool choosing = false;
     bool disposed = false;
 };
 

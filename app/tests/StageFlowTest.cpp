@@ -17,6 +17,8 @@
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "service/IStageModel.h"
 #include "service/StageScreenTemplates.h"
+#include "world/saga_map/ISagaMapManager.h"
+#include "world/saga_map/SagaMapAnimationOrchestrator.h"
 
 namespace {
 
@@ -82,6 +84,20 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
     int starts = 0;
     stages.OnStageStopped().Add([&] { ++stops; });
     stages.OnStageStarted().Add([&] { ++starts; });
+    // The player picks the next stage only once the map's sequence has ended and given the input back.
+    ISagaMapManager& saga = *GameSession::Current()->SagaManager();
+    int sequencesEnded = 0;
+    std::vector<std::string> pickedWhile;
+    saga.OnSagaMapAnimationsFinished().Add([&] { sequencesEnded += stops; });
+    stages.OnOpen().Add([&](bool) {
+        if (stops == 0)
+            return;
+        const SagaMapAnimationOrchestrator* sequence = saga.AnimationOrchestrator();
+        if (sequencesEnded == 0)
+            pickedWhile.emplace_back("the sequence had not ended");
+        if (sequence != nullptr && sequence->InputBlocked())
+            pickedWhile.emplace_back("the input was blocked");
+    });
     ASSERT_TRUE(StepUntil([&] { return stops == 1; }, 60 * 90));
     const auto left = Sent("customer_left");
     ASSERT_EQ(left.size(), 3u);
@@ -102,6 +118,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
     EXPECT_EQ(stages.CurrentStageIndex(), 0);
     EXPECT_EQ(stages.Stages()[0]->Tries(), 2);
     EXPECT_EQ(stages.HighestStage(), 0);
+    EXPECT_EQ(pickedWhile, std::vector<std::string>{}) << "the frontier node was tapped too early";
 }
 
 TEST_F(HeldStageFlowTest,

@@ -9,6 +9,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -170,6 +171,7 @@ void ScreenTaps::FeedFrame() {
             continue;
         }
         Engine::Input::PointerDown(finger, *point);
+        played.push_back(Played{Engine::Time::frameCount(), *point});
         pressed = true;
         return;
     }

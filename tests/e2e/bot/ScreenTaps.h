@@ -37,6 +37,13 @@ public:
 
     /// The taps that found no view, or no point where their view was in front, in the order asked.
     const std::vector<std::string>& Missed() const { return missed; }
+    /// A tap as it was played: its press's frame and screen point (its release comes a frame later).
+    struct Played {
+        int frame = 0;
+        Engine::Vector2 point;
+    };
+    /// Every tap played so far, in order: what a scripted input file replays as the same taps.
+    const std::vector<Played>& PlayedTaps() const { return played; }
     /// The screen point under the object where the event system hits it (or a child it owns) first.
     static std::optional<Engine::Vector2> AimAt(const Engine::GameObject& target);
 
@@ -53,5 +60,6 @@ private:
     std::deque<Tap> queue;
     bool pressed = false;
     std::vector<std::string> missed;
+    std::vector<Played> played;
     Engine::EventToken hook;
 };

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/map/MapManager.h"
 #include "app/map/MapModel.h"
@@ -17,6 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "persistence/records/BaseSaveData.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
 #include "service/IStageManagerModel.h"
 #include "tests/e2e/bot/Bot.h"
 #include "tests/e2e/bot/MapBotFloor.h"
@@ -26,7 +30,8 @@
 
 /// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
 /// random generator and the save ids seeded, the wall clock following the game from a fixed instant,
-/// and background work settled between frames, so a scenario plays the same way every time.
+/// background work settled between frames and the resource folder's term tables installed (in English,
+/// whatever the machine's locale), so a scenario plays and reads the same way every time.
 class ScenarioTest : public AppProcessTest {
 protected:
     static constexpr std::uint32_t Seed = 12345;
@@ -38,6 +43,9 @@ protected:
         Engine::WallClock::Simulate(std::chrono::system_clock::time_point(std::chrono::seconds(1767225600)));
         Quorvane::Persistence::BaseSaveData::SeedIds(Seed);
         AppProcessTest::SetUp();
+        // As the executable does before its first scene: every text shows its translation, not its term.
+        Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>(
+            [](const std::string&) -> std::optional<std::string> { return std::nullopt; }));
         Engine::Runtime::SetHeadless(true);
         Engine::Random::InitState(Seed);
         Engine::BackgroundWork::SetFrameLocked(true);
@@ -50,6 +58,7 @@ protected:
         bot.reset();
         taps.reset();
         AppProcessTest::TearDown();
+        Platform::LocalizationPackage::Install(nullptr);
         Engine::BackgroundWork::SetFrameLocked(false);
         Engine::WallClock::UseSystemClock();
     }
