@@ -80,7 +80,7 @@ BaseShopSaleView::Parts Section(GameObject* root, const char* titleTerm) {
     ViewBuilder::MakeDecoration("Spinner", loading->GetTransform(), Centered({0.5f, 0.5f}, {60, 60}, {0, 10}),
                                 "ShopLoading");
     Label(loading->GetTransform(), "Text", Centered({0.5f, 0.5f}, {400, 30}, {0, -40}), 22,
-          "Main/ad_loading");
+          "Main/shop_loading");
     loading->SetActive(false);
     parts.loadingContainer = loading;
     return parts;
