@@ -146,8 +146,12 @@ TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoins
     EXPECT_FALSE(StagePopup().CloseButton()->Interactable());
     const auto& upgrades = TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades);
     EXPECT_FALSE(upgrades.Completed());
+    bool started = false;
+    ScopedListener<> start(StageManager().OnStageStarted(), [&] { started = true; });
     Press(*StagePopup().PlayButton());
     EXPECT_TRUE(upgrades.Completed()) << "Play ends the tutorial";
+    EXPECT_TRUE(Play([&] { return started; }, FramesPerSecond * 5)) << "Play starts the last beaten stage";
+    EXPECT_EQ(StageManager().CurrentStageIndex(), 2);
     EXPECT_TRUE(StagePopup().CloseButton()->Interactable());
     EXPECT_TRUE(Saga().CameraDrag()->DragEnabled());
     EXPECT_EQ(SentEvents::TutorialNames(),
