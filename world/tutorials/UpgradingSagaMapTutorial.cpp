@@ -178,6 +178,13 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_2() {
     ShowCompanion();
     EnableUIInteraction();
     EnableOnlyFoodButtonNotification();
+    LockMenuButtons();
+    foodUpgradeButton->SetInteractable(true);
+    PlaceTutorialHandOverButton(*foodUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
+    foodUpgradeButton->OnClick().Add(this, &UpgradingSagaMapTutorial::HandleFoodButtonClicked);
+}
+
+void UpgradingSagaMapTutorial::LockMenuButtons() {
     upgradeManager->SetButtonsInteractable(false);
     // The card's own payment buttons wait too: a tap on one would open the popup ahead of the script.
     for (UpgradePurchaseButton* payment :
@@ -185,9 +192,6 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_2() {
         if (payment != nullptr)
             payment->SetInteractable(false);
     }
-    foodUpgradeButton->SetInteractable(true);
-    PlaceTutorialHandOverButton(*foodUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
-    foodUpgradeButton->OnClick().Add(this, &UpgradingSagaMapTutorial::HandleFoodButtonClicked);
 }
 
 void UpgradingSagaMapTutorial::HandleFoodButtonClicked() {
@@ -245,6 +249,9 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_4() {
     if (IAnalyticsManager* analytics = AnalyticsManager())
         analytics->Tutorial_6_Second_Dialog();
     HideCompanion();
+    // The purchase refreshed the card, whose payment buttons take taps again: the close button alone is
+    // guided now.
+    LockMenuButtons();
     if (::CloseButton* close = UpgradeCloseButton()) {
         close->SetInteractable(true);
         Engine::Transform& at = *close->GetTransform();

@@ -41,6 +41,8 @@ private:
     UpgradePurchaseButton* HardCurrencyPurchaseButton() const;
     UpgradePurchaseButton* RewardedAdPurchaseButton() const;
     void EnableOnlyFoodButtonNotification();
+    /// Every button of the menu, the food card's payment buttons included, refuses taps.
+    void LockMenuButtons();
     void PlaceTutorialHandToPurchaseUpgradeButtonRight();
     void ForceToCompleteTutorial();
     void PlaceTutorialHandOverLastBeatenStage();
