@@ -72,7 +72,7 @@ void UpgradingSagaMapTutorial::StartTutorial() {
     restaurant.SetInteractable(true);
     restaurant.ShowUpgradableButtonAnimation(true);
     ShowCompanion();
-    PlaceTutorialHandOverButton(*restaurantUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
+    PlaceTutorialHandOverMapButton(*restaurantUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
     restaurantUpgradeButton->OnUpgradeClicked().Add(
         this, &UpgradingSagaMapTutorial::HandleRestaurantUpgradeClicked);
 }
@@ -125,12 +125,14 @@ void UpgradingSagaMapTutorial::PlaceTutorialHandToPurchaseUpgradeButtonRight() {
     TutorialHand* hand = Hand();
     if (button == nullptr || hand == nullptr)
         return;
-    float halfWidth = DEFAULT_HALF_WIDTH;
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(button->GetTransform()))
+    Engine::Transform& at = *button->GetTransform();
+    const float unit = ScreenUnitAt(at);
+    float halfWidth = DEFAULT_HALF_WIDTH * unit;
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&at))
         halfWidth = rect->Rect().width * rect->LossyScale().x / 2;
+    PlaceTutorialHandOverScreenElement(at, Engine::Vector3{halfWidth / unit, 0, 0});
     hand->RotateToRight();
-    hand->PlacePointer(button->GetTransform()->Position() + Engine::Vector3{halfWidth, 0, 0});
-    hand->Show();
+    hand->UpdateRotation();
 }
 
 void UpgradingSagaMapTutorial::ForceToCompleteTutorial() {
@@ -180,7 +182,7 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_2() {
     EnableOnlyFoodButtonNotification();
     LockMenuButtons();
     foodUpgradeButton->SetInteractable(true);
-    PlaceTutorialHandOverButton(*foodUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
+    PlaceTutorialHandOverScreenElement(*foodUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
     foodUpgradeButton->OnClick().Add(this, &UpgradingSagaMapTutorial::HandleFoodButtonClicked);
 }
 
@@ -204,7 +206,7 @@ void UpgradingSagaMapTutorial::HandleFoodButtonClicked() {
         analytics->Tutorial_6_Select_Item();
     if (UpgradePurchaseButton* coins = SoftCurrencyPurchaseButton()) {
         coins->SetInteractable(true);
-        PlaceTutorialHandOverButton(*coins->GetTransform(), BUTTON_HAND_OFFSET);
+        PlaceTutorialHandOverScreenElement(*coins->GetTransform(), BUTTON_HAND_OFFSET);
         coins->OnButtonClicked().Add(this, &UpgradingSagaMapTutorial::HandleSoftCurrencyClicked);
     }
     EnableOnlyFoodButtonNotification();
@@ -255,7 +257,7 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_4() {
     if (::CloseButton* close = UpgradeCloseButton()) {
         close->SetInteractable(true);
         Engine::Transform& at = *close->GetTransform();
-        PlaceTutorialHandOverButton(at.Position(), at.Up() * 0.5f - at.Right());
+        PlaceTutorialHandOverScreenElement(at, at.Up() * 0.5f - at.Right());
         if (Engine::Button* button = close->Button())
             button->OnClick().Add(this, &UpgradingSagaMapTutorial::HandleCloseClicked);
     }

@@ -18,7 +18,7 @@ class CloseButton;
 class UpgradingSagaMapTutorial final : public BaseSagaMapTutorialSequence {
 public:
     static constexpr float BUTTON_HAND_OFFSET = 0.95f;
-    /// The hand's half offset beside a purchase button without a rectangle.
+    /// The hand's half offset beside a purchase button without a rectangle, in screen units.
     static constexpr float DEFAULT_HALF_WIDTH = 3.0f;
 
     UpgradingSagaMapTutorial();

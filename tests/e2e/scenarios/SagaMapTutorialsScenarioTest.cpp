@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/camera/CameraDrag.h"
@@ -20,12 +22,16 @@
 #include "economy/upgrades/UpgradePurchaseButton.h"
 #include "economy/upgrades/UpgradePurchaseButtonGroup.h"
 #include "economy/upgrades/UpgradePurchasePopup.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/testing/TestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/json/Json.h"
 #include "persistence/remote_config/records/TutorialSettings.h"
 #include "service/IStageManagerUIView.h"
 #include "service/StageManagerUIController.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/SentEvents.h"
 #include "tests/e2e/scenarios/TutorialSteps.h"
 #include "ui/controls/ButtonBehaviourUI.h"
@@ -143,6 +149,36 @@ protected:
         }
         return marked;
     }
+    /// How many pixels under the tutorial's hand change when it is hidden, and how many it covers, in
+    /// frames drawn as the player sees them.
+    std::pair<int, int> HandPixels(TutorialSequence& sequence, const char* name) {
+        TutorialHand& hand = *sequence.Hand();
+        EXPECT_TRUE(hand.GetGameObject()->ActiveSelf()) << name << ": the hand is shown";
+        Testing::TempFolder shown;
+        Testing::TempFolder hidden;
+        const Testing::Frame with = Testing::CaptureFrame(shown.Path());
+        hand.Hide();
+        const Testing::Frame without = Testing::CaptureFrame(hidden.Path());
+        hand.Show();
+        hand.UpdateCamera(Saga().Camera());
+        if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
+            std::filesystem::copy_file(shown.Path() / "frame.png", std::string(keep) + "-" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        if (!with || !without)
+            return {0, 0};
+        int changed = 0, area = 0;
+        Testing::OnScreen(with, hand, *Saga().Camera()).ForEachPixel([&](int x, int y) {
+            ++area;
+            changed += with.At(x, y) != without.At(x, y);
+        });
+        return {changed, area};
+    }
+    /// The hand shows over at least a quarter of its square, facing the map's camera.
+    void ExpectHandDrawn(TutorialSequence& sequence, const char* name) {
+        const auto [changed, area] = HandPixels(sequence, name);
+        ASSERT_GT(area, 0) << name << ": the hand is off the screen";
+        EXPECT_GT(changed * 4, area) << name << ": the hand is hidden under the screen it points at";
+    }
     /// Stage index 2 beaten with 100 coins: the taps the hand asks for, from restaurant 0's button through
     /// the first dish's coin purchase to the menu's close button.
     void BuyTheFirstDishAsGuided() {
@@ -200,6 +236,7 @@ TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoins
     ASSERT_NE(stage, nullptr);
     EXPECT_TRUE(stage->Enabled()) << "the last beaten stage alone is enabled";
     EXPECT_FALSE(dynamic_cast<SagaStageView*>(Saga().View()->Stages().at(1))->Enabled());
+    ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades), "stage");
     stage->Click();
     ASSERT_TRUE(Play([&] { return StagePopup().IsOpen(); }, FramesPerSecond * 3));
     Play([] { return false; }, FramesPerSecond * 2);
