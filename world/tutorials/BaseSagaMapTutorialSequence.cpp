@@ -174,6 +174,12 @@ void BaseSagaMapTutorialSequence::SetStagesEnabled(int last, bool enabled) {
     }
 }
 
+void BaseSagaMapTutorialSequence::GlideSagaMapCameraTo(float z, float duration) {
+    ISagaMapManager* saga = SagaMapManager();
+    if (::CameraDrag* drag = saga != nullptr ? saga->CameraDrag() : nullptr)
+        drag->AnimateToPosition(z, drag->DragEnabled(), duration, nullptr);
+}
+
 void BaseSagaMapTutorialSequence::LockSagaMapCameraDrag() {
     SetSagaMapCameraDrag(false);
 }

@@ -51,6 +51,8 @@ protected:
     /// The nodes from the first to the configured step's stage take taps, or ignore them.
     void EnableFirstStages();
     void DisableFirstStages();
+    /// Glides the map's camera to the world depth `z` in `duration` seconds; the drag stays as it is.
+    void GlideSagaMapCameraTo(float z, float duration);
     void LockSagaMapCameraDrag();
     void UnlockSagaMapCameraDrag();
     /// The stage popup's close and upgrade buttons take taps or not.

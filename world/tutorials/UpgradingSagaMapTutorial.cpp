@@ -67,6 +67,8 @@ void UpgradingSagaMapTutorial::StartTutorial() {
     IRestaurantUIController& restaurant = restaurants->GetRestaurantUIController(0);
     restaurantUpgradeButton = &restaurant.View();
     LockSagaMapCameraDrag();
+    // The map opens at the next stage, often far from restaurant 0, and the player cannot drag to it now.
+    GlideSagaMapCameraTo(restaurantUpgradeButton->GetTransform()->Position().z, CAMERA_GLIDE_TIME);
     DisableAllStages();
     DisableUIInteraction();
     restaurant.SetInteractable(true);

@@ -18,6 +18,8 @@ class CloseButton;
 class UpgradingSagaMapTutorial final : public BaseSagaMapTutorialSequence {
 public:
     static constexpr float BUTTON_HAND_OFFSET = 0.95f;
+    /// Seconds the map's camera takes to bring restaurant 0's button into view.
+    static constexpr float CAMERA_GLIDE_TIME = 0.5f;
     /// The hand's half offset beside a purchase button without a rectangle, in screen units.
     static constexpr float DEFAULT_HALF_WIDTH = 3.0f;
 

@@ -188,6 +188,13 @@ protected:
             << "the tutorial never started at the end of the map's animations";
         IUpgradableEntityInfo& dish = *model->UpgradeManager().OrderProducts().front();
         ASSERT_EQ(dish.Level(), 1);
+        Play([] { return false; }, FramesPerSecond);
+        const Engine::Vector3 button =
+            Saga().Camera()->WorldToScreenPoint(Restaurant0().View().GetTransform()->Position());
+        EXPECT_TRUE(button.x > 0 && button.x < 540 && button.y > 0 && button.y < 960)
+            << "the camera brings restaurant 0's button into view: " << button.x << ", " << button.y;
+        ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades),
+                        "restaurant");
 
         Press(RestaurantButton());
         ASSERT_NE(Menu(), nullptr);
