@@ -43,8 +43,8 @@ inline bool ContextReady() {
 /// Forgets the engine's and the start-up's state, as a new process would start.
 inline void ForgetProcess() {
     Engine::Runtime::Reset();
-    Quorvane::Threading::MainThread::ResetForTests();
     ApplicationSession::ResetForTests();
+    Quorvane::Threading::MainThread::ResetForTests();
     LoadingScene::ResetForTests();
 }
 

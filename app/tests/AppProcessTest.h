@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ class AppProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
-        Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();
+        Quorvane::Threading::MainThread::ResetForTests();
         LoadingScene::ResetForTests();
         dataDir = folder.Path();
         Engine::Application::SetPersistentDataPath(dataDir);
@@ -51,14 +52,19 @@ protected:
             Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
     void TearDown() override {
-        Engine::Debug::RemoveListener(logToken);
         // As the executable quits: the workers' last jobs (a cloud upload among them) end before the
-        // services they use go.
+        // services they use go, and the main thread's queue, through which they finish, is still there
+        // while the session closes.
         Engine::BackgroundWork::Settle();
         Quorvane::Threading::TaskRunner::Instance().WaitIdle();
         Engine::Runtime::Reset();
-        Quorvane::Threading::MainThread::ResetForTests();
         ApplicationSession::ResetForTests();
+        Engine::Debug::RemoveListener(logToken);
+        Quorvane::Threading::MainThread::ResetForTests();
+        // Work that could not finish held the close for seconds and was then cut off.
+        EXPECT_EQ(
+            std::count(logs.begin(), logs.end(), "Online work was still running when the application closed"),
+            0);
         StandIns::StagePlayer::SetHoldAtPopup(false);
         StandIns::StagePlayer::SetPlaying(false);
     }

@@ -128,8 +128,8 @@ TEST_F(SettingsScreenTest, TheCogOpensThePausedSagaMapLayoutAndMutedMusicStaysMu
     // A second start on the same data folder.
     Engine::PlayerPrefs::Save();
     Engine::Runtime::Reset();
-    Quorvane::Threading::MainThread::ResetForTests();
     ApplicationSession::ResetForTests();
+    Quorvane::Threading::MainThread::ResetForTests();
     LoadingScene::ResetForTests();
     Engine::Application::SetPersistentDataPath(dataDir);
     Engine::PlayerPrefs::SetFilePath(dataDir / "prefs.json");
