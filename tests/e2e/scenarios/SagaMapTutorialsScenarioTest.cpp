@@ -23,7 +23,6 @@
 #include "economy/upgrades/UpgradePurchaseButtonGroup.h"
 #include "economy/upgrades/UpgradePurchasePopup.h"
 #include "engine/testing/FrameCapture.h"
-#include "engine/testing/TestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/json/Json.h"
@@ -154,15 +153,18 @@ protected:
     std::pair<int, int> HandPixels(TutorialSequence& sequence, const char* name) {
         TutorialHand& hand = *sequence.Hand();
         EXPECT_TRUE(hand.GetGameObject()->ActiveSelf()) << name << ": the hand is shown";
-        Testing::TempFolder shown;
-        Testing::TempFolder hidden;
-        const Testing::Frame with = Testing::CaptureFrame(shown.Path());
+        // Beside the game's own data, in the test's folder.
+        const std::filesystem::path shown = dataDir / "frame-with-hand";
+        const std::filesystem::path hidden = dataDir / "frame-without-hand";
+        std::filesystem::create_directories(shown);
+        std::filesystem::create_directories(hidden);
+        const Testing::Frame with = Testing::CaptureFrame(shown);
         hand.Hide();
-        const Testing::Frame without = Testing::CaptureFrame(hidden.Path());
+        const Testing::Frame without = Testing::CaptureFrame(hidden);
         hand.Show();
         hand.UpdateCamera(Saga().Camera());
         if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
-            std::filesystem::copy_file(shown.Path() / "frame.png", std::string(keep) + "-" + name + ".png",
+            std::filesystem::copy_file(shown / "frame.png", std::string(keep) + "-" + name + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
         if (!with || !without)
             return {0, 0};

@@ -82,11 +82,23 @@ protected:
     void Wait(float seconds) {
         Play([] { return false; }, static_cast<int>(seconds * FramesPerSecond));
     }
+    /// Plays the colour tutorial to its end, or leaves it once the green customer is picked.
+    void PlayColourTutorial(bool leaveWithGreenPicked);
 };
 
 // The colour stage: red, then blue, then green picked out of the line past the second blue customer,
 // each at the table of its colour; the first order taken ends it.
 TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAndEndsAtTheFirstOrder) {
+    PlayColourTutorial(false);
+}
+
+// The game closes with the green customer picked and the tutorial still listening to it: the customers
+// outlive the tutorial, and nothing calls into it once it is gone.
+TEST_F(StageTutorialsScenarioTest, ClosingDuringTheColourTutorialWithItsGreenCustomerPickedIsSafe) {
+    PlayColourTutorial(true);
+}
+
+void StageTutorialsScenarioTest::PlayColourTutorial(bool leaveWithGreenPicked) {
     PlayStageWithTutorial("ColorMatch", 2);
     auto& tutorial = TutorialSteps::Sequence<ColorMatchStageTutorial>(TutorialStepId::ColorMatch);
     std::vector<std::pair<int, bool>> seatings;
@@ -124,6 +136,8 @@ TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAnd
     ASSERT_TRUE(green.Interactable());
     taps->TapCustomer(*green.Customers().front());
     Wait(0.5f);
+    if (leaveWithGreenPicked)
+        return;
     taps->TapTable(Table(1));
     ASSERT_TRUE(Play([&] { return Table(1).ActiveCustomer() == &green; }, FramesPerSecond * 5))
         << "the green customer was picked out of the line past the second blue one";
