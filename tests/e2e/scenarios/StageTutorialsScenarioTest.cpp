@@ -82,8 +82,8 @@ protected:
     void Wait(float seconds) {
         Play([] { return false; }, static_cast<int>(seconds * FramesPerSecond));
     }
-    /// Plays the colour tutorial to its end, or leaves it once the green customer is picked.
-    void PlayColourTutorial(bool leaveWithGreenPicked);
+    /// Plays the colour tutorial to its end, or leaves it while it waits for the green customer's pick.
+    void PlayColourTutorial(bool leaveWhileGreenIsAwaited);
 };
 
 // The colour stage: red, then blue, then green picked out of the line past the second blue customer,
@@ -92,13 +92,13 @@ TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAnd
     PlayColourTutorial(false);
 }
 
-// The game closes with the green customer picked and the tutorial still listening to it: the customers
-// outlive the tutorial, and nothing calls into it once it is gone.
-TEST_F(StageTutorialsScenarioTest, ClosingDuringTheColourTutorialWithItsGreenCustomerPickedIsSafe) {
+// The game closes while the tutorial waits for the green customer to be picked: the customers outlive the
+// tutorial, and the pick the closing floor makes calls nothing of it once it is gone.
+TEST_F(StageTutorialsScenarioTest, ClosingWhileTheColourTutorialAwaitsItsGreenCustomerIsSafe) {
     PlayColourTutorial(true);
 }
 
-void StageTutorialsScenarioTest::PlayColourTutorial(bool leaveWithGreenPicked) {
+void StageTutorialsScenarioTest::PlayColourTutorial(bool leaveWhileGreenIsAwaited) {
     PlayStageWithTutorial("ColorMatch", 2);
     auto& tutorial = TutorialSteps::Sequence<ColorMatchStageTutorial>(TutorialStepId::ColorMatch);
     std::vector<std::pair<int, bool>> seatings;
@@ -134,10 +134,10 @@ void StageTutorialsScenarioTest::PlayColourTutorial(bool leaveWithGreenPicked) {
     EXPECT_FALSE(green.Interactable()) << "the line waits for the narrator's tap";
     TutorialSteps::TapNarrator();
     ASSERT_TRUE(green.Interactable());
+    if (leaveWhileGreenIsAwaited)
+        return;
     taps->TapCustomer(*green.Customers().front());
     Wait(0.5f);
-    if (leaveWithGreenPicked)
-        return;
     taps->TapTable(Table(1));
     ASSERT_TRUE(Play([&] { return Table(1).ActiveCustomer() == &green; }, FramesPerSecond * 5))
         << "the green customer was picked out of the line past the second blue one";
