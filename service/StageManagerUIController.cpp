@@ -148,9 +148,10 @@ void StageManagerUIController::DisposeMapControllers() {
 }
 
 void StageManagerUIController::HandleOpen(bool animate) {
-    const bool firstOpening = !uiView->IsValueCreated();
     IStageManagerUIView& view = uiView->Value();
-    if (firstOpening) {
+    // Bound at the first opening through this controller, whoever made the popup: a tutorial may reach
+    // into it before the player first selects a stage.
+    if (!viewBound) {
         viewBound = true;
         view.OnUpgradeClick().Add(this, &StageManagerUIController::HandleUpgradeClick);
         view.OnPlayClick().Add(this, &StageManagerUIController::HandlePlayClick);

@@ -39,6 +39,17 @@ TEST_F(StageScreensTest, ASecondOpeningAddsNoListenersSoOnePlayTapStartsOnce) {
     EXPECT_EQ(log, Log{"Stages.TryStartStage"});
 }
 
+TEST_F(StageScreensTest, APopupMadeBeforeItsFirstOpeningStillStartsTheStageOnPlay) {
+    StageData data(0);
+    auto stage = MakeStage(data, StageGoalType::ServeCustomer, {5}, 0, 7);
+    View();  // made by another reader of the popup, as a map tutorial reaches into it
+    Select(*stage);
+    ASSERT_TRUE(View().IsOpen());
+    log.clear();
+    Tap(View().PlayButton());
+    EXPECT_EQ(log, Log{"Stages.TryStartStage"});
+}
+
 TEST_F(StageScreensTest, TheCloseButtonClosesThePopupOnceThroughTheModel) {
     StageData data(0);
     auto stage = MakeStage(data, StageGoalType::ServeCustomer, {5}, 0, 7);

@@ -91,16 +91,38 @@ void BaseSagaMapTutorialSequence::FaceSagaMapCamera() {
 
 void BaseSagaMapTutorialSequence::PlaceTutorialHandOverPlayButton() {
     IStageManagerUIView* popup = StageManagerUIView();
+    if (popup != nullptr && popup->PlayButton() != nullptr)
+        PlaceTutorialHandOverScreenElement(*popup->PlayButton()->GetTransform(), PlayButtonTopOffset);
+}
+
+void BaseSagaMapTutorialSequence::PlaceTutorialHandOverMapButton(Engine::Transform& button, float topOffset) {
     TutorialHand* hand = Hand();
-    if (popup == nullptr || popup->PlayButton() == nullptr || hand == nullptr)
+    if (hand == nullptr)
         return;
-    // The popup stands just beyond the camera's near plane, where a world unit covers most of the screen:
-    // there the hand and its offset count in units of ScreenElementUnit of the popup's pixels.
-    Engine::Transform& button = *popup->PlayButton()->GetTransform();
-    const float unit = std::abs(button.LossyScale().y) * ScreenElementUnit;
+    hand->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    PlaceTutorialHandOverButton(button, topOffset);
+    FaceSagaMapCamera();
+}
+
+void BaseSagaMapTutorialSequence::PlaceTutorialHandOverScreenElement(Engine::Transform& element,
+                                                                     float topOffset) {
+    PlaceTutorialHandOverScreenElement(element, element.Up() * topOffset - element.Forward() * 0.01f);
+}
+
+float BaseSagaMapTutorialSequence::ScreenUnitAt(const Engine::Transform& element) {
+    return std::abs(element.LossyScale().y) * ScreenElementUnit;
+}
+
+void BaseSagaMapTutorialSequence::PlaceTutorialHandOverScreenElement(Engine::Transform& element,
+                                                                     Engine::Vector3 offset) {
+    TutorialHand* hand = Hand();
+    if (hand == nullptr)
+        return;
+    // The map's screens stand just beyond its camera's near plane, where a world unit covers most of the
+    // screen: there the hand and its offset count in units of ScreenElementUnit of the screens' pixels.
+    const float unit = ScreenUnitAt(element);
     hand->GetTransform()->SetLocalScale({unit, unit, unit});
-    PlaceTutorialHandOverButton(button.Position(),
-                                (button.Up() * PlayButtonTopOffset - button.Forward() * 0.01f) * unit);
+    PlaceTutorialHandOverButton(element.Position(), offset * unit);
     FaceSagaMapCamera();
 }
 
@@ -150,6 +172,12 @@ void BaseSagaMapTutorialSequence::SetStagesEnabled(int last, bool enabled) {
         else
             stages[static_cast<std::size_t>(i)]->Disable();
     }
+}
+
+void BaseSagaMapTutorialSequence::GlideSagaMapCameraTo(float z, float duration) {
+    ISagaMapManager* saga = SagaMapManager();
+    if (::CameraDrag* drag = saga != nullptr ? saga->CameraDrag() : nullptr)
+        drag->AnimateToPosition(z, drag->DragEnabled(), duration, nullptr);
 }
 
 void BaseSagaMapTutorialSequence::LockSagaMapCameraDrag() {

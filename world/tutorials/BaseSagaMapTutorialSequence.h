@@ -33,6 +33,15 @@ protected:
     void PlaceTutorialHandOverStage(const ISagaStageView& stage, float horizontalOffset);
     /// The hand over the stage popup's play button.
     void PlaceTutorialHandOverPlayButton();
+    /// The hand over a button standing on the map (a restaurant's), `topOffset` above it, at the map's
+    /// own scale.
+    void PlaceTutorialHandOverMapButton(Engine::Transform& button, float topOffset);
+    /// The hand over an element of the map's screens or popups, `topOffset` above it, sized to them.
+    void PlaceTutorialHandOverScreenElement(Engine::Transform& element, float topOffset);
+    /// The same, the offset counted in units of about a stage node's size on screen.
+    void PlaceTutorialHandOverScreenElement(Engine::Transform& element, Engine::Vector3 offset);
+    /// The world length of one such unit at the element.
+    static float ScreenUnitAt(const Engine::Transform& element);
     /// The map's screen and every restaurant upgrade button take taps, or ignore them.
     void EnableUIInteraction();
     void DisableUIInteraction();
@@ -42,6 +51,8 @@ protected:
     /// The nodes from the first to the configured step's stage take taps, or ignore them.
     void EnableFirstStages();
     void DisableFirstStages();
+    /// Glides the map's camera to the world depth `z` in `duration` seconds; the drag stays as it is.
+    void GlideSagaMapCameraTo(float z, float duration);
     void LockSagaMapCameraDrag();
     void UnlockSagaMapCameraDrag();
     /// The stage popup's close and upgrade buttons take taps or not.

@@ -173,14 +173,27 @@ void ColorMatchStageTutorial::InterruptTutorial() {
     BaseStageTutorialSequence::InterruptTutorial();
 }
 
-void ColorMatchStageTutorial::RemoveListeners() {
-    running = false;
+void ColorMatchStageTutorial::OnDestroy() {
+    // Only the customers it holds: the tables may have gone with the map already.
+    RemoveClientListeners();
+    if (secondBlueClient)
+        secondBlueClient->OnTableAssigned().Remove(this,
+                                                   &ColorMatchStageTutorial::HandleSecondBlueTableAssigned);
+    BaseStageTutorialSequence::OnDestroy();
+}
+
+void ColorMatchStageTutorial::RemoveClientListeners() {
     if (blueClient)
         blueClient->OnStartQueueState().Remove(this, &ColorMatchStageTutorial::HandleBlueQueueState);
     if (greenClient) {
         greenClient->OnStartQueueState().Remove(this, &ColorMatchStageTutorial::HandleGreenQueueState);
         greenClient->OnInteracted().Remove(this, &ColorMatchStageTutorial::HandleGreenInteracted);
     }
+}
+
+void ColorMatchStageTutorial::RemoveListeners() {
+    running = false;
+    RemoveClientListeners();
     if (ITableModel* table = RedTable())
         table->OnCustomerAssigned().Remove(this, &ColorMatchStageTutorial::HandleRedTableAssigned);
     if (ITableModel* table = BlueTable())

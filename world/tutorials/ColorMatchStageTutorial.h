@@ -31,6 +31,8 @@ public:
 protected:
     void SendStartTutorialAnalytics() override;
     void SendCompletionTutorialAnalytics() override {}
+    /// Lets go of the customers it still listens to, which may outlive it when the session closes.
+    void OnDestroy() override;
 
 private:
     ITableModel* RedTable() const { return GetTable(0); }
@@ -50,6 +52,7 @@ private:
     void HandleOrderCollected();
     void HandleSecondBlueTableAssigned(ICustomerGroupModel& group);
     void RemoveListeners();
+    void RemoveClientListeners();
 
     std::shared_ptr<ICustomerGroupModel> redClient;
     std::shared_ptr<ICustomerGroupModel> blueClient;

@@ -1,5 +1,7 @@
 #include "world/tutorials/RestaurantLevelSagaMapTutorial.h"
 
+#include <cstddef>
+
 #include "online/IAnalyticsManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
 #include "world/companion/ICompanionModel.h"
@@ -33,6 +35,7 @@ ICompanionModel* RestaurantLevelSagaMapTutorial::Companion() const {
 void RestaurantLevelSagaMapTutorial::StartTutorial() {
     BaseSagaMapTutorialSequence::StartTutorial();
     running = true;
+    secondLineTakesTap = true;
     LockSagaMapCameraDrag();
     DisableAllStages();
     DisableUIInteraction();
@@ -73,6 +76,9 @@ void RestaurantLevelSagaMapTutorial::HandleAnimationsFinished() {
         companion->OnMaxVisibleCharactersChanged().Add(this,
                                                        &RestaurantLevelSagaMapTutorial::HandleTypingProgress);
     }
+    const auto& lines = SpeechSettings();
+    const auto next = static_cast<std::size_t>(CurrentSpeechTermIndex());
+    secondLineTakesTap = next < lines.size() && lines[next].Clickable();
     ShowCompanion([this] { ExitTutorial(); });
 }
 
@@ -82,8 +88,13 @@ void RestaurantLevelSagaMapTutorial::HandleBlockInputChanged(bool) {
 
 void RestaurantLevelSagaMapTutorial::HandleTypingProgress(int) {
     // A second line configured without a tap never blocks input: its typed end releases the screen.
-    if (ICompanionModel* companion = Companion(); companion != nullptr && companion->IsTypingFinished())
-        ReleaseRaycastBlocker();
+    ICompanionModel* companion = Companion();
+    if (companion == nullptr || !companion->IsTypingFinished())
+        return;
+    ReleaseRaycastBlocker();
+    // No tap ends such a line: the map is handed back once it has been read.
+    if (!secondLineTakesTap)
+        DelayCall(UNTAPPED_LINE_READING_TIME, [this] { ExitTutorial(); });
 }
 
 void RestaurantLevelSagaMapTutorial::ReleaseRaycastBlocker() {

@@ -10,6 +10,9 @@ class ICompanionModel;
 /// is recorded at the first tap; the map stays still until the second.
 class RestaurantLevelSagaMapTutorial final : public BaseSagaMapTutorialSequence {
 public:
+    /// Seconds a second line that takes no tap stays up after it has typed, before the map is handed back.
+    static constexpr float UNTAPPED_LINE_READING_TIME = 2.0f;
+
     RestaurantLevelSagaMapTutorial();
     void StartTutorial() override;
     void ExitTutorial() override;
@@ -32,4 +35,6 @@ private:
     /// The post-stage animations are held back by this tutorial.
     bool paused = false;
     bool blocking = false;
+    /// The second line waits for a tap, which ends the tutorial.
+    bool secondLineTakesTap = true;
 };

@@ -50,10 +50,12 @@ void TutorialView::RegisterTemplate() {
         AddSequence<ColorMatchStageTutorial>("ColorMatch", go->GetTransform());
         AddSequence<ServeReadyStageTutorial>("ServeReady", go->GetTransform());
         AddSequence<TableSizeStageTutorial>("TableSize", go->GetTransform());
-        // The saga map's hands point at the stage popup's buttons too: they draw over the popups.
+        // The saga map's hands point at its screens and popups too, which each camera draws after its
+        // world-space canvases: they draw on the narrator's layer, over the screens.
         AddSequence<SelectStageSagaMapTutorial>("SelectStage", go->GetTransform(), CanvasId::Companion);
-        AddSequence<RestaurantLevelSagaMapTutorial>("RestaurantLevel", go->GetTransform());
-        AddSequence<UpgradingSagaMapTutorial>("Upgrades", go->GetTransform());
+        AddSequence<RestaurantLevelSagaMapTutorial>("RestaurantLevel", go->GetTransform(),
+                                                    CanvasId::Companion);
+        AddSequence<UpgradingSagaMapTutorial>("Upgrades", go->GetTransform(), CanvasId::Companion);
         go->AddComponent<TutorialView>();
         return go;
     });

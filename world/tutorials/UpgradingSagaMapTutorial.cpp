@@ -67,12 +67,14 @@ void UpgradingSagaMapTutorial::StartTutorial() {
     IRestaurantUIController& restaurant = restaurants->GetRestaurantUIController(0);
     restaurantUpgradeButton = &restaurant.View();
     LockSagaMapCameraDrag();
+    // The map opens at the next stage, often far from restaurant 0, and the player cannot drag to it now.
+    GlideSagaMapCameraTo(restaurantUpgradeButton->GetTransform()->Position().z, CAMERA_GLIDE_TIME);
     DisableAllStages();
     DisableUIInteraction();
     restaurant.SetInteractable(true);
     restaurant.ShowUpgradableButtonAnimation(true);
     ShowCompanion();
-    PlaceTutorialHandOverButton(*restaurantUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
+    PlaceTutorialHandOverMapButton(*restaurantUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
     restaurantUpgradeButton->OnUpgradeClicked().Add(
         this, &UpgradingSagaMapTutorial::HandleRestaurantUpgradeClicked);
 }
@@ -125,12 +127,14 @@ void UpgradingSagaMapTutorial::PlaceTutorialHandToPurchaseUpgradeButtonRight() {
     TutorialHand* hand = Hand();
     if (button == nullptr || hand == nullptr)
         return;
-    float halfWidth = DEFAULT_HALF_WIDTH;
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(button->GetTransform()))
+    Engine::Transform& at = *button->GetTransform();
+    const float unit = ScreenUnitAt(at);
+    float halfWidth = DEFAULT_HALF_WIDTH * unit;
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&at))
         halfWidth = rect->Rect().width * rect->LossyScale().x / 2;
+    PlaceTutorialHandOverScreenElement(at, Engine::Vector3{halfWidth / unit, 0, 0});
     hand->RotateToRight();
-    hand->PlacePointer(button->GetTransform()->Position() + Engine::Vector3{halfWidth, 0, 0});
-    hand->Show();
+    hand->UpdateRotation();
 }
 
 void UpgradingSagaMapTutorial::ForceToCompleteTutorial() {
@@ -178,6 +182,13 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_2() {
     ShowCompanion();
     EnableUIInteraction();
     EnableOnlyFoodButtonNotification();
+    LockMenuButtons();
+    foodUpgradeButton->SetInteractable(true);
+    PlaceTutorialHandOverScreenElement(*foodUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
+    foodUpgradeButton->OnClick().Add(this, &UpgradingSagaMapTutorial::HandleFoodButtonClicked);
+}
+
+void UpgradingSagaMapTutorial::LockMenuButtons() {
     upgradeManager->SetButtonsInteractable(false);
     // The card's own payment buttons wait too: a tap on one would open the popup ahead of the script.
     for (UpgradePurchaseButton* payment :
@@ -185,9 +196,6 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_2() {
         if (payment != nullptr)
             payment->SetInteractable(false);
     }
-    foodUpgradeButton->SetInteractable(true);
-    PlaceTutorialHandOverButton(*foodUpgradeButton->GetTransform(), BUTTON_HAND_OFFSET);
-    foodUpgradeButton->OnClick().Add(this, &UpgradingSagaMapTutorial::HandleFoodButtonClicked);
 }
 
 void UpgradingSagaMapTutorial::HandleFoodButtonClicked() {
@@ -200,7 +208,7 @@ void UpgradingSagaMapTutorial::HandleFoodButtonClicked() {
         analytics->Tutorial_6_Select_Item();
     if (UpgradePurchaseButton* coins = SoftCurrencyPurchaseButton()) {
         coins->SetInteractable(true);
-        PlaceTutorialHandOverButton(*coins->GetTransform(), BUTTON_HAND_OFFSET);
+        PlaceTutorialHandOverScreenElement(*coins->GetTransform(), BUTTON_HAND_OFFSET);
         coins->OnButtonClicked().Add(this, &UpgradingSagaMapTutorial::HandleSoftCurrencyClicked);
     }
     EnableOnlyFoodButtonNotification();
@@ -245,10 +253,13 @@ void UpgradingSagaMapTutorial::OnTouchAnywhereFor_6_4() {
     if (IAnalyticsManager* analytics = AnalyticsManager())
         analytics->Tutorial_6_Second_Dialog();
     HideCompanion();
+    // The purchase refreshed the card, whose payment buttons take taps again: the close button alone is
+    // guided now.
+    LockMenuButtons();
     if (::CloseButton* close = UpgradeCloseButton()) {
         close->SetInteractable(true);
         Engine::Transform& at = *close->GetTransform();
-        PlaceTutorialHandOverButton(at.Position(), at.Up() * 0.5f - at.Right());
+        PlaceTutorialHandOverScreenElement(at, at.Up() * 0.5f - at.Right());
         if (Engine::Button* button = close->Button())
             button->OnClick().Add(this, &UpgradingSagaMapTutorial::HandleCloseClicked);
     }

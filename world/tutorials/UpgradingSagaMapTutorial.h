@@ -18,7 +18,9 @@ class CloseButton;
 class UpgradingSagaMapTutorial final : public BaseSagaMapTutorialSequence {
 public:
     static constexpr float BUTTON_HAND_OFFSET = 0.95f;
-    /// The hand's half offset beside a purchase button without a rectangle.
+    /// Seconds the map's camera takes to bring restaurant 0's button into view.
+    static constexpr float CAMERA_GLIDE_TIME = 0.5f;
+    /// The hand's half offset beside a purchase button without a rectangle, in screen units.
     static constexpr float DEFAULT_HALF_WIDTH = 3.0f;
 
     UpgradingSagaMapTutorial();
@@ -41,6 +43,8 @@ private:
     UpgradePurchaseButton* HardCurrencyPurchaseButton() const;
     UpgradePurchaseButton* RewardedAdPurchaseButton() const;
     void EnableOnlyFoodButtonNotification();
+    /// Every button of the menu, the food card's payment buttons included, refuses taps.
+    void LockMenuButtons();
     void PlaceTutorialHandToPurchaseUpgradeButtonRight();
     void ForceToCompleteTutorial();
     void PlaceTutorialHandOverLastBeatenStage();

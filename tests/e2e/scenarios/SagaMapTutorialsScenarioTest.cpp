@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/camera/CameraDrag.h"
@@ -16,14 +22,20 @@
 #include "economy/upgrades/UpgradePurchaseButton.h"
 #include "economy/upgrades/UpgradePurchaseButtonGroup.h"
 #include "economy/upgrades/UpgradePurchasePopup.h"
+#include "engine/testing/FrameCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/json/Json.h"
+#include "persistence/remote_config/records/TutorialSettings.h"
 #include "service/IStageManagerUIView.h"
 #include "service/StageManagerUIController.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/SentEvents.h"
 #include "tests/e2e/scenarios/TutorialSteps.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"
+#include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
@@ -33,6 +45,7 @@
 #include "world/saga_map/ISagaMapUIController.h"
 #include "world/saga_map/ISagaMapView.h"
 #include "world/saga_map/SagaStageView.h"
+#include "world/tutorials/RestaurantLevelSagaMapTutorial.h"
 #include "world/tutorials/TutorialModel.h"
 #include "world/tutorials/TutorialView.h"
 #include "world/tutorials/UpgradingSagaMapTutorial.h"
@@ -68,6 +81,25 @@ protected:
         SentEvents::Clear();
         GameSession::Current()->SagaMapModel()->OpenSagaMap();
     }
+    /// Serves the game's own tutorial steps with that step's version changed, before the game starts.
+    void ServeStepVersion(const std::string& name, int version) {
+        std::ifstream in(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" /
+                         "tutorial-settings.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<TutorialStepSettings> steps =
+            Quorvane::Json::Deserialize<TutorialSettings>(text.str()).StepSettings();
+        for (TutorialStepSettings& step : steps) {
+            if (step.Step() == name)
+                step = TutorialStepSettings(step.Step(), step.Type(), step.StageId(), step.SpeechSettings(),
+                                            version);
+        }
+        std::ofstream(dataDir / "remote-config.json")
+            << R"({"tutorialSettings": )" << Quorvane::Json::Serialize(TutorialSettings(steps)) << "}";
+    }
+    static bool BackKeyCloses() {
+        return GameSession::Current()->UIManager()->CloseableManager()->HandleBackButton();
+    }
     static ISagaMapManager& Saga() { return *GameSession::Current()->SagaManager(); }
     static IRestaurantUIController& Restaurant0() {
         return Saga().UIController()->RestaurantManager().GetRestaurantUIController(0);
@@ -102,59 +134,153 @@ protected:
             live.emplace_back("close");
         return live;
     }
+    /// The cards of the menu that show their notification marker, as "category.card".
+    std::vector<std::string> MarkedCards() const {
+        std::vector<std::string> marked;
+        const auto& categories = Menu()->Categories();
+        for (std::size_t c = 0; c < categories.size(); ++c) {
+            const auto& cards = categories[c]->UpgradeButtons();
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                Engine::GameObject* marker = cards[i]->GetParts().notificationArrow;
+                if (marker != nullptr && marker->ActiveSelf())
+                    marked.push_back(std::to_string(c) + "." + std::to_string(i));
+            }
+        }
+        return marked;
+    }
+    /// How many pixels under the tutorial's hand change when it is hidden, and how many it covers, in
+    /// frames drawn as the player sees them.
+    std::pair<int, int> HandPixels(TutorialSequence& sequence, const char* name) {
+        TutorialHand& hand = *sequence.Hand();
+        EXPECT_TRUE(hand.GetGameObject()->ActiveSelf()) << name << ": the hand is shown";
+        // Beside the game's own data, in the test's folder.
+        const std::filesystem::path shown = dataDir / "frame-with-hand";
+        const std::filesystem::path hidden = dataDir / "frame-without-hand";
+        std::filesystem::create_directories(shown);
+        std::filesystem::create_directories(hidden);
+        const Testing::Frame with = Testing::CaptureFrame(shown);
+        hand.Hide();
+        const Testing::Frame without = Testing::CaptureFrame(hidden);
+        hand.Show();
+        hand.UpdateCamera(Saga().Camera());
+        if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
+            std::filesystem::copy_file(shown / "frame.png", std::string(keep) + "-" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        if (!with || !without)
+            return {0, 0};
+        int changed = 0, area = 0;
+        Testing::OnScreen(with, hand, *Saga().Camera()).ForEachPixel([&](int x, int y) {
+            ++area;
+            changed += with.At(x, y) != without.At(x, y);
+        });
+        return {changed, area};
+    }
+    /// The hand shows over at least a quarter of its square, facing the map's camera.
+    void ExpectHandDrawn(TutorialSequence& sequence, const char* name) {
+        const auto [changed, area] = HandPixels(sequence, name);
+        ASSERT_GT(area, 0) << name << ": the hand is off the screen";
+        EXPECT_GT(changed * 4, area) << name << ": the hand is hidden under the screen it points at";
+    }
+    /// Stage index 2 beaten with 100 coins: the taps the hand asks for, from restaurant 0's button through
+    /// the first dish's coin purchase to the menu's close button.
+    void BuyTheFirstDishAsGuided() {
+        ReopenMapWithTutorial("Upgrades", 3, 100);
+        auto& tutorials = *GameSession::Current()->TutorialModel();
+        ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond * 5))
+            << "the tutorial never started at the end of the map's animations";
+        IUpgradableEntityInfo& dish = *model->UpgradeManager().OrderProducts().front();
+        ASSERT_EQ(dish.Level(), 1);
+        Play([] { return false; }, FramesPerSecond);
+        const Engine::Vector3 button =
+            Saga().Camera()->WorldToScreenPoint(Restaurant0().View().GetTransform()->Position());
+        EXPECT_TRUE(button.x > 0 && button.x < 540 && button.y > 0 && button.y < 960)
+            << "the camera brings restaurant 0's button into view: " << button.x << ", " << button.y;
+        ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades),
+                        "restaurant");
+
+        Press(RestaurantButton());
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_TRUE(Menu()->IsOpen());
+        const std::vector<std::string> foodOnly{"0.0"};
+        EXPECT_EQ(MarkedCards(), foodOnly) << "the food card's marker alone, from the menu's opening";
+        UpgradeButtonUIView& food = *Menu()->GetCategory(0).UpgradeButtons().front();
+        TutorialSteps::TapNarrator();
+        EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food"})) << "only the guided card reacts";
+        EXPECT_EQ(MarkedCards(), foodOnly);
+        Press(*food.Button());
+        EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food", "coins"})) << "its coin button";
+        EXPECT_EQ(MarkedCards(), foodOnly);
+        Press(*food.PurchaseButtons()->SoftCurrencyButton()->Button());
+        UpgradePurchasePopup& popup = Menu()->PurchasePopup();
+        ASSERT_TRUE(Play([&] { return popup.IsOpen(); }, FramesPerSecond * 2));
+        Play([] { return false; }, FramesPerSecond);
+        EXPECT_FALSE(popup.GetCloseButton()->Interactable()) << "the popup's close waits for the purchase";
+        EXPECT_EQ(MarkedCards(), foodOnly);
+        EXPECT_FALSE(tutorials.IsStepCompleted("Upgrades"));
+        Press(*popup.PurchaseButton()->Button());
+        EXPECT_EQ(CoinWallet().Current(), 100 - 35);
+        EXPECT_EQ(dish.Level(), 2);
+        EXPECT_TRUE(tutorials.IsStepCompleted("Upgrades")) << "recorded at the confirmed purchase";
+        EXPECT_TRUE(MarkedCards().empty()) << "no marker after the purchase";
+        TutorialSteps::TapNarrator();
+        EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"close"})) << "then only the close button";
+        Press(*Menu()->GetCloseButton()->Button());
+        EXPECT_FALSE(Menu()->IsOpen());
+    }
+    static const std::vector<std::string>& EventsToTheMenusClose() {
+        static const std::vector<std::string> events{
+            "tuto_6_start",    "tuto_6_open_upgrades", "tuto_6_first_dialogue",  "tuto_6_select_item",
+            "tuto_6_buy_item", "tuto_6_confirm_buy",   "tuto_6_second_dialogue", "tuto_6_close_menu"};
+        return events;
+    }
 };
 
-// Stage index 2 beaten with 100 coins: the hand leads through the menu to the first dish's coin purchase,
-// out of the menu, and back to the last beaten stage and its Play.
+// Version 0: the hand leads through the menu to the first dish's coin purchase, out of the menu, and back
+// to the last beaten stage, whose Play starts it.
 TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoinsAndLeadsBackToPlay) {
-    ReopenMapWithTutorial("Upgrades", 3, 100);
-    auto& tutorials = *GameSession::Current()->TutorialModel();
-    ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond * 5))
-        << "the tutorial never started at the end of the map's animations";
-    IUpgradableEntityInfo& dish = *model->UpgradeManager().OrderProducts().front();
-    ASSERT_EQ(dish.Level(), 1);
-
-    Press(RestaurantButton());
-    ASSERT_NE(Menu(), nullptr);
-    ASSERT_TRUE(Menu()->IsOpen());
-    UpgradeButtonUIView& food = *Menu()->GetCategory(0).UpgradeButtons().front();
-    TutorialSteps::TapNarrator();
-    EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food"})) << "only the guided card reacts";
-    Press(*food.Button());
-    EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food", "coins"})) << "its coin button";
-    Press(*food.PurchaseButtons()->SoftCurrencyButton()->Button());
-    UpgradePurchasePopup& popup = Menu()->PurchasePopup();
-    ASSERT_TRUE(Play([&] { return popup.IsOpen(); }, FramesPerSecond * 2));
-    Play([] { return false; }, FramesPerSecond);
-    EXPECT_FALSE(popup.GetCloseButton()->Interactable()) << "the popup's close waits for the purchase";
-    EXPECT_FALSE(tutorials.IsStepCompleted("Upgrades"));
-    Press(*popup.PurchaseButton()->Button());
-    EXPECT_EQ(CoinWallet().Current(), 100 - 35);
-    EXPECT_EQ(dish.Level(), 2);
-    EXPECT_TRUE(tutorials.IsStepCompleted("Upgrades")) << "recorded at the confirmed purchase";
-    TutorialSteps::TapNarrator();
-    Press(*Menu()->GetCloseButton()->Button());
-    EXPECT_FALSE(Menu()->IsOpen());
-
+    BuyTheFirstDishAsGuided();
+    if (HasFatalFailure())
+        return;
     auto* stage = dynamic_cast<SagaStageView*>(Saga().View()->Stages().at(2));
     ASSERT_NE(stage, nullptr);
     EXPECT_TRUE(stage->Enabled()) << "the last beaten stage alone is enabled";
     EXPECT_FALSE(dynamic_cast<SagaStageView*>(Saga().View()->Stages().at(1))->Enabled());
+    ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades), "stage");
     stage->Click();
     ASSERT_TRUE(Play([&] { return StagePopup().IsOpen(); }, FramesPerSecond * 3));
     Play([] { return false; }, FramesPerSecond * 2);
     EXPECT_FALSE(StagePopup().CloseButton()->Interactable());
     const auto& upgrades = TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades);
     EXPECT_FALSE(upgrades.Completed());
+    bool started = false;
+    ScopedListener<> start(StageManager().OnStageStarted(), [&] { started = true; });
     Press(*StagePopup().PlayButton());
     EXPECT_TRUE(upgrades.Completed()) << "Play ends the tutorial";
+    EXPECT_TRUE(Play([&] { return started; }, FramesPerSecond * 5)) << "Play starts the last beaten stage";
+    EXPECT_EQ(StageManager().CurrentStageIndex(), 2);
     EXPECT_TRUE(StagePopup().CloseButton()->Interactable());
     EXPECT_TRUE(Saga().CameraDrag()->DragEnabled());
-    EXPECT_EQ(SentEvents::TutorialNames(),
-              (std::vector<std::string>{"tuto_6_start", "tuto_6_open_upgrades", "tuto_6_first_dialogue",
-                                        "tuto_6_select_item", "tuto_6_buy_item", "tuto_6_confirm_buy",
-                                        "tuto_6_second_dialogue", "tuto_6_close_menu", "tuto_6_open_stage",
-                                        "tuto_6_end"}));
+    std::vector<std::string> events = EventsToTheMenusClose();
+    events.insert(events.end(), {"tuto_6_open_stage", "tuto_6_end"});
+    EXPECT_EQ(SentEvents::TutorialNames(), events);
+}
+
+// Any other version hands the map back when the menu closes.
+TEST_F(SagaMapTutorialsScenarioTest, AnotherVersionOfTheUpgradeTutorialEndsWhenTheMenuCloses) {
+    ServeStepVersion("Upgrades", 1);
+    BuyTheFirstDishAsGuided();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades).Completed());
+    EXPECT_TRUE(Saga().CameraDrag()->DragEnabled());
+    for (ISagaStageView* node : Saga().View()->Stages())
+        EXPECT_TRUE(dynamic_cast<SagaStageView*>(node)->Enabled()) << "every stage takes taps again";
+    EXPECT_TRUE(RestaurantButton().Interactable());
+    Press(RestaurantButton());
+    ASSERT_TRUE(Menu()->IsOpen()) << "the menu opens again, every card taking taps";
+    UpgradeButtonUIView& food = *Menu()->GetCategory(0).UpgradeButtons().front();
+    EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food", "coins", "gems", "close"}));
+    EXPECT_EQ(SentEvents::TutorialNames(), EventsToTheMenusClose());
 }
 
 // Without the coins for the first dish the step is recorded without play and the map stays free.
@@ -189,13 +315,54 @@ TEST_F(SagaMapTutorialsScenarioTest, TheRestaurantLevelTutorialHoldsTheAnimation
     ASSERT_TRUE(Play([&] { return finished == 1; }, FramesPerSecond * 2));
     FullscreenRaycastBlocker& blocker = *GameSession::Current()->UIManager()->FullscreenRaycastBlocker();
     EXPECT_TRUE(blocker.GetGameObject()->ActiveSelf()) << "no touch reaches the map while line 2 types";
+    EXPECT_FALSE(BackKeyCloses()) << "and the back key is off";
     EXPECT_FALSE(narrator.IsTypingFinished());
     EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
     narrator.CompleteTyping();
     EXPECT_FALSE(blocker.GetGameObject()->ActiveSelf()) << "the narrator's own block takes over";
+    EXPECT_TRUE(BackKeyCloses());
     EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
     narrator.TouchBlockedScreen();
     EXPECT_TRUE(Saga().CameraDrag()->DragEnabled()) << "afterwards the map drags again";
+    EXPECT_EQ(SentEvents::TutorialNames(), (std::vector<std::string>{"tuto_7_start", "tuto_7_end"}));
+}
+
+// A second line configured without a tap: its typed end lifts the blocker, and the map is handed back
+// once it has been read.
+TEST_F(SagaMapTutorialsScenarioTest, ASecondLineWithoutATapReleasesTheMapOnceItHasTyped) {
+    bool finished = false;
+    ReopenMapWithTutorial("RestaurantLevel", 2);
+    ScopedListener<> animations(Saga().OnSagaMapAnimationsFinished(), [&] { finished = true; });
+    auto& tutorials = *GameSession::Current()->TutorialModel();
+    ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond));
+    // The served settings always give the line its tap: the step is changed where the sequence holds it.
+    auto& level = TutorialSteps::Sequence<RestaurantLevelSagaMapTutorial>(TutorialStepId::RestaurantLevel);
+    const TutorialStepSettings& served = level.Settings();
+    std::vector<TutorialSpeechSettings> lines = served.SpeechSettings();
+    ASSERT_EQ(lines.size(), 2u);
+    lines[1] = TutorialSpeechSettings(lines[1].SpeechTerm(), false);
+    level.SetSettings(TutorialStepSettings(served.Step(), served.Type(), served.StageId(), lines, 0));
+    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(Play([&] { return finished; }, FramesPerSecond * 5));
+    FullscreenRaycastBlocker& blocker = *GameSession::Current()->UIManager()->FullscreenRaycastBlocker();
+    ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
+    EXPECT_TRUE(blocker.GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(BackKeyCloses());
+    bool typed = false;
+    ScopedListener<int> typing(narrator.OnMaxVisibleCharactersChanged(),
+                               [&](int) { typed = narrator.IsTypingFinished(); });
+    ASSERT_TRUE(Play([&] { return typed; }, FramesPerSecond * 20));
+    EXPECT_FALSE(narrator.IsBlockInputEnabled()) << "the line takes no tap";
+    EXPECT_FALSE(blocker.GetGameObject()->ActiveSelf()) << "its typed end lifts the blocker";
+    EXPECT_TRUE(BackKeyCloses());
+    EXPECT_FALSE(Saga().CameraDrag()->DragEnabled()) << "the line is read first";
+    ASSERT_TRUE(Play(
+        [] { return Saga().CameraDrag()->DragEnabled(); },
+        static_cast<int>(RestaurantLevelSagaMapTutorial::UNTAPPED_LINE_READING_TIME * FramesPerSecond) + 2))
+        << "the map is handed back without a tap";
+    EXPECT_FALSE(narrator.IsShowing());
+    for (ISagaStageView* node : Saga().View()->Stages())
+        EXPECT_TRUE(dynamic_cast<SagaStageView*>(node)->Enabled());
     EXPECT_EQ(SentEvents::TutorialNames(), (std::vector<std::string>{"tuto_7_start", "tuto_7_end"}));
 }
 

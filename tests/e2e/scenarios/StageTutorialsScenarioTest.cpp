@@ -82,11 +82,23 @@ protected:
     void Wait(float seconds) {
         Play([] { return false; }, static_cast<int>(seconds * FramesPerSecond));
     }
+    /// Plays the colour tutorial to its end, or leaves it while it waits for the green customer's pick.
+    void PlayColourTutorial(bool leaveWhileGreenIsAwaited);
 };
 
 // The colour stage: red, then blue, then green picked out of the line past the second blue customer,
 // each at the table of its colour; the first order taken ends it.
 TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAndEndsAtTheFirstOrder) {
+    PlayColourTutorial(false);
+}
+
+// The game closes while the tutorial waits for the green customer to be picked: the customers outlive the
+// tutorial, and the pick the closing floor makes calls nothing of it once it is gone.
+TEST_F(StageTutorialsScenarioTest, ClosingWhileTheColourTutorialAwaitsItsGreenCustomerIsSafe) {
+    PlayColourTutorial(true);
+}
+
+void StageTutorialsScenarioTest::PlayColourTutorial(bool leaveWhileGreenIsAwaited) {
     PlayStageWithTutorial("ColorMatch", 2);
     auto& tutorial = TutorialSteps::Sequence<ColorMatchStageTutorial>(TutorialStepId::ColorMatch);
     std::vector<std::pair<int, bool>> seatings;
@@ -122,6 +134,8 @@ TEST_F(StageTutorialsScenarioTest, TheColourTutorialSeatsEachColourAtItsTableAnd
     EXPECT_FALSE(green.Interactable()) << "the line waits for the narrator's tap";
     TutorialSteps::TapNarrator();
     ASSERT_TRUE(green.Interactable());
+    if (leaveWhileGreenIsAwaited)
+        return;
     taps->TapCustomer(*green.Customers().front());
     Wait(0.5f);
     taps->TapTable(Table(1));
