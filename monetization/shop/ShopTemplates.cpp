@@ -116,6 +116,9 @@ GameObject* BuildDailyDeal(Transform* parent) {
     ButtonBehaviourUI* adButton =
         Button(t, "RewardAdButton", Centered({0.5f, 0}, {140, 32}, {0, 22}), "RewardAdButtonBlue");
     Engine::Text* adLabel = WhiteLabel(adButton->GetTransform(), "Label", 16);
+    // Offline the button reads the whole no-connection sentence, which fits the button only smaller.
+    adLabel->SetAutoSizing(true);
+    adLabel->SetFontSizeRange(9, 16);
     auto* adTerm = adLabel->GetGameObject()->AddComponent<TextLocalizer>();
     adTerm->SetTerm(BaseAdModel::ORIGINAL_BUTTON_TERM);
     deal.rewardAdView = adButton->GetGameObject()->AddComponent<DailyDealsItemRewardAdView>();
@@ -203,17 +206,18 @@ ShopView* ShopTemplates::BuildShop(Transform* parent) {
     root->SetActive(false);  // opened by the shop model
     ViewBuilder::AddImage(root, "ShopBackground");
     Transform* t = root->GetTransform();
-    ViewBuilder::MakeImage("Header", t, Centered({0.5f, 1}, {540, 54}, {0, -137}), "ShopHeader");
-    // Below the HUD's top bar, which the shop covers.
-    Label(t, "Title", Centered({0.5f, 1}, {400, 50}, {0, -137}), 32, "Main/shop_title")
+    // The shop covers the HUD's top bar, so its header takes the bar's place.
+    ViewBuilder::MakeImage("Header", t, Centered({0.5f, 1}, {540, 54}, {0, -60}), "ShopHeader");
+    Label(t, "Title", Centered({0.5f, 1}, {400, 50}, {0, -60}), 32, "Main/shop_title")
         ->SetColor(Engine::Color::White());
     ShopView::Parts parts;
-    parts.closeButton = Button(t, "CloseButton", Centered({1, 1}, {48, 48}, {-36, -137}), "Close");
+    parts.closeButton = Button(t, "CloseButton", Centered({1, 1}, {48, 48}, {-36, -60}), "Close");
 
-    GameObject* bundle = ViewBuilder::Sized("BundleOffers", t, {0.5f, 1}, {520, 190}, {0, -262});
+    // Tall enough for the section's title above the card.
+    GameObject* bundle = ViewBuilder::Sized("BundleOffers", t, {0.5f, 1}, {520, 230}, {0, -212});
     BaseShopSaleView::Parts bundleParts = Section(bundle, "Main/shop_bundle_title");
     bundleParts.entriesContainer =
-        ViewBuilder::MakeRect("Entries", bundle->GetTransform(), Centered({0.5f, 0.5f}, kCardSize, {0, -12}));
+        ViewBuilder::MakeRect("Entries", bundle->GetTransform(), Centered({0.5f, 0.5f}, kCardSize, {0, -20}));
     bundleParts.entryTemplate = BUNDLE_CARD_TEMPLATE;
     parts.bundleOffers = bundle->AddComponent<ShopBundleOfferView>();
     parts.bundleOffers->SetParts(bundleParts);

@@ -26,7 +26,7 @@ constexpr int kTapGap = 60;
 // Screen points (from the bottom left of the 540×960 screen) of the open shop's parts, where its layout
 // puts them: the gem section's loading spinner, and the bundle section's buy button.
 constexpr int kGemSpinnerX = 270, kGemSpinnerY = 490;
-constexpr int kBundleBuyX = 455, kBundleBuyY = 676;
+constexpr int kBundleBuyX = 455, kBundleBuyY = 718;
 // The bundle popup's close button.
 constexpr int kPopupCloseX = 501, kPopupCloseY = 612;
 
