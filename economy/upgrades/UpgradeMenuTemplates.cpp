@@ -219,7 +219,8 @@ GameObject* BuildScreen(Transform* parent) {
     UpgradeManagerUIView::Parts parts;
     GameObject* scroll = ViewBuilder::Stretched("ScrollView", root->GetTransform());
     auto* scrollRect = static_cast<Engine::RectTransform*>(scroll->GetTransform());
-    scrollRect->SetOffsetMax({-10, -90});
+    // The cards start below the HUD's top bar, which stays over the menu so that the coins it spends show.
+    scrollRect->SetOffsetMax({-10, -195});
     scrollRect->SetOffsetMin({10, 20});
     parts.scrollRect = scroll->AddComponent<Engine::ScrollRect>();
     GameObject* content =

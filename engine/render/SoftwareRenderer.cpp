@@ -367,8 +367,10 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
     // scene with cameras of its own (an additive scene such as the saga map) is drawn by those cameras,
     // each taking the layers of its culling mask, after the main camera and in the order of their
     // depths; the main camera draws every other scene. Within a camera's share the screens bound to it
-    // (screen-camera canvases) cover its world (sprites and world canvases), whatever the world's own
-    // orders: a popup or a screen is never drawn under the floor it opens over.
+    // (screen-camera canvases) cover its sprites, whatever the sprites' own orders: a popup or a screen is
+    // never drawn under the floor it opens over. A world canvas sorted on a canvas layer (order 0 up, as
+    // the layers' list gives) is drawn among those screens by its order, so the tutorial's hand moved to
+    // a popup's layer points over it; one given a negative order stays among the sprites.
     const Camera* mainCamera = Camera::main();
     std::vector<const Camera*> sceneCameras;
     for (const Camera* camera : Camera::allCameras())
@@ -378,7 +380,7 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     struct WorldItem {
         int pass;
-        bool screen;
+        bool withScreens;  // drawn after the sprites, among the screens
         int order;
         const Canvas* canvas;
         const SpriteRenderer* sprite;
@@ -420,7 +422,8 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                     overlays.push_back(canvas);
                 else
                     world.push_back({canvasPass(canvas),
-                                     canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceCamera,
+                                     canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceCamera ||
+                                         canvas->SortingOrder() >= 0,
                                      canvas->SortingOrder(), canvas, nullptr});
             }
             for (const SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>()) {
@@ -436,7 +439,7 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
     std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.pass != b.pass)
             return a.pass < b.pass;
-        return a.screen != b.screen ? b.screen : a.order < b.order;
+        return a.withScreens != b.withScreens ? b.withScreens : a.order < b.order;
     });
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });

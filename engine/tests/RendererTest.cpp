@@ -161,44 +161,53 @@ TEST_F(RendererTest, TheWorldIsSeenThroughTheMainCameraBelowOverlaysAndKeptAlive
     EXPECT_EQ(shot.At(440, 860), (std::array<int, 3>{0, 0, 255}));
 }
 
-TEST_F(RendererTest, AScreenDrawnByACameraCoversThatCamerasWorldWhateverTheWorldsOrders) {
+// A world canvas of the given order and colour, 2 units wide, centred at x.
+Engine::Canvas* WorldCanvasAt(const char* name, float x, int order, Color color, Engine::Camera* camera) {
+    auto* labelObject = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
+    auto* label = labelObject->AddComponent<Engine::Canvas>();
+    label->SetRenderMode(Engine::RenderMode::WorldSpace);
+    label->SetWorldCamera(camera);
+    label->SetSortingOrder(order);
+    auto* labelRect = static_cast<Engine::RectTransform*>(labelObject->GetTransform());
+    labelRect->SetSizeDelta({200, 200});
+    labelRect->SetLocalScale({0.01f, 0.01f, 0.01f});
+    labelRect->SetPosition({x, 0, 0});
+    labelObject->AddComponent<Engine::Image>()->SetColor(color);
+    return label;
+}
+
+// The floor's sprites sort high among themselves, the map's world labels below the screens' orders; a
+// world canvas on a canvas layer above the popup's (the tutorial's hand) is drawn over it.
+TEST_F(RendererTest, AScreenDrawnByACameraCoversThatCamerasSpritesAndSortsWithItsWorldCanvases) {
     Engine::GameObject::Find("Background")->SetActive(false);
     Engine::Camera* camera = MainCamera();
-    // The floor's pieces sort high among themselves: a sprite and a world canvas, side by side.
     auto* spriteObject = Engine::GameObject::Create("Badge");
     spriteObject->GetTransform()->SetLocalScale({2, 2, 1});
     auto* sprite = spriteObject->AddComponent<Engine::SpriteRenderer>();
     sprite->SetSprite("White");
     sprite->SetColor(Color(1, 0, 0, 1));
     sprite->SetSortingOrder(50);
-    auto* labelObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Label");
-    auto* label = labelObject->AddComponent<Engine::Canvas>();
-    label->SetRenderMode(Engine::RenderMode::WorldSpace);
-    label->SetWorldCamera(camera);
-    label->SetSortingOrder(60);
-    auto* labelRect = static_cast<Engine::RectTransform*>(labelObject->GetTransform());
-    labelRect->SetSizeDelta({200, 200});
-    labelRect->SetLocalScale({0.01f, 0.01f, 0.01f});
-    labelRect->SetPosition({2, 0, 0});
-    auto* labelImage = labelObject->AddComponent<Engine::Image>();
-    labelImage->SetColor(Color(0, 0, 1, 1));
-    // A popup on a screen bound to the same camera, at a lower order, over the left half of both.
+    WorldCanvasAt("Label", 2, -20, Color(0, 0, 1, 1), camera);
+    WorldCanvasAt("Hand", -2, 3, Color(1, 1, 0, 1), camera);
+    // A popup on a screen bound to the same camera, at order 2, over the middle of all three.
     auto* screenObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Screen");
     auto* screen = screenObject->AddComponent<Engine::Canvas>();
     screen->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
     screen->SetWorldCamera(camera);
     screen->SetPlaneDistance(1);
-    screen->SetSortingOrder(0);
+    screen->SetSortingOrder(2);
     Step();
-    auto* popup = ImageAt("Popup", {0, 0}, {300, 150}, screenObject->GetTransform());
-    popup->GetTransform()->SetLocalPosition({-270 + 150 + 170, -480 + 480, 0});
+    auto* popup = ImageAt("Popup", {0, 0}, {500, 150}, screenObject->GetTransform());
+    popup->GetTransform()->SetLocalPosition({-270 + 250 + 20, -480 + 480, 0});
     popup->SetColor(Color(0, 1, 0, 1));
 
     const Pixels shot = Shoot();
     EXPECT_EQ(shot.At(250, 480), (std::array<int, 3>{0, 255, 0})) << "the sprite drew over the popup";
-    EXPECT_EQ(shot.At(450, 480), (std::array<int, 3>{0, 255, 0})) << "the world canvas drew over the popup";
+    EXPECT_EQ(shot.At(450, 480), (std::array<int, 3>{0, 255, 0})) << "the world label drew over the popup";
+    EXPECT_EQ(shot.At(80, 480), (std::array<int, 3>{255, 255, 0})) << "the hand is drawn under the popup";
     EXPECT_EQ(shot.At(350, 390), (std::array<int, 3>{255, 0, 0})) << "the sprite outside the popup";
-    EXPECT_EQ(shot.At(520, 480), (std::array<int, 3>{0, 0, 255})) << "the world canvas outside the popup";
+    EXPECT_EQ(shot.At(530, 480), (std::array<int, 3>{0, 0, 255})) << "the world label outside the popup";
+    EXPECT_EQ(shot.At(80, 390), (std::array<int, 3>{255, 255, 0})) << "the hand outside the popup";
 }
 
 TEST_F(RendererTest, UnknownSpriteDrawsAGreyRectangleAndTextDrawsInsideItsRectangle) {

@@ -1,6 +1,8 @@
 #include "world/companion/CompanionView.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/CanvasId.h"
 #include "ui/kit/ViewBuilder.h"
@@ -10,6 +12,12 @@ namespace {
 constexpr float ShowClipLength = 0.25f;
 constexpr float HideClipLength = 0.2f;
 constexpr float TapIndicatorClipLength = 0.8f;
+// Narrow enough to leave the top bar's settings button free when the bubble stands at the top.
+const Engine::Vector2 kBubbleSize{420, 190};
+// From the middle of the screen's bottom edge to the bubble's centre.
+const Engine::Vector2 kBubbleAtBottom{0, 190};
+// From the screen's top-left corner to the bubble's centre: it keeps to the left of the settings button.
+const Engine::Vector2 kBubbleAtTop{10 + 210, -105};
 
 Engine::AnimationClip CompanionClip(const char* name, float length, bool loop) {
     Engine::AnimationClip clip;
@@ -25,6 +33,8 @@ CompanionView* CompanionView::Build(Engine::Transform* parent) {
     using ViewBuilder::Placement;
     Engine::GameObject* root = ViewBuilder::Stretched("CompanionView", parent);
     ViewBuilder::SortOnLayer(root, CanvasId::Companion);
+    // The bubble sorts itself above the persistent UI, so its own raycaster finds its buttons.
+    root->AddComponent<Engine::GraphicRaycaster>();
     Parts parts;
     parts.canvas = root->GetComponent<Engine::Canvas>();
     parts.animation = root->AddComponent<Engine::Animation>();
@@ -38,14 +48,18 @@ CompanionView* CompanionView::Build(Engine::Transform* parent) {
     parts.blockButton = block->AddComponent<Engine::Button>();
     parts.completeButtonImage = ViewBuilder::MakeDecoration("BlockShade", t, ViewBuilder::Stretch, "White");
     parts.completeButtonImage->SetColor({0, 0, 0, 0.25f});
-    Engine::GameObject* bubble = ViewBuilder::Sized("Bubble", t, {0.5f, 0}, {510, 190}, {0, 190});
+    Engine::GameObject* bubble = ViewBuilder::Sized("Bubble", t, {0.5f, 0}, kBubbleSize, kBubbleAtBottom);
     ViewBuilder::AddImage(bubble, "Panel");
     parts.completeButton = bubble->AddComponent<Engine::Button>();
+    parts.bubble = static_cast<Engine::RectTransform*>(bubble->GetTransform());
     ViewBuilder::MakeDecoration("Portrait", bubble->GetTransform(),
                                 ViewBuilder::Centered({0, 0.5f}, {110, 110}, {65, 0}), "StageCompanion");
     parts.body = ViewBuilder::MakeText("Body", bubble->GetTransform(),
                                        Placement{{0, 0}, {1, 1}, {130, 16}, {-20, -16}}, "", 26);
     parts.body->SetColor(Engine::Color::Black());
+    // A long line (German runs longer) shrinks into the bubble instead of running out of it.
+    parts.body->SetAutoSizing(true);
+    parts.body->SetFontSizeRange(18, 26);
     parts.body->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     parts.dialogTapIndicator = ViewBuilder::MakeDecoration(
         "TapIndicator", bubble->GetTransform(), ViewBuilder::Centered({1, 0}, {32, 32}, {-26, 26}), "Circle");
@@ -65,6 +79,7 @@ void CompanionView::SetParts(const Parts& parts) {
     dialogTapIndicator = parts.dialogTapIndicator;
     completeButtonImage = parts.completeButtonImage;
     body = parts.body;
+    bubble = parts.bubble;
 }
 
 void CompanionView::Initialize() {
@@ -149,7 +164,24 @@ void CompanionView::PlayHideAnimation() {
     StartCoroutine(HideRoutine());
 }
 
+void CompanionView::PlaceBubble() {
+    Engine::RectTransform* rect = bubble.Get();
+    const Engine::Canvas* own = canvas.Get();
+    if (rect == nullptr || own == nullptr)
+        return;
+    // A stage's floor fills the screen below its HUD (the line at the bottom, the tables, the counter),
+    // so there the bubble covers the HUD, left of its settings button; on the saga map the top bar, the
+    // restaurant widget and the upgrade menu's cards are at the top, and the bubble stays at the bottom.
+    const Engine::Camera* camera = own->RootCanvas()->EventCamera();
+    const bool atTop = camera != nullptr && camera == Engine::Camera::main();
+    const Engine::Vector2 anchor = atTop ? Engine::Vector2{0, 1} : Engine::Vector2{0.5f, 0};
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(atTop ? kBubbleAtTop : kBubbleAtBottom);
+}
+
 Engine::Routine CompanionView::ShowRoutine() {
+    PlaceBubble();
     // Only a line that finishes typing while the clip plays may keep the block button on at its end.
     blockButtonAwaited = false;
     EnableCompleteButton(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 /// The narrator's speech bubble on the persistent UI: a tap on the bubble completes the line, and the
@@ -26,6 +27,7 @@ public:
         Engine::Image* dialogTapIndicator = nullptr;
         Engine::Image* completeButtonImage = nullptr;
         Engine::Text* body = nullptr;
+        Engine::RectTransform* bubble = nullptr;
     };
     /// The bubble's objects under `parent`, switched off until the narrator first shows.
     static CompanionView* Build(Engine::Transform* parent);
@@ -71,6 +73,8 @@ protected:
 
 private:
     void SetViewEnabled(bool value);
+    /// Puts the bubble where the screen it speaks over leaves room: the top in a stage, else the bottom.
+    void PlaceBubble();
     Engine::Routine ShowRoutine();
     Engine::Routine HideRoutine();
     void HandleBlockButtonClick() { blockButtonClicked.Invoke(); }
@@ -83,6 +87,7 @@ private:
     Engine::Weak<Engine::Image> dialogTapIndicator;
     Engine::Weak<Engine::Image> completeButtonImage;
     Engine::Weak<Engine::Text> body;
+    Engine::Weak<Engine::RectTransform> bubble;
     Engine::Event<> blockButtonClicked;
     Engine::Event<> completeButtonClicked;
     bool initialized = false;

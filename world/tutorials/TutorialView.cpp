@@ -49,9 +49,10 @@ void TutorialView::RegisterTemplate() {
         AddSequence<BasicStageTutorial>("BasicStage", go->GetTransform());
         AddSequence<ColorMatchStageTutorial>("ColorMatch", go->GetTransform());
         AddSequence<ServeReadyStageTutorial>("ServeReady", go->GetTransform());
-        AddSequence<TableSizeStageTutorial>("TableSize", go->GetTransform());
-        // The saga map's hands point at its screens and popups too, which each camera draws after its
-        // world-space canvases: they draw on the narrator's layer, over the screens.
+        // A hand that points at screens and popups as well as the world (the table-size tutorial's at the
+        // result popup, the saga map's at its menus) draws on the narrator's layer, over those screens;
+        // the others stay on the world's UI layer, under the HUD and whatever screen opens over the floor.
+        AddSequence<TableSizeStageTutorial>("TableSize", go->GetTransform(), CanvasId::Companion);
         AddSequence<SelectStageSagaMapTutorial>("SelectStage", go->GetTransform(), CanvasId::Companion);
         AddSequence<RestaurantLevelSagaMapTutorial>("RestaurantLevel", go->GetTransform(),
                                                     CanvasId::Companion);

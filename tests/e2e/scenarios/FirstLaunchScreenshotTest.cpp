@@ -144,11 +144,14 @@ TEST_F(FirstLaunchScreenshotTest, TheFirstLineShowsInTheNarratorsBubbleOverTheFl
         << "no bubble drawn" << where;
     EXPECT_GT(ShareIn(frame, body, [](Rgb p) { return p[0] < 80 && p[1] < 80 && p[2] < 80; }), 0.01f)
         << "no letters typed in the bubble" << where;
-    // Above it, the floor shows: neither black nor one colour over everything.
-    const Engine::Rect above(0, bubble.y + bubble.height + 10, static_cast<float>(frame.width), 200);
-    EXPECT_LT(ShareIn(frame, above, [](Rgb p) { return p == Rgb{0, 0, 0}; }), 0.5f) << "black over the floor";
-    const Rgb first = PixelAt(frame, Engine::Vector2(above.x + 2, above.y + 2));
-    EXPECT_LT(ShareIn(frame, above, [&](Rgb p) { return p == first; }), 0.95f) << "one colour over the floor";
+    // In a stage it stands at the top, over the HUD, clear of the line and the tables below it.
+    const bool atTop = bubble.y + bubble.height / 2 > static_cast<float>(frame.height) / 2;
+    EXPECT_TRUE(atTop) << "the bubble covers the floor" << where;
+    // Below it, the floor shows: neither black nor one colour over everything.
+    const Engine::Rect below(0, bubble.y - 210, static_cast<float>(frame.width), 200);
+    EXPECT_LT(ShareIn(frame, below, [](Rgb p) { return p == Rgb{0, 0, 0}; }), 0.5f) << "black over the floor";
+    const Rgb first = PixelAt(frame, Engine::Vector2(below.x + 2, below.y + 2));
+    EXPECT_LT(ShareIn(frame, below, [&](Rgb p) { return p == first; }), 0.95f) << "one colour over the floor";
 }
 
 }  // namespace

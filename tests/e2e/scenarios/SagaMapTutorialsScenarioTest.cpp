@@ -54,6 +54,11 @@ namespace {
 
 class SagaMapTutorialsScenarioTest : public ScenarioTest {
 protected:
+    /// The player's tap on the narrator, on screen; see TutorialSteps::TapNarratorOnScreen.
+    ::testing::AssertionResult TapNarrator() {
+        return TutorialSteps::TapNarratorOnScreen(
+            [this](auto&& holds, int frames) { return Play(holds, frames); });
+    }
     void SetUp() override {
         ScenarioTest::SetUp();
         // The player stays on the map and taps for himself.
@@ -148,38 +153,13 @@ protected:
         }
         return marked;
     }
-    /// How many pixels under the tutorial's hand change when it is hidden, and how many it covers, in
-    /// frames drawn as the player sees them.
-    std::pair<int, int> HandPixels(TutorialSequence& sequence, const char* name) {
-        TutorialHand& hand = *sequence.Hand();
-        EXPECT_TRUE(hand.GetGameObject()->ActiveSelf()) << name << ": the hand is shown";
-        // Beside the game's own data, in the test's folder.
-        const std::filesystem::path shown = dataDir / "frame-with-hand";
-        const std::filesystem::path hidden = dataDir / "frame-without-hand";
-        std::filesystem::create_directories(shown);
-        std::filesystem::create_directories(hidden);
-        const Testing::Frame with = Testing::CaptureFrame(shown);
-        hand.Hide();
-        const Testing::Frame without = Testing::CaptureFrame(hidden);
-        hand.Show();
-        hand.UpdateCamera(Saga().Camera());
-        if (const char* keep = std::getenv("VELMORA_KEEP_FRAME"))
-            std::filesystem::copy_file(shown / "frame.png", std::string(keep) + "-" + name + ".png",
-                                       std::filesystem::copy_options::overwrite_existing);
-        if (!with || !without)
-            return {0, 0};
-        int changed = 0, area = 0;
-        Testing::OnScreen(with, hand, *Saga().Camera()).ForEachPixel([&](int x, int y) {
-            ++area;
-            changed += with.At(x, y) != without.At(x, y);
-        });
-        return {changed, area};
-    }
     /// The hand shows over at least a quarter of its square, facing the map's camera.
     void ExpectHandDrawn(TutorialSequence& sequence, const char* name) {
-        const auto [changed, area] = HandPixels(sequence, name);
-        ASSERT_GT(area, 0) << name << ": the hand is off the screen";
-        EXPECT_GT(changed * 4, area) << name << ": the hand is hidden under the screen it points at";
+        TutorialSteps::ExpectHandDrawn(sequence, name, *Saga().Camera(), dataDir);
+        sequence.Hand()->UpdateCamera(Saga().Camera());
+    }
+    void ExpectUpgradeHandDrawn(const char* name) {
+        ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades), name);
     }
     /// Stage index 2 beaten with 100 coins: the taps the hand asks for, from restaurant 0's button through
     /// the first dish's coin purchase to the menu's close button.
@@ -204,17 +184,20 @@ protected:
         const std::vector<std::string> foodOnly{"0.0"};
         EXPECT_EQ(MarkedCards(), foodOnly) << "the food card's marker alone, from the menu's opening";
         UpgradeButtonUIView& food = *Menu()->GetCategory(0).UpgradeButtons().front();
-        TutorialSteps::TapNarrator();
+        ASSERT_TRUE(TapNarrator());
         EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food"})) << "only the guided card reacts";
         EXPECT_EQ(MarkedCards(), foodOnly);
+        ExpectUpgradeHandDrawn("food");
         Press(*food.Button());
         EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"food", "coins"})) << "its coin button";
         EXPECT_EQ(MarkedCards(), foodOnly);
+        ExpectUpgradeHandDrawn("coins");
         Press(*food.PurchaseButtons()->SoftCurrencyButton()->Button());
         UpgradePurchasePopup& popup = Menu()->PurchasePopup();
         ASSERT_TRUE(Play([&] { return popup.IsOpen(); }, FramesPerSecond * 2));
         Play([] { return false; }, FramesPerSecond);
         EXPECT_FALSE(popup.GetCloseButton()->Interactable()) << "the popup's close waits for the purchase";
+        ExpectUpgradeHandDrawn("purchase");
         EXPECT_EQ(MarkedCards(), foodOnly);
         EXPECT_FALSE(tutorials.IsStepCompleted("Upgrades"));
         Press(*popup.PurchaseButton()->Button());
@@ -222,8 +205,9 @@ protected:
         EXPECT_EQ(dish.Level(), 2);
         EXPECT_TRUE(tutorials.IsStepCompleted("Upgrades")) << "recorded at the confirmed purchase";
         EXPECT_TRUE(MarkedCards().empty()) << "no marker after the purchase";
-        TutorialSteps::TapNarrator();
+        ASSERT_TRUE(TapNarrator());
         EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"close"})) << "then only the close button";
+        ExpectUpgradeHandDrawn("close");
         Press(*Menu()->GetCloseButton()->Button());
         EXPECT_FALSE(Menu()->IsOpen());
     }
@@ -250,6 +234,7 @@ TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoins
     ASSERT_TRUE(Play([&] { return StagePopup().IsOpen(); }, FramesPerSecond * 3));
     Play([] { return false; }, FramesPerSecond * 2);
     EXPECT_FALSE(StagePopup().CloseButton()->Interactable());
+    ExpectUpgradeHandDrawn("play");
     const auto& upgrades = TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades);
     EXPECT_FALSE(upgrades.Completed());
     bool started = false;
@@ -310,7 +295,7 @@ TEST_F(SagaMapTutorialsScenarioTest, TheRestaurantLevelTutorialHoldsTheAnimation
     EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
     EXPECT_FALSE(tutorials.IsStepCompleted("RestaurantLevel"));
     ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
-    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(TapNarrator());
     EXPECT_TRUE(tutorials.IsStepCompleted("RestaurantLevel")) << "completed at the first tap";
     ASSERT_TRUE(Play([&] { return finished == 1; }, FramesPerSecond * 2));
     FullscreenRaycastBlocker& blocker = *GameSession::Current()->UIManager()->FullscreenRaycastBlocker();
@@ -322,7 +307,7 @@ TEST_F(SagaMapTutorialsScenarioTest, TheRestaurantLevelTutorialHoldsTheAnimation
     EXPECT_FALSE(blocker.GetGameObject()->ActiveSelf()) << "the narrator's own block takes over";
     EXPECT_TRUE(BackKeyCloses());
     EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
-    narrator.TouchBlockedScreen();
+    ASSERT_TRUE(TapNarrator());
     EXPECT_TRUE(Saga().CameraDrag()->DragEnabled()) << "afterwards the map drags again";
     EXPECT_EQ(SentEvents::TutorialNames(), (std::vector<std::string>{"tuto_7_start", "tuto_7_end"}));
 }
@@ -342,7 +327,7 @@ TEST_F(SagaMapTutorialsScenarioTest, ASecondLineWithoutATapReleasesTheMapOnceItH
     ASSERT_EQ(lines.size(), 2u);
     lines[1] = TutorialSpeechSettings(lines[1].SpeechTerm(), false);
     level.SetSettings(TutorialStepSettings(served.Step(), served.Type(), served.StageId(), lines, 0));
-    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(TapNarrator());
     ASSERT_TRUE(Play([&] { return finished; }, FramesPerSecond * 5));
     FullscreenRaycastBlocker& blocker = *GameSession::Current()->UIManager()->FullscreenRaycastBlocker();
     ICompanionModel& narrator = *GameSession::Current()->CompanionModel();

@@ -33,11 +33,19 @@ inline ScreenRect OnScreen(const Frame& shot, const Engine::Component& element,
     std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
     for (auto& corner : corners)
         corner = camera.WorldToScreenPoint(corner);
+    // A turned element (the hand pointing sideways) has its corners in another order.
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
     ScreenRect screen;
-    screen.left = std::max(static_cast<int>(corners[0].x), 0);
-    screen.right = std::min(static_cast<int>(corners[2].x), shot.width);
-    screen.top = std::max(shot.height - static_cast<int>(corners[1].y), 0);
-    screen.bottom = std::min(shot.height - static_cast<int>(corners[0].y), shot.height);
+    screen.left = std::max(static_cast<int>(minX), 0);
+    screen.right = std::min(static_cast<int>(maxX), shot.width);
+    screen.top = std::max(shot.height - static_cast<int>(maxY), 0);
+    screen.bottom = std::min(shot.height - static_cast<int>(minY), shot.height);
     return screen;
 }
 

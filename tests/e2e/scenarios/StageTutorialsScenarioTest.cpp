@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ICustomerModel.h"
@@ -33,6 +34,11 @@ namespace {
 
 class StageTutorialsScenarioTest : public ScenarioTest {
 protected:
+    /// The player's tap on the narrator, on screen; see TutorialSteps::TapNarratorOnScreen.
+    ::testing::AssertionResult TapNarrator() {
+        return TutorialSteps::TapNarratorOnScreen(
+            [this](auto&& holds, int frames) { return Play(holds, frames); });
+    }
     void TearDown() override {
         ScenarioTest::TearDown();
         StandIns::StagePlayer::SetHoldAtPopup(false);
@@ -132,7 +138,7 @@ void StageTutorialsScenarioTest::PlayColourTutorial(bool leaveWhileGreenIsAwaite
     ICustomerGroupModel& green = *tutorial.GreenClient();
     ICustomerGroupModel& secondBlue = *tutorial.SecondBlueClient();
     EXPECT_FALSE(green.Interactable()) << "the line waits for the narrator's tap";
-    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(TapNarrator());
     ASSERT_TRUE(green.Interactable());
     if (leaveWhileGreenIsAwaited)
         return;
@@ -188,7 +194,7 @@ TEST_F(StageTutorialsScenarioTest, TheCounterTutorialServesReadyItemsOnlyWhenThe
         FramesPerSecond * 20));
     ASSERT_NE(tutorial.GetReadyOrder(), nullptr);
     EXPECT_FALSE(tutorial.GetReadyOrder()->Interactable()) << "the item waits for the narrator's tap";
-    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(TapNarrator());
     IOrderModel& item = *tutorial.GetReadyOrder();
     ASSERT_TRUE(item.Interactable());
     taps->TapOrder(item);
@@ -233,7 +239,7 @@ TEST_F(StageTutorialsScenarioTest, TheCounterTutorialServesReadyItemsOnlyWhenThe
     taps->TapOrder(dish);
     ASSERT_TRUE(Play([&] { return narrator.IsBlockInputEnabled(); }, FramesPerSecond * 10));
     EXPECT_FALSE(AnyTableInteractable());
-    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(TapNarrator());
     EXPECT_TRUE(AnyTableInteractable());
     taps->TapTable(*TableOf(second));
     ASSERT_TRUE(Play([&] { return tutorial.Completed(); }, FramesPerSecond * 15));
@@ -272,7 +278,7 @@ TEST_F(StageTutorialsScenarioTest, TheTableSizeTutorialSeatsByCapacityAndGuidesT
     taps->TapTable(Table(2));
     ASSERT_TRUE(Play([&] { return Table(2).ActiveCustomer() == &pair; }, FramesPerSecond * 5));
     Wait(2.5f);
-    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(TapNarrator());
     ASSERT_TRUE(single.Interactable());
     taps->TapCustomer(*single.Customers().front());
     Wait(0.5f);
@@ -296,8 +302,9 @@ TEST_F(StageTutorialsScenarioTest, TheTableSizeTutorialSeatsByCapacityAndGuidesT
     ASSERT_TRUE(Play([&] { return narrator.IsBlockInputEnabled(); }, FramesPerSecond * 2));
     EXPECT_FALSE(popup.NextButton()->Interactable());
     EXPECT_FALSE(popup.MapButton()->Interactable());
-    TutorialSteps::TapNarrator();
+    ASSERT_TRUE(TapNarrator());
     EXPECT_TRUE(popup.NextButton()->Interactable()) << "only the next button reacts";
+    TutorialSteps::ExpectHandDrawn(tutorial, "next", *Engine::Camera::main(), dataDir);
     EXPECT_FALSE(popup.MapButton()->Interactable());
     popup.MapButton()->Press();
     Wait(1);
