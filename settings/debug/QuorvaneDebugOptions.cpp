@@ -193,16 +193,20 @@ Engine::Task<> UploadToCloud() {
     // neither waits for that write nor depends on it.
     LogFailure(Flush(), "UploadSave's save");
     std::shared_ptr<CloudPersistence> store = CloudStore();
-    if (store == nullptr)
+    if (store == nullptr) {
+        Engine::Debug::LogWarning("UploadSave: nobody is signed in to the cloud; nothing was uploaded");
         co_return;
+    }
     const bool uploaded = co_await store->UploadSaveAsync(CloudPersistenceUploadOptions::IgnoreAll());
     Engine::Debug::Log(std::string("Save upload result: ") + (uploaded ? "True" : "False"));
 }
 
 Engine::Task<> DownloadFromCloud() {
     std::shared_ptr<CloudPersistence> store = CloudStore();
-    if (store == nullptr)
+    if (store == nullptr) {
+        Engine::Debug::LogWarning("DownloadSave: nobody is signed in to the cloud; nothing was downloaded");
         co_return;
+    }
     std::shared_ptr<CloudPersistence::SaveFile> save = co_await store->GetLatestSaveAsync(true);
     if (save == nullptr)
         co_return;

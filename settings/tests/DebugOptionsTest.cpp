@@ -341,7 +341,13 @@ TEST_F(DebugOptionsTest, EachOptionOverTheRunningModelsChangesWhatItShould) {
          }},
         {"DeviceLogout", nullptr, Press("DeviceLogout"), [&] { return !platform.Authenticated(); },
          [&] { EXPECT_FALSE(platform.AutoSignIn()); }},
-        {"DeviceLogin", nullptr, Press("DeviceLogin"), [&] { return platform.Authenticated(); },
+        // The cloud store comes back with the user's sign-in, which follows the platform's on the SDK's
+        // threads: the upload below needs it.
+        {"DeviceLogin", nullptr, Press("DeviceLogin"),
+         [&] {
+             return platform.Authenticated() && ApplicationSession::GetUser() != nullptr &&
+                    ApplicationSession::GetUser()->CloudPersistence() != nullptr;
+         },
          [&] { EXPECT_TRUE(platform.AutoSignIn()); }},
         {"FetchRemoteConfig", [&] { fetches = remoteConfig.FetchCount(); }, Press("FetchRemoteConfig"),
          [&] { return remoteConfig.FetchCount() > fetches; },
