@@ -3,7 +3,12 @@
 # build/debug, and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Each step says when it starts, counted from the start of the run.
+started=$SECONDS
+step() { printf '[test.sh %d:%02d] %s\n' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)) "$*"; }
+step "installing what is missing"
 tools/install-deps.sh
+step "checking the format"
 tools/check-format.sh
 
 # Build jobs: one per 2 GiB of memory (the job pool's size, cmake/Velmora.cmake), at most Ninja's default
@@ -26,6 +31,7 @@ sanitizer_jobs() {
 }
 
 # Sanitizer reports need line tables only (-g1): full debug info makes these builds slower and larger.
+step "building Debug with AddressSanitizer and UndefinedBehaviorSanitizer (build/debug)"
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address,undefined \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVELMORA_BENCHMARKS=OFF >/dev/null
 cmake --build build/debug -j "$(sanitizer_jobs)"
@@ -48,11 +54,13 @@ tsan_log=$(mktemp)
   >"$tsan_log" 2>&1 &
 tsan_build_pid=$!
 trap 'kill "$release_pid" "$tsan_build_pid" 2>/dev/null || true; rm -f "$release_log" "$tsan_log"' EXIT
+step "running the tests (ThreadSanitizer build alongside)"
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
 if kill -0 "$tsan_build_pid" 2>/dev/null; then
   kill "$tsan_build_pid" 2>/dev/null || true
 fi
 wait "$tsan_build_pid" 2>/dev/null || true
+step "finishing the ThreadSanitizer build (build/tsan)"
 # shellcheck disable=SC2086
 cmake --build build/tsan -j "$(sanitizer_jobs)" --target $tsan_targets
 # What is left of the Release build takes every job now: Ninja's job count is fixed when it starts, and on a
@@ -64,6 +72,7 @@ if kill -0 "$release_pid" 2>/dev/null; then
   (exec ninja -C build/release -j "$build_jobs" velmora velmora_benchmarks) >>"$release_log" 2>&1 &
   release_pid=$!
 fi
+step "running the threaded suites under ThreadSanitizer"
 # Each suite runs as four shards at once; a failing shard's whole output is printed.
 tsan_logs=$(mktemp -d)
 tsan_pids=()
@@ -87,6 +96,7 @@ rm -rf "$tsan_logs"
 if [ $tsan_failed -ne 0 ]; then exit 1; fi
 echo "ThreadSanitizer suites passed: ${tsan_suites[*]}"
 
+step "waiting for the Release build (build/release)"
 if ! wait "$release_pid"; then
   echo "The Release build of build/release failed:" >&2
   cat "$release_log" >&2
@@ -96,4 +106,6 @@ fi
 # The README's run command, on a fresh data folder, as a new player would start the game.
 run_data=$(mktemp -d)
 trap 'rm -rf "$run_data" "$release_log"' EXIT
+step "running the game headless"
 ./run.sh --headless --frames 300 --data-dir "$run_data"
+step "done"
