@@ -9,6 +9,8 @@
 #include <typeinfo>
 
 #include "foundation/json/Json.h"
+#include "persistence/GameSaveFile.h"
+#include "persistence/records/GameSaveData.h"
 #include "persistence/records/SaveRecordReading.h"
 
 namespace Quorvane::Persistence {
@@ -21,13 +23,7 @@ class JsonTextWriter {
 public:
     /// The compact text of a value of any type Json::ToJson takes.
     template <class T>
-    static std::string Write(const T& value) {
-        std::string out;
-        // A save's text is some tens of kilobytes: one early reservation saves most of the regrowth.
-        out.reserve(64 * 1024);
-        AppendRoot(value, out);
-        return out;
-    }
+    static std::string Write(const T& value);
     /// The compact text of a JSON value.
     static std::string Write(const Json::Value& json) {
         std::string out;
@@ -164,5 +160,19 @@ private:
         }
     }
 };
+
+// Not inline, so that the save's writers below, generated once in persistence/records/SaveRecordTypes.cpp,
+// are only called from the units that write a save.
+template <class T>
+std::string JsonTextWriter::Write(const T& value) {
+    std::string out;
+    // A save's text is some tens of kilobytes: one early reservation saves most of the regrowth.
+    out.reserve(64 * 1024);
+    AppendRoot(value, out);
+    return out;
+}
+
+extern template std::string JsonTextWriter::Write(const GameSaveFile<GameSaveData>& value);
+extern template std::string JsonTextWriter::Write(const GameSaveData& value);
 
 }  // namespace Quorvane::Persistence

@@ -14,7 +14,7 @@ void SetObjectActive(Engine::GameObject* object, bool active) {
         object->SetActive(active);
 }
 
-void Tint(Engine::Image* image, const Engine::Color& color) {
+void TintPopupImage(Engine::Image* image, const Engine::Color& color) {
     if (image != nullptr)
         image->SetColor(color);
 }
@@ -90,8 +90,8 @@ void StageResultPopup::Show() {
     GetGameObject()->SetActive(true);
     if (parts.initialCompanion != nullptr)
         parts.initialCompanion->SetEnabled(true);
-    Tint(parts.headerImage, parts.initialColor);
-    Tint(parts.rulerImage, parts.initialColor);
+    TintPopupImage(parts.headerImage, parts.initialColor);
+    TintPopupImage(parts.rulerImage, parts.initialColor);
     EnableChildren(false);
     if (parts.animation != nullptr)
         parts.animation->Play(FADE_IN_CLIP);
@@ -207,8 +207,8 @@ void StageResultPopup::HandleFillEnded() {
 
 void StageResultPopup::SetStatus(const StageResultStatus& status) {
     DisableAllStatuses();
-    Tint(parts.headerImage, status.MainColor());
-    Tint(parts.rulerImage, status.MainColor());
+    TintPopupImage(parts.headerImage, status.MainColor());
+    TintPopupImage(parts.rulerImage, status.MainColor());
     status.SetEnable(true);
     if (parts.initialCompanion != nullptr)
         parts.initialCompanion->SetEnabled(false);

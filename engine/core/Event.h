@@ -15,6 +15,46 @@ namespace Engine {
 /// Identifies a listener added as a plain callable, so it can be removed again.
 using EventToken = std::uint64_t;
 
+namespace detail {
+
+/// The listener list behind every Event, whatever its arguments: each handler is kept behind an untyped
+/// pointer, so that the list's copy-on-write vector, its shared snapshots and their locking are compiled
+/// once here instead of once per argument list in every unit that names an event.
+class EventListeners {
+public:
+    using Key = std::array<unsigned char, 16>;
+    struct Listener {
+        EventToken id = 0;
+        const void* owner = nullptr;
+        Key key{};
+        std::shared_ptr<const void> handler;
+    };
+    using List = std::vector<Listener>;
+
+    EventListeners();
+    EventListeners(const EventListeners&) = delete;
+    EventListeners& operator=(const EventListeners&) = delete;
+    ~EventListeners();
+
+    /// Appends a listener and returns its new token.
+    EventToken Insert(const void* owner, const Key& key, std::shared_ptr<const void> handler);
+    /// Removes the listener of the token; nothing if it is gone already.
+    void Remove(EventToken token);
+    /// Removes the most recently added listener of this owner and key; nothing if absent.
+    void RemoveKeyed(const void* owner, const Key& key);
+    void Clear();
+    /// The listeners of the moment, which later changes leave as they are.
+    std::shared_ptr<const List> Snapshot() const;
+    std::size_t Count() const;
+
+private:
+    mutable std::mutex mutex;
+    std::shared_ptr<const List> listeners;
+    EventToken lastId = 0;
+};
+
+}  // namespace detail
+
 /// A multicast callback with zero to two arguments.
 ///
 /// Listeners are added and removed by owner and member function, or by the token of a callable.
@@ -45,66 +85,35 @@ public:
     /// Removes the most recently added listener of this owner and member function; nothing if absent.
     template <class T>
     void Remove(T* owner, void (T::*method)(Args...)) {
-        RemoveKeyed(owner, method);
+        listeners.RemoveKeyed(owner, MakeKey(method));
     }
     template <class T>
     void Remove(const T* owner, void (T::*method)(Args...) const) {
-        RemoveKeyed(owner, method);
+        listeners.RemoveKeyed(owner, MakeKey(method));
     }
 
     /// Adds a callable; the returned token removes it.
-    EventToken Add(Handler handler) {
-        Listener l;
-        l.fn = std::move(handler);
-        return Insert(std::move(l));
-    }
+    EventToken Add(Handler handler) { return listeners.Insert(nullptr, {}, Wrap(std::move(handler))); }
 
     /// Removes the listener of the token; nothing if it is gone already.
-    void Remove(EventToken token) {
-        std::lock_guard lock(mutex);
-        auto next = std::make_shared<List>(*listeners);
-        for (auto it = next->begin(); it != next->end(); ++it) {
-            if (it->id == token) {
-                next->erase(it);
-                listeners = std::move(next);
-                return;
-            }
-        }
-    }
+    void Remove(EventToken token) { listeners.Remove(token); }
 
     /// Removes every listener.
-    void Clear() {
-        std::lock_guard lock(mutex);
-        listeners = std::make_shared<List>();
-    }
+    void Clear() { listeners.Clear(); }
 
     /// Calls every listener of the moment of the call, in the order they were added.
     void Invoke(Args... args) const {
-        std::shared_ptr<const List> snapshot;
-        {
-            std::lock_guard lock(mutex);
-            snapshot = listeners;
-        }
+        const std::shared_ptr<const detail::EventListeners::List> snapshot = listeners.Snapshot();
         for (const auto& l : *snapshot)
-            l.fn(args...);
+            (*static_cast<const Handler*>(l.handler.get()))(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    std::size_t Count() const {
-        std::lock_guard lock(mutex);
-        return listeners->size();
-    }
+    std::size_t Count() const { return listeners.Count(); }
     bool HasListeners() const { return Count() > 0; }
 
 private:
-    using Key = std::array<unsigned char, 16>;
-    struct Listener {
-        EventToken id = 0;
-        const void* owner = nullptr;
-        Key key{};
-        Handler fn;
-    };
-    using List = std::vector<Listener>;
+    using Key = detail::EventListeners::Key;
 
     template <class M>
     static Key MakeKey(M method) {
@@ -114,42 +123,16 @@ private:
         return key;
     }
 
+    static std::shared_ptr<const void> Wrap(Handler handler) {
+        return std::make_shared<const Handler>(std::move(handler));
+    }
+
     template <class O, class M>
     void AddKeyed(O* owner, M method, Handler fn) {
-        Listener l;
-        l.owner = owner;
-        l.key = MakeKey(method);
-        l.fn = std::move(fn);
-        Insert(std::move(l));
+        listeners.Insert(owner, MakeKey(method), Wrap(std::move(fn)));
     }
 
-    template <class O, class M>
-    void RemoveKeyed(O* owner, M method) {
-        const Key key = MakeKey(method);
-        std::lock_guard lock(mutex);
-        for (auto i = listeners->size(); i-- > 0;) {
-            const auto& l = (*listeners)[i];
-            if (l.owner == owner && l.key == key) {
-                auto next = std::make_shared<List>(*listeners);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                listeners = std::move(next);
-                return;
-            }
-        }
-    }
-
-    EventToken Insert(Listener l) {
-        std::lock_guard lock(mutex);
-        l.id = ++lastId;
-        auto next = std::make_shared<List>(*listeners);
-        next->push_back(std::move(l));
-        listeners = std::move(next);
-        return lastId;
-    }
-
-    mutable std::mutex mutex;
-    std::shared_ptr<const List> listeners = std::make_shared<List>();
-    EventToken lastId = 0;
+    detail::EventListeners listeners;
 };
 
 }  // namespace Engine

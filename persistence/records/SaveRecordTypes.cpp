@@ -2,6 +2,7 @@
 
 #include "foundation/json/Json.h"
 #include "persistence/GameSaveFile.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
 
@@ -16,3 +17,8 @@ VELMORA_JSON_INSTANTIATE(GameSaveData);
 VELMORA_JSON_INSTANTIATE(Quorvane::Persistence::GameSaveFile<GameSaveData>);
 VELMORA_JSON_INSTANTIATE(PlayerData);
 VELMORA_JSON_INSTANTIATE(GameSessionData);
+
+// The save's text writers, for every unit that writes a save or its model.
+template std::string Quorvane::Persistence::JsonTextWriter::Write(
+    const Quorvane::Persistence::GameSaveFile<GameSaveData>& value);
+template std::string Quorvane::Persistence::JsonTextWriter::Write(const GameSaveData& value);

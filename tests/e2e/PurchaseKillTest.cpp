@@ -19,7 +19,7 @@ namespace {
 const std::string Pack1 = "com.quorvane.velmora.hardcurrency.pack1";
 constexpr int StartingGems = 50;
 
-struct Outcome {
+struct PurchaseOutcome {
     int gems = -1;
     int successes = 0;
     std::string transaction;
@@ -27,8 +27,8 @@ struct Outcome {
     std::size_t transactions = 0;
 };
 
-Outcome Read(const std::filesystem::path& data) {
-    Outcome outcome;
+PurchaseOutcome ReadPurchaseOutcome(const std::filesystem::path& data) {
+    PurchaseOutcome outcome;
     nlohmann::json player =
         nlohmann::json::parse(E2e::DecryptSave(E2e::PlantedSave::File(data))).at("model").at("playerModel");
     outcome.gems = player.at("hardCurrency").value("current", 0);
@@ -46,7 +46,8 @@ Outcome Read(const std::filesystem::path& data) {
 }
 
 /// Buys pack 1 in a fresh data folder, killed as `killed` says, then starts again without a script.
-Outcome BuyKillAndRestart(const nlohmann::json& purchase, const E2e::RunOptions& killed, bool mustBeKilled) {
+PurchaseOutcome BuyKillAndRestart(const nlohmann::json& purchase, const E2e::RunOptions& killed,
+                                  bool mustBeKilled) {
     Testing::TempFolder data;
     data.Write(
         "store-script.json",
@@ -60,10 +61,10 @@ Outcome BuyKillAndRestart(const nlohmann::json& purchase, const E2e::RunOptions&
     std::filesystem::remove(data.Path() / "store-script.json");
     E2e::GameRun second = E2e::RunHeadless(data.Path(), {"--frames", "900"});
     EXPECT_EQ(second.exitCode, 0) << second.All();
-    return Read(data.Path());
+    return ReadPurchaseOutcome(data.Path());
 }
 
-void ExpectGrantedOnce(const Outcome& outcome) {
+void ExpectGrantedOnce(const PurchaseOutcome& outcome) {
     EXPECT_EQ(outcome.gems, StartingGems + 80);
     EXPECT_EQ(outcome.transactions, 1u);
     EXPECT_EQ(outcome.successes, 1);

@@ -19,11 +19,11 @@
 namespace {
 
 // Past the loading screen and the black fade of the saga map's opening (as the stage runs tap).
-constexpr int kOnTheMap = 260;
+constexpr int kUpgradeOnTheMap = 260;
 // The map is dragged back down to the first restaurant, then its button is tapped.
-constexpr int kDragFrames = 30;
+constexpr int kUpgradeDragFrames = 30;
 // Time for each screen's opening clip before the next tap.
-constexpr int kTapGap = 60;
+constexpr int kUpgradeTapGap = 60;
 
 TEST(UpgradeMenuTapTest, TheRestaurantsUpgradeButtonOpensTheMenuWhereTheFirstDishIsBoughtWithCoins) {
     Testing::TempFolder data;
@@ -33,23 +33,23 @@ TEST(UpgradeMenuTapTest, TheRestaurantsUpgradeButtonOpensTheMenuWhereTheFirstDis
     // Past the stage of the upgrades' tutorial, before which the restaurants' buttons are locked.
     save["model"]["gameSessionData"]["stageManagerData"]["highestStage"] = 3;
     Testing::WriteFile(E2e::PlantedSave::File(data.Path()), save.dump());
-    std::string taps = R"([{"type": "drag", "frame": )" + std::to_string(kOnTheMap) +
+    std::string taps = R"([{"type": "drag", "frame": )" + std::to_string(kUpgradeOnTheMap) +
                        R"(, "from": {"x": 270, "y": 300}, "to": {"x": 270, "y": 900}, "frames": )" +
-                       std::to_string(kDragFrames) + "}";
-    int frame = kOnTheMap + kDragFrames + kTapGap;
+                       std::to_string(kUpgradeDragFrames) + "}";
+    int frame = kUpgradeOnTheMap + kUpgradeDragFrames + kUpgradeTapGap;
     // After the purchase the menu's close button in the screen's top corner, where the HUD's top bar
     // lies, closes the menu: a card tapped afterwards is no longer there.
     for (const char* target : {"UpgradeButton", "UpgradeCard", "SoftCurrencyButton", "PurchaseButton",
                                "CloseButton", "UpgradeCard"}) {
         taps += std::string(R"(, {"type": "tap", "frame": )") + std::to_string(frame) + R"(, "target": ")" +
                 target + "\"}";
-        frame += kTapGap;
+        frame += kUpgradeTapGap;
     }
     taps += "]";
     const auto input = data.Write("taps.json", taps);
 
     const E2e::GameRun run = E2e::RunHeadless(
-        data.Path(), {"--frames", std::to_string(frame + kTapGap), "--input", input.string()});
+        data.Path(), {"--frames", std::to_string(frame + kUpgradeTapGap), "--input", input.string()});
     ASSERT_EQ(run.exitCode, 0) << run.All();
     const std::string missing = "no active scene object named";
     const std::size_t first = run.All().find(missing);
