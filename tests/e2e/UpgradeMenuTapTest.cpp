@@ -109,19 +109,19 @@ TEST(UpgradeMenuTapTest, TheUpgradeTutorialLeadsThroughTheFirstDishsPurchaseAndB
         const char* target;
         int frames;  // until the next tap
     };
-    const Tap script[] = {{"UpgradeButton", kTapGap},
+    const Tap script[] = {{"UpgradeButton", kUpgradeTapGap},
                           {"Bubble", 20},
-                          {"BlockButton", kTapGap},
-                          {"UpgradeCard", kTapGap},
-                          {"SoftCurrencyButton", kTapGap},
-                          {"PurchaseButton", kTapGap},
+                          {"BlockButton", kUpgradeTapGap},
+                          {"UpgradeCard", kUpgradeTapGap},
+                          {"SoftCurrencyButton", kUpgradeTapGap},
+                          {"PurchaseButton", kUpgradeTapGap},
                           {"Bubble", 20},
-                          {"BlockButton", kTapGap},
-                          {"CloseButton", kTapGap},
-                          {"SagaStage_2", kTapGap},
-                          {"PlayButton", kTapGap}};
+                          {"BlockButton", kUpgradeTapGap},
+                          {"CloseButton", kUpgradeTapGap},
+                          {"SagaStage_2", kUpgradeTapGap},
+                          {"PlayButton", kUpgradeTapGap}};
     std::string taps;
-    int frame = kOnTheMap + kTapGap;
+    int frame = kUpgradeOnTheMap + kUpgradeTapGap;
     for (const Tap& tap : script) {
         taps += std::string(taps.empty() ? "[" : ", ") + R"({"type": "tap", "frame": )" +
                 std::to_string(frame) + R"(, "target": ")" + tap.target + "\"}";
@@ -131,7 +131,7 @@ TEST(UpgradeMenuTapTest, TheUpgradeTutorialLeadsThroughTheFirstDishsPurchaseAndB
     const auto input = data.Write("taps.json", taps);
 
     const E2e::GameRun run = E2e::RunHeadless(
-        data.Path(), {"--frames", std::to_string(frame + kTapGap), "--input", input.string()});
+        data.Path(), {"--frames", std::to_string(frame + kUpgradeTapGap), "--input", input.string()});
     ASSERT_EQ(run.exitCode, 0) << run.All();
     EXPECT_EQ(run.All().find("no active scene object named"), std::string::npos)
         << "a tap found nothing to tap: " << run.All();
