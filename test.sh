@@ -73,12 +73,15 @@ if kill -0 "$release_pid" 2>/dev/null; then
   release_pid=$!
 fi
 step "running the threaded suites under ThreadSanitizer"
-# Each suite runs as four shards at once; a failing shard's whole output is printed.
+# Each suite runs as four shards at once (the app's, whose cases are the longest, as eight); a failing
+# shard's whole output is printed.
 tsan_logs=$(mktemp -d)
 tsan_pids=()
 for suite in "${tsan_suites[@]}"; do
-  for shard in 0 1 2 3; do
-    GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=$shard TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" \
+  shards=4
+  if [ "$suite" = app ]; then shards=8; fi
+  for ((shard = 0; shard < shards; shard++)); do
+    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan.supp" \
       "build/tsan/$suite/velmora_${suite}_threaded_tests" --gtest_brief=1 \
       >"$tsan_logs/$suite.$shard.log" 2>&1 &
     tsan_pids+=("$!:$suite.$shard")
