@@ -16,8 +16,10 @@ constexpr float TapIndicatorClipLength = 0.8f;
 const Engine::Vector2 kBubbleSize{420, 190};
 // From the middle of the screen's bottom edge to the bubble's centre.
 const Engine::Vector2 kBubbleAtBottom{0, 190};
-// From the screen's top-left corner to the bubble's centre: it keeps to the left of the settings button.
-const Engine::Vector2 kBubbleAtTop{10 + 210, -105};
+// From the screen's top-left corner to the bubble's centre, a margin in from both edges: it keeps to the
+// left of the settings button.
+constexpr float kBubbleMargin = 10;
+const Engine::Vector2 kBubbleAtTop{kBubbleMargin + kBubbleSize.x / 2, -(kBubbleMargin + kBubbleSize.y / 2)};
 
 Engine::AnimationClip CompanionClip(const char* name, float length, bool loop) {
     Engine::AnimationClip clip;
