@@ -111,4 +111,15 @@ run_data=$(mktemp -d)
 trap 'rm -rf "$run_data" "$release_log"' EXIT
 step "running the game headless"
 ./run.sh --headless --frames 300 --data-dir "$run_data"
+
+# Each benchmark once, briefly, so one that no longer reaches the scene it measures (it reports an error
+# then, and Google Benchmark still exits 0) or crashes fails the run.
+step "running each benchmark once (build/release)"
+for bench in build/release/bench/*Bench; do
+  if ! bench_out=$("$bench" --benchmark_min_time=0.01 2>&1) || grep -q 'ERROR OCCURRED' <<<"$bench_out"; then
+    echo "The benchmark $bench failed:" >&2
+    echo "$bench_out" >&2
+    exit 1
+  fi
+done
 step "done"

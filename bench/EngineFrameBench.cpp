@@ -165,13 +165,18 @@ void BM_EngineFrameOfABusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrameOfABusyScene)->Unit(benchmark::kMicrosecond);
 
-// A frame of the loaded map with nobody playing, as a headless run steps it (the worker queue is waited
-// for first).
+// A frame of the saga map a returning player waits on with nobody playing, as a headless run steps it
+// (the worker queue is waited for first).
 void BM_IdleMapFrame(benchmark::State& state) {
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("velmora-idle-map-" + std::to_string(::getpid()));
-    if (!StartHeadlessGame(dataDir))
-        state.SkipWithError("the map context never initialised");
+    if (!StartHeadlessGame(dataDir) || !GameBench::SagaMapOpen()) {
+        state.SkipWithError("the saga map never opened");
+        ForgetProcess();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+        return;
+    }
 
     for (auto _ : state)
         HeadlessFrame();

@@ -8,6 +8,7 @@
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
+#include "app/tests/TutorialsDoneSave.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"
@@ -18,6 +19,7 @@
 #include "foundation/threading/TaskRunner.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
+#include "world/saga_map/ISagaMapManager.h"
 
 namespace GameBench {
 
@@ -54,11 +56,19 @@ inline void HeadlessFrame() {
     Engine::Runtime::Step();
 }
 
-/// Starts a new process's game headless on a fresh `dataDir` and steps it past the loading screen's fade
-/// and the map's own start-up; whether the map context is then ready.
+/// Whether the session's saga map is open.
+inline bool SagaMapOpen() {
+    GameSession* session = GameSession::Current();
+    return session != nullptr && session->SagaManager() != nullptr && session->SagaManager()->IsOpen();
+}
+
+/// Starts a new process's game headless on a fresh `dataDir` holding a returning player's save (every
+/// tutorial done, so no first tutorial takes the stage and the saga map opens), and steps it past the
+/// loading screen's fade and the map's own start-up; whether the map context is then ready.
 inline bool StartHeadlessGame(const std::filesystem::path& dataDir) {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
+    Testing::PlantSaveJson(dataDir, Testing::TutorialsDoneSaveJson(FindResources()));
     Engine::Debug::SetConsoleOutput(false);
     Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>());
     Engine::Runtime::SetHeadless(true);

@@ -1,6 +1,6 @@
 // BM_SagaMapBuild: loading and building the scene "SagaMap" with its path, buildings and screen, and the
 // map's controller making a node per stage (the session's saga map, loaded again after a reload).
-// BM_SagaMapFrame: one headless frame with the saga map open on a fresh save.
+// BM_SagaMapFrame: one headless frame with the saga map open on a returning player's save.
 // BM_SagaMapDrawnFrame: the same frame, then drawn off screen at 540x960 by the software renderer.
 
 #include <benchmark/benchmark.h>
@@ -25,10 +25,7 @@ std::filesystem::path DataDir(const std::string& name) {
     return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
 }
 
-bool SagaMapOpen() {
-    GameSession* session = GameSession::Current();
-    return session != nullptr && session->SagaManager() != nullptr && session->SagaManager()->IsOpen();
-}
+using GameBench::SagaMapOpen;
 
 void BM_SagaMapBuild(benchmark::State& state) {
     const std::filesystem::path dir = DataDir("velmora-saga-build");

@@ -240,8 +240,20 @@ public:
 
 protected:
     std::optional<std::string> SettingsText() const override {
-        if (!Engine::PlayerPrefs::HasKey(SettingsKey))
+        const std::optional<std::string> stored = Engine::PlayerPrefs::GetJsonText(SettingsKey);
+        if (!stored)
             return std::nullopt;
+        if (!stored->starts_with('"')) {
+            // Options are stored as a JSON text; any other value is kept aside as it stands.
+            const char first = stored->empty() ? ' ' : stored->front();
+            const char* kind = first == '{'                   ? "an object"
+                               : first == '['                 ? "an array"
+                               : first == 't' || first == 'f' ? "a boolean"
+                               : first == 'n'                 ? "null"
+                                                              : "a number";
+            KeepUnreadableSettingsAside(*stored, std::string("the stored value is ") + kind + ", not a text");
+            return std::nullopt;
+        }
         return Engine::PlayerPrefs::GetString(SettingsKey);
     }
     void SetSettingsText(const std::string& json) override {

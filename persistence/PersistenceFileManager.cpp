@@ -12,6 +12,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/StoredFileLimit.h"
 #include "persistence/compression/Compression.h"
 
 namespace Quorvane::Persistence {
@@ -20,7 +21,7 @@ std::filesystem::path PersistenceFileManager::defaultDirectory;
 std::timed_mutex PersistenceFileManager::writeSemaphore;
 std::atomic<bool> PersistenceFileManager::sentDiskFullNotificationOnce = false;
 std::function<void()> PersistenceFileManager::diskFullCallback;
-PersistenceFileManager::WriteFunction PersistenceFileManager::writeFunction;
+PersistenceFileManager::FileOperations PersistenceFileManager::fileOperations;
 
 namespace {
 
@@ -59,6 +60,12 @@ std::string ReadAllBytes(const std::filesystem::path& path) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0)
         Fail("Can't open", path, errno);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        Fail("Can't read", path, errno);
+    if (static_cast<std::uintmax_t>(status.st_size) > Engine::MaxStoredFileBytes)
+        throw Engine::IOException(
+            Engine::StoredFileTooLarge(path.string(), static_cast<std::uintmax_t>(status.st_size)));
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
@@ -71,23 +78,28 @@ std::string ReadAllBytes(const std::filesystem::path& path) {
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > Engine::MaxStoredFileBytes)
+            throw Engine::IOException(Engine::StoredFileTooLarge(path.string(), bytes.size()));
     }
     return bytes;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
+void SyncFolder(const std::filesystem::path& folder,
+                const std::function<int(int)>& syncFolder = std::function<int(int)>()) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0)
         Fail("Can't open the folder", folder, errno);
     // Some file systems cannot sync a folder at all; that is no failure of the write.
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+    const int synced = syncFolder ? syncFolder(dir.Get()) : ::fsync(dir.Get());
+    if (synced != 0 && errno != EINVAL && errno != ENOTSUP)
         Fail("Can't flush the folder", folder, errno);
 }
 
 /// Writes through the companion: create it afresh, write it in full, flush it, rename it over the
 /// file, flush the folder. The companion is removed again when a step before the rename fails.
 void WriteThroughCompanion(const std::filesystem::path& full, std::string_view bytes,
-                           const PersistenceFileManager::WriteFunction& writeFunction) {
+                           const PersistenceFileManager::FileOperations& operations) {
     const std::filesystem::path folder = full.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -109,7 +121,7 @@ void WriteThroughCompanion(const std::filesystem::path& full, std::string_view b
     std::size_t left = bytes.size();
     while (left > 0) {
         const long n =
-            writeFunction ? writeFunction(file.Get(), data, left) : ::write(file.Get(), data, left);
+            operations.write ? operations.write(file.Get(), data, left) : ::write(file.Get(), data, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -120,19 +132,20 @@ void WriteThroughCompanion(const std::filesystem::path& full, std::string_view b
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(file.Get()) != 0)
+    if ((operations.syncFile ? operations.syncFile(file.Get()) : ::fsync(file.Get())) != 0)
         failAndRemove("Can't flush", errno);
     if (file.Close() != 0) {
         const int code = errno;
         ::unlink(temp.c_str());
         Fail("Can't close", temp, code);
     }
-    if (::rename(temp.c_str(), full.c_str()) != 0) {
+    if ((operations.rename ? operations.rename(temp.c_str(), full.c_str())
+                           : ::rename(temp.c_str(), full.c_str())) != 0) {
         const int code = errno;
         ::unlink(temp.c_str());
         Fail("Can't replace", full, code);
     }
-    SyncFolder(folder);
+    SyncFolder(folder, operations.syncFolder);
 }
 
 /// The name, relative to the save folder, of a free time-stamped path beside full (whose name is file).
@@ -220,7 +233,7 @@ void PersistenceFileManager::Copy(const std::string& file, const std::string& de
     if (!overwrite && std::filesystem::exists(destination, ec)) {
         throw Engine::IOException("Can't copy to '" + destination.string() + "': the file already exists.");
     }
-    WriteThroughCompanion(destination, bytes, writeFunction);
+    WriteThroughCompanion(destination, bytes, fileOperations);
 }
 
 void PersistenceFileManager::WriteAllText(const std::string& file, std::string_view text) {
@@ -229,7 +242,7 @@ void PersistenceFileManager::WriteAllText(const std::string& file, std::string_v
     {
         std::lock_guard lock(writeSemaphore);
         try {
-            WriteThroughCompanion(full, text, writeFunction);
+            WriteThroughCompanion(full, text, fileOperations);
             return;
         } catch (const FileError& e) {
             failure.emplace(e);
@@ -293,7 +306,7 @@ std::string PersistenceFileManager::CopyAside(const std::string& file, std::stri
     std::lock_guard lock(writeSemaphore);
     const std::string bytes = ReadAllBytes(full);
     const std::string name = UnusedNameBeside(file, full, tag);
-    WriteThroughCompanion(GetFullPath(name), bytes, writeFunction);
+    WriteThroughCompanion(GetFullPath(name), bytes, fileOperations);
     return name;
 }
 
@@ -302,7 +315,7 @@ std::string PersistenceFileManager::WriteAside(const std::string& file, std::str
     const std::filesystem::path full = GetFullPath(file);
     std::lock_guard lock(writeSemaphore);
     const std::string name = UnusedNameBeside(file, full, tag);
-    WriteThroughCompanion(GetFullPath(name), text, writeFunction);
+    WriteThroughCompanion(GetFullPath(name), text, fileOperations);
     return name;
 }
 
@@ -313,7 +326,12 @@ void PersistenceFileManager::SetDiskFullCallback(std::function<void()> callback)
 
 void PersistenceFileManager::SetWriteFunction(WriteFunction function) {
     std::lock_guard lock(writeSemaphore);
-    writeFunction = std::move(function);
+    fileOperations.write = std::move(function);
+}
+
+void PersistenceFileManager::SetFileOperations(FileOperations operations) {
+    std::lock_guard lock(writeSemaphore);
+    fileOperations = std::move(operations);
 }
 
 void PersistenceFileManager::ShowDiskFullWarning() {

@@ -71,6 +71,19 @@ public:
     /// Replaces the call that writes file contents, so tests can make writes fail as a full disk does; an
     /// empty function restores write(2).
     static void SetWriteFunction(WriteFunction function);
+    /// The system calls a write of a file goes through after the companion is created. Tests replace them
+    /// to fail each in turn or to cut the power after one; an empty member is the system call itself.
+    struct FileOperations {
+        WriteFunction write;
+        /// fsync(2) of the written companion.
+        std::function<int(int descriptor)> syncFile;
+        /// rename(2) of the companion over the file.
+        std::function<int(const char* from, const char* to)> rename;
+        /// fsync(2) of the file's folder.
+        std::function<int(int descriptor)> syncFolder;
+    };
+    /// Replaces all of them (SetWriteFunction replaces the write alone); empty ones restore the system's.
+    static void SetFileOperations(FileOperations operations);
 
 private:
     static std::filesystem::path GetFullPath(const std::string& file);
@@ -81,7 +94,7 @@ private:
     static std::timed_mutex writeSemaphore;
     static std::atomic<bool> sentDiskFullNotificationOnce;
     static std::function<void()> diskFullCallback;
-    static WriteFunction writeFunction;
+    static FileOperations fileOperations;
 };
 
 }  // namespace Quorvane::Persistence

@@ -44,6 +44,8 @@ using Quorvane::Threading::MainThread;
 using Quorvane::Threading::TaskRunner;
 
 namespace {
+constexpr const char* StoreCataloguePath = "Store/LocalStoreCatalogue";
+
 /// The Facebook service as the facade sees it: the Facebook manager's app events, once it exists.
 class FacebookSink final : public Platform::Analytics::IAnalyticsSink {
 public:
@@ -106,7 +108,7 @@ Engine::Task<> ApplicationSession::Initialize() {
         version = SemanticVersion(Engine::Application::version());
         StartupJournal::Record("Version " + version.ToString());
         CreateAnalyticsManager();
-        buildNumber = VersionInfo::LoadVersionInfo().buildNumber;
+        buildNumber = VersionInfo::RequireVersionInfo().buildNumber;
         StartupJournal::Record("BuildNumber '" + buildNumber + "'");
         Engine::Application::Quitting().Add([] { HandleQuit(); });
         auto* go = Engine::GameObject::Create("ApplicationSession");
@@ -197,8 +199,8 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     receiptBackend->Register(firebaseSim->Functions());
     store = std::make_unique<Platform::Store::LocalStore>(
         Engine::Application::persistentDataPath(),
-        Platform::Store::LocalStore::ParseCatalogue(
-            Engine::Resources::RequireText("Store/LocalStoreCatalogue")));
+        Platform::Store::LocalStore::ParseCatalogue(Engine::Resources::RequireText(StoreCataloguePath),
+                                                    StoreCataloguePath));
     store->SetBuyer([](const std::string& productId) {
         if (gameSession && gameSession->IAPManager() && gameSession->IAPManager()->Model())
             gameSession->IAPManager()->Model()->StoreListener().InitiatePurchase(productId);

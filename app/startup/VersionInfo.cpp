@@ -5,23 +5,44 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
 #include "foundation/extensions/UrlEscaping.h"
 
-VersionInfo VersionInfo::LoadVersionInfo() {
+namespace {
+
+constexpr const char* VersionInfoPath = "GameData/VersionInfo";
+
+}  // namespace
+
+VersionInfo VersionInfo::RequireVersionInfo() {
     VersionInfo info;
-    auto text = Engine::Resources::LoadText("GameData/VersionInfo");
+    auto text = Engine::Resources::LoadText(VersionInfoPath);
     if (!text)
         return info;
     try {
         auto json = nlohmann::json::parse(*text);
-        if (json.is_object() && json.contains("buildNumber") && json["buildNumber"].is_string()) {
-            info.buildNumber = json["buildNumber"].get<std::string>();
+        if (!json.is_object())
+            throw std::runtime_error("it is not a JSON object");
+        if (auto it = json.find("buildNumber"); it != json.end()) {
+            if (!it->is_string())
+                throw std::runtime_error("\"buildNumber\" is not a string");
+            info.buildNumber = it->get<std::string>();
         }
     } catch (const std::exception& e) {
-        Engine::Debug::LogException(e);
+        throw Engine::FormatException(std::string("The version record ") + VersionInfoPath +
+                                      " could not be read: " + e.what());
     }
     return info;
+}
+
+VersionInfo VersionInfo::LoadVersionInfo() {
+    try {
+        return RequireVersionInfo();
+    } catch (const Engine::FormatException& e) {
+        Engine::Debug::LogWarning(e.what());
+        return {};
+    }
 }
 
 std::string StoreUrlUtils::StorePageAddress() {

@@ -6,7 +6,10 @@
 /// The build's version record, read from the text resource "GameData/VersionInfo".
 struct VersionInfo {
     std::string buildNumber;
-    /// The parsed record, or one with an empty build number when the resource is missing or bad.
+    /// The parsed record, or one with an empty build number when the resource is missing; a damaged
+    /// record throws a FormatException that names it (the start-up stops on it).
+    static VersionInfo RequireVersionInfo();
+    /// As RequireVersionInfo, but a damaged record gives an empty build number and a warning naming it.
     static VersionInfo LoadVersionInfo();
 };
 

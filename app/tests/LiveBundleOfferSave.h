@@ -22,7 +22,7 @@ constexpr int LiveBundleOfferSaveGems = 50;
 /// The save with the tutorials done at the given highest stage and no bundle offer live.
 inline std::string HighestStageSaveJson(int highestStage) {
     nlohmann::ordered_json save = nlohmann::ordered_json::parse(TutorialsDoneSaveJson());
-    save["model"]["gameSessionData"]["stageManagerData"]["highestStage"] = highestStage;
+    SetHighestStage(save, highestStage);
     return save.dump();
 }
 

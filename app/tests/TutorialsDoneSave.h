@@ -17,10 +17,10 @@
 
 namespace Testing {
 
-/// The save's JSON text (the game reads a plain text save as well as an encrypted one).
-inline std::string TutorialsDoneSaveJson() {
-    std::ifstream in(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Settings" / "Remote" /
-                     "tutorial-settings.json");
+/// The save's JSON text (the game reads a plain text save as well as an encrypted one), with the
+/// tutorial steps of the resource folder `resources`.
+inline std::string TutorialsDoneSaveJson(const std::filesystem::path& resources) {
+    std::ifstream in(resources / "Settings" / "Remote" / "tutorial-settings.json");
     std::stringstream text;
     text << in.rdbuf();
     const auto settings = Quorvane::Json::Deserialize<TutorialSettings>(text.str());
@@ -29,6 +29,26 @@ inline std::string TutorialsDoneSaveJson() {
     for (const TutorialStepSettings& step : settings.StepSettings())
         file.Model()->GameSessionData->Tutorial->Steps.emplace_back(step.Step(), true);
     return Quorvane::Persistence::JsonTextWriter::Write(file);
+}
+
+#ifdef VELMORA_RESOURCES_DIR
+/// The save's JSON text, with the repository's tutorial steps.
+inline std::string TutorialsDoneSaveJson() {
+    return TutorialsDoneSaveJson(VELMORA_RESOURCES_DIR);
+}
+#endif
+
+/// Sets the save's highest stage reached, with the stage entries the game holds for a player who got
+/// there without stars: the stages up to it, the first unlocked and the others locked.
+template <class JsonValue>
+void SetHighestStage(JsonValue& save, int highestStage) {
+    auto& stages = save["model"]["gameSessionData"]["stageManagerData"];
+    stages["highestStage"] = highestStage;
+    auto& list = stages["stages"];
+    if (!list.is_array())
+        list = JsonValue::array();
+    for (int id = static_cast<int>(list.size()); id <= highestStage; ++id)
+        list.push_back(JsonValue{{"id", id}, {"progress", id == 0 ? 1 : 0}, {"tries", 0}, {"stars", 0}});
 }
 
 /// Writes a save's JSON text as the data folder's save.

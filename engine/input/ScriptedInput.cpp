@@ -43,12 +43,21 @@ public:
         const Json& v = event.at(key);
         if (!v.is_number_integer())
             Fail(std::string("\"") + key + "\" must be a whole number");
-        const auto n = v.get<long long>();
-        if (n < min || n > max) {
-            Fail(std::string("\"") + key + "\" must be between " + std::to_string(min) + " and " +
-                 std::to_string(max) + ", got " + std::to_string(n));
+        // The parser keeps a number without a sign as unsigned, which may lie above the signed range.
+        bool inRange = false;
+        if (v.is_number_unsigned()) {
+            const auto n = v.get<unsigned long long>();
+            inRange = max >= 0 && n <= static_cast<unsigned long long>(max) &&
+                      (min <= 0 || n >= static_cast<unsigned long long>(min));
+        } else {
+            const auto n = v.get<long long>();
+            inRange = n >= min && n <= max;
         }
-        return static_cast<int>(n);
+        if (!inRange) {
+            Fail(std::string("\"") + key + "\" must be between " + std::to_string(min) + " and " +
+                 std::to_string(max) + ", got " + v.dump());
+        }
+        return static_cast<int>(v.get<long long>());
     }
 
     ScriptedInput::Point PointIn(const Json& holder, const std::string& where) const {

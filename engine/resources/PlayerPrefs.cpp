@@ -1,10 +1,12 @@
 #include "engine/resources/PlayerPrefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/JsonDepthLimit.h"
+#include "engine/core/StoredFileLimit.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +28,8 @@ struct PrefsState {
     /// Cleared when the file exists but cannot be read: it is never written over in that run.
     bool writable = true;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    /// The bytes of each member's value as the file held them, while the member is not set again.
+    std::map<std::string, std::string> readTexts;
 };
 PrefsState& Prefs() {
     static PrefsState state;
@@ -43,6 +48,11 @@ std::optional<std::string> ReadPrefsFile(const std::filesystem::path& path) {
             return std::nullopt;
         throw IOException("Can't open '" + path.string() + "': " + std::strerror(errno));
     }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > MaxStoredFileBytes) {
+        ::close(fd);
+        throw IOException(StoredFileTooLarge(path.string(), static_cast<std::uintmax_t>(status.st_size)));
+    }
     std::string bytes;
     char buffer[16 * 1024];
     for (;;) {
@@ -57,9 +67,85 @@ std::optional<std::string> ReadPrefsFile(const std::filesystem::path& path) {
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > MaxStoredFileBytes) {
+            ::close(fd);
+            throw IOException(StoredFileTooLarge(path.string(), bytes.size()));
+        }
     }
     ::close(fd);
     return bytes;
+}
+
+// The text of each member's value in a text that parsed as a JSON object, byte for byte; empty for a text
+// it cannot walk (the values' compact JSON stands in then).
+std::map<std::string, std::string> MemberTexts(const std::string& text) {
+    std::map<std::string, std::string> members;
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const auto space = [&] {
+        while (at < text.size() &&
+               (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+            ++at;
+    };
+    const auto string = [&] {
+        for (++at; at < text.size() && text[at] != '"'; ++at)
+            if (text[at] == '\\')
+                ++at;
+        ++at;
+    };
+    const auto value = [&] {
+        int depth = 0;
+        do {
+            if (at >= text.size())
+                return;
+            const char c = text[at];
+            if (c == '"') {
+                string();
+            } else if (c == '{' || c == '[') {
+                ++depth;
+                ++at;
+            } else if (c == '}' || c == ']') {
+                --depth;
+                ++at;
+            } else if (depth == 0) {
+                while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ' ' &&
+                       text[at] != '\t' && text[at] != '\n' && text[at] != '\r')
+                    ++at;
+            } else {
+                ++at;
+            }
+        } while (depth > 0);
+    };
+    try {
+        space();
+        if (at >= text.size() || text[at] != '{')
+            return {};
+        ++at;
+        for (;;) {
+            space();
+            if (at >= text.size() || text[at] != '"')
+                return members;
+            const std::size_t keyStart = at;
+            string();
+            if (at > text.size())
+                return {};
+            auto key = nlohmann::json::parse(text.substr(keyStart, at - keyStart)).get<std::string>();
+            space();
+            if (at >= text.size() || text[at] != ':')
+                return {};
+            ++at;
+            space();
+            const std::size_t valueStart = at;
+            value();
+            if (at > text.size())
+                return {};
+            members[std::move(key)] = text.substr(valueStart, at - valueStart);
+            space();
+            if (at < text.size() && text[at] == ',')
+                ++at;
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 // Reads the file once. A file that cannot be read stays as it is and is not written over in this run; a
@@ -85,9 +171,10 @@ nlohmann::ordered_json& Values(PrefsState& s) {
     try {
         JsonDepthLimit::Check(*text, s.path.filename().string());
         auto parsed = nlohmann::ordered_json::parse(*text);
-        if (parsed.is_object())
+        if (parsed.is_object()) {
             s.values = std::move(parsed);
-        else
+            s.readTexts = MemberTexts(*text);
+        } else
             throw std::runtime_error("not an object");
     } catch (const std::exception& e) {
         const auto aside = UnusedTimeStampedPath(s.path, ".corrupt-");
@@ -116,6 +203,7 @@ void Set(const std::string& key, const V& value) {
     if (stored.type() == next.type() && stored == next)
         return;
     stored = next;
+    s.readTexts.erase(key);
     s.changed = true;
 }
 }  // namespace
@@ -150,6 +238,17 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Set(key, value);
 }
+std::optional<std::string> PlayerPrefs::GetJsonText(const std::string& key) {
+    auto& s = Prefs();
+    std::lock_guard lock(s.mutex);
+    auto& v = Values(s);
+    auto it = v.find(key);
+    if (it == v.end())
+        return std::nullopt;
+    if (auto read = s.readTexts.find(key); read != s.readTexts.end())
+        return read->second;
+    return it->dump();
+}
 bool PlayerPrefs::HasKey(const std::string& key) {
     auto& s = Prefs();
     std::lock_guard lock(s.mutex);
@@ -158,6 +257,7 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& s = Prefs();
     std::lock_guard lock(s.mutex);
+    s.readTexts.erase(key);
     if (Values(s).erase(key) > 0)
         s.changed = true;
 }
@@ -168,6 +268,7 @@ void PlayerPrefs::DeleteAll() {
     if (!values.empty())
         s.changed = true;
     values = nlohmann::ordered_json::object();
+    s.readTexts.clear();
 }
 void PlayerPrefs::Save() {
     auto& s = Prefs();
@@ -195,6 +296,7 @@ void PlayerPrefs::SetFilePath(std::filesystem::path path) {
     s.changed = false;
     s.writable = true;
     s.values = nlohmann::ordered_json::object();
+    s.readTexts.clear();
 }
 const std::filesystem::path& PlayerPrefs::FilePath() {
     auto& s = Prefs();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -19,6 +20,9 @@ public:
     static void SetFloat(const std::string& key, float value);
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static void SetString(const std::string& key, const std::string& value);
+    /// The stored value's JSON text, whatever its kind: the bytes the file held for it while it has not
+    /// been set since, else its compact JSON; none without the key.
+    static std::optional<std::string> GetJsonText(const std::string& key);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/json/JsonConverter.h"
 #include "foundation/json/JsonRecord.h"
+#include "persistence/records/SaveRecordReading.h"
 #include "persistence/records/StageProgress.h"
 
 /// One saved stage of the stage path, changed in place by its stage model.
@@ -37,5 +40,25 @@ struct StageManagerData {
     StageManagerData(std::vector<StageData> stages, int highestStage)
         : Stages(std::move(stages)), HighestStage(highestStage) {}
 
+    /// A record that contradicts itself is damaged, as one of the wrong type is: the highest stage reached
+    /// is below zero, or a stage below it has no entry. Read on, the stage path would rebuild those
+    /// entries as new and the next save would drop their stars.
+    void OnDeserialized() const {
+        if (HighestStage < 0) {
+            throw Quorvane::Serialization::Json::JsonReadException(
+                "the highest stage reached is " + std::to_string(HighestStage), ".highestStage");
+        }
+        if (static_cast<long long>(Stages.size()) < HighestStage) {
+            throw Quorvane::Serialization::Json::JsonReadException(
+                "the highest stage reached is " + std::to_string(HighestStage) +
+                    " but the stage list holds " + std::to_string(Stages.size()) + " stages",
+                ".stages");
+        }
+    }
+
     VELMORA_JSON_RECORD(StageManagerData, Stages, HighestStage)
 };
+
+template <>
+struct Quorvane::Serialization::Json::JsonConverter<StageManagerData>
+    : Quorvane::Persistence::SaveRecordReading<StageManagerData> {};

@@ -288,7 +288,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "unknown \"$type\" \"ShellCommand\""},
         BrokenSave{"NoModel",
                    [](StringCryptographer& c) { return c.Encrypt(R"({"metadata":{"name":"broken"}})"); },
-                   "holds no \"model\""}),
+                   "holds no \"model\""},
+        // A record that contradicts itself: read on, the stages reached would come back new, starless.
+        BrokenSave{"StagesMissingBelowTheHighest",
+                   [](StringCryptographer&) {
+                       return std::string(R"({"model":{"id":"broken","gameSessionData":{"stageManagerData":)"
+                                          R"({"stages":[],"highestStage":6}}}})");
+                   },
+                   "the stage list holds 0 stages"},
+        BrokenSave{"StagesEndBelowTheHighest",
+                   [](StringCryptographer&) {
+                       return std::string(
+                           R"({"model":{"id":"broken","gameSessionData":{"stageManagerData":)"
+                           R"({"stages":[{"id":0,"progress":2,"stars":3}],"highestStage":2}}}})");
+                   },
+                   "$.model.gameSessionData.stageManagerData.stages"},
+        BrokenSave{"NegativeHighestStage",
+                   [](StringCryptographer&) {
+                       return std::string(R"({"model":{"id":"broken","gameSessionData":{"stageManagerData":)"
+                                          R"({"stages":[],"highestStage":-1}}}})");
+                   },
+                   "the highest stage reached is -1"}),
     [](const ::testing::TestParamInfo<BrokenSave>& info) { return info.param.name; });
 
 /// Makes every write to a file fail as on a full disk until destroyed.
@@ -633,6 +653,27 @@ INSTANTIATE_TEST_SUITE_P(Stored, DamagedOptionsTest,
                                            DamagedOptionsCase{"NestedTooDeep",
                                                               std::string(300, '[') + std::string(300, ']')}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(PersistenceTest, OptionsStoredAsAnotherKindOfValueAreKeptAsideAsTheFileHeldThem) {
+    for (const std::string stored :
+         {R"({ "language" : "de",  "isSoundActive": false })", "[1, 2 ]", "12.50", "true", "null"}) {
+        SCOPED_TRACE(stored);
+        std::filesystem::remove_all(env.SaveFolder());
+        std::filesystem::create_directories(env.SaveFolder());
+        WriteFile(Engine::PlayerPrefs::FilePath(), "{\"UserId\": \"u\",\n \"Settings\":  " + stored + " }");
+        Engine::PlayerPrefs::SetFilePath(Engine::PlayerPrefs::FilePath());
+        auto persistence = Make();
+        LogCapture logs;
+
+        EXPECT_EQ(persistence->LoadSettings<OptionsRecord>().language, "en");
+        EXPECT_EQ(logs.Count(LogType::Warning, "The player options could not be read"), 1);
+        EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Settings"));
+        const auto names = FileNames(env.SaveFolder());
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(names[0].starts_with("Settings.broken-")) << names[0];
+        EXPECT_EQ(ReadFile(env.SaveFolder() / names[0]), stored) << "kept byte for byte";
+    }
+}
 
 TEST_F(PersistenceTest, ASaveOfANewerVersionIsCopiedAsideBeforeItIsFirstWrittenOver) {
     const std::string newer = cryptographer.Encrypt(

@@ -50,7 +50,8 @@ std::string Era010Save(const std::string& versionMember = R"("version":"0.10.0",
 /// A save of the 0.16.0 era: stages in the session already, the tutorial still in two parts.
 const std::string Era016Save =
     R"({"model":{"id":"era-0.16","version":"0.16.0",)"
-    R"("gameSessionData":{"stageManagerData":{"stages":[{"id":0,"progress":2}],"highestStage":4},)"
+    R"("gameSessionData":{"stageManagerData":{"stages":[{"id":0,"progress":2},{"id":1,"progress":2},)"
+    R"({"id":2,"progress":2},{"id":3,"progress":2},{"id":4,"progress":1}],"highestStage":4},)"
     R"("tutorial":{"dynamic":{"steps":[{"stepId":8,"completed":true}]}}},)"
     R"("gameContextsData":[{"key":0,"value":{"id":0,"mapData":{}}}]}})";
 
@@ -58,7 +59,9 @@ const std::string Era016Save =
 const std::string Era020Save =
     R"({"model":{"id":"era-0.20","version":"0.20.0",)"
     R"("gameSessionData":{"tutorial":{"steps":[{"step":"ServeReady","completed":true}]},)"
-    R"("stageManagerData":{"stages":[{"id":0,"progress":1}],"highestStage":7}}}})";
+    R"("stageManagerData":{"stages":[{"id":0,"progress":2},{"id":1,"progress":2},{"id":2,"progress":2},)"
+    R"({"id":3,"progress":2},{"id":4,"progress":2},{"id":5,"progress":2},{"id":6,"progress":2},)"
+    R"({"id":7,"progress":1}],"highestStage":7}}}})";
 
 std::unique_ptr<GameSaveData> ModelOf(const std::string& json) {
     auto file = Quorvane::Json::Deserialize<GameSaveFile<GameSaveData>>(json);

@@ -68,7 +68,10 @@ void Localization::LoadTables() {
         const std::string where = std::string(TablesFolder) + "/" + name;
         auto json = nlohmann::json::parse(text, nullptr, false);
         if (json.is_discarded() || !json.is_object()) {
-            Engine::Debug::LogError("Localization table " + where + " is not a JSON object of term texts");
+            // The game runs on without the language's texts (the terms show, or another language).
+            Engine::Debug::LogWarning(
+                "The localisation table " + where +
+                " could not be read and is left out: it is not a JSON object of term texts");
             continue;
         }
         Table table;

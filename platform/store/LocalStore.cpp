@@ -97,23 +97,46 @@ LocalStore::LocalStore(std::filesystem::path dataFolder, std::vector<CatalogueEn
     ReadScript();
 }
 
-std::vector<LocalStore::CatalogueEntry> LocalStore::ParseCatalogue(const std::string& text) {
-    Engine::JsonDepthLimit::Check(text, "the store catalogue");
-    auto json = nlohmann::json::parse(text);
-    std::vector<CatalogueEntry> entries;
-    for (const auto& product : json.at("products")) {
-        entries.push_back({product.at("id").get<std::string>(), product.at("price").get<double>(),
-                           product.at("currency").get<std::string>(), product.value("title", std::string())});
+std::vector<LocalStore::CatalogueEntry> LocalStore::ParseCatalogue(const std::string& text,
+                                                                   const std::string& name) {
+    try {
+        Engine::JsonDepthLimit::Check(text, name);
+        auto json = nlohmann::json::parse(text);
+        std::vector<CatalogueEntry> entries;
+        for (const auto& product : json.at("products")) {
+            entries.push_back({product.at("id").get<std::string>(), product.at("price").get<double>(),
+                               product.at("currency").get<std::string>(),
+                               product.value("title", std::string())});
+        }
+        return entries;
+    } catch (const std::exception& e) {
+        throw Engine::FormatException("The store catalogue " + name + " could not be read: " + e.what());
     }
-    return entries;
 }
 
 void LocalStore::ReadScript() {
     if (dataFolder.empty())
         return;
-    auto script = ReadScriptFile(dataFolder / "store-script.json");
+    const auto file = dataFolder / "store-script.json";
+    try {
+        ReadScript(file);
+    } catch (const std::exception& e) {
+        // A script that cannot be read is ignored as a whole: half of one would play a run nobody wrote.
+        initializationScript = {};
+        purchases.clear();
+        tamper = false;
+        scriptedBuys.clear();
+        Engine::Debug::LogWarning("The store script " + file.string() +
+                                  " cannot be read and is ignored: " + e.what());
+    }
+}
+
+void LocalStore::ReadScript(const std::filesystem::path& file) {
+    auto script = ReadScriptFile(file);
     if (!script)
         return;
+    if (!script->is_object())
+        throw Engine::FormatException("The store script is not a JSON object.");
     if (auto init = script->find("initialization"); init != script->end()) {
         initializationScript.delay = init->value("delay", 0.0);
         initializationScript.never = init->value("never", false);
@@ -164,8 +187,10 @@ void LocalStore::ReadLedger() {
         // Kept for whoever looks into it; the store starts without transactions.
         ledger.clear();
         std::error_code error;
-        std::filesystem::rename(file, Engine::UnusedTimeStampedPath(file, "broken"), error);
-        Engine::Debug::LogError(std::string("The store's ledger cannot be read: ") + e.what());
+        const auto aside = Engine::UnusedTimeStampedPath(file, ".broken-");
+        std::filesystem::rename(file, aside, error);
+        Engine::Debug::LogError("The store's ledger " + file.string() + " cannot be read and is kept as " +
+                                aside.filename().string() + ": " + e.what());
     }
 }
 

@@ -28,10 +28,11 @@ namespace Platform::Store {
 ///    "buy": [{"product": "<id>", "at": seconds}, …]}
 /// "buy" has the game buy the product at that moment of the store's clock, as a player's tap in the shop
 /// would (once the store is initialised, through the buyer the game installs).
-/// One purchase entry is used per purchase, in order; after the last, purchases succeed at once. "kill"
-/// ends the process with SIGKILL at that moment of a successful purchase (fault-injection runs).
-/// Callbacks run on the thread that moves the clock on (SetNow), the main thread, never inside the call
-/// that causes them.
+/// A script that cannot be read (not JSON, or a value of the wrong kind) is ignored as a whole, with a
+/// warning that names the file. One purchase entry is used per purchase, in order; after the last, purchases
+/// succeed at once. "kill" ends the process with SIGKILL at that moment of a successful purchase
+/// (fault-injection runs). Callbacks run on the thread that moves the clock on (SetNow), the main thread,
+/// never inside the call that causes them.
 class LocalStore final : public IStoreController, public IExtensionProvider, public IAppleExtensions {
 public:
     enum class Outcome {
@@ -76,8 +77,10 @@ public:
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
 
-    /// The catalogue of a JSON text {"products": [{"id", "price", "currency", "title"}, …]}.
-    static std::vector<CatalogueEntry> ParseCatalogue(const std::string& text);
+    /// The catalogue of a JSON text {"products": [{"id", "price", "currency", "title"}, …]}; a text that
+    /// does not read throws a FormatException naming the catalogue by `name` (its resource path).
+    static std::vector<CatalogueEntry> ParseCatalogue(const std::string& text,
+                                                      const std::string& name = "the store catalogue");
 
     void ScriptInitialization(InitializationScript script) { initializationScript = script; }
     /// Queues the outcome of the next purchase without a scripted one.
@@ -127,6 +130,7 @@ private:
     void ReadLedger();
     void WriteLedger() const;
     void ReadScript();
+    void ReadScript(const std::filesystem::path& file);
     void Write(const std::string& call, const std::string& product, const std::string& detail = {});
     void KillAt(KillPoint point, KillPoint scripted);
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Debug.h"
 #include "engine/core/JsonDepthLimit.h"
 #include "platform/firebase/FunctionsHost.h"
 #include "platform/store/Receipt.h"
@@ -49,10 +50,15 @@ void ReceiptValidationBackend::ReadConsumed() {
     try {
         if (auto json = ReadJsonFile(file))
             consumed = json->at("orders").get<std::set<std::string>>();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A damaged list is kept aside; orders passed before then count as new.
+        consumed.clear();
         std::error_code error;
-        std::filesystem::rename(file, Engine::UnusedTimeStampedPath(file, "broken"), error);
+        const auto aside = Engine::UnusedTimeStampedPath(file, ".broken-");
+        std::filesystem::rename(file, aside, error);
+        Engine::Debug::LogError("The list of consumed orders " + file.string() +
+                                " cannot be read and is kept as " + aside.filename().string() + ": " +
+                                e.what());
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +124,63 @@ TEST_F(LocalStoreTest, InitialisationCanFailComeLateOrNever) {
         if (c.expected != std::vector<std::string>{"initialized 1"}) {
             EXPECT_EQ(listener.calls.back(), "failed " + Pack1 + " PurchasingUnavailable");
         }
+    }
+}
+
+TEST_F(LocalStoreTest, AnUnreadableScriptIsIgnoredWithAWarningNamingIt) {
+    // A script whose first entries read well and a later one fails plays none of it.
+    const std::vector<std::string> scripts = {
+        "not json",
+        std::string(300, '['),
+        "[1, 2]",
+        R"({"initialization": {"never": true}, "purchases": [{"outcome": "sometimes"}]})",
+        R"({"initialization": {"never": true}, "purchases": [{"kill": "atNoon"}]})",
+        R"({"initialization": {"never": true}, "buy": [{"at": 1}]})",
+        R"({"initialization": {"delay": "soon"}})",
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.substr(0, 40));
+        std::filesystem::remove_all(folder.Path() / "store");
+        Testing::WriteFile(folder.Path() / "store-script.json", script);
+        Testing::LogCapture logs;
+        std::unique_ptr<LocalStore> store;
+        ASSERT_NO_THROW(store = MakeStore());
+        EXPECT_TRUE(logs.Contains(Engine::LogType::Warning, "store-script.json"));
+        RecordingListener listener;
+        Start(*store, listener);
+        EXPECT_EQ(listener.calls, std::vector<std::string>{"initialized 1"});
+        store->InitiatePurchase(Pack1);
+        store->SetNow(store->Now() + 1);
+        EXPECT_EQ(listener.calls.back(), "process " + Pack1);
+        EXPECT_FALSE(killed);
+    }
+}
+
+TEST_F(LocalStoreTest, ADamagedLedgerOrOrderListIsKeptAsBrokenWithALineNamingIt) {
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases = {
+        {"ledger.json", [this] { MakeStore(); }},
+        {"consumed-orders.json", [this] { ReceiptValidationBackend backend(folder.Path()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path() / "store");
+        folder.Write("store/" + c.name, "{\"transactions\": [");
+        Testing::LogCapture logs;
+        c.open();
+        EXPECT_TRUE(logs.Contains(Engine::LogType::Error, c.name));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "store"))
+            names.push_back(entry.path().filename().string());
+        const auto aside = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+            return name.starts_with(c.name + ".broken-");
+        });
+        ASSERT_NE(aside, names.end()) << ::testing::PrintToString(names);
+        EXPECT_EQ(Testing::ReadFile(folder.Path() / "store" / *aside), "{\"transactions\": [");
+        EXPECT_TRUE(logs.Contains(Engine::LogType::Error, *aside));
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(LocalizationTest, KnowsTheLanguagesThatHaveATable) {
     EXPECT_FALSE(localization.HasLanguage(""));
 }
 
-TEST_F(LocalizationTest, LeavesOutMalformedTablesAndTextsThatAreNotStrings) {
+TEST_F(LocalizationTest, LeavesOutMalformedTablesWithAWarningNamingThemAndTextsThatAreNotStrings) {
     folder.Write("Localization/fr.json", R"({"Main/game_name": )");
     folder.Write("Localization/es.json", R"(["Main/game_name"])");
     folder.Write("Localization/it.json", R"({"Main/game_name": "Velmora", "Main/count": 3})");
@@ -72,8 +72,8 @@ TEST_F(LocalizationTest, LeavesOutMalformedTablesAndTextsThatAreNotStrings) {
     Localization localization(English());
 
     EXPECT_EQ(localization.KnownLanguages(), (std::vector<std::string>{"de", "en", "it"}));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Localization/fr"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Localization/es"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Localization/fr"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Localization/es"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Main/count"));
     Platform::TranslationOptions italian;
     italian.overrideLanguage = "it";

@@ -256,6 +256,69 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             1,
             "could not be assembled: The database Databases/OrderProductVisualDatabase could not be read"},
+        DamagedCase{"DamagedStoreCatalogue",
+                    DamageResource("Store/LocalStoreCatalogue.json", "{"),
+                    {},
+                    {},
+                    1,
+                    "The store catalogue Store/LocalStoreCatalogue could not be read"},
+        DamagedCase{"DamagedVersionRecord",
+                    DamageResource("GameData/VersionInfo.json", "{\"buildNumber\": "),
+                    {},
+                    {},
+                    1,
+                    "The version record GameData/VersionInfo could not be read"},
+        DamagedCase{"DamagedLocalisationTable",
+                    DamageResource("Localization/de.json", "{"),
+                    {},
+                    {},
+                    0,
+                    "The localisation table Localization/de could not be read"},
+        DamagedCase{"StoreScriptNotJson",
+                    WriteData("store-script.json", "{\"purchases\": ["),
+                    {},
+                    {},
+                    0,
+                    "store-script.json cannot be read and is ignored"},
+        DamagedCase{"StoreScriptOfTheWrongShape",
+                    WriteData("store-script.json", R"({"purchases": [{"outcome": "later"}]})"),
+                    {},
+                    {},
+                    0,
+                    "store-script.json cannot be read and is ignored"},
+        DamagedCase{"StagesMissingBelowTheHighest",
+                    [](Folders& s) {
+                        std::string json = E2e::PlantedSave::Json();
+                        const std::string empty = R"("stageManagerData":{"stages":[]})";
+                        json.replace(json.find(empty), empty.size(),
+                                     R"("stageManagerData":{"stages":[],"highestStage":6})");
+                        s.plantedBytes = E2e::PlantedSave::Plant(s.data, json);
+                    },
+                    {},
+                    {},
+                    0,
+                    "the highest stage reached is 6 but the stage list holds 0 stages",
+                    SaveAfter::KeptAsTheDamaged},
+        DamagedCase{"SaveAboveTheSizeLimit",
+                    [](Folders& s) {
+                        const fs::path save = E2e::PlantedSave::File(s.data);
+                        fs::resize_file(save, 65u * 1024 * 1024);
+                        s.plantedBytes = Testing::ReadFile(save);
+                    },
+                    {},
+                    {},
+                    0,
+                    "more than the 64 MiB such a file may hold",
+                    SaveAfter::KeptAsTheDamaged},
+        DamagedCase{"PrefsAboveTheSizeLimit",
+                    [](Folders& s) {
+                        Testing::WriteFile(s.data / "prefs.json", R"({"UserId":"u"})");
+                        fs::resize_file(s.data / "prefs.json", 65u * 1024 * 1024);
+                    },
+                    {},
+                    {},
+                    0,
+                    "more than the 64 MiB such a file may hold"},
         DamagedCase{"EmptyResources",
                     [](Folders& s) { fs::create_directories(s.resources); },
                     {},
@@ -280,19 +343,28 @@ INSTANTIATE_TEST_SUITE_P(
             SaveAfter::HoldsThePlayer}),
     [](const auto& info) { return info.param.name; });
 
-TEST(DamagedOptionsTest, DamagedOptionsWarnOnceAndAreKeptAside) {
-    Testing::TempFolder folder;
-    Testing::WriteFile(folder.Path() / "prefs.json", R"({"Settings":"garbage{"})");
-    E2e::GameRun run = E2e::RunHeadless(folder.Path(), {"--frames", "100"});
-    ASSERT_EQ(run.exitCode, 0) << run.All();
-    std::size_t warnings = 0;
-    for (auto at = run.err.find("The player options could not be read"); at != std::string::npos;
-         at = run.err.find("The player options could not be read", at + 1))
-        ++warnings;
-    EXPECT_EQ(warnings, 1u) << run.err;
-    const auto kept = Beside(folder.Path() / "GameSaves" / "Settings", ".broken-");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Testing::ReadFile(kept[0]), "garbage{");
+TEST(DamagedOptionsTest, DamagedOptionsWarnOnceAndAreKeptAsideAsStored) {
+    struct Case {
+        const char* prefs;
+        const char* kept;
+    };
+    for (const Case& c : {Case{R"({"Settings":"garbage{"})", "garbage{"},
+                          Case{R"({"Settings": { "isSoundActive" : false,  "language": "de" }})",
+                               R"({ "isSoundActive" : false,  "language": "de" })"}}) {
+        SCOPED_TRACE(c.prefs);
+        Testing::TempFolder folder;
+        Testing::WriteFile(folder.Path() / "prefs.json", c.prefs);
+        E2e::GameRun run = E2e::RunHeadless(folder.Path(), {"--frames", "100"});
+        ASSERT_EQ(run.exitCode, 0) << run.All();
+        std::size_t warnings = 0;
+        for (auto at = run.err.find("The player options could not be read"); at != std::string::npos;
+             at = run.err.find("The player options could not be read", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, 1u) << run.err;
+        const auto kept = Beside(folder.Path() / "GameSaves" / "Settings", ".broken-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(Testing::ReadFile(kept[0]), c.kept);
+    }
 }
 
 }  // namespace

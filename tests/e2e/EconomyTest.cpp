@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/tests/TutorialsDoneSave.h"
 #include "engine/testing/TestSupport.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/PlantedSave.h"
@@ -46,7 +47,7 @@ protected:
         nlohmann::ordered_json save = nlohmann::ordered_json::parse(E2e::PlantedSave::Json());
         save["model"]["playerModel"]["energy"] = {{"energy", 2},
                                                   {"lastRechargeTime", "2025-12-31T23:58:20Z"}};
-        save["model"]["gameSessionData"]["stageManagerData"]["highestStage"] = 1;
+        Testing::SetHighestStage(save, 1);
         E2e::PlantedSave::Plant(data.Path(), save.dump());
     }
 

@@ -48,7 +48,7 @@ protected:
                                                   {"lastRechargeTime", "2026-01-14T22:50:00Z"},
                                                   {"dailyWatchedRewardedVideos", 5},
                                                   {"lastDailyRestartTime", "2026-01-14T22:50:00Z"}};
-        save["model"]["gameSessionData"]["stageManagerData"]["highestStage"] = 1;
+        Testing::SetHighestStage(save, 1);
         E2e::PlantedSave::Plant(data.Path(), save.dump());
     }
     /// Runs from the UTC start, taps the energy counter, and answers the saved energy.

@@ -31,7 +31,7 @@ TEST(UpgradeMenuTapTest, TheRestaurantsUpgradeButtonOpensTheMenuWhereTheFirstDis
     save["model"]["playerModel"]["softCurrencyWallets"] =
         nlohmann::ordered_json::parse(R"([{"key": 0, "value": {"totalEarned": 50, "current": 50}}])");
     // Past the stage of the upgrades' tutorial, before which the restaurants' buttons are locked.
-    save["model"]["gameSessionData"]["stageManagerData"]["highestStage"] = 3;
+    Testing::SetHighestStage(save, 3);
     Testing::WriteFile(E2e::PlantedSave::File(data.Path()), save.dump());
     std::string taps = R"([{"type": "drag", "frame": )" + std::to_string(kUpgradeOnTheMap) +
                        R"(, "from": {"x": 270, "y": 300}, "to": {"x": 270, "y": 900}, "frames": )" +
