@@ -72,6 +72,12 @@ if kill -0 "$release_pid" 2>/dev/null; then
   (exec ninja -C build/release -j "$build_jobs" velmora velmora_benchmarks) >>"$release_log" 2>&1 &
   release_pid=$!
 fi
+# The fuzz targets (tools/fuzz.sh; clang's libFuzzer, its own tree build/fuzz holding only the libraries
+# they link) build alongside the threaded suites' run, at a low priority.
+fuzz_log=$(mktemp)
+(FUZZ_JOBS=$((build_jobs / 4 > 0 ? build_jobs / 4 : 1)) exec nice -n 10 tools/fuzz.sh 0) >"$fuzz_log" 2>&1 &
+fuzz_build_pid=$!
+trap 'kill "$release_pid" "$fuzz_build_pid" 2>/dev/null || true; rm -f "$release_log" "$tsan_log" "$fuzz_log"' EXIT
 step "running the threaded suites under ThreadSanitizer"
 # Each suite runs as four shards at once (the app's, whose cases are the longest, as eight); a failing
 # shard's whole output is printed.
@@ -98,6 +104,15 @@ done
 rm -rf "$tsan_logs"
 if [ $tsan_failed -ne 0 ]; then exit 1; fi
 echo "ThreadSanitizer suites passed: ${tsan_suites[*]}"
+
+# Each fuzz target for a few seconds, four at a time: one that no longer builds or crashes at once fails.
+step "running each fuzz target for a few seconds (build/fuzz)"
+if ! wait "$fuzz_build_pid"; then
+  echo "The fuzz targets' build failed:" >&2
+  cat "$fuzz_log" >&2
+  exit 1
+fi
+FUZZ_JOBS=$build_jobs FUZZ_PARALLEL=4 tools/fuzz.sh 5
 
 step "waiting for the Release build (build/release)"
 if ! wait "$release_pid"; then

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build mold pkg-config clang-format
+  g++ cmake ninja-build mold pkg-config clang-format clang libclang-rt-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-noto-color-emoji libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev

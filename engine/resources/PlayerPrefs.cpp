@@ -247,7 +247,8 @@ std::optional<std::string> PlayerPrefs::GetJsonText(const std::string& key) {
         return std::nullopt;
     if (auto read = s.readTexts.find(key); read != s.readTexts.end())
         return read->second;
-    return it->dump();
+    // A text set with bytes that are not UTF-8 shows them replaced rather than failing the read.
+    return it->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 bool PlayerPrefs::HasKey(const std::string& key) {
     auto& s = Prefs();
@@ -277,8 +278,9 @@ void PlayerPrefs::Save() {
     // What the file holds already is not written again, and a file that could not be read never is.
     if (!s.writable || !s.changed)
         return;
-    auto text = values.dump();
     try {
+        // A text that is not UTF-8 fails here, and is reported as any failed save is.
+        const auto text = values.dump();
         // A bare file name lives in the working folder, which exists already.
         if (s.path.has_parent_path())
             std::filesystem::create_directories(s.path.parent_path());

@@ -209,6 +209,30 @@ TEST_F(PlayerPrefsTest, TemporaryFilesOfKilledWritesAreRemovedAtTheFirstRead) {
                                         "prefs.json.corrupt-20250101-120000", "prefs.json.toolong1"}));
 }
 
+TEST_F(PlayerPrefsTest, AValueReadsAsTheJsonTextTheFileHeldForItUntilItIsSetAgain) {
+    const std::string file =
+        "{\"Options\" : { \"a\": [1, 2.50, \"x\\u00e9\"] },\n  \"Name\":\"n\" , \"Count\": 1e2}";
+    Testing::WriteFile(folder.Path() / "prefs.json", file);
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetJsonText("Options"), R"({ "a": [1, 2.50, "x\u00e9"] })");
+    EXPECT_EQ(PlayerPrefs::GetJsonText("Name"), R"("n")");
+    EXPECT_EQ(PlayerPrefs::GetJsonText("Count"), "1e2");
+    EXPECT_EQ(PlayerPrefs::GetJsonText("Missing"), std::nullopt);
+    PlayerPrefs::SetString("Name", "m");
+    EXPECT_EQ(PlayerPrefs::GetJsonText("Name"), R"("m")");
+}
+
+TEST_F(PlayerPrefsTest, ATextThatIsNotUtf8FailsTheSaveWithAnErrorAndKeepsTheFile) {
+    PlayerPrefs::SetString("Kept", "k");
+    PlayerPrefs::Save();
+    PlayerPrefs::SetString("Name", "\xff\xfe");
+    EXPECT_EQ(PlayerPrefs::GetJsonText("Name").value_or("").front(), '"');
+    Testing::LogCapture logs;
+    EXPECT_NO_THROW(PlayerPrefs::Save());
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "Preferences could not be saved"));
+    EXPECT_EQ(Testing::ReadFile(folder.Path() / "prefs.json"), R"({"Kept":"k"})");
+}
+
 TEST_F(PlayerPrefsTest, AFileInANewFolderIsCreatedOnSave) {
     PlayerPrefs::SetFilePath(folder.Path() / "nested" / "deeper" / "prefs.json");
     PlayerPrefs::SetInt("Settings", 3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,7 +33,10 @@ enum class SaveAfter {
     HoldsThePlayer,    ///< rewritten or not, it decodes to the planted player
     KeptAsTheDamaged,  ///< the damaged save was kept aside unchanged, and a new save took its place
     KeptAsTheNewer,    ///< a copy of the newer version's file was kept; the save still holds the player
+    KeptUnread,        ///< the oversized save was kept aside whole, and a new save took its place
 };
+
+constexpr std::uintmax_t OversizedFileBytes = 65u * 1024 * 1024;
 
 struct DamagedCase {
     const char* name;
@@ -128,6 +132,13 @@ TEST_P(DamagedInputTest, EndsAsDocumentedAndKeepsThePlayersSave) {
             ASSERT_EQ(kept.size(), 1u);
             EXPECT_EQ(Testing::ReadFile(kept[0]), setup.plantedBytes);
             EXPECT_TRUE(fs::exists(save)) << "a new save took the damaged one's place";
+            break;
+        }
+        case SaveAfter::KeptUnread: {
+            const auto kept = Beside(save, ".broken-");
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(fs::file_size(kept[0]), OversizedFileBytes);
+            EXPECT_TRUE(fs::exists(save)) << "a new save took the oversized one's place";
             break;
         }
         case SaveAfter::KeptAsTheNewer: {
@@ -300,20 +311,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "the highest stage reached is 6 but the stage list holds 0 stages",
                     SaveAfter::KeptAsTheDamaged},
         DamagedCase{"SaveAboveTheSizeLimit",
-                    [](Folders& s) {
-                        const fs::path save = E2e::PlantedSave::File(s.data);
-                        fs::resize_file(save, 65u * 1024 * 1024);
-                        s.plantedBytes = Testing::ReadFile(save);
-                    },
+                    [](Folders& s) { fs::resize_file(E2e::PlantedSave::File(s.data), OversizedFileBytes); },
                     {},
                     {},
                     0,
                     "more than the 64 MiB such a file may hold",
-                    SaveAfter::KeptAsTheDamaged},
+                    SaveAfter::KeptUnread},
         DamagedCase{"PrefsAboveTheSizeLimit",
                     [](Folders& s) {
                         Testing::WriteFile(s.data / "prefs.json", R"({"UserId":"u"})");
-                        fs::resize_file(s.data / "prefs.json", 65u * 1024 * 1024);
+                        fs::resize_file(s.data / "prefs.json", OversizedFileBytes);
                     },
                     {},
                     {},

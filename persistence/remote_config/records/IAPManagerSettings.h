@@ -59,7 +59,7 @@ private:
 
 }  // namespace Quorvane::IAP
 
-struct GenericRewardSettings;
+class GenericRewardSettings;
 
 VELMORA_JSON_EXTERN(Quorvane::IAP::IAPManagerSettings<GenericRewardSettings>);
 VELMORA_JSON_EXTERN(std::optional<Quorvane::IAP::IAPManagerSettings<GenericRewardSettings>>);
