@@ -57,9 +57,11 @@ inline void PlantSaveJson(const std::filesystem::path& dataDir, const std::strin
     std::ofstream(dataDir / "GameSaves" / "ActiveSave.json") << json;
 }
 
+#ifdef VELMORA_RESOURCES_DIR
 /// Writes it as the data folder's save.
 inline void PlantTutorialsDoneSave(const std::filesystem::path& dataDir) {
     PlantSaveJson(dataDir, TutorialsDoneSaveJson());
 }
+#endif
 
 }  // namespace Testing
