@@ -40,7 +40,8 @@ std::string ErrorLines(const E2e::GameRun& run) {
             end = all.size();
         const std::string line = all.substr(start, end - start);
         if (line.find("[Error]") != std::string::npos || line.find("[Exception]") != std::string::npos ||
-            line.find("AddressSanitizer") != std::string::npos || line.find("runtime error") != std::string::npos)
+            line.find("AddressSanitizer") != std::string::npos ||
+            line.find("runtime error") != std::string::npos)
             found += "    " + line + "\n";
         start = end + 1;
     }
@@ -86,14 +87,16 @@ TEST_P(QuitAtEveryFrameTest, EveryQuitFrameExitsCleanlyOnANewAndOnAReturningPlay
     auto worker = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const Job job = jobs[i];
-            const std::string name = (job.returningPlayer ? "returning-" : "new-") + std::to_string(job.frame);
+            const std::string name =
+                (job.returningPlayer ? "returning-" : "new-") + std::to_string(job.frame);
             const std::filesystem::path folder = data.Path() / name;
             std::filesystem::create_directories(folder);
             if (job.returningPlayer)
                 std::filesystem::copy(returning, folder, std::filesystem::copy_options::recursive);
             E2e::RunOptions options;
             options.timeout = std::chrono::seconds(60);
-            const E2e::GameRun run = E2e::RunHeadless(folder, {"--frames", std::to_string(job.frame)}, options);
+            const E2e::GameRun run =
+                E2e::RunHeadless(folder, {"--frames", std::to_string(job.frame)}, options);
             const std::string errors = ErrorLines(run);
             if (run.timedOut || run.exitCode != 0 || !errors.empty()) {
                 std::lock_guard lock(mutex);
