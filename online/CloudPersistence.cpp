@@ -22,7 +22,7 @@ using Quorvane::Threading::TaskRunner;
 
 namespace {
 StorageMetadata ToStorageMetadata(const Platform::Storage::ObjectMetadata& m) {
-    return StorageMetadata{m.name, m.creationTime, m.updatedTime};
+    return StorageMetadata{m.name, m.creationTime, m.updatedTime, m.generation};
 }
 
 GameSaveMetadata StampOf(const Platform::Storage::ObjectMetadata& m) {
@@ -232,13 +232,18 @@ CloudPersistence::Sighting CloudPersistence::Sight(const Snapshot& snapshot,
     // generation decides. Update times do not, as two writes may share one millisecond.
     if (localCache && localCache->generation)
         return *localCache->generation == object.generation ? Sighting::Seen : Sighting::WrittenElsewhere;
+    // Without the cache (the quit deletes it) the save's stamp keeps the generation of the device's last
+    // upload or adopted download, and that decides; only stamps of older versions fall back on times.
+    if (snapshot.metadata && snapshot.metadata->generation != 0)
+        return snapshot.metadata->generation == object.generation ? Sighting::Seen
+                                                                  : Sighting::WrittenElsewhere;
     const std::int64_t updated = StampOf(object).updatedtimeMillis;
     const bool sameTime = (snapshot.metadata && snapshot.metadata->updatedtimeMillis == updated) ||
                           (localCache && localCache->metadata.updatedtimeMillis == updated);
     if (!sameTime)
         return Sighting::WrittenElsewhere;
     // A cache of an older version holds the text of the object it saw, so the body can confirm it.
-    // Without any cache, the save's stamp (which keeps no generation) is all this device has.
+    // Without any cache, a stamp of an older version (which kept no generation) is all this device has.
     return localCache ? Sighting::Unsure : Sighting::Seen;
 }
 

@@ -92,6 +92,9 @@ public:
     static void WipeFileCache();
     /// Deletes the cache file on a worker.
     void Dispose();
+    /// Counts a job that is about to use the store (queued for a worker, say) in the owner's pending
+    /// work, so the owner does not go before the job has run.
+    Quorvane::Threading::PendingWork::Token HoldWork() { return services.work.Begin(); }
     /// Whether a storage failure of a backup is dropped silently.
     bool ShouldIgnoreStorageException(const Platform::Storage::StorageException& e) const;
 

@@ -113,9 +113,13 @@ void CloudSaveModel::CheckCloudSave() {
     auto store = user.CloudPersistence();
     if (!store)
         return;
-    RunOnWorker([this, store, alive = alive] {
+    // The job counts as the user's pending work from now on: a session and a user that end before a
+    // worker takes it up wait for it, rather than leave it the services it reads.
+    RunOnWorker([this, store, alive = alive, work = store->HoldWork()] {
+        if (!alive->load())
+            return;
         Engine::Task<std::shared_ptr<SaveFile>> fetch = store->GetLatestSaveAsync(false);
-        fetch.OnCompleted([this, fetch, store, alive] {
+        fetch.OnCompleted([this, fetch, store, alive, work] {
             if (fetch.IsFaulted()) {
                 // The conflict stays pending: the check is tried again later.
                 Engine::Debug::LogError("The cloud save could not be checked; the local save is kept.");

@@ -54,16 +54,24 @@ IStageModel* StageManagerModel::StageAt(int index) const {
     return stageList[static_cast<std::size_t>(index)];
 }
 
-void StageManagerModel::SetNextStageIndex(int value) {
+int StageManagerModel::ClampedStage(int value) const {
     // Before Initialize the configured list stands in for the stage models.
     auto configured = settings.Stages();
     const int count = configured ? static_cast<int>(configured->size()) : 0;
-    nextStageIndex = std::max(0, std::min(count - 1, value));
-    if (nextStageIndex > data.HighestStage) {
-        data.HighestStage = nextStageIndex;
-        if (IStageModel* stage = StageAt(nextStageIndex))
-            stage->SetProgress(StageProgress::Unlocked);
-    }
+    return std::max(0, std::min(count - 1, value));
+}
+
+void StageManagerModel::UnlockUpTo(int index) {
+    if (index <= data.HighestStage)
+        return;
+    data.HighestStage = index;
+    if (IStageModel* stage = StageAt(index))
+        stage->SetProgress(StageProgress::Unlocked);
+}
+
+void StageManagerModel::SetNextStageIndex(int value) {
+    nextStageIndex = ClampedStage(value);
+    UnlockUpTo(nextStageIndex);
 }
 
 StageConstraintType StageManagerModel::ConstraintType() const {
@@ -232,6 +240,7 @@ void StageManagerModel::StartStage() {
     const StageProgress progressBefore = stage->Progress();
     stage->SetTries(stage->Tries() + 1);
     stageConcluded = false;
+    winRecorded = false;
     timesUp = false;
     constraintUnderAttentionThreshold = false;
     currentStageGoal = stage->GoalType();
@@ -434,6 +443,10 @@ void StageManagerModel::HandleStageStopped() {
     else
         showResults.Invoke();
     EvaluateEarnedSoftCurrency();
+    // The coins are in the wallet now, so the rest of the win goes into the record with them: a quit
+    // while the results show saves the whole outcome, not its coins alone.
+    if (won)
+        RecordWin();
     stageStopped.Invoke();
 }
 
@@ -489,12 +502,28 @@ void StageManagerModel::CheckGoal() {
         analyticsManager.StageLose(currentStageIndex, stage->Tries());
         return;
     }
+    if (!winRecorded)
+        RecordWin();
+    // The next stage was unlocked with the win; the popup moves on to it only now.
     SetNextStageIndex(nextStageIndex + 1);
-    CheckObtainedStars();
-    stage->SetProgress(StageProgress::Completed);
     analyticsManager.StageWin(currentStageIndex, stage->Tries(), stage->Stars());
     if (stage->Complete())
         analyticsManager.StageWinAllStars(currentStageIndex);
+}
+
+void StageManagerModel::RecordWin() {
+    IStageModel* stage = CurrentStage();
+    if (stage == nullptr)
+        return;
+    // A continued run that ends won again may raise the stars; the rest is written once per run.
+    if (winRecorded) {
+        CheckObtainedStars();
+        return;
+    }
+    winRecorded = true;
+    UnlockUpTo(ClampedStage(nextStageIndex + 1));
+    CheckObtainedStars();
+    stage->SetProgress(StageProgress::Completed);
     if (energy.Settings().EnergyCostType() == EnergyCostType::QuitingOrLosingStage)
         energy.RestoreUsingStageCost();
 }

@@ -144,6 +144,11 @@ private:
     void CheckObtainedStars();
     void Clear(bool force);
     void CheckGoal();
+    int ClampedStage(int value) const;
+    /// Makes the stage the highest, unlocked, unless a stage at or above it is already.
+    void UnlockUpTo(int index);
+    /// Writes a won stage's stars, completion, unlock and refund into the record.
+    void RecordWin();
     void EvaluateEarnedSoftCurrency();
     int CountCurrentStars() const;
 
@@ -195,6 +200,8 @@ private:
     int earnedContinuedSC = 0;
     int creditedStageCoins = 0;
     bool stageConcluded = false;
+    // The run's win is in the record already: the stop wrote it together with the coins.
+    bool winRecorded = false;
     bool isOpen = false;
     IMapModel* activeMap = nullptr;
     // The map whose trackers and floor the running stage listens to.

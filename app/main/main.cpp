@@ -35,7 +35,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/web/Reachability.h"
 #include "foundation/json/IsoDateTimeConverter.h"
-#include "foundation/threading/TaskRunner.h"
 #include "persistence/records/BaseSaveData.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
@@ -335,8 +334,9 @@ int main(int argc, char** argv) {
         }
         // The quit path runs whatever ended the loop, so the save is flushed.
         Engine::Runtime::Shutdown();
-        // The quit path starts the last flush on a worker: let it finish before the process ends.
-        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+        // The quit path starts the last flush on a worker, and work started before the quit may still
+        // step through the main thread: let all of it end before the process does.
+        ApplicationSession::FinishPendingWork();
         std::printf("quit after %ld frames, t=%.3f s\n", frame, Engine::Time::time());
         std::fflush(stdout);
         const std::string saveError = ApplicationSession::QuitSaveError();
@@ -355,7 +355,7 @@ int main(int argc, char** argv) {
         exitCode = 1;
     }
     // Everything the session made goes now, while the rest of the process still exists.
-    Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+    ApplicationSession::FinishPendingWork();
     ApplicationSession::Release();
     return exitCode;
 }

@@ -161,7 +161,9 @@ Engine::Task<> GameSession::Initialize() {
         RequireServices();
         balance = co_await LoadBalanceAndSaveOnWorker(persistence, version);
     } catch (const std::exception& e) {
-        LogFailure("loading the balance and the save", e);
+        // A session ended while it loaded has nothing left to report.
+        if (!alive.expired() && !terminated)
+            LogFailure("loading the balance and the save", e);
         co_return;
     }
     // A reload or a quit may have ended the session while the worker ran.

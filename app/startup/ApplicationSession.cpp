@@ -12,6 +12,7 @@
 #include "app/startup/VersionInfo.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
@@ -118,6 +119,9 @@ Engine::Task<> ApplicationSession::Initialize() {
         StartupJournal::Record("ApplicationPauseNotifier");
         co_await InitializeComponents();
     } catch (const std::exception& e) {
+        // A quit during the start ends it: what the quit cut short is no failure.
+        if (isQuitting)
+            co_return;
         // Without its services no session can be built: the start stops here instead of waiting on the
         // loading screen for ever.
         Engine::Debug::LogException(e);
@@ -234,6 +238,10 @@ Engine::Task<> ApplicationSession::InitializeComponents() {
     Quorvane::RemoteConfig::RemoteSettings::LoadIsLocalRemoteSettings();
     StartupJournal::Record("RemoteSettings.LoadIsLocalRemoteSettings");
     co_await InitializeRemoteSettingsOnWorker();
+    // The quit path runs this on to its end with the frames stopped: no service is started for a game
+    // that has quit.
+    if (isQuitting)
+        co_return;
     StartupJournal::Record("RemoteSettings.Initialize");
     trackingAuthorization = std::make_unique<Platform::Consent::TrackingAuthorizationSim>(
         Engine::Application::persistentDataPath());
@@ -339,6 +347,9 @@ void ApplicationSession::HandlePause(bool paused) {
 void ApplicationSession::HandleQuit() {
     Engine::Debug::Log("Application Quitting");
     isQuitting = true;
+    // The dispatcher goes with the scene objects after this; what the work under way posts to it from
+    // now on is run by FinishPendingWork.
+    MainThread::Close();
     try {
         // The save is flushed even when no session was ever made.
         if (gameSession)
@@ -349,6 +360,8 @@ void ApplicationSession::HandleQuit() {
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
     }
+    // A sign-in under way ends before the services it steps through are disposed.
+    SettleOnlineWork();
     if (attManager)
         attManager->Dispose();
     if (firebase)
@@ -446,6 +459,23 @@ std::string ApplicationSession::QuitSaveError() {
     }
 }
 
+bool ApplicationSession::RunPendingWorkOnce() {
+    // Headless runs hold the workers' and the services' jobs until they are settled; elsewhere they run
+    // by themselves and only the workers' pool can be waited for.
+    if (Engine::BackgroundWork::FrameLocked())
+        Engine::BackgroundWork::Settle();
+    else
+        TaskRunner::Instance().WaitIdle();
+    return MainThread::Drain();
+}
+
+void ApplicationSession::FinishPendingWork() {
+    // Each round may start the next step of a routine on the other side; bounded, so work that keeps
+    // posting itself cannot hold the process open.
+    for (int round = 0; round < 1000 && RunPendingWorkOnce(); ++round) {
+    }
+}
+
 void ApplicationSession::SettleOnlineWork() {
     if (!user)
         return;
@@ -459,11 +489,8 @@ void ApplicationSession::SettleOnlineWork() {
             Engine::Debug::LogError("Online work was still running when the application closed");
             return;
         }
-        Quorvane::Threading::TaskRunner::Instance().WaitIdle();
-        if (user->Idle())
-            return;
-        Quorvane::Threading::MainThread::Drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!RunPendingWorkOnce() && !user->Idle())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

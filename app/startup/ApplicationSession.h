@@ -113,6 +113,10 @@ public:
 
     /// Why the save flush started by the quit failed; empty when it succeeded or no quit flushed.
     static std::string QuitSaveError();
+    /// After the quit path, with the frames stopped: runs the work still under way (workers, the
+    /// services' threads, the main thread's queue) by hand until none is left, so every routine and task
+    /// started before the quit ends while what it uses still exists.
+    static void FinishPendingWork();
     /// Destroys the session and every service, newest first, while the rest of the process still
     /// exists; the executable calls it after the quit path, so nothing is left to static destruction.
     static void Release();
@@ -137,6 +141,8 @@ private:
     static void ReleaseGameSession();
     /// Lets the user's running sign-ins and cloud transfers finish before what they use is destroyed.
     static void SettleOnlineWork();
+    /// One round of the work beside the frames, then the main thread's queue; whether the queue held any.
+    static bool RunPendingWorkOnce();
 
     static inline std::unique_ptr<CrashlyticsManager> crashlytics;
     static inline Engine::Component* audioListener = nullptr;

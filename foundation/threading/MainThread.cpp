@@ -52,9 +52,13 @@ void MainThread::Awake() {
     capturedContext = Engine::SynchronizationContext::Current();
 }
 
-void MainThread::Schedule(std::function<void()> action) {
-    if (instance.load() == nullptr)
+void MainThread::ComplainIfMissing() {
+    if (instance.load() == nullptr && !closed.load())
         Engine::Debug::LogError("Main thread not initialized");
+}
+
+void MainThread::Schedule(std::function<void()> action) {
+    ComplainIfMissing();
     if (IsOnMainThread()) {
         if (action)
             action();
@@ -72,18 +76,20 @@ void MainThread::Enqueue(std::function<void()> action) {
     Queue().push_back(std::move(action));
 }
 
-void MainThread::Drain() {
+bool MainThread::Drain() {
     // What is posted meanwhile runs in the same drain, after what was already queued.
+    bool ranAny = false;
     while (true) {
         std::function<void()> action;
         {
             std::lock_guard guard(Lock());
             auto& queue = Queue();
             if (queue.empty())
-                return;
+                return ranAny;
             action = std::move(queue.front());
             queue.pop_front();
         }
+        ranAny = true;
         if (action)
             action();  // an exception leaves the rest queued for the next frame
     }
@@ -118,6 +124,7 @@ void MainThread::ResetForTests() {
     Destroy();
     ClearQueue();
     gameThread.store(std::thread::id());
+    closed.store(false);
     capturedContext = nullptr;
     if (Engine::SynchronizationContext::Current() == &SharedContext())
         Engine::SynchronizationContext::SetCurrent(nullptr);

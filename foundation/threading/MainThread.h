@@ -37,7 +37,12 @@ public:
     static void ResetForTests();
     /// Runs every queued action on the calling thread now. A frame does this; teardown that must let
     /// work stepping through the main thread finish, once frames have stopped, does it by hand.
-    static void Drain();
+    /// Returns whether it ran anything.
+    static bool Drain();
+    /// The game quits: the dispatcher's object goes with the scene objects, and what is posted from now on
+    /// waits, without complaint, for the quit path to drain the queue by hand.
+    static void Close() { closed.store(true); }
+    static bool IsClosed() { return closed.load(); }
 
 protected:
     void Awake() override;
@@ -46,11 +51,14 @@ protected:
 
 private:
     static void Enqueue(std::function<void()> action);
+    /// Posting without a dispatcher is a mistake, unless the game is closing.
+    static void ComplainIfMissing();
 
     /// Read from any thread (ScheduleTask checks it) while the main thread sets and clears it.
     static inline std::atomic<MainThread*> instance = nullptr;
     /// Read from any thread; a default id means no main thread yet.
     static inline std::atomic<std::thread::id> gameThread{};
+    static inline std::atomic<bool> closed = false;
 };
 
 /// The main thread's synchronisation context: it posts through the dispatcher's queue.
@@ -75,8 +83,7 @@ Engine::Task<T> MainThread::ScheduleTask(std::function<T()> func) {
             source.TrySetException(std::current_exception());
         }
     };
-    if (instance.load() == nullptr)
-        Engine::Debug::LogError("Main thread not initialized");
+    ComplainIfMissing();
     if (IsOnMainThread())
         run();
     else

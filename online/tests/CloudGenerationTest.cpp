@@ -186,4 +186,36 @@ TEST_F(CloudGenerationTest, ACacheWithoutAGenerationLoadsAndIsConfirmedByTheObje
     EXPECT_EQ(d->CloudCoins(), 444) << "not overwritten";
 }
 
+TEST_F(CloudGenerationTest, AfterARestartWithoutTheCacheTheSavesStampStillTellsAnotherDevicesWrite) {
+    auto a = Device();
+    ASSERT_TRUE(a->Upload(111));
+    std::shared_ptr<CloudPersistence::SaveFile> saveOfA = a->persistence.file;
+    auto b = Device();
+    ASSERT_TRUE(b->Await(b->store->GetLatestSaveAsync(true)));
+    ASSERT_TRUE(b->Upload(222)) << "B saw A's object last";
+
+    // A starts again: the quit deleted the cache, the save kept its stamp, and B's object has the stamp's
+    // update time.
+    a.reset();
+    CloudPersistence::WipeFileCache();
+    auto restarted = Device();
+    restarted->persistence.file = saveOfA;
+    EXPECT_FALSE(restarted->Upload(333)) << "B's write is not A's last one";
+    restarted->Settle();
+    ASSERT_TRUE(restarted->Offered());
+    EXPECT_EQ(CoinsOf(*restarted->Offered()), 222);
+    EXPECT_EQ(restarted->CloudCoins(), 222) << "not overwritten";
+
+    // The device's own last write, after a restart without the cache, is no foreign one.
+    std::shared_ptr<CloudPersistence::SaveFile> saveOfB = b->persistence.file;
+    b.reset();
+    restarted.reset();
+    CloudPersistence::WipeFileCache();
+    auto again = Device();
+    again->persistence.file = saveOfB;
+    EXPECT_TRUE(again->Upload(224));
+    EXPECT_FALSE(again->Offered());
+    EXPECT_EQ(again->CloudCoins(), 224);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/threading/MainThread.h"
@@ -63,8 +65,11 @@ public:
 
 /// The cloud save rules of one device, with the screens replaced by what the test decides.
 struct DeviceRules {
-    explicit DeviceRules(CloudDevice& device) : device(device) {
+    /// The rules' worker jobs run on the task runner unless `runOnWorker` takes them.
+    explicit DeviceRules(CloudDevice& device, std::function<void(std::function<void()>)> runOnWorker = {})
+        : device(device) {
         CloudSaveModel::Services services;
+        services.runOnWorker = std::move(runOnWorker);
         services.canShowCloudSaveConflictPopup = [this] { return canShow; };
         services.sagaMapOpenStarted = &sagaMapOpens;
         services.reloadWithNewSave = [this](std::shared_ptr<ICloudSaveModel::SaveFile> save) {
@@ -300,6 +305,22 @@ TEST_F(CloudSaveFlowTest, TwoDevicesOfOneAccountNeverOverwriteEachOthersProgress
                 << name;
         }
     }
+}
+
+TEST_F(CloudSaveFlowTest, ACloudCheckWaitingForAWorkerKeepsTheUserBusyUntilItHasRun) {
+    CloudDevice device(folder.Path() / "a", Root(), {{}, false, "p"});
+    std::vector<std::function<void()>> queued;
+    DeviceRules rules(device, [&](std::function<void()> job) { queued.push_back(std::move(job)); });
+    SignIn(device);
+    ASSERT_TRUE(device.RunUntil([&] { return !queued.empty(); }))
+        << "the new connection checked no cloud save";
+    device.Settle();
+    // What ends the user (a quit) waits while it is idle only: the check would then read a gone hub.
+    EXPECT_FALSE(device.user->Idle()) << "the queued check is not counted";
+    for (auto& job : std::exchange(queued, {}))
+        job();
+    EXPECT_TRUE(device.RunUntil([&] { return device.user->Idle(); }));
+    EXPECT_FALSE(device.user->CloudPersistence()->SaveConflictPending()) << "the check ran to its end";
 }
 
 TEST_F(CloudSaveFlowTest, ABadCloudBodyIsAFailedDownloadThatChangesNothing) {

@@ -30,6 +30,7 @@ void GameSaveMetadata::Update(const StorageMetadata* metadata) {
     name = metadata->Name;
     creationTimeMillis = SerializableDateTime::ToBinary(metadata->CreationTimeMillis);
     updatedtimeMillis = SerializableDateTime::ToBinary(metadata->UpdatedTimeMillis);
+    generation = metadata->Generation;
 }
 
 bool GameSaveMetadata::ConflictsWithCloud(const GameSaveMetadata* cloud) const {

@@ -10,7 +10,8 @@
 namespace Quorvane::Persistence {
 
 /// The cloud copy's stamp on a save file: the stored object's name and its creation and update times,
-/// each in the binary date-time form. A save carries one only after it has been synchronised.
+/// each in the binary date-time form, and the object's generation. A save carries one only after it has
+/// been synchronised.
 class GameSaveMetadata {
 public:
     std::string name;
@@ -18,6 +19,9 @@ public:
     std::int64_t creationTimeMillis = 0;
     /// Binary date-time of the cloud object's last update.
     std::int64_t updatedtimeMillis = 0;
+    /// The cloud object's generation when this device last wrote or read it; 0 in stamps of older
+    /// versions, which kept none. Two writes may share a millisecond, never a generation.
+    std::int64_t generation = 0;
 
     GameSaveMetadata() = default;
     /// A stamp taken from the cloud object's metadata.
@@ -29,12 +33,12 @@ public:
     /// The cloud object's last update time (UTC).
     std::chrono::system_clock::time_point UpdatedTimeUtc() const;
 
-    /// Takes the name and times of the cloud object; a null metadata changes nothing.
+    /// Takes the name, times and generation of the cloud object; a null metadata changes nothing.
     void Update(const StorageMetadata* metadata);
     /// Whether this stamp and the cloud's need reconciling: true exactly when the cloud has a stamp.
     bool ConflictsWithCloud(const GameSaveMetadata* cloud) const;
 
-    VELMORA_JSON_RECORD(GameSaveMetadata, name, creationTimeMillis, updatedtimeMillis)
+    VELMORA_JSON_RECORD(GameSaveMetadata, name, creationTimeMillis, updatedtimeMillis, generation)
 };
 
 }  // namespace Quorvane::Persistence

@@ -230,6 +230,9 @@ void RemoteConfigManager::StartRoutine(std::shared_ptr<Core> core, std::shared_p
 Engine::Task<> RemoteConfigManager::FetchRoutine(std::shared_ptr<Core> core,
                                                  std::shared_ptr<std::atomic<bool>> token) {
     try {
+        // A fetch that starts after the manager was disposed (the game quit meanwhile) has nothing to do.
+        if (token->load())
+            co_return;
         if (!core->Available()) {
             Engine::Debug::LogError("Remote config disabled. Firebase unavailable.");
             co_return;

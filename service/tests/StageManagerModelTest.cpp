@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,71 @@ TEST_F(StageManagerModelTest, TheHighestStagesStarsCountOnceItIsCompleted) {
     manager->Dispose();
     manager.reset();
     EXPECT_EQ(Make().CurrentStars(), 7);
+}
+
+// A quit while the results show saves the record as it stands then: the coins credited at the stop must
+// not go without the rest of the win.
+TEST_F(StageManagerModelTest, AWonStageIsWholeInTheRecordFromItsStopAndFinishingItWritesNothingTwice) {
+    IStageManagerModel& stages = Make();
+    Listen({"OnStageStopped"});
+    const int before = wallet.Current();
+    stages.TryStartStage();
+    ASSERT_EQ(energy->CurrentEnergy(), 20);
+    Enter(3);
+    Serve();
+    Serve();
+    Pay(40);
+    Take();
+    Empty();
+    ASSERT_FALSE(stages.IsRunning());
+    EXPECT_EQ(wallet.Current() - before, 40);
+    EXPECT_EQ(data.Stages[0].Stars, 2);
+    EXPECT_EQ(data.Stages[0].Progress, StageProgress::Completed);
+    EXPECT_EQ(data.HighestStage, 1);
+    EXPECT_EQ(data.Stages[1].Progress, StageProgress::Unlocked);
+    const StageLog stop = Take();
+    EXPECT_EQ(std::count(stop.begin(), stop.end(), "energy 25"), 1) << "the win's refund";
+    EXPECT_EQ(std::count(stop.begin(), stop.end(), "OnStarsAcquired 2"), 1);
+    EXPECT_EQ(stages.NextStageIndex(), 0) << "the results still show the stage that was played";
+
+    stages.FinishStage();
+    EXPECT_EQ(stages.NextStageIndex(), 1);
+    EXPECT_EQ(data.HighestStage, 1);
+    EXPECT_EQ(stages.CurrentStars(), 2);
+    const StageLog finish = Take();
+    EXPECT_EQ(std::count(finish.begin(), finish.end(), "stage_win 0 tries 1 stars 2"), 1);
+    for (const std::string& entry : finish) {
+        EXPECT_NE(entry.rfind("energy", 0), 0u) << "refunded twice: " << entry;
+        EXPECT_NE(entry.rfind("OnStarsAcquired", 0), 0u) << "stars counted twice: " << entry;
+    }
+}
+
+TEST_F(StageManagerModelTest, AWonStageContinuedAndWonAgainRecordsItsNewStarsAtTheSecondStopAndUnlocksOnce) {
+    IStageManagerModel& stages = Make();
+    Listen({"OnStageStopped"});
+    stages.TryStartStage();
+    Enter(3);
+    Serve();
+    Empty();
+    ASSERT_EQ(data.Stages[0].Stars, 1);
+    ASSERT_EQ(data.HighestStage, 1);
+
+    spawner.customersSpawned = 3;
+    stages.ContinueStage(0.5f);
+    Enter(2);
+    Serve();
+    Serve();
+    Empty();
+    ASSERT_FALSE(stages.IsRunning());
+    EXPECT_EQ(data.Stages[0].Stars, 3) << "the second stop writes the stars it raised";
+    EXPECT_EQ(data.HighestStage, 1);
+
+    stages.FinishStage();
+    EXPECT_EQ(stages.NextStageIndex(), 1);
+    EXPECT_EQ(data.HighestStage, 1) << "one win unlocks one stage";
+    EXPECT_EQ(data.Stages[2].Progress, StageProgress::Locked);
+    EXPECT_EQ(stages.CurrentStars(), 3);
+    EXPECT_EQ(Take("energy"), (StageLog{"energy 20", "energy 25"})) << "charged once, refunded once";
 }
 
 }  // namespace
