@@ -12,6 +12,7 @@
 #include "app/shell/UIManager.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "economy/energy/EnergyUIPopupTemplate.h"
+#include "economy/quests/ObjectivePointsParticles.h"
 #include "economy/wallets/HardCurrencyParticles.h"
 #include "economy/wallets/SoftCurrencyParticles.h"
 #include "engine/animation/Animator.h"
@@ -221,7 +222,7 @@ GameObject* BuildParticles(Engine::Transform* parent) {
     };
     UIParticles* soft = system.operator()<SoftCurrencyParticles>("SoftCurrencyParticles", "Coin");
     UIParticles* hard = system.operator()<HardCurrencyParticles>("HardCurrencyParticles", "Gem");
-    UIParticles* quest = system("QuestProgressParticles", "Circle");
+    UIParticles* quest = system.operator()<ObjectivePointsParticles>("QuestProgressParticles", "Circle");
     UIParticles* stage = system("StageCompletionParticles", "Star");
     root->AddComponent<UIParticlesManager>()->SetSystems(soft, hard, quest, stage);
     return root;
