@@ -232,6 +232,7 @@ void SagaMapManager::BuildCurrencyCounters() {
             [counter] { return counter ? counter->ParticlePivot() : nullptr; },
             [this, alive]() -> Engine::Transform* { return alive.expired() ? nullptr : StageCoinPivot(); });
         soft->SetSoundEffects(&sfx);
+        soft->SetGameContextProvider(GameSession::Current());
         soft->RefreshDestination();
     }
     if (auto* hard = gems != nullptr ? gems->GetComponent<HardCurrencyParticles>() : nullptr) {

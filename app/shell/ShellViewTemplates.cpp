@@ -216,8 +216,12 @@ Engine::Prefab ParticleIcon(const std::string& sprite) {
 GameObject* BuildParticles(Engine::Transform* parent) {
     GameObject* root = ScreenRoot("UIParticlesManager", parent, CanvasId::UIParticles);
     auto system = [root]<class T = UIParticles>(const std::string& name, const std::string& sprite) {
-        auto* particles = Stretched(name, root->GetTransform())->AddComponent<T>();
+        // Built inactive, so that the system's own set-up on creation finds its template.
+        GameObject* object = Stretched(name, root->GetTransform());
+        object->SetActive(false);
+        auto* particles = object->AddComponent<T>();
         particles->SetSpriteTemplate(ParticleIcon(sprite));
+        object->SetActive(true);
         return particles;
     };
     UIParticles* soft = system.operator()<SoftCurrencyParticles>("SoftCurrencyParticles", "Coin");

@@ -21,8 +21,8 @@ public:
     explicit QuestsUIControllerFactory(IAnalyticsManager& analytics) : analytics(analytics) {}
 
     /// The controller follows `model` at once; `view` must outlive it.
-    std::unique_ptr<IQuestsManagerUIController> Create(IQuestManagerModel& model,
-                                                       Quorvane::Lazy::ILazy<IQuestManagerUIView>& view) const;
+    std::unique_ptr<IQuestsManagerUIController> Create(
+        IQuestManagerModel& model, Quorvane::Lazy::ILazy<IQuestManagerUIView>& view) const;
 
 private:
     IAnalyticsManager& analytics;
