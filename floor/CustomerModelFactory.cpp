@@ -10,7 +10,8 @@
 
 std::unique_ptr<ICustomerModel> CustomerModelFactory::Create(int index) {
     return std::make_unique<CustomerModel>(
-        std::make_unique<AgentMover>(moveSpeed, Settings::CustomerSettings::ROTATION_SPEED, agentMoverUpdater,
+        std::make_unique<AgentMover>(gameSpeedSettings.CustomerMoveSpeed(),
+                                     Settings::CustomerSettings::ROTATION_SPEED, agentMoverUpdater,
                                      Quorvane::TimeProvider::Instance(), runner),
         QuorNavMesh::Instance(), std::make_unique<QuorNavMeshPath>(),
         std::make_unique<CustomerAnimationModel>(index));

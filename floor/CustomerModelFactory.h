@@ -9,16 +9,15 @@
 /// customers' shared updater.
 class CustomerModelFactory final : public ICustomerModelFactory {
 public:
-    /// The walking speed is read now; later changes of the settings reach no customer.
+    /// `gameSpeedSettings` must outlive the factory.
     CustomerModelFactory(ICoroutineRunner& runner, IAgentMoverUpdater& agentMoverUpdater,
                          IGameSpeedSettings& gameSpeedSettings)
-        : runner(runner),
-          agentMoverUpdater(agentMoverUpdater),
-          moveSpeed(gameSpeedSettings.CustomerMoveSpeed()) {}
+        : runner(runner), agentMoverUpdater(agentMoverUpdater), gameSpeedSettings(gameSpeedSettings) {}
+    /// A new customer walks at the speed the settings hold now; customers already made keep theirs.
     std::unique_ptr<ICustomerModel> Create(int index) override;
 
 private:
     ICoroutineRunner& runner;
     IAgentMoverUpdater& agentMoverUpdater;
-    float moveSpeed;
+    IGameSpeedSettings& gameSpeedSettings;
 };

@@ -12,6 +12,8 @@
 #include "app/shell/SceneNames.h"
 #include "app/shell/UIManager.h"
 #include "economy/energy/EnergyUIController.h"
+#include "economy/quests/ObjectivePointsParticles.h"
+#include "economy/quests/QuestManagerTopBarUIView.h"
 #include "economy/wallets/HardCurrencyParticles.h"
 #include "economy/wallets/HardCurrencyUIController.h"
 #include "economy/wallets/IWalletsProvider.h"
@@ -192,6 +194,8 @@ void SagaMapManager::Build(Engine::Scene& scene) {
     animationOrchestrator = std::make_unique<SagaMapAnimationOrchestrator>(
         *drag, view->CameraBounds(), uiManager.FullscreenRaycastBlocker(), *controller, *uiController, *view,
         coroutineRunner.Get(), sfx, &persistentUI.SettingsButton());
+    if (animationsPaused)
+        animationOrchestrator->PauseAnimations();
     BuildCurrencyCounters();
     drag->SetBounds(&view->CameraBounds());
     if (Engine::Camera* camera = Camera())
@@ -228,12 +232,21 @@ void SagaMapManager::BuildCurrencyCounters() {
             [counter] { return counter ? counter->ParticlePivot() : nullptr; },
             [this, alive]() -> Engine::Transform* { return alive.expired() ? nullptr : StageCoinPivot(); });
         soft->SetSoundEffects(&sfx);
+        soft->SetGameContextProvider(GameSession::Current());
         soft->RefreshDestination();
     }
     if (auto* hard = gems != nullptr ? gems->GetComponent<HardCurrencyParticles>() : nullptr) {
         Engine::Weak<HardCurrencyUIView> counter = gemView;
         hard->SetLookup([counter] { return counter ? counter->ParticlePivot() : nullptr; });
         hard->SetSoundEffects(&sfx);
+    }
+    UIParticles* questPoints = particles != nullptr ? particles->QuestProgress() : nullptr;
+    if (auto* points =
+            questPoints != nullptr ? questPoints->GetComponent<ObjectivePointsParticles>() : nullptr) {
+        std::weak_ptr<int> alive = life;
+        points->SetLookup(
+            [this, alive]() -> Engine::Transform* { return alive.expired() ? nullptr : QuestWidgetPivot(); });
+        points->SetSoundEffects(&sfx);
     }
     if (hudModels.wallets == nullptr)
         return;
@@ -246,6 +259,12 @@ void SagaMapManager::BuildCurrencyCounters() {
             std::make_unique<HardCurrencyUIController>(hudModels.wallets->HardCurrencyWallet(), *gemView,
                                                        uiView->InsufficientHCPopup(), gems, *shopModel);
     }
+}
+
+Engine::Transform* SagaMapManager::QuestWidgetPivot() const {
+    MapUIView* mapUI = activeMap != nullptr ? activeMap->UIView() : nullptr;
+    QuestManagerTopBarUIView* widget = mapUI != nullptr ? mapUI->QuestsTopBar() : nullptr;
+    return widget != nullptr ? widget->ParticlesPivot() : nullptr;
 }
 
 Engine::Transform* SagaMapManager::StageCoinPivot() const {
@@ -334,8 +353,18 @@ void SagaMapManager::OnAnimationsFinished() {
     popupManager.TriggerPopups();
 }
 
+void SagaMapManager::PauseAnimations() {
+    animationsPaused = true;
+    // The sequence itself waits too, before it blocks, moves or hides anything: a held end alone would
+    // let the map play under a line that is waiting for its tap.
+    if (animationOrchestrator)
+        animationOrchestrator->PauseAnimations();
+}
+
 void SagaMapManager::ResumeAnimations() {
     animationsPaused = false;
+    if (animationOrchestrator)
+        animationOrchestrator->ResumeAnimations();
     if (!animationsEndPending)
         return;
     animationsEndPending = false;

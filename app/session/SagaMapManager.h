@@ -82,7 +82,7 @@ public:
                      IShopModel& shopModel) override;
     void UpdateActiveMap(IMapManager& mapManager) override;
     bool CanShowCloudSaveConflictPopup() const override;
-    void PauseAnimations() override { animationsPaused = true; }
+    void PauseAnimations() override;
     void ResumeAnimations() override;
     void Dispose() override;
 
@@ -105,11 +105,13 @@ private:
     void DisableSagaMap();
     void BindActiveMap();
     void SetupCamera();
-    /// The coin and gem counters, and where their reward icons land.
+    /// The coin and gem counters, and where their reward icons and the quest points land.
     void BuildCurrencyCounters();
     std::unique_ptr<EnergyUIController> CreateEnergyController();
     /// The landing point of coins during a stage: the active map's progress view.
     Engine::Transform* StageCoinPivot() const;
+    /// Where quest points land: the pivot of the quest widget on the active map's screen.
+    Engine::Transform* QuestWidgetPivot() const;
     void OnAnimationsFinished();
     void PlaySagaMapAnimations();
     void PlayRestaurantUnlockAnimation(ISagaStageController* stage);

@@ -12,6 +12,7 @@
 #include "app/shell/UIManager.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "economy/energy/EnergyUIPopupTemplate.h"
+#include "economy/quests/ObjectivePointsParticles.h"
 #include "economy/wallets/HardCurrencyParticles.h"
 #include "economy/wallets/SoftCurrencyParticles.h"
 #include "engine/animation/Animator.h"
@@ -215,13 +216,17 @@ Engine::Prefab ParticleIcon(const std::string& sprite) {
 GameObject* BuildParticles(Engine::Transform* parent) {
     GameObject* root = ScreenRoot("UIParticlesManager", parent, CanvasId::UIParticles);
     auto system = [root]<class T = UIParticles>(const std::string& name, const std::string& sprite) {
-        auto* particles = Stretched(name, root->GetTransform())->AddComponent<T>();
+        // Built inactive, so that the system's own set-up on creation finds its template.
+        GameObject* object = Stretched(name, root->GetTransform());
+        object->SetActive(false);
+        auto* particles = object->AddComponent<T>();
         particles->SetSpriteTemplate(ParticleIcon(sprite));
+        object->SetActive(true);
         return particles;
     };
     UIParticles* soft = system.operator()<SoftCurrencyParticles>("SoftCurrencyParticles", "Coin");
     UIParticles* hard = system.operator()<HardCurrencyParticles>("HardCurrencyParticles", "Gem");
-    UIParticles* quest = system("QuestProgressParticles", "Circle");
+    UIParticles* quest = system.operator()<ObjectivePointsParticles>("QuestProgressParticles", "Circle");
     UIParticles* stage = system("StageCompletionParticles", "Star");
     root->AddComponent<UIParticlesManager>()->SetSystems(soft, hard, quest, stage);
     return root;

@@ -12,15 +12,17 @@
 #include "app/map/MapDatabases.h"
 #include "app/map/MapUIView.h"
 #include "app/session/IDateTimeProvider.h"
+#include "app/shell/UIManager.h"
 #include "app/tests/LoadedMapTest.h"
+#include "economy/quests/ObjectivePointsParticles.h"
 #include "economy/quests/QuestEntryTopBarUIView.h"
 #include "economy/quests/QuestEntryUIView.h"
 #include "economy/quests/QuestManagerModel.h"
 #include "economy/quests/QuestManagerModelFactory.h"
-#include "economy/quests/QuestManagerTopBarUIController.h"
+#include "economy/quests/QuestManagerTopBarUIControllerFactory.h"
 #include "economy/quests/QuestManagerUIView.h"
 #include "economy/quests/QuestTemplates.h"
-#include "economy/quests/QuestsManagerUIController.h"
+#include "economy/quests/QuestsUIControllerFactory.h"
 #include "economy/quests/QuestsUIViewFactory.h"
 #include "economy/rewards/CurrencyInfo.h"
 #include "engine/camera/Camera.h"
@@ -31,6 +33,7 @@
 #include "persistence/records/QuestProgressData.h"
 #include "persistence/remote_config/holders/RemoteQuestManagerSettings.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
+#include "ui/kit/UIParticlesManager.h"
 
 namespace {
 
@@ -57,16 +60,12 @@ protected:
 
         MapUIView& ui = *map->UIView();
         ui.SetQuestsManagerUIView(QuestsUIViewFactory::CreateLazy(ui.ScreenContentContainer()));
-        screen = std::make_unique<QuestsManagerUIController>(
-            *quests, *ui.QuestsManagerUIView(), *session.AnalyticsManager(),
-            [](const CurrencyRewardSettings& reward) {
-                return CurrencyInfo::GetFormattedCurrency(reward.CurrencyAmount(), reward.CurrencyType(),
-                                                          reward.MapId());
-            });
+        screen =
+            QuestsUIControllerFactory(*session.AnalyticsManager()).Create(*quests, *ui.QuestsManagerUIView());
         ASSERT_NE(ui.QuestsTopBar(), nullptr);
         // The map's top bar keeps the widget hidden, as maps carry no quests of their own.
         ui.QuestsTopBar()->GetGameObject()->SetActive(true);
-        widget = std::make_unique<QuestManagerTopBarUIController>(*quests, *ui.QuestsTopBar(), nullptr);
+        widget = QuestManagerTopBarUIControllerFactory(QuestPoints()).Create(*quests, *ui.QuestsTopBar());
         widget->Initialize();
     }
     void TearDown() override {
@@ -81,6 +80,10 @@ protected:
     static void Frames(int count) {
         StepUntil([] { return false; }, count);
     }
+    /// The session's quest-point particles.
+    static UIParticles* QuestPoints() {
+        return GameSession::Current()->UIManager()->Particles()->QuestProgress();
+    }
     QuestManagerUIView& Screen() const {
         return dynamic_cast<QuestManagerUIView&>(map->UIView()->QuestsManagerUIView()->Value());
     }
@@ -88,8 +91,8 @@ protected:
     QuestProgressData data;
     std::unique_ptr<QuestManagerModel> quests;
     std::unique_ptr<IBottomBarModel> bar;
-    std::unique_ptr<QuestsManagerUIController> screen;
-    std::unique_ptr<QuestManagerTopBarUIController> widget;
+    std::unique_ptr<IQuestsManagerUIController> screen;
+    std::unique_ptr<IQuestManagerTopBarUIController> widget;
 };
 
 // The screen rectangle of a UI element, in pixels from the top-left.
@@ -166,6 +169,12 @@ TEST_F(QuestsOverTheMapTest, AHeadlessRenderOfTheOpenScreenDrawsItsThreeEntries)
         EXPECT_GT(ShadesIn(shot, RectOnScreen(*description, *map->UIView()->Canvas(), shot.height)), 3)
             << "entry " << i << " shows no description";
     }
+}
+
+TEST_F(QuestsOverTheMapTest, TheSessionsQuestPointsLandOnTheQuestWidgetOfTheActiveMapsScreen) {
+    UIParticles* points = QuestPoints();
+    ASSERT_NE(dynamic_cast<ObjectivePointsParticles*>(points), nullptr) << "the session's quest-point effect";
+    EXPECT_EQ(points->Destination(), map->UIView()->QuestsTopBar()->ParticlesPivot());
 }
 
 }  // namespace

@@ -70,12 +70,11 @@ void EnergyModel::Initialize() {
     }
     initialized = true;
     isFTUECompleted = initialHighestStage > settings.FtueStage();
-    int energy = data.Energy;
-    // The infinite value of the first stages, or what a stage started with it left, is out of reach of
-    // any refill once those stages are behind the player: a full bar instead.
-    if (data.IsNullEnergy() || (isFTUECompleted && energy > INFINITE_ENERGY / 2))
-        energy = MaxEnergy();
-    SetCurrentEnergy(energy);
+    // The saved energy stands, the infinite value included, so the HUD and the popup see what was saved.
+    // Once the first stages are behind the player, the infinite value (or what a stage started with it
+    // left) is out of reach of any refill: the next map opening turns it into a full bar.
+    firstStagesLeftover = isFTUECompleted && data.Energy > INFINITE_ENERGY / 2;
+    SetCurrentEnergy(data.IsNullEnergy() ? MaxEnergy() : data.Energy);
     if (data.IsNullLastRechargeTime())
         SetLastRechargeTime(dateTimeProvider.UtcNow());
     StartRegeneration();
@@ -143,14 +142,20 @@ void EnergyModel::RestoreUsingStageCost() {
         Restore(settings.StagePlayCost());
 }
 
+bool EnergyModel::IsBeforeToday(TimePoint stamp) const {
+    return LocalMidnightOf(stamp) < dateTimeProvider.Today();
+}
+
 bool EnergyModel::WasLastRechargeBeforeToday() const {
-    const TimePoint lastRestart =
-        data.IsNullLastDailyRestartTime() ? data.LastRechargeTime : data.LastDailyRestartTime;
-    return LocalMidnightOf(lastRestart) < dateTimeProvider.Today();
+    return IsBeforeToday(data.LastRechargeTime);
 }
 
 void EnergyModel::ApplyDailyRestart() {
-    if (WasLastRechargeBeforeToday()) {
+    // The video count has its own stamp: regeneration moves the recharge time every period, which
+    // would keep yesterday's count alive on a day the bar refilled by itself.
+    const TimePoint lastRestart =
+        data.IsNullLastDailyRestartTime() ? data.LastRechargeTime : data.LastDailyRestartTime;
+    if (IsBeforeToday(lastRestart)) {
         data.DailyWatchedRewardedVideos = 0;
         data.LastDailyRestartTime = dateTimeProvider.UtcNow();
     } else if (data.IsNullLastDailyRestartTime()) {
@@ -179,8 +184,12 @@ void EnergyModel::RestoreUsingRewardedVideo() {
 }
 
 void EnergyModel::CheckForInfiniteEnergy(int stage) {
-    if (isFTUECompleted)
+    if (isFTUECompleted) {
+        if (firstStagesLeftover && data.Energy > INFINITE_ENERGY / 2)
+            SetCurrentEnergy(MaxEnergy());
+        firstStagesLeftover = false;
         return;
+    }
     if (stage <= settings.FtueStage()) {
         SetCurrentEnergy(INFINITE_ENERGY);
         return;

@@ -75,6 +75,8 @@ private:
     void StartRegeneration();
     Engine::Routine RegenerationRoutine();
     void RegenerationStep();
+    /// Whether the local day of `stamp` is before today.
+    bool IsBeforeToday(TimePoint stamp) const;
     /// Restarts the daily count of rewarded videos on a later local day than the last restart.
     void ApplyDailyRestart();
     bool HasAdsLeft() const;
@@ -86,6 +88,9 @@ private:
     IAnalyticsManager& analyticsManager;
     int initialHighestStage;
     bool isFTUECompleted = false;
+    /// A saved energy left from the first stages' infinite value while those stages are already behind
+    /// the player: the next map opening turns it into a full bar.
+    bool firstStagesLeftover = false;
     bool initialized = false;
     bool disposed = false;
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "economy/quests/IQuestManagerModel.h"
+#include "economy/quests/IQuestManagerTopBarUIController.h"
 #include "economy/quests/IQuestManagerTopBarUIView.h"
 #include "economy/quests/QuestEntryTopBarUIController.h"
-#include "foundation/core/IDisposable.h"
 
 class UIParticles;
 
 /// The quest widget: its slots follow the visible quests, its bar the claimed count, its button opens the
 /// quests screen and each quest-point particle that reaches it bounces it.
-class QuestManagerTopBarUIController final : public IDisposable {
+class QuestManagerTopBarUIController final : public IQuestManagerTopBarUIController {
 public:
     /// `rewardParticles` may be null (no quest-point effect).
     QuestManagerTopBarUIController(IQuestManagerModel& model, IQuestManagerTopBarUIView& view,
@@ -21,7 +21,7 @@ public:
     QuestManagerTopBarUIController& operator=(const QuestManagerTopBarUIController&) = delete;
     ~QuestManagerTopBarUIController() override;
 
-    void Initialize();
+    void Initialize() override;
     /// Adds missing slots and refreshes them.
     void Sync();
     void Dispose() override;

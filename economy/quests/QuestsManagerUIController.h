@@ -5,14 +5,14 @@
 
 #include "economy/quests/IQuestManagerModel.h"
 #include "economy/quests/IQuestManagerUIView.h"
+#include "economy/quests/IQuestsManagerUIController.h"
 #include "economy/quests/QuestEntryUIController.h"
-#include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
 #include "online/IAnalyticsManager.h"
 
 /// Drives the quests screen: opens and closes it with the bottom-bar panel, shows the visible quests in
 /// its entries and plays the claim sequence (fade-out, slides, arrival), refusing claims while it runs.
-class QuestsManagerUIController final : public IDisposable {
+class QuestsManagerUIController final : public IQuestsManagerUIController {
 public:
     QuestsManagerUIController(IQuestManagerModel& model, Quorvane::Lazy::ILazy<IQuestManagerUIView>& view,
                               IAnalyticsManager& analytics, QuestEntryUIController::RewardText rewardText);

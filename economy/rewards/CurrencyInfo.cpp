@@ -76,12 +76,16 @@ std::string CurrencyInfo::GetLocalizedName(CurrencyType type) {
     return {};
 }
 
+const CurrencyUIInfo& CurrencyInfo::GetUIInfo(MapId mapId, CurrencyType type) {
+    return Currencies().Get(mapId, type);
+}
+
 const std::string& CurrencyInfo::GetEmojiIcon(MapId mapId, CurrencyType type) {
-    return Currencies().Get(mapId, type).EmojiIcon();
+    return GetUIInfo(mapId, type).EmojiIcon();
 }
 
 const std::string& CurrencyInfo::GetHighQualityIcon(MapId mapId, CurrencyType type) {
-    return Currencies().Get(mapId, type).HighQualityIcon();
+    return GetUIInfo(mapId, type).HighQualityIcon();
 }
 
 std::string CurrencyInfo::ToFormattedString(int value, CurrencyType) {

@@ -9,6 +9,8 @@
 
 /// An amount of a currency as shown to the player, with the texts and icons every price, counter and
 /// reward label is made of.
+class CurrencyUIInfo;
+
 struct CurrencyInfo {
     /// What follows a currency's icon name to name its timer icon.
     static constexpr const char* TIMER_EMOJI_SUFFIX = "Timer";
@@ -41,6 +43,9 @@ struct CurrencyInfo {
     static std::string GetTimerEmoji(MapId mapId, CurrencyType type);
     /// The currency's localized name; empty for a type that is neither coins nor gems.
     static std::string GetLocalizedName(CurrencyType type);
+    /// The currency's row in the currency visual table; an InvalidOperationException when the table is
+    /// missing or has no such row.
+    static const CurrencyUIInfo& GetUIInfo(MapId mapId, CurrencyType type);
     /// The inline icon of the currency's row in the currency visual table.
     static const std::string& GetEmojiIcon(MapId mapId, CurrencyType type);
     /// The large icon of the currency's row in the currency visual table.

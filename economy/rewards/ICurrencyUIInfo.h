@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// How one currency (of one map, for coins) is drawn.
@@ -9,6 +10,8 @@ class ICurrencyUIInfo {
 public:
     virtual ~ICurrencyUIInfo() = default;
     virtual ::CurrencyType CurrencyType() const = 0;
+    /// The tint of the shine that flashes where the currency's reward icons land.
+    virtual Engine::Color GlowColor() const = 0;
     /// The small inline icon.
     virtual const std::string& EmojiIcon() const = 0;
     /// The large icon.

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/context/IGameContextProvider.h"
+#include "economy/rewards/CurrencyDatabase.h"
 #include "economy/tests/FakeAnalyticsManager.h"
+#include "economy/wallets/HardCurrencyParticles.h"
 #include "economy/wallets/HardCurrencyUIController.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/SoftCurrencyParticles.h"
@@ -92,14 +95,17 @@ protected:
         auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name, canvasObject->GetTransform());
         go->SetActive(false);
         auto* particles = go->AddComponent<T>();
-        particles->SetSpriteTemplate({"Icon", [](Engine::Transform* parent) {
-                                          auto* icon = Engine::GameObject::CreateWith<Engine::RectTransform>(
-                                              "Icon", parent);
-                                          icon->AddComponent<Engine::Image>();
-                                          return icon;
-                                      }});
+        particles->SetSpriteTemplate(IconTemplate());
         go->SetActive(true);
         return particles;
+    }
+    /// A flying icon: one image showing the gem.
+    static Engine::Prefab IconTemplate() {
+        return {"Icon", [](Engine::Transform* parent) {
+                    auto* icon = Engine::GameObject::CreateWith<Engine::RectTransform>("Icon", parent);
+                    icon->AddComponent<Engine::Image>()->SetSprite("Gem");
+                    return icon;
+                }};
     }
     void MakeControllers() {
         coins = std::make_unique<SoftCurrencyUIController>(MapId::Restaurant1, coinWallet, *coinView,
@@ -201,6 +207,79 @@ TEST_F(CurrencyCountersTest, ARefusedGemPaymentOpensThePopupWithTheShortfallWhos
     EXPECT_FALSE(popup->IsOpen()) << "a disposed counter opens nothing";
     gemButton->OnDelayedClick().Invoke();
     EXPECT_EQ(shop.calls.size(), 2u);
+}
+
+/// A game session's context changes, on demand.
+class ContextChanges final : public IGameContextProvider {
+public:
+    IGameContextModel* ActiveContext() const override { return nullptr; }
+    Engine::Event<>& OnGameContextChange() override { return change; }
+    Engine::Event<>& OnGameContextInitialized() override { return initialized; }
+    void ChangeGameContext(MapId) override { change.Invoke(); }
+    Engine::Event<> change, initialized;
+};
+
+class RewardParticlesSetUpTest : public CurrencyCountersTest {
+protected:
+    /// A particle system made as the UI particles manager makes it, with a shine of two images (one of
+    /// them inactive) that is there when the system is created.
+    template <class T>
+    T* WithShine(const char* name) {
+        auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name, canvasObject->GetTransform());
+        go->SetActive(false);
+        auto* particles = go->AddComponent<T>();
+        particles->SetSpriteTemplate(IconTemplate());
+        auto* shine = Engine::GameObject::CreateWith<Engine::RectTransform>("Shine", go->GetTransform());
+        shine->AddComponent<Engine::Image>();
+        auto* ray = Engine::GameObject::CreateWith<Engine::RectTransform>("Ray", shine->GetTransform());
+        ray->AddComponent<Engine::Image>();
+        ray->SetActive(false);
+        particles->SetShineOnDie(shine);
+        go->SetActive(true);
+        return particles;
+    }
+    static std::vector<Engine::Color> ShineColors(UIParticles& particles) {
+        std::vector<Engine::Color> colors;
+        for (auto* image : particles.ShineOnDie()->GetComponentsInChildren<Engine::Image>(true))
+            colors.push_back(image->GetColor());
+        return colors;
+    }
+    static const CurrencyUIInfo& Row(MapId map, CurrencyType type) {
+        return CurrencyDatabase::Instance()->Get(map, type);
+    }
+};
+
+TEST_F(RewardParticlesSetUpTest, GemParticlesTakeTheGemIconAndGlowOfTheCurrencyTableWhenCreated) {
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    const CurrencyUIInfo& gems = Row(MapId::Invalid, CurrencyType::Hard);
+    ASSERT_NE(gems.GlowColor(), Engine::Color::White()) << "the table gives the gems a glow of their own";
+    auto* particles = WithShine<HardCurrencyParticles>("GemParticles");
+    EXPECT_EQ(particles->Sprite()->GetComponent<Engine::Image>()->Sprite(), gems.EmojiIcon());
+    EXPECT_EQ(ShineColors(*particles), std::vector<Engine::Color>(2, gems.GlowColor()));
+    particles->SetLookup([this] { return gemView->ParticlePivot(); });
+    particles->CreateAndPlay(2, Engine::Vector3{100, 100, 0});
+    ASSERT_FALSE(particles->Particles().empty());
+    EXPECT_EQ(particles->Particles().front()->GetComponent<Engine::Image>()->Sprite(), gems.EmojiIcon())
+        << "every flying icon is a copy of the template's look";
+}
+
+TEST_F(RewardParticlesSetUpTest, CoinParticlesTintTheirShineWhenCreatedAndAgainAtEveryContextChange) {
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    const Engine::Color glow = Row(MapId::Restaurant1, CurrencyType::Soft).GlowColor();
+    ASSERT_NE(glow, Engine::Color::White());
+    auto* particles = WithShine<SoftCurrencyParticles>("CoinParticles");
+    EXPECT_EQ(ShineColors(*particles), std::vector<Engine::Color>(2, glow));
+
+    ContextChanges session;
+    particles->SetGameContextProvider(&session);
+    for (auto* image : particles->ShineOnDie()->GetComponentsInChildren<Engine::Image>(true))
+        image->SetColor(Engine::Color::White());
+    session.ChangeGameContext(MapId::Restaurant2);
+    EXPECT_EQ(ShineColors(*particles), std::vector<Engine::Color>(2, glow))
+        << "every map shows the first map's coins";
+
+    Engine::GameObject::DestroyImmediate(particles->GetGameObject());
+    session.ChangeGameContext(MapId::Restaurant1);  // reaches a destroyed system no more
 }
 
 }  // namespace

@@ -224,20 +224,32 @@ TEST_F(EnergyModelTest, ANewSaveStartsFullAndTurnsInfiniteAtTheFirstMapOpeningOf
     EXPECT_EQ(energy.CurrentEnergy(), 10);
 }
 
-TEST_F(EnergyModelTest, SavedEnergyNoRefillCanReachBecomesAFullBarOnceTheFirstStagesAreOver) {
+TEST_F(EnergyModelTest, SavedEnergyStandsAtInitializeAndALeftoverOfTheFirstStagesFillsTheBarAtTheMapOpening) {
     settings.ftueStage = 2;
     struct Case {
         int highestStage;
         int saved;
-        int expected;
+        int afterMapOpening;
     };
     for (const Case& c : {Case{3, INT_MAX - 5, 10}, Case{3, INT_MAX, 10}, Case{3, 40, 40},
-                          Case{2, INT_MAX, INT_MAX}, Case{2, INT_MAX - 5, INT_MAX - 5}}) {
+                          Case{2, INT_MAX, INT_MAX}, Case{2, INT_MAX - 5, INT_MAX}}) {
+        SCOPED_TRACE(testing::Message() << "highest stage " << c.highestStage << ", saved " << c.saved);
         data = EnergyData{};
         data.Energy = c.saved;
         data.LastRechargeTime = clock.now;
-        EXPECT_EQ(Make(c.highestStage).CurrentEnergy(), c.expected)
-            << "highest stage " << c.highestStage << ", saved " << c.saved;
+        popups.clear();
+        EnergyModel& energy = Make(c.highestStage);
+        EXPECT_EQ(energy.CurrentEnergy(), c.saved) << "Initialize keeps what was saved";
+        energy.TryOpenPopup(EnergyPopupTrigger::TopBarButton);
+        if (c.saved == INT_MAX) {
+            EXPECT_TRUE(popups.empty()) << "infinite energy opens no popup, not even a failure";
+        }
+        energy.CheckForInfiniteEnergy(c.highestStage);
+        EXPECT_EQ(energy.CurrentEnergy(), c.afterMapOpening);
+        energy.Restore(INT_MAX);
+        energy.CheckForInfiniteEnergy(c.highestStage + 1);
+        EXPECT_EQ(energy.CurrentEnergy(), c.highestStage > 2 ? INT_MAX : 10)
+            << "the leftover is turned into a full bar once only";
     }
 }
 
@@ -404,6 +416,29 @@ TEST_F(EnergyGemRefillTest, ThePriceRestartsAtInitializeOnlyWhenNothingWasRechar
     data.HardCurrencyCost = 0;
     Refill(0).Initialize();
     EXPECT_EQ(refill->Cost(), 10) << "never set";
+}
+
+TEST_F(EnergyGemRefillTest, APurchaseBeforeMidnightResetsThePriceAtTheNextRestartEvenAfterThePopupOpened) {
+    ZoneGuard zone("UTC");
+    settings.energyHCCost = 10;
+    settings.maxEnergy = 100;
+    settings.timePerEnergy = 100000;  // no period ends: regeneration leaves the stamp alone
+    clock.now = Utc(2026, 6, 10, 23, 50);
+    data.Energy = 2;
+    data.LastRechargeTime = clock.now;
+    auto& buy = Refill(1000);
+    buy.Initialize();
+    buy.Buy();
+    ASSERT_EQ(buy.Cost(), 15);
+
+    clock.now = Utc(2026, 6, 11, 0, 5);
+    model->TryOpenPopup(EnergyPopupTrigger::TopBarButton);  // restarts the day's video count
+    ASSERT_TRUE(model->WasLastRechargeBeforeToday()) << "the last recharge is yesterday's purchase";
+
+    // The next session.
+    refill.reset();
+    Refill(1000).Initialize();
+    EXPECT_EQ(refill->Cost(), 10) << "nothing was recharged today: the day's first price";
 }
 
 TEST_F(EnergyGemRefillTest, TheButtonFollowsTheGemsUnlessTheShopCanMakeUpTheShortfall) {

@@ -4,17 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "economy/quests/ObjectivePointsParticles.h"
 #include "economy/quests/QuestEntryUIView.h"
 #include "economy/quests/QuestManagerTopBarUIController.h"
+#include "economy/quests/QuestManagerTopBarUIControllerFactory.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "economy/quests/QuestManagerUIView.h"
 #include "economy/quests/QuestTemplates.h"
 #include "economy/quests/QuestsManagerUIController.h"
+#include "economy/quests/QuestsUIControllerFactory.h"
 #include "economy/quests/QuestsUIViewFactory.h"
+#include "economy/quests/StageQuestUIView.h"
 #include "economy/tests/QuestTestSupport.h"
+#include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/kit/ViewBuilder.h"
 
 namespace {
@@ -179,6 +186,26 @@ TEST_F(QuestsScreenTest, AnEntryWhoseFirstRewardIsNoCurrencyShowsNoRewardText) {
     EXPECT_TRUE(screen.At(1).active);
 }
 
+TEST_F(QuestsScreenTest, TheScreenFactoryBuildsAControllerThatShowsTheRewardWithItsCurrencyIcon) {
+    const GenericRewardSettings coins(CurrencyRewardSettings(CurrencyType::Soft, 25, MapId::Restaurant1),
+                                      std::nullopt);
+    const GenericRewardSettings gems(CurrencyRewardSettings(CurrencyType::Hard, 1500, MapId::Invalid),
+                                     std::nullopt);
+    Started(
+        {QuestMapSettings(1, A, 1, std::nullopt, {coins}), QuestMapSettings(2, B, 1, std::nullopt, {gems})});
+    std::unique_ptr<IQuestsManagerUIController> made =
+        QuestsUIControllerFactory(questAnalytics).Create(*model, *holder);
+    model->Open(true, BottomBarRequestSource::BottomBar);
+    Frames(2);
+    Screen& screen = holder->screen;
+    EXPECT_TRUE(screen.open);
+    EXPECT_EQ(screen.At(0).reward, "<sprite name=Soft0> 25");
+    EXPECT_EQ(screen.At(1).reward, "<sprite name=Hard> 1500") << "the plain amount, without grouping";
+    made->Dispose();
+    model->Open(true, BottomBarRequestSource::BottomBar);
+    EXPECT_EQ(questAnalytics.sent.size(), 1u) << "a disposed controller follows the model no more";
+}
+
 /// A widget slot that keeps its look.
 class Slot final : public IQuestEntryTopBarUIView {
 public:
@@ -279,6 +306,71 @@ TEST_F(QuestTest, TheWidgetEndsEveryBounceAtItsRestingScale) {
     }
     Frames(20);
     EXPECT_EQ(container->GetTransform()->LocalScale(), (Engine::Vector3{1, 1, 1}));
+}
+
+TEST_F(QuestTest, TheWidgetFactoryHandsTheQuestPointsToTheWidgetWhichBouncesAsTheyLandOnItsPivot) {
+    Engine::Canvas* canvas = ViewBuilder::MakeCanvas("Screens", nullptr, CanvasId::FullscreenUI);
+    Engine::GameObject* root =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("QuestsTopBar", canvas->GetTransform());
+    Engine::GameObject* container =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("Progress", root->GetTransform());
+    Engine::GameObject* pivot =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("Pivot", root->GetTransform());
+    pivot->GetTransform()->SetPosition({300, 800, 0});
+    auto* widget = root->AddComponent<QuestManagerTopBarUIView>();
+    QuestManagerTopBarUIView::Parts parts;
+    parts.progressContainer = container->GetTransform();
+    parts.particlesPivot = pivot->GetTransform();
+    widget->SetParts(parts);
+
+    auto* flying =
+        Engine::GameObject::CreateWith<Engine::RectTransform>("QuestPoints", canvas->GetTransform());
+    auto* points = flying->AddComponent<ObjectivePointsParticles>();
+    points->SetSpriteTemplate({"Icon", [](Engine::Transform* parent) {
+                                   auto* icon =
+                                       Engine::GameObject::CreateWith<Engine::RectTransform>("Icon", parent);
+                                   icon->AddComponent<Engine::Image>();
+                                   return icon;
+                               }});
+    points->SetLookup([widget] { return widget->ParticlesPivot(); });
+
+    auto& quests = Started({Quest(1, A, 1), Quest(2, B, 100)});
+    auto controller = QuestManagerTopBarUIControllerFactory(points).Create(quests, *widget);
+    controller->Initialize();
+    EXPECT_EQ(points->CreateAndPlay(2, Engine::Vector3{300, 700, 0}), 2);
+    EXPECT_EQ(points->Destination(), pivot->GetTransform()) << "the widget's pivot, looked up on first use";
+    int landed = 0;
+    points->OnParticleReachedDestination().Add([&] { ++landed; });
+    bool bounced = false;
+    for (int frame = 0; frame < 120 && landed < 2; ++frame) {
+        Frames(1);
+        bounced = bounced || container->GetTransform()->LocalScale().x > 1.0f;
+    }
+    EXPECT_EQ(landed, 2);
+    Frames(2);
+    bounced = bounced || container->GetTransform()->LocalScale().x > 1.0f;
+    EXPECT_TRUE(bounced) << "each landing bounces the widget";
+    Frames(30);
+    EXPECT_EQ(container->GetTransform()->LocalScale(), (Engine::Vector3{1, 1, 1}));
+    controller->Dispose();
+}
+
+TEST(StageQuestUIViewTest, ResetTakesEveryEntryViewAmongTheChildrenInactiveOnesIncluded) {
+    Engine::Runtime::Reset();
+    Engine::GameObject* root = Engine::GameObject::Create("StageQuests");
+    auto* stage = root->AddComponent<StageQuestUIView>();
+    EXPECT_TRUE(stage->Entries().empty());
+    std::vector<QuestEntryUIView*> made;
+    for (int i = 0; i < 3; ++i) {
+        Engine::GameObject* child = Engine::GameObject::Create("Entry", root->GetTransform());
+        made.push_back(child->AddComponent<QuestEntryUIView>());
+        if (i == 1)
+            child->SetActive(false);
+    }
+    Engine::GameObject::Create("Other", root->GetTransform());
+    stage->Reset();
+    EXPECT_EQ(stage->Entries(), made);
+    Engine::Runtime::Reset();
 }
 
 }  // namespace

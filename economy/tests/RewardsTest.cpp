@@ -151,6 +151,37 @@ TEST(CurrencyDatabaseTest, TheDefaultTableHasACoinRowPerMapAndAGemRow) {
     EXPECT_THROW(database->GetByMap(MapId::Generic), Quorvane::InvalidOperationException);
 }
 
+TEST(AbsoluteCurrencyDisplayTest, NamesIconsAndTextsFollowTheCurrencyAndItsMap) {
+    Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    PlayerData player;
+    FakeAnalyticsManager analytics;
+    StartingGems gemSettings;
+    WalletsManager wallets(player, analytics, gemSettings);
+    const AbsoluteCurrency coins(wallets, 1234567, CurrencyType::Soft, MapId::Restaurant3);
+    const AbsoluteCurrency gems(wallets, 25, CurrencyType::Hard, MapId::Invalid);
+    const AbsoluteCurrency other(wallets, 25, static_cast<CurrencyType>(7), MapId::Restaurant1);
+
+    EXPECT_EQ(coins.IntValue(), 1234567);
+    EXPECT_EQ(coins.EmojiName(), "Soft0");
+    EXPECT_EQ(gems.EmojiName(), "Hard");
+    EXPECT_EQ(coins.Emoji(), "<sprite name=Soft0> ");
+    EXPECT_EQ(coins.Icon(), "Soft0");
+    EXPECT_EQ(gems.Icon(), "Hard");
+    EXPECT_EQ(&coins.UIInfo(), &CurrencyDatabase::Instance()->Get(MapId::Restaurant3, CurrencyType::Soft));
+    EXPECT_EQ(coins.UIInfo().MapId(), MapId::Restaurant3) << "coin looks are chosen by map";
+    EXPECT_EQ(gems.UIInfo().CurrencyType(), CurrencyType::Hard);
+    EXPECT_EQ(coins.ToFormattedString(), "1 234 567");
+    EXPECT_EQ(coins.ToEmojiString(), "<sprite name=Soft0> 1 234 567");
+    EXPECT_EQ(gems.ToEmojiString(), "<sprite name=Hard> 25");
+    EXPECT_EQ(other.ToEmojiString(), "") << "no icon and no amount for another currency";
+    EXPECT_EQ(coins.LocalizedName(), CurrencyInfo::GetLocalizedName(CurrencyType::Soft));
+    EXPECT_EQ(AbsoluteCurrency::GetLocalizedName(CurrencyType::Hard),
+              CurrencyInfo::GetLocalizedName(CurrencyType::Hard));
+    EXPECT_EQ(other.LocalizedName(), "");
+    EXPECT_EQ(coins.ToString(), AbsoluteCurrency::genericCurrency().Value())
+        << "the generic text has an empty term: without a translation it shows nothing";
+}
+
 class Catalog final : public ICatalogSettings {
 public:
     Engine::Event<>& OnUpdate() override { return update; }

@@ -221,7 +221,7 @@ TEST_F(UpgradableEntityManagerModelTest, CooksNeedARoutineHostAndAMapNeedsSettin
     EXPECT_THROW(model.Initialize(nullptr), Quorvane::InvalidOperationException);
 }
 
-TEST_F(UpgradableEntityManagerModelTest, RecipeCountsFollowStagesAndUnlocksButNeverFall) {
+TEST_F(UpgradableEntityManagerModelTest, RecipeCountsFollowTheStartedStageAndUnlocksAlsoWhenTheyFall) {
     recipes.Recipes[0] = RecipesUnlockedData(2, 0);
     recipes.Recipes[1] = RecipesUnlockedData(0, 0);  // saves with counts are not rebuilt
     auto& model = Make(
@@ -235,13 +235,22 @@ TEST_F(UpgradableEntityManagerModelTest, RecipeCountsFollowStagesAndUnlocksButNe
     EXPECT_EQ(Shown(dishes), (std::vector<bool>{true, true, true, false}));
     stages.Start(4);  // 4 dishes
     EXPECT_EQ(recipes.Recipes[0], RecipesUnlockedData(4, 1));
-    // A new session replays stage 1: the counts of stage 4 stay.
+    // A new session replays stage 1: the counts follow it down to its two dishes, and the dishes it
+    // does not have offer no upgrade.
     auto& replay = Make(
         {EntityMap(4, 1), EntityMap(4, 1, 0, MapId::Restaurant2), EntityMap(4, 1, 0, MapId::Restaurant3)});
     replay.Initialize(&progression);
+    const auto& replayed = replay.GetProducts(MapId::Restaurant1);
+    EXPECT_EQ(Shown(replayed), (std::vector<bool>{true, true, true, true}));
+    replayed[0]->Handler().SetLevel(3);  // at their maximum
+    replayed[1]->Handler().SetLevel(3);
+    replay.GetAppliances(MapId::Restaurant1)[0]->Handler().SetLevel(2);
+    coins.Earn(100000, CurrencyEarnSource::Table);
+    ASSERT_TRUE(replay.CheckForUpgrades(MapId::Restaurant1)) << "dishes 2 and 3 can be upgraded";
     stages.Start(1);
-    EXPECT_EQ(recipes.Recipes[0], RecipesUnlockedData(4, 1));
-    EXPECT_EQ(Shown(replay.GetProducts(MapId::Restaurant1)), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(recipes.Recipes[0], RecipesUnlockedData(2, 1));
+    EXPECT_EQ(Shown(replayed), (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(replay.CheckForUpgrades(MapId::Restaurant1)) << "stage 1 has no dish 2 or 3";
 
     // A map without a record hides everything and gets no record.
     EXPECT_EQ(Shown(replay.GetProducts(MapId::Restaurant3)), (std::vector<bool>(4, false)));

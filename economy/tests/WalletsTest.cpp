@@ -117,11 +117,19 @@ TEST_F(WalletTest, EarningAddsToBalanceAndTotalAndRaisesTheChangeBeforeTheEarn) 
     EXPECT_TRUE(analytics.sent.empty()) << "earning is never reported";
 }
 
-TEST_F(WalletTest, BadAmountsChangeNothingRaiseNothingAndAreLogged) {
-    Testing::LogCapture logs;
+TEST_F(WalletTest, ANegativeEarnIsAddedWithItsSignAndRaisesTheEarnEvents) {
     gems = {.TotalEarned = 10, .Current = 10};
     wallet.Earn(-5, CurrencyEarnSource::Hack);
-    wallet.EarnSilent(-5, CurrencyEarnSource::Hack);
+    wallet.EarnSilent(-3, CurrencyEarnSource::Hack);
+    EXPECT_EQ(gems.Current, 2);
+    EXPECT_EQ(gems.TotalEarned, 2);
+    EXPECT_EQ(log.events, (Events{"Change(5)", "Earn(-5,3)", "Change(2)", "EarnSilent(-3,3)"}));
+    EXPECT_TRUE(analytics.sent.empty());
+}
+
+TEST_F(WalletTest, NegativeSpendsChangeNothingRaiseNothingAndAreLogged) {
+    Testing::LogCapture logs;
+    gems = {.TotalEarned = 10, .Current = 10};
     EXPECT_FALSE(wallet.Spend(-5, CurrencySpendSource::Hack));
     EXPECT_FALSE(wallet.SpendSilent(INT_MIN, CurrencySpendSource::Hack));
     EXPECT_EQ(gems.Current, 10);
@@ -129,9 +137,8 @@ TEST_F(WalletTest, BadAmountsChangeNothingRaiseNothingAndAreLogged) {
     EXPECT_TRUE(log.events.empty());
     EXPECT_TRUE(analytics.sent.empty());
     EXPECT_EQ(
-        logs.Count(Engine::LogType::Error, "[HardCurrencyWalletModel] Refused to earn a negative amount: -5"),
+        logs.Count(Engine::LogType::Error, "[HardCurrencyWalletModel] Refused to spend a negative amount"),
         2);
-    EXPECT_EQ(logs.Count(Engine::LogType::Error, "Refused to spend a negative amount"), 2);
 }
 
 TEST_F(WalletTest, SumsStopAtTheLargestWholeNumberAndCanSpendNeverOverflows) {

@@ -33,12 +33,6 @@ bool AnyUpgradable(const std::vector<T*>& entities) {
                        [](const T* entity) { return entity->CanUpgrade() && entity->Visibility(); });
 }
 
-/// The larger of each count: unlocked dishes and appliances never lock again.
-void Raise(RecipesUnlockedData& record, const RecipesUnlockedData& counts) {
-    record.OrdersCount = std::max(record.OrdersCount, counts.OrdersCount);
-    record.AppliancesCount = std::max(record.AppliancesCount, counts.AppliancesCount);
-}
-
 }  // namespace
 
 UpgradableEntityManagerModel::UpgradableEntityManagerModel(
@@ -231,7 +225,7 @@ void UpgradableEntityManagerModel::RebuildUnlockCounts() {
             lastStartedStage = tried ? h : h - 1;
         }
         if (auto counts = StageCounts(referenceStage))
-            Raise(recipesUnlocked.Recipes[k], *counts);
+            recipesUnlocked.Recipes[k] = *counts;
     }
 }
 
@@ -247,7 +241,7 @@ void UpgradableEntityManagerModel::HandleStageStarted() {
     if (record == recipesUnlocked.Recipes.end())
         return;
     if (auto counts = StageCounts(stage))
-        Raise(record->second, *counts);
+        record->second = *counts;
     ApplyRecipeVisibility(static_cast<MapId>(restaurant), record->second);
 }
 
@@ -258,7 +252,7 @@ void UpgradableEntityManagerModel::HandleHighestUnlockedRestaurantIncreased() {
     auto restaurants = restaurantManagerSettings.Restaurants();
     if (restaurant >= 0 && static_cast<std::size_t>(restaurant) < restaurants->size()) {
         if (auto counts = StageCounts((*restaurants)[static_cast<std::size_t>(restaurant)].StartingStage()))
-            Raise(record, *counts);
+            record = *counts;
     }
     ApplyRecipeVisibility(static_cast<MapId>(restaurant), record);
 }

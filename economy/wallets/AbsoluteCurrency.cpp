@@ -1,5 +1,7 @@
 #include "economy/wallets/AbsoluteCurrency.h"
 
+#include "economy/rewards/CurrencyInfo.h"
+
 ICurrencyWallet<int>* AbsoluteCurrency::Wallet() const {
     switch (Type) {
         case CurrencyType::Hard:
@@ -30,13 +32,41 @@ void AbsoluteCurrency::EarnSilent(CurrencyEarnSource source, SourcePosition sour
         wallet->EarnSilent(Value, source, sourcePosition);
 }
 
+const Quorvane::StaticLocalizedText& AbsoluteCurrency::genericCurrency() {
+    static const Quorvane::StaticLocalizedText text("");
+    return text;
+}
+
+const CurrencyUIInfo& AbsoluteCurrency::UIInfo() const {
+    return CurrencyInfo::GetUIInfo(MapId, Type);
+}
+
+std::string AbsoluteCurrency::GetLocalizedName(CurrencyType type) {
+    return CurrencyInfo::GetLocalizedName(type);
+}
+
+const std::string& AbsoluteCurrency::Icon() const {
+    return CurrencyInfo::GetEmojiIcon(MapId, Type);
+}
+
+std::string AbsoluteCurrency::Emoji() const {
+    return CurrencyInfo::GetEmoji(MapId, Type);
+}
+
+const std::string& AbsoluteCurrency::EmojiName() const {
+    return CurrencyInfo::GetEmojiName(MapId, Type);
+}
+
 std::string AbsoluteCurrency::ToFormattedString() const {
-    std::string digits = std::to_string(Value < 0 ? -static_cast<long long>(Value) : Value);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text.push_back(' ');
-        text.push_back(digits[i]);
-    }
-    return Value < 0 ? "-" + text : text;
+    return CurrencyInfo::ToFormattedString(Value, Type);
+}
+
+std::string AbsoluteCurrency::ToEmojiString() const {
+    if (Type != CurrencyType::Soft && Type != CurrencyType::Hard)
+        return {};
+    return Emoji() + ToFormattedString();
+}
+
+std::string AbsoluteCurrency::ToString() const {
+    return genericCurrency().Format(ToFormattedString(), LocalizedName());
 }

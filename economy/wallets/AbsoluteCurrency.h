@@ -3,7 +3,10 @@
 #include <string>
 
 #include "economy/wallets/IWalletsProvider.h"
+#include "foundation/data/StaticLocalizedText.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
+
+class CurrencyUIInfo;
 
 /// An amount of one currency (and, for coins, of one map) that earns, spends and tests itself on the
 /// wallet it belongs to. A currency type other than coins or gems spends nothing and earns nothing.
@@ -15,9 +18,27 @@ struct AbsoluteCurrency {
     AbsoluteCurrency(IWalletsProvider& wallets, int value, CurrencyType type, ::MapId mapId)
         : Value(value), Type(type), MapId(mapId), wallets(&wallets) {}
 
+    /// The text the localized display of an amount is formatted with: "{0}" the amount, "{1}" the
+    /// currency's name. Its term is empty, so without a translation the display is empty too.
+    static const Quorvane::StaticLocalizedText& genericCurrency();
+
     int IntValue() const { return Value; }
+    /// The row of the currency visual table for this currency (and map, for coins).
+    const CurrencyUIInfo& UIInfo() const;
+    std::string LocalizedName() const { return GetLocalizedName(Type); }
+    /// The currency's localized name; empty for a type that is neither coins nor gems.
+    static std::string GetLocalizedName(CurrencyType type);
+    /// The inline icon of the currency's row in the visual table.
+    const std::string& Icon() const;
+    /// The inline-icon tag, with one trailing space.
+    std::string Emoji() const;
+    const std::string& EmojiName() const;
     /// The amount with its thousands separated by spaces, without a currency sign ("12 000").
     std::string ToFormattedString() const;
+    /// The icon tag directly followed by the spaced amount; empty for a type that is neither coins nor gems.
+    std::string ToEmojiString() const;
+    /// genericCurrency formatted with the spaced amount and the localized name.
+    std::string ToString() const;
     /// Whether the wallet covers the amount.
     bool CanSpend() const;
     /// Spends the amount from the wallet; the wallet's answer.

@@ -1,6 +1,7 @@
 #include "economy/wallets/CurrencyParticles.h"
 
 #include "app/audio/ISoundEffectsModel.h"
+#include "engine/ui/Image.h"
 
 Engine::Transform* CurrencyParticles::Destination() {
     Engine::Transform* cached = UIParticles::Destination();
@@ -19,4 +20,12 @@ Engine::Transform* CurrencyParticles::Destination() {
 void CurrencyParticles::PlaySoundOnParticleDestroy() {
     if (sfx != nullptr)
         sfx->PlayCurrencyParticle();
+}
+
+void CurrencyParticles::TintShine(const Engine::Color& color) {
+    Engine::GameObject* shine = ShineOnDie();
+    if (shine == nullptr)
+        return;
+    for (Engine::Image* image : shine->GetComponentsInChildren<Engine::Image>(true))
+        image->SetColor(color);
 }

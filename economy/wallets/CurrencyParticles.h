@@ -22,6 +22,8 @@ public:
     void SetSoundEffects(ISoundEffectsModel* value) { sfx = value; }
 
 protected:
+    /// Tints every image under the shine, inactive ones included; nothing without a shine.
+    void TintShine(const Engine::Color& color);
     /// Forgets the cached landing point.
     void ForgetDestination() { SetDestination(nullptr); }
     /// The landing point the lookup gives now.

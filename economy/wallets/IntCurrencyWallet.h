@@ -11,8 +11,9 @@
 /// A wallet of whole amounts over a saved record with `TotalEarned` and `Current`; the record belongs to
 /// the save, so the save always holds the live balance.
 ///
-/// Sums stop at the largest 32-bit value. A negative amount is refused: it changes nothing, raises
-/// nothing and is logged as an error (a spend of one answers false).
+/// Sums stop at the 32-bit range. An earn adds its amount whatever the sign, so a negative earn lowers
+/// the balance and the total alike. A negative spend is refused: it changes nothing, raises nothing,
+/// answers false and is logged as an error.
 template <class TModel>
 class IntCurrencyWallet : public BaseCurrencyWallet<int> {
 public:
@@ -46,10 +47,6 @@ protected:
     void EarnCore(int value, CurrencyEarnSource source, SourcePosition sourcePosition, bool silent) override {
         if (value == 0)
             return;
-        if (value < 0) {
-            RefuseNegative("earn", value);
-            return;
-        }
         model.Current = SaturatingInt(static_cast<std::int64_t>(model.Current) + value);
         model.TotalEarned = SaturatingInt(static_cast<std::int64_t>(model.TotalEarned) + value);
         change.Invoke(model.Current);

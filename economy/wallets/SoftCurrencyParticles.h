@@ -1,7 +1,10 @@
 #pragma once
 
 #include "economy/wallets/CurrencyParticles.h"
+#include "engine/core/Event.h"
 #include "ui/kit/IRefreshableParticleDestination.h"
+
+class IGameContextProvider;
 
 /// Coins flying to the saga map's coin counter while it shows, else to the stage's progress view.
 class SoftCurrencyParticles final : public CurrencyParticles, public IRefreshableParticleDestination {
@@ -13,10 +16,18 @@ public:
     }
     /// The next burst looks its landing point up again (the map opened or the stage came back).
     void RefreshDestination() override { ForgetDestination(); }
+    /// Re-tints the shine on every change of the game context from now on, and at once. The handler
+    /// goes quiet once this component is destroyed, so the provider may outlive it or not.
+    void SetGameContextProvider(IGameContextProvider* provider);
+    /// Tints the shine with the glow of the coins of the default map (the currency visual table's row).
+    void UpdateSprite();
 
 protected:
+    /// Creation: the base's, then the shine's tint.
+    void Awake() override;
     Engine::Transform* LookUp() override;
 
 private:
     Lookup stagePivot;
+    IGameContextProvider* contextProvider = nullptr;
 };

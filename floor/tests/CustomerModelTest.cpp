@@ -5,7 +5,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "floor/AgentMoverUpdater.h"
 #include "floor/CustomerGuestPivot.h"
+#include "floor/CustomerModelFactory.h"
 #include "floor/CustomerSlot.h"
 #include "floor/tests/FloorTestSupport.h"
 
@@ -42,6 +44,32 @@ TEST_F(CustomerModelTest, ATargetOffTheMeshEndsAPathOnlyWhileTheBufferHasRoom) {
         EXPECT_EQ(path[path.Length - 1] == target, c.lastIsTarget);
         EXPECT_THROW(path[path.Length], Quorvane::IndexOutOfRangeException);
     }
+}
+
+/// A walking speed that a remote update can change.
+class ChangingSpeedSettings final : public IGameSpeedSettings {
+public:
+    Engine::Event<>& OnUpdate() override { return update; }
+    float MoveOrderToCounterDuration() const override { return 0.2f; }
+    float MoveOrderToTableDuration() const override { return 0.1f; }
+    float CustomerMoveSpeed() const override { return customerMoveSpeed; }
+    float WaiterMoveSpeed() const override { return 8; }
+    float MoveTicketToQueueDuration() const override { return 0.3f; }
+    float customerMoveSpeed = 6;
+
+private:
+    Engine::Event<> update;
+};
+
+TEST_F(CustomerModelTest, EachCustomerTakesTheWalkingSpeedTheSettingsHoldWhenItIsMade) {
+    ChangingSpeedSettings speeds;
+    AgentMoverUpdater updater(*host);
+    CustomerModelFactory customers(*host, updater, speeds);
+    auto first = customers.Create(0);
+    speeds.customerMoveSpeed = 9;  // a remote update between two customers
+    auto second = customers.Create(1);
+    EXPECT_FLOAT_EQ(static_cast<CustomerModel&>(*first).Mover().MoveSpeed(), 6);
+    EXPECT_FLOAT_EQ(static_cast<CustomerModel&>(*second).Mover().MoveSpeed(), 9);
 }
 
 TEST_F(CustomerModelTest, AWalkPosesTheCustomerAndCallsBackAfterTheTurn) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/JsonDepthLimit.h"
 
@@ -33,6 +34,32 @@ Value ParseTextOf(std::string_view text, std::string (*typeName)()) {
     } catch (const nlohmann::json::exception& e) {
         throw FormatException("Could not read " + typeName() + " from JSON: " + e.what());
     }
+}
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Value::const_iterator FindMember(const Value& json, const std::string& name) {
+    auto exact = json.find(name);
+    if (exact != json.end())
+        return exact;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (EqualsIgnoringCase(it.key(), name))
+            return it;
+    }
+    return json.end();
 }
 
 std::string Demangle(const std::type_info& type) {

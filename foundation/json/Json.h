@@ -224,6 +224,10 @@ T DefaultOf();
 template <class T>
 void ReadRecordInto(const Value& json, T& out);
 
+/// The member of the object `json` named `name`; without one, the first whose name equals it ignoring
+/// the case of ASCII letters (texts written by hand may spell "SCCost" for "scCost"); else json.end().
+Value::const_iterator FindMember(const Value& json, const std::string& name);
+
 /// Whether a record's member holds its field's default (the field's own, else its type's), which its
 /// JSON leaves out.
 template <class F, class M>
@@ -267,7 +271,7 @@ void ReadRecordInto(const Value& json, T& out) {
                 [&] {
                     auto& member = out.*(field.pointer);
                     using M = std::remove_cvref_t<decltype(member)>;
-                    auto it = json.find(field.name);
+                    auto it = FindMember(json, field.name);
                     if (it == json.end()) {
                         if constexpr (requires { field.defaultValue; }) {
                             member = field.defaultValue;

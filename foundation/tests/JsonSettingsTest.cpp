@@ -254,6 +254,26 @@ TEST_F(JsonSettingsTest, DeclaredDefaultsAndExplicitNamesApply) {
     EXPECT_EQ(read.musicVolume, 1.0f);
 }
 
+TEST_F(JsonSettingsTest, AMemberWithoutAnExactKeyIsReadFromAKeyThatDiffersOnlyInCase) {
+    struct Case {
+        const char* text;
+        int legacyCount;
+        std::string language;
+    };
+    for (const Case& c :
+         {Case{R"({"LegacyCount":3,"LANGUAGE":"de"})", 3, "de"}, Case{R"({"legacycount":4})", 4, ""},
+          Case{R"({"LegacyCount":5,"legacyCount":6})", 6, ""}, Case{R"({"legacy_count":7})", 0, ""}}) {
+        SCOPED_TRACE(c.text);
+        Options read = Json::Deserialize<Options>(c.text);
+        EXPECT_EQ(read.legacyCount, c.legacyCount) << "the exact key wins, no other spelling matches";
+        EXPECT_EQ(read.language, c.language);
+        EXPECT_EQ(read.musicVolume, 1.0f);
+    }
+    Options written;
+    written.legacyCount = 3;
+    EXPECT_EQ(Json::Serialize(written), R"({"legacyCount":3})") << "written in camel case as before";
+}
+
 TEST_F(JsonSettingsTest, SubtypeHeldAsItsBaseIsWrittenWithTypeFirst) {
     Inventory inventory;
     auto coins = std::make_unique<CoinRewardData>();

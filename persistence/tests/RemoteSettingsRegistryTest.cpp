@@ -309,6 +309,40 @@ TEST_F(RemoteConfigObjectTest, ADifferentRemoteValueReplacesTheValueAndIsAnnounc
     EXPECT_EQ(Changes(changes), 1) << "the same value again is no change";
 }
 
+TEST_F(RemoteConfigObjectTest, LevelPricesAreReadWhetherTheTextSpellsThemScCostOrSCCost) {
+    auto* balance = RemoteSettings::GameBalance();
+    auto json = nlohmann::json::parse(DefaultText("game-balance"));
+    auto& workerLevel = json["maps"][0]["workshopSettings"]["workers"][0]["levelSettings"][2];
+    auto& dishLevel = json["maps"][0]["productManagerSettings"]["productSettings"][0]["levelSettings"][2];
+    struct Spelling {
+        const char* coins;
+        const char* gems;
+    };
+    int price = 70;
+    for (const Spelling& spelling : {Spelling{"SCCost", "HCCost"}, Spelling{"scCost", "hcCost"}}) {
+        SCOPED_TRACE(spelling.coins);
+        for (auto* level : {&workerLevel, &dishLevel}) {
+            level->erase("scCost");
+            level->erase("hcCost");
+            level->erase("SCCost");
+            level->erase("HCCost");
+            (*level)[spelling.coins] = ++price;
+            (*level)[spelling.gems] = price % 10 + 1;
+        }
+        Serve("gameBalance", json.dump());
+        const auto& map = balance->Value()->Maps().at(0);
+        const auto& worker = map.Workshop().Workers().at(0).LevelSettings().at(2);
+        const auto& dish = map.OrderProductManager().Products().at(0).LevelSettings().at(2);
+        EXPECT_EQ(worker.UpgradeSCCost(), price - 1);
+        EXPECT_EQ(worker.UpgradeHCCost(), (price - 1) % 10 + 1);
+        EXPECT_EQ(dish.UpgradeSCCost(), price);
+        EXPECT_EQ(dish.UpgradeHCCost(), price % 10 + 1);
+    }
+    const std::string written = Quorvane::Json::Serialize(*balance->Value());
+    EXPECT_NE(written.find("\"scCost\":72"), std::string::npos) << "written in camel case as before";
+    EXPECT_EQ(written.find("SCCost"), std::string::npos);
+}
+
 TEST_F(RemoteConfigObjectTest, AValueReadBeforeAChangeStaysValidAfterIt) {
     auto* stages = RemoteSettings::StageSettings();
     std::shared_ptr<const StageManagerSettings> before = stages->Value();

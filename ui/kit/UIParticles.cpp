@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/providers/RandomProvider.h"
 
@@ -150,6 +151,11 @@ Engine::GameObject* UIParticles::CreateParticle(const Engine::Vector3& start) {
     if (!spriteTemplate.build)
         return nullptr;
     Engine::GameObject* particle = Engine::Resources::Instantiate(spriteTemplate, GetTransform());
+    // The icon looks like the hidden template object, whose image a system may have set since.
+    const Engine::GameObject* look = sprite.Get();
+    const auto* lookImage = look != nullptr ? look->GetComponent<Engine::Image>() : nullptr;
+    if (auto* image = lookImage != nullptr ? particle->GetComponent<Engine::Image>() : nullptr)
+        image->SetSprite(lookImage->Sprite());
     particles.emplace_back(particle);
     particle->SetActive(true);
     const Engine::Canvas* c = canvas.Get();

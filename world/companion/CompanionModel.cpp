@@ -97,12 +97,12 @@ void CompanionModel::EnableBlockInput(std::function<void()> onClickCallback) {
 }
 
 void CompanionModel::TouchBlockedScreen() {
-    // Taken out before it runs: a callback that shows the next tap line stores that line's own
-    // callback, which must survive for the next tap.
-    std::function<void()> callback = std::move(onBlockInputClickCallback);
-    onBlockInputClickCallback = nullptr;
-    if (callback)
+    // One tap answers one wait: a callback stored while this one runs is cleared with it, so a later
+    // line that waits for a tap must store its own callback when it is shown, not from inside this one.
+    // The callback runs from a copy, as it may replace the stored one while it runs.
+    if (std::function<void()> callback = onBlockInputClickCallback)
         callback();
+    onBlockInputClickCallback = nullptr;
 }
 
 void CompanionModel::Hide() {

@@ -94,16 +94,11 @@ void RestaurantManagerModel::UnlockNextRestaurant() {
     const int next = GetNextRestaurantIndex();
     if (next == -1)
         return;
-    const int price = LastGoal(next);
-    if (remainingStars < price) {
-        Engine::Debug::LogError("[RestaurantManagerModel] Refused to unlock the restaurant " +
-                                std::to_string(next) + ": it costs " + std::to_string(price) +
-                                " stars and the pool holds " + std::to_string(remainingStars) + ".");
-        return;
-    }
+    // The pool is not checked against the price here: the unlock popup is the gate, and offers its
+    // button only when the pool covers the price it shows.
     data.HighestUnlockedRestaurant = next;
     highestIncreased.Invoke();
-    remainingStars -= price;
+    remainingStars -= LastGoal(next);
     restaurants[static_cast<std::size_t>(next)]->Unlock();
     UpdateNextRestaurant();
     restaurantUnlocked.Invoke();

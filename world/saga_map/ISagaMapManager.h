@@ -59,7 +59,8 @@ public:
     virtual Engine::Event<>& OnSagaMapOpenStarted() = 0;
     /// Raised when the map's sequence after an opening has finished.
     virtual Engine::Event<>& OnSagaMapAnimationsFinished() = 0;
-    /// Holds the sequence after an opening back: its end is not raised until ResumeAnimations.
+    /// Holds the sequence after an opening back: it does not begin, and its end is not raised, until
+    /// ResumeAnimations.
     virtual void PauseAnimations() = 0;
     /// Lets the held sequence go on; an end reached meanwhile is raised now.
     virtual void ResumeAnimations() = 0;

@@ -139,7 +139,8 @@ TEST_F(CompanionTest, ShowingTheSameTextRestartsAndHideKeepsTypingAndTheCallback
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(CompanionTest, AClickableLineTypedBeforeTheShowClipEndsStillWaitsForItsTapAndChainsTheNext) {
+TEST_F(CompanionTest,
+       AClickableLineTypedBeforeTheShowClipEndsWaitsForItsTapWhichClearsACallbackStoredMeanwhile) {
     settings.initialDelay = 0.1f;
     Make();
     auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("UI")->GetTransform();
@@ -153,10 +154,11 @@ TEST_F(CompanionTest, AClickableLineTypedBeforeTheShowClipEndsStillWaitsForItsTa
     EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
 
     std::vector<std::string> taps;
-    // A tap line whose continuation shows the next tap line, as a tutorial's script does.
+    // A tap whose continuation stores a callback for the next line: one tap answers one wait, so the
+    // stored callback goes with the one that ran.
     model->EnableBlockInput([&] {
         taps.emplace_back("first");
-        model->EnableBlockInput([&] { taps.emplace_back("second"); });
+        model->EnableBlockInput([&] { taps.emplace_back("stored meanwhile"); });
         model->Show("y");
     });
     model->Show("x");
@@ -169,6 +171,16 @@ TEST_F(CompanionTest, AClickableLineTypedBeforeTheShowClipEndsStillWaitsForItsTa
     EXPECT_TRUE(view->DialogTapIndicator()->Enabled());
     view->BlockButton()->Press();
     EXPECT_EQ(taps, std::vector<std::string>{"first"});
+    EXPECT_FALSE(model->IsBlockInputEnabled()) << "the callback stored during the tap is cleared";
+    Seconds(1.5);
+    EXPECT_EQ(view->BodyText(), "y");
+    EXPECT_FALSE(view->BlockButton()->GetGameObject()->ActiveSelf()) << "the next line waits for no tap";
+    model->TouchBlockedScreen();
+    EXPECT_EQ(taps, std::vector<std::string>{"first"});
+
+    // The next tap line stores its callback when it is shown.
+    model->EnableBlockInput([&] { taps.emplace_back("second"); });
+    model->Show("z");
     Seconds(1.5);
     ASSERT_TRUE(view->BlockButton()->GetGameObject()->ActiveSelf());
     view->BlockButton()->Press();

@@ -189,18 +189,14 @@ TEST_F(RestaurantManagerModelTest, StarsPayForUnlocksInPathOrderAndTheNextRestau
     EXPECT_EQ(model.RemainingStars(), 25);
 }
 
-TEST_F(RestaurantManagerModelTest, AnUnlockThePoolDoesNotCoverIsRefusedAndLogged) {
+TEST_F(RestaurantManagerModelTest, TheModelUnlocksTheNextRestaurantEvenWhenThePoolFallsShortOfItsPrice) {
     RestaurantManagerModel& model = Start(20, 0);
     ASSERT_EQ(model.RemainingStars(), 15);
     log.clear();
-    Testing::LogCapture logs;
     model.UnlockNextRestaurant();
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "costs 16 stars and the pool holds 15"))
-        << "refusal logged";
-    EXPECT_EQ(data.HighestUnlockedRestaurant, 0);
-    EXPECT_EQ(model.RemainingStars(), 15);
-    EXPECT_TRUE(Restaurant(1).Locked());
+    EXPECT_EQ(data.HighestUnlockedRestaurant, 1) << "the popup is the gate, not the model";
+    EXPECT_EQ(model.RemainingStars(), -1);
+    EXPECT_FALSE(Restaurant(1).Locked());
 }
 
 struct StarStateCase {
@@ -436,17 +432,13 @@ TEST_F(RestaurantsOverStagesTest,
     EXPECT_EQ(restaurantData.HighestUnlockedRestaurant, 1);
 }
 
-TEST_F(RestaurantsOverStagesTest, APoolShortOfTheNextPriceIsRefusedAndTheRestaurantStaysLocked) {
+TEST_F(RestaurantsOverStagesTest, AnUnlockThePoolFallsShortOfIsNotRefusedByTheModel) {
     RestaurantManagerModel& model = Start(20);
     ASSERT_EQ(model.RemainingStars(), 15);
-    log.clear();
-    Testing::LogCapture logs;
     model.UnlockNextRestaurant();
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(logs.Contains(Engine::LogType::Error, "costs 16 stars and the pool holds 15"));
-    EXPECT_EQ(restaurantData.HighestUnlockedRestaurant, 0);
-    EXPECT_EQ(model.RemainingStars(), 15);
-    EXPECT_TRUE(StageLocked(7));
+    EXPECT_EQ(restaurantData.HighestUnlockedRestaurant, 1);
+    EXPECT_EQ(model.RemainingStars(), -1);
+    EXPECT_FALSE(StageLocked(7));
 }
 
 }  // namespace

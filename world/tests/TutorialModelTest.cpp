@@ -112,17 +112,27 @@ TEST_F(TutorialModelTest, ASavePastTheFirstStepsStageCompletesItWithoutPlayOrSta
     EXPECT_EQ(PrivacyConsentUI::Current(), nullptr);
 }
 
-TEST_F(TutorialModelTest, AMigratedSaveLackingConfiguredStepsGainsThemAndPlaysTheFirst) {
+TEST_F(TutorialModelTest, ASavedListIsNotRefilledAndAStepItLacksIsRecordedWhenItIsCompleted) {
     // A save carried over from the older format: its steps under their old names, the first one missing.
     record.Steps = {{"OrderInteraction", true}, {"SelectStage", true}};
     Make().Initialize();
-    EXPECT_EQ(Saved(), (std::vector<std::string>{"OrderInteraction+", "SelectStage+", "BasicStage-",
-                                                 "RestaurantLevel-", "Upgrades-"}));
+    EXPECT_EQ(Saved(), (std::vector<std::string>{"OrderInteraction+", "SelectStage+"}))
+        << "only an empty list is filled";
     Seconds(1.1);
     EXPECT_EQ(stages.calls, (std::vector<std::string>{"Open(false)", "StartStage", "Close"}));
     stages.hideObjective.Invoke();
+    EXPECT_EQ(started, std::vector<std::string>{"BasicStage"}) << "a step without an entry is not completed";
     model->CompleteStep("BasicStage");
     EXPECT_TRUE(model->IsStepCompleted("BasicStage")) << "the played step is recorded";
+    EXPECT_EQ(Saved(), (std::vector<std::string>{"OrderInteraction+", "SelectStage+", "BasicStage+"}));
+    stages.hideObjective.Invoke();
+    EXPECT_EQ(started.size(), 1u) << "and does not start again";
+
+    // Past the first step's stage, the first step is marked completed without play, also without an entry.
+    record.Steps = {{"OrderInteraction", true}};
+    stages.highestStage = 3;
+    Make().Initialize();
+    EXPECT_EQ(Saved(), (std::vector<std::string>{"OrderInteraction+", "BasicStage+"}));
 }
 
 TEST_F(TutorialModelTest, TriggersStartTheFirstMatchingStepOfTheirMomentOnly) {
@@ -174,7 +184,8 @@ TEST_F(TutorialModelTest, GatesHoldWhileTheHighestStageIsAtMostTheirStepsStage) 
 }
 
 TEST_F(TutorialModelTest, EveryStageExitEndsTheTutorialAndDebugOperationsChangeTheFlags) {
-    record.Steps = {{"BasicStage", true}};
+    record.Steps = {
+        {"BasicStage", true}, {"SelectStage", false}, {"RestaurantLevel", false}, {"Upgrades", false}};
     Make().Initialize();
     stages.stageExited.Invoke();
     stages.stageExited.Invoke();

@@ -51,13 +51,14 @@ void TutorialModel::Initialize() {
     const auto steps = settings.StepSettings();
     if (!steps || steps->empty())
         return;
-    // Also for a save that already holds steps: one migrated from an older format may lack configured
-    // steps, and a step without an entry could never be recorded as done.
-    data->Fill(*steps);
+    // Only a save without any step is filled: a saved list keeps the steps it has, and a configured
+    // step missing from it gets its entry when it is completed.
+    if (data->IsEmpty())
+        data->Fill(*steps);
     if (IsFirstStageTutorialCompleted())
         return;
     if (steps->front().StageId() < stageManager.HighestStage()) {
-        TryGetStep(steps->front().Step())->Completed = true;
+        MarkCompleted(steps->front().Step());
         return;
     }
     StartFirstTutorial();
@@ -109,9 +110,17 @@ void TutorialModel::TryStartTutorial(int stageId, TutorialStepType type) {
 }
 
 void TutorialModel::CompleteStep(const std::string& step) {
+    MarkCompleted(step);
+    FinishRunningStep();
+}
+
+void TutorialModel::MarkCompleted(const std::string& step) {
+    // A step the saved list lacks (a save made before the step was configured) is recorded all the same,
+    // or it would start again at every trigger of its moment.
     if (TutorialStepData* saved = TryGetStep(step))
         saved->Completed = true;
-    FinishRunningStep();
+    else
+        data->Steps().emplace_back(step, true);
 }
 
 void TutorialModel::AbandonStep() {

@@ -61,6 +61,8 @@ private:
     void StartFirstTutorial();
     Engine::Routine FirstLaunch();
     TutorialStepData* TryGetStep(const std::string& step) const;
+    /// Sets the step's saved flag, adding the step to the saved list when it has no entry.
+    void MarkCompleted(const std::string& step);
     bool IsStageLowerThanStepStage(const std::string& stepName, TutorialStepType stepType) const;
     void FinishRunningStep();
 

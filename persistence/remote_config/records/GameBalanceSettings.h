@@ -168,7 +168,8 @@ public:
 };
 
 /// One upgrade level of a dish or counter product; the prices are those of reaching this level. The price
-/// keys "SCCost" and "HCCost" are camel-cased like every name, so texts spell them "scCost" and "hcCost".
+/// keys "SCCost" and "HCCost" are camel-cased like every name, so they are written "scCost" and "hcCost";
+/// a text that spells them "SCCost" and "HCCost" is read all the same (keys match ignoring case).
 class OrderProductLevelSettings : public IOrderProductLevelSettings {
 public:
     OrderProductLevelSettings() = default;

@@ -290,15 +290,30 @@ TEST_F(SagaMapTutorialsScenarioTest, TheRestaurantLevelTutorialHoldsTheAnimation
     ScopedListener<> animations(Saga().OnSagaMapAnimationsFinished(), [&] { ++finished; });
     auto& tutorials = *GameSession::Current()->TutorialModel();
     ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond));
-    Play([] { return false; }, FramesPerSecond * 2);
+    // Nothing of the sequence plays under the untapped line: blocking the screen is its first step.
+    FullscreenRaycastBlocker& blocker = *GameSession::Current()->UIManager()->FullscreenRaycastBlocker();
+    bool sequenceSeen = false;
+    Play(
+        [&] {
+            sequenceSeen = sequenceSeen || blocker.GetGameObject()->ActiveSelf();
+            return false;
+        },
+        FramesPerSecond * 2);
+    EXPECT_FALSE(sequenceSeen) << "the post-stage sequence waits for the first tap";
     EXPECT_EQ(finished, 0) << "the post-stage animations wait for the first tap";
     EXPECT_FALSE(Saga().CameraDrag()->DragEnabled());
     EXPECT_FALSE(tutorials.IsStepCompleted("RestaurantLevel"));
     ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
     ASSERT_TRUE(TapNarrator());
     EXPECT_TRUE(tutorials.IsStepCompleted("RestaurantLevel")) << "completed at the first tap";
-    ASSERT_TRUE(Play([&] { return finished == 1; }, FramesPerSecond * 2));
-    FullscreenRaycastBlocker& blocker = *GameSession::Current()->UIManager()->FullscreenRaycastBlocker();
+    ASSERT_TRUE(Play(
+        [&] {
+            // The tutorial blocks the screen itself once the sequence has ended.
+            sequenceSeen = sequenceSeen || (finished == 0 && blocker.GetGameObject()->ActiveSelf());
+            return finished == 1;
+        },
+        FramesPerSecond * 5));
+    EXPECT_TRUE(sequenceSeen) << "the sequence plays after the tap";
     EXPECT_TRUE(blocker.GetGameObject()->ActiveSelf()) << "no touch reaches the map while line 2 types";
     EXPECT_FALSE(BackKeyCloses()) << "and the back key is off";
     EXPECT_FALSE(narrator.IsTypingFinished());
