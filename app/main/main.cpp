@@ -312,11 +312,9 @@ int main(int argc, char** argv) {
                 Engine::BackgroundWork::Settle();
             const auto frameStart = std::chrono::steady_clock::now();
             Engine::Runtime::Step();
-            if (window && Engine::Application::targetFrameRate() > 0) {
-                // Honour the player's frame rate with a window; headless runs as fast as it can.
-                std::this_thread::sleep_until(
-                    frameStart + std::chrono::microseconds(1000000 / Engine::Application::targetFrameRate()));
-            }
+            // A window paces its frames from the first one on; headless runs as fast as it can.
+            if (window)
+                std::this_thread::sleep_until(frameStart + window->FrameInterval());
             ++frame;
             if (options.frames && frame >= *options.frames)
                 Engine::Application::Quit();

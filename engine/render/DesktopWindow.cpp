@@ -1,5 +1,7 @@
 #include "engine/render/DesktopWindow.h"
 
+#include <cstring>
+
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/Screen.h"
@@ -25,6 +27,8 @@ bool DesktopWindow::Open(int width, int height, const char* title) {
         return true;
     if (!SdlLibrary::Available("No window"))
         return false;
+    // At the lowest priority, so the environment variable of the same name still decides.
+    Sdl().SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("No video for the window: ") + Sdl().SDL_GetError());
         return false;
@@ -57,8 +61,10 @@ void DesktopWindow::Close() {
 
 void DesktopWindow::PollEvents() {
     SDL_Event event;
-    while (Sdl().SDL_PollEvent(&event))
+    while (Sdl().SDL_PollEvent(&event)) {
+        pacer.Wake();
         Handle(event);
+    }
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {
@@ -122,6 +128,11 @@ void DesktopWindow::Handle(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     Screen::SetResolution(event.window.data1, event.window.data2);
+                    presentAnyway = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window system lost what was shown (uncovered, restored): show it again.
+                    presentAnyway = true;
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     Application::Quit();
@@ -144,7 +155,23 @@ void DesktopWindow::Present() {
     renderer.Draw(surface);
     if (overlay != nullptr)
         overlay->Draw(*surface);
+    // The software renderer redraws every frame; sending the same picture to the window system again
+    // would only cost its copy.
+    const auto bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    const bool changed =
+        presentAnyway || shownFrame.size() != bytes || std::memcmp(shownFrame.data(), pixels, bytes) != 0;
+    pacer.FrameDrawn(changed);
+    if (!changed)
+        return;
+    shownFrame.assign(pixels, pixels + bytes);
+    presentAnyway = false;
     Sdl().SDL_UpdateWindowSurface(window.get());
+    ++presentedFrames;
+}
+
+std::chrono::microseconds DesktopWindow::FrameInterval() const {
+    return pacer.Interval(Application::targetFrameRate());
 }
 
 }  // namespace Engine::Render

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/IWindowOverlay.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -14,7 +18,10 @@ namespace Engine::Render {
 
 /// The game in a desktop window: a resizable portrait window drawn by the software renderer, with
 /// the left mouse button as finger 0, Escape as the back key, minimising or losing focus as a pause
-/// and closing as a quit.
+/// and closing as a quit. A frame whose picture has not changed is not presented again, and the window
+/// paces its frames (FramePacer). The frame goes straight to the window surface: SDL's framebuffer
+/// acceleration, which would copy it through an OpenGL texture (a software rasteriser on most desktops
+/// without a GPU), is off unless the SDL_FRAMEBUFFER_ACCELERATION environment variable turns it on.
 class DesktopWindow {
 public:
     /// Sprite styles come from `<resources>/Sprites/styles.json`.
@@ -32,8 +39,13 @@ public:
 
     /// Reads the pending window events and feeds them to input and the application.
     void PollEvents();
-    /// Draws the current scene state into the window.
+    /// Draws the current scene state into the window; presents it when it differs from the frame shown.
     void Present();
+    /// How long the frame now ending should last, from the game's target frame rate and the picture's
+    /// stillness.
+    std::chrono::microseconds FrameInterval() const;
+    /// The frames presented since the window opened.
+    long PresentedFrames() const { return presentedFrames; }
     /// Turns one window event into input, pause, quit or a screen size change; the overlay sees it
     /// first and may take it.
     void Handle(const SDL_Event& event);
@@ -50,6 +62,11 @@ private:
     };
     std::unique_ptr<SDL_Window, WindowCloser> window;
     bool fingerDown = false;
+    FramePacer pacer;
+    // The pixels last presented, and whether the window must be presented again whatever they hold.
+    std::vector<std::uint8_t> shownFrame;
+    bool presentAnyway = true;
+    long presentedFrames = 0;
     EventToken inputToken{};
     EventToken renderToken{};
     EventToken minimizeToken{};

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/SdlLibrary.h"
+#include "engine/tests/UITestSupport.h"
+#include "engine/ui/Image.h"
+
+using std::chrono::microseconds;
+
+TEST(FramePacerTest, TheTargetHoldsUntilThePictureStandsStillAndInputOrAChangeWakesIt) {
+    Engine::Render::FramePacer pacer;
+    // No target set yet (the splash screen): the default rate, never an uncapped loop.
+    EXPECT_EQ(pacer.Interval(-1), microseconds(1000000 / Engine::Render::FramePacer::DefaultFrameRate));
+    EXPECT_EQ(pacer.Interval(0), microseconds(1000000 / Engine::Render::FramePacer::DefaultFrameRate));
+    EXPECT_EQ(pacer.Interval(120), microseconds(1000000 / 120));
+    for (int i = 1; i < Engine::Render::FramePacer::IdleAfterFrames; ++i)
+        pacer.FrameDrawn(false);
+    EXPECT_EQ(pacer.Interval(120), microseconds(1000000 / 120)) << "one frame short of idle";
+    pacer.FrameDrawn(false);
+    EXPECT_EQ(pacer.Interval(120), microseconds(1000000 / Engine::Render::FramePacer::IdleFrameRate));
+    // A game asking for less than the idle rate keeps its own rate.
+    EXPECT_EQ(pacer.Interval(10), microseconds(1000000 / 10));
+    pacer.FrameDrawn(true);
+    EXPECT_EQ(pacer.Interval(120), microseconds(1000000 / 120));
+    for (int i = 0; i < Engine::Render::FramePacer::IdleAfterFrames; ++i)
+        pacer.FrameDrawn(false);
+    ASSERT_TRUE(pacer.IsIdle());
+    pacer.Wake();
+    EXPECT_FALSE(pacer.IsIdle());
+}
+
+class WindowPacingTest : public EngineTesting::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+        Engine::Application::Reset();
+        UITest::TearDown();
+    }
+};
+
+TEST_F(WindowPacingTest, AnUnchangedPictureIsPresentedOnceAndTheWindowThenIdles) {
+    Engine::Render::DesktopWindow window{VELMORA_RESOURCES_DIR};
+    ASSERT_TRUE(window.Open(540, 960));
+    Engine::Application::SetTargetFrameRate(120);
+    ImageAt("Background", {270, 480}, {540, 960})->SetColor(Engine::Color(0, 0, 0, 1));
+    auto* image = ImageAt("Square", {270, 480}, {100, 100});
+    image->SetColor(Engine::Color(1, 0, 0, 1));
+    Step();
+    const long afterFirst = window.PresentedFrames();
+    EXPECT_GE(afterFirst, 1);
+    Step(Engine::Render::FramePacer::IdleAfterFrames + 5);
+    EXPECT_EQ(window.PresentedFrames(), afterFirst) << "the same picture was sent to the window again";
+    EXPECT_EQ(window.FrameInterval(), microseconds(1000000 / Engine::Render::FramePacer::IdleFrameRate));
+    image->SetColor(Engine::Color(0, 0, 1, 1));
+    Step();
+    EXPECT_EQ(window.PresentedFrames(), afterFirst + 1);
+    EXPECT_EQ(window.FrameInterval(), microseconds(1000000 / 120));
+    // The window system asking for the picture again gets it, unchanged as it is.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    window.Handle(exposed);
+    Step();
+    EXPECT_EQ(window.PresentedFrames(), afterFirst + 2);
+}
+
+TEST_F(WindowPacingTest, FramebufferAccelerationIsOffUnlessTheEnvironmentTurnsItOn) {
+    {
+        Engine::Render::DesktopWindow window{VELMORA_RESOURCES_DIR};
+        ASSERT_TRUE(window.Open(200, 300));
+        EXPECT_EQ(std::string(Engine::Render::Sdl().SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)), "0");
+    }
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+    Engine::Render::DesktopWindow window{VELMORA_RESOURCES_DIR};
+    ASSERT_TRUE(window.Open(200, 300));
+    EXPECT_EQ(std::string(Engine::Render::Sdl().SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)), "1");
+}
