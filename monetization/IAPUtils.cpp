@@ -4,7 +4,8 @@
 
 #include "monetization/HardCurrencyIAPModel.h"
 
-int IAPUtils::GetValueTagMultiplier(const HardCurrencyIAPModel& reference, float currencyAmount, float price) {
+int IAPUtils::GetValueTagMultiplier(const HardCurrencyIAPModel& reference, float currencyAmount,
+                                    float price) {
     const auto referencePrice = static_cast<float>(reference.LocalizedPrice());
     if (price == 0 || referencePrice == 0)
         return 1;

@@ -330,9 +330,11 @@ TEST_F(StorePurchaseTest, BuyingPackOneGrantsEightyGemsOnceRecordsItAndClosesItA
     EXPECT_TRUE(logs.Mentions("Validate receipt reply") || logs.Mentions("Status=Success"));
     EXPECT_TRUE(logs.Mentions("OrderId=" + bought.orderId + ", packageName="));
     EXPECT_TRUE(logs.Mentions("purchaseToken=***"));
-    for (const std::string& secret :
-         std::vector<std::string>{payload.purchaseToken, bought.receipt,
-                                  nlohmann::json::parse(bought.receipt)["Signature"].get<std::string>()})
+    for (const std::string& secret : std::vector<std::string>{
+             payload.purchaseToken, bought.receipt,
+             nlohmann::json::parse(
+                 nlohmann::json::parse(bought.receipt)["Payload"].get<std::string>())["signature"]
+                 .get<std::string>()})
         EXPECT_FALSE(logs.Mentions(secret)) << secret;
 
     // Started again, the store delivers nothing more and nothing is granted twice.
