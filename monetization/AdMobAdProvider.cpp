@@ -76,7 +76,7 @@ void AdMobAdProvider::LoadAd(AdType type) {
                                 " Ad before initialization");
         return;
     }
-    if (connectionVerifier.HasConnection() && providers.contains(type))
+    if (connectionVerifier.HasConnection() && !customAd && providers.contains(type))
         SlotSet(type).LoadAds();
 }
 
@@ -85,7 +85,7 @@ void AdMobAdProvider::LoadAllAds() {
         Engine::Debug::LogError("[AdMobProvider] Attempting to load all Ads before initialization");
         return;
     }
-    if (!connectionVerifier.HasConnection())
+    if (!connectionVerifier.HasConnection() || customAd)
         return;
     for (AdType type : {AdType::Rewarded, AdType::Interstitial})
         if (auto it = providers.find(type); it != providers.end())
@@ -103,6 +103,17 @@ bool AdMobAdProvider::IsReady(AdType type) {
     }
     PruneExpiredAds(false, type);
     return SlotSet(type).IsAdAvailable();
+}
+
+void AdMobAdProvider::LoadCustom(const std::string& adUnitId, AdType type) {
+    if (!providers.contains(type)) {
+        Engine::Debug::LogWarning("[AdMobProvider] " + AdTypeName(type) +
+                                  " Ads have no ad unit id; no custom ad is loaded.");
+        return;
+    }
+    if (customAd && customAd->ad)
+        customAd->ad->Dispose();
+    customAd = CustomAd{type, SlotSet(type).CreateAndLoadCustom(adUnitId)};
 }
 
 void AdMobAdProvider::PruneExpiredAds(bool loadAds, AdType type) {
@@ -130,9 +141,15 @@ void AdMobAdProvider::ShowAd(const std::string& source, std::function<void()> re
                                   " Ads have no ad unit id; not ready.");
         return;
     }
-    PruneExpiredAds(true, type);
-    auto& slots = SlotSet(type);
-    std::shared_ptr<IAdMobRewardedAd> ad = slots.IsAdAvailable() ? slots.GetAvailableAd() : nullptr;
+    std::shared_ptr<IAdMobRewardedAd> ad;
+    if (customAd && customAd->type == type) {
+        ad = std::move(customAd->ad);
+        customAd.reset();
+    } else {
+        PruneExpiredAds(true, type);
+        auto& slots = SlotSet(type);
+        ad = slots.IsAdAvailable() ? slots.GetAvailableAd() : nullptr;
+    }
     if (!ad) {
         Engine::Debug::LogError("[AdMobProvider] Failed to show " + AdTypeName(type) +
                                 " Ad. No ads available");
@@ -292,6 +309,9 @@ void AdMobAdProvider::Dispose() {
         connectionVerifier.OnConnectionStatusChanged().Remove(connectionToken);
     while (!showHandlers.empty())
         Unsubscribe(*showHandlers.begin()->first);
+    if (customAd && customAd->ad)
+        customAd->ad->Dispose();
+    customAd.reset();
     for (auto& [type, slots] : providers)
         slots->Dispose();
     cooldown->Dispose();

@@ -43,6 +43,11 @@ public:
     void PruneExpiredAds(bool loadAds, AdType type);
     void PruneAllExpiredAds(bool loadAds) override;
     bool IsReady(AdType type) override;
+    /// Loads an ad of the unit id for the format, outside its slots: until the next show of that
+    /// format, which shows it whatever its state, no other ad is loaded.
+    void LoadCustom(const std::string& adUnitId, AdType type);
+    /// The network takes no user id from the game.
+    void SetUserId(const std::string&) {}
     void Dispose() override;
 
     std::optional<bool> IsPredictedBuyer() const { return predictedBuyer; }
@@ -81,6 +86,11 @@ private:
         std::vector<std::function<void()>> remove;
     };
     std::map<IAdMobRewardedAd*, Showing> showHandlers;
+    struct CustomAd {
+        AdType type;
+        std::shared_ptr<IAdMobRewardedAd> ad;
+    };
+    std::optional<CustomAd> customAd;
 
     Engine::Event<IRewardedAd*> loaded, opening, closed, earned;
     Engine::Event<IRewardedAd*, std::string> failedToLoad, failedToShow;

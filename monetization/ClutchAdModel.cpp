@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "monetization/StageInterval.h"
 #include "online/IAnalyticsManager.h"
 
@@ -76,21 +75,14 @@ AdSource ClutchAdModel::GetAdSource() const {
     return AdSource::Unknown;
 }
 
-void ClutchAdModel::ShowAd() {
-    // Without a prepared kind there is no share to continue with.
-    if (currentType == ClutchAdType::None || !lastInterval) {
-        Engine::Debug::LogWarning("The continue offer has no prepared kind; no ad is shown");
-        return;
-    }
-    StageCooldownAdModel::ShowAd();
-}
-
 void ClutchAdModel::GiveReward() {
-    if (!lastInterval || currentType == ClutchAdType::None)
-        return;
-    stageManager.ContinueStage(currentType == ClutchAdType::SecondChance
-                                   ? lastInterval->SecondChanceCustomers()
-                                   : lastInterval->LastPushCustomers());
+    // Without a prepared kind the stage still continues, only with no further guests.
+    float share = 0.0f;
+    if (lastInterval && currentType == ClutchAdType::SecondChance)
+        share = lastInterval->SecondChanceCustomers();
+    else if (lastInterval && currentType == ClutchAdType::LastPush)
+        share = lastInterval->LastPushCustomers();
+    stageManager.ContinueStage(share);
 }
 
 void ClutchAdModel::SendAnalytics() {

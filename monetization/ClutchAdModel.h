@@ -28,8 +28,6 @@ public:
     bool ResetAfterClosingGame() const override;
     const std::string& DescriptionTerm() const override { return descriptionTerm; }
     ClutchAdType CurrentType() const override { return currentType; }
-    /// A request without a prepared kind does nothing.
-    void ShowAd() override;
 
 protected:
     void CheckData() override;

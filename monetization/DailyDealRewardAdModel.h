@@ -11,12 +11,10 @@ public:
     void SetCallback(std::function<void()> callback) override { rewardCallback = std::move(callback); }
 
 protected:
-    /// Runs the deal's callback once and forgets it, so a later ad never completes that deal again.
+    /// Runs the callback set last; it stays set, and the daily deals refuse a deal that is already sold.
     void GiveReward() override {
-        auto callback = std::move(rewardCallback);
-        rewardCallback = nullptr;
-        if (callback)
-            callback();
+        if (rewardCallback)
+            rewardCallback();
     }
     void UpdateRewardedStatus() override {
         BaseAdModel::UpdateRewardedStatus();

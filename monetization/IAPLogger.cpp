@@ -22,9 +22,14 @@ void IAPLogger::ConfirmPendingPurchase(const Platform::Store::Product& product) 
     auto entry = std::find_if(pending.begin(), pending.end(), [&](const PendingPurchaseData& p) {
         return p.StoreTransactionId == product.transactionID;
     });
+    if (!product.transactionID.empty() && !IsComplete(product.transactionID)) {
+        if (!data.GrantedTransactionIds)
+            data.GrantedTransactionIds.emplace();
+        data.GrantedTransactionIds->push_back(product.transactionID);
+    }
     if (entry == pending.end()) {
         Engine::Debug::LogWarning("Purchase not found. Id: " + product.definition.id);
-        data.CompletePurchases.emplace_back(product.definition.id, product.transactionID, true);
+        data.CompletePurchases.emplace_back(product.definition.id, "", true);
         return;
     }
     data.CompletePurchases.emplace_back(*entry, true);
@@ -59,6 +64,10 @@ void IAPLogger::ConfirmLatestUnconfirmedPendingPurchaseError(const std::string& 
 bool IAPLogger::IsComplete(const std::string& transactionId) const {
     if (transactionId.empty())
         return false;
+    if (const auto& granted = data.GrantedTransactionIds;
+        granted && std::find(granted->begin(), granted->end(), transactionId) != granted->end())
+        return true;
+    // Saves of earlier builds kept the transaction id in the finished record itself.
     return std::any_of(
         data.CompletePurchases.begin(), data.CompletePurchases.end(),
         [&](const CompletePurchaseData& c) { return c.Success && c.StoreTransactionId == transactionId; });

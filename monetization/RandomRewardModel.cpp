@@ -74,7 +74,7 @@ void RandomRewardModel::Evaluate() {
     }
     if (DrawableChances().empty()) {
         Engine::Debug::LogWarning(
-            "The random gift has no kind to draw (no paying kind with a weight and an amount); it is not "
+            "The random gift has no kind to draw (no paying kind with a weight); it is not "
             "offered");
         SetIsButtonAvailable(false);
         return;
@@ -114,12 +114,12 @@ std::vector<RandomRewardChance> RandomRewardModel::DrawableChances() const {
     if (!general)
         return chances;
     const bool infiniteEnergy = deps.energy.HasInfiniteEnergy();
-    const int restaurants = (deps.highestUnlockedRestaurant ? deps.highestUnlockedRestaurant() : 0) + 1;
     for (const RandomRewardChance& chance : general->Chances()) {
         if (!(chance.Chance() > 0) || (infiniteEnergy && chance.Type() == RandomRewardType::Energy))
             continue;
-        auto amounts = AmountsOf(chance.Type());
-        if (amounts && BaseAmount(*amounts, restaurants) > 0)
+        // A kind whose amounts start beyond the player's progress stays in the draw with a base of 0:
+        // dropping it would raise the odds of the other kinds above their configured weights.
+        if (AmountsOf(chance.Type()))
             chances.push_back(chance);
     }
     return chances;

@@ -72,8 +72,8 @@ protected:
     AdSource GetAdSource() const override { return AdSource::RandomAdReward; }
 
 private:
-    /// The chances the gift may draw now: paying kinds with a positive weight and an amount, without
-    /// energy while energy is infinite.
+    /// The chances the gift may draw now: paying kinds with a positive weight, without energy while
+    /// energy is infinite. A kind's base amount may be 0.
     std::vector<RandomRewardChance> DrawableChances() const;
     SettingsRef<RandomCurrencyRewardSettings> AmountsOf(RandomRewardType type) const;
     void Evaluate();

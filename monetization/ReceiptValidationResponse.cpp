@@ -45,8 +45,8 @@ ReceiptValidationSuccessResponse ReceiptValidationSuccessResponse::Parse(const s
 }
 
 std::string ReceiptValidationSuccessResponse::ToString() const {
-    // The order id and the purchase token identify the payment: neither reaches the log.
-    return "OrderId=" + std::string(Mask) + ", packageName=" + PackageName + ", info=" + Info +
+    // The purchase token is what redeems the payment with the store: it never reaches the log.
+    return "OrderId=" + OrderId + ", packageName=" + PackageName + ", info=" + Info +
            ", purchaseTime=" + PurchaseTime + ", purchaseState=" + PurchaseState + ", purchaseToken=" + Mask +
            ", status=" + Status + ", service=" + Service + ", sandbox=" + (Sandbox ? "True" : "False");
 }

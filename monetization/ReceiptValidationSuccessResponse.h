@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 /// The content of a passed receipt check. Nothing reads its fields beyond the log, whose text form
-/// masks the purchase token and the order id.
+/// masks the purchase token.
 struct ReceiptValidationSuccessResponse {
     std::string OrderId;
     std::string PackageName;

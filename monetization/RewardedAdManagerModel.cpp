@@ -31,7 +31,8 @@ void RewardedAdManagerModel::Initialize() {
     randomReward = factory->CreateRandomRewardAd(*stageCooldownAdManager);
     rewardedAds.push_back(randomReward.get());
     stageInterstitialAd = factory->CreateStageInterstitialAd();
-    stageInterstitialAd->Initialize(adManager.IsReady(AdType::Interstitial), HasConnection());
+    // Every placement, the interstitial included, starts from the readiness of rewarded ads.
+    stageInterstitialAd->Initialize(adManager.IsReady(AdType::Rewarded), HasConnection());
     adManager.OnAvailabilityChanged().Add(this, &RewardedAdManagerModel::HandleAvailabilityChanged);
     if (connectionVerifier != nullptr)
         connectionVerifier->OnConnectionStatusChanged().Add(
@@ -43,11 +44,12 @@ void RewardedAdManagerModel::Initialize() {
     stageCooldownAdManager->Initialize();
 }
 
-void RewardedAdManagerModel::HandleAvailabilityChanged(bool) {
-    // The event carries the readiness of whichever format changed: each placement reads its own.
+void RewardedAdManagerModel::HandleAvailabilityChanged(bool isAvailable) {
+    // One availability value for all: the latest event's. A button it enables while its format is not
+    // loaded asks the ad manager anyway, which refuses the show.
     for (IAdModel* ad : rewardedAds)
-        ad->SetIsAdAvailable(adManager.IsReady(AdType::Rewarded));
-    stageInterstitialAd->SetIsAdAvailable(adManager.IsReady(AdType::Interstitial));
+        ad->SetIsAdAvailable(isAvailable);
+    stageInterstitialAd->SetIsAdAvailable(isAvailable);
 }
 
 void RewardedAdManagerModel::HandleConnectionStatusChanged(bool hasConnection) {

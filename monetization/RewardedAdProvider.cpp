@@ -43,6 +43,12 @@ void RewardedAdProvider::LoadAds() {
     initialLoad = false;
 }
 
+std::shared_ptr<IAdMobRewardedAd> RewardedAdProvider::CreateAndLoadCustom(const std::string& adUnitId) {
+    auto ad = adFactory(adUnitId);
+    ad->LoadAd(AdRequest{}, 0);
+    return ad;
+}
+
 void RewardedAdProvider::LoadSmartSegmentation() {
     std::string id;
     if (loadingSmartSegmentation || smartSegmentationDefined || !settings.TryGetAdSmartSegmentationId(id))

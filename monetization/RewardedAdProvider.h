@@ -28,6 +28,8 @@ public:
     /// The main ad when showable, else the backfill ad.
     std::shared_ptr<IAdMobRewardedAd> GetAvailableAd() const;
     void LoadAds();
+    /// A new ad of the unit id, loading at once, with none of the slots' listeners and in no slot.
+    std::shared_ptr<IAdMobRewardedAd> CreateAndLoadCustom(const std::string& adUnitId);
     void LoadSmartSegmentation();
     void ResetSmartSegmentation() { smartSegmentationDefined = false; }
     /// Drops expired ads; true when it destroyed one (an empty slot alone does not count).

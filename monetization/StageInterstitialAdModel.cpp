@@ -45,9 +45,8 @@ void StageInterstitialAdModel::Check(InterstitialAdPlacementType placement) {
     if (Cooldown() > 0 || placement != settings.PlacementType() ||
         stageManager.HighestStage() < settings.MinimumStages() || !isAdAvailable || !hasInternetConnection)
         return;
-    // An ad that is not loaded leaves the counter at 0, so the next check tries again.
-    if (!adManager.IsReady(AdType::Interstitial))
-        return;
+    // The counter restarts even when the ad turns out not to be loaded: the ad manager refuses that
+    // show itself, and the next interstitial waits its full cooldown.
     Restart();
     adManager.ShowAd(AdType::Interstitial, AdSourceName(AdSource::Interstitial));
 }

@@ -7,8 +7,8 @@
 #include "service/IStageManagerModel.h"
 
 /// Shows an interstitial at the configured end of a stage once its counter of started stages has run
-/// out. The counter restarts only when the ad manager could show the ad, so an ad that was not loaded is
-/// tried again at the next check.
+/// out, while the shared ad availability and the connection allow it. The counter restarts with every
+/// show request; an ad the network has not loaded is refused by the ad manager itself.
 class StageInterstitialAdModel final : public IStageInterstitialAdModel {
 public:
     /// Everything given must outlive the model; `data` is the save's counter.

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "foundation/json/SerializableDateTime.h"
+#include "online/FacebookManager.h"
 #include "online/GAAnalyticsManager.h"
 #include "persistence/records/GameSaveMetadata.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
@@ -575,24 +576,24 @@ void AnalyticsManager::ShopTransactionResult(const Platform::Store::Product& pro
 }
 
 void AnalyticsManager::ReportPurchase(const Platform::Store::Product& product, const Params& params) {
-    // The business event of GameAnalytics, then the purchase reports of Facebook and Singular: price and
-    // currency with the three parameters. They go out at once, on the reporting thread.
-    if (services.sinks.GameAnalytics)
-        services.sinks.GameAnalytics->Record(
-            "business",
-            {{"currency", product.metadata.isoCurrencyCode},
-             {"amount", GAAnalyticsManager::Cents(product.metadata.localizedPrice)},
-             {"item_type", std::string("default")},
-             {"item_id", product.definition.storeSpecificId.empty() ? product.definition.id
-                                                                    : product.definition.storeSpecificId},
-             {"cart_type", std::string("default")}});
-    Params purchase = params;
-    purchase["value"] = product.metadata.localizedPrice;
-    purchase["currency"] = product.metadata.isoCurrencyCode;
-    if (services.sinks.Facebook)
-        services.sinks.Facebook->Record("fb_mobile_purchase", purchase);
-    if (services.sinks.Singular)
+    // The business event of GameAnalytics with the receipt's purchase data and signature, the Facebook
+    // SDK's purchase once it is initialised, then Singular's: price and currency with the three
+    // parameters. The first two go out at once, on the reporting thread. A receipt GameAnalytics cannot
+    // read is logged there and keeps none of the others from going out.
+    if (services.gameAnalytics)
+        services.gameAnalytics->LogPayment(
+            {product.definition.storeSpecificId.empty() ? product.definition.id
+                                                        : product.definition.storeSpecificId,
+             product.metadata.isoCurrencyCode, product.metadata.localizedPrice, product.receipt});
+    if (FacebookManager* facebook = services.facebook ? services.facebook() : nullptr;
+        facebook != nullptr && facebook->Initialized())
+        facebook->LogPurchase(product.metadata.localizedPrice, product.metadata.isoCurrencyCode, params);
+    if (services.sinks.Singular) {
+        Params purchase = params;
+        purchase["value"] = product.metadata.localizedPrice;
+        purchase["currency"] = product.metadata.isoCurrencyCode;
         services.sinks.Singular->Record("__iap__", std::move(purchase));
+    }
 }
 
 void AnalyticsManager::DoubleCoins(int stageId, int originalCoins) {

@@ -15,6 +15,9 @@
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/analytics/IAnalyticsSink.h"
 
+class GAAnalyticsManager;
+class FacebookManager;
+
 /// The one analytics facade of the process. Each operation builds its events (a name and its own
 /// parameters, plus "user_id" and "version_number"), marks the once-per-save ones in the loaded save,
 /// sends the design events at once and dispatches every event to its services on the main thread.
@@ -55,6 +58,10 @@ public:
         std::function<std::optional<MapId>()> activeMap;
         /// Whether the Facebook SDK is initialised (its events are skipped until then).
         std::function<bool()> facebookInitialized;
+        /// GameAnalytics' purchase report (the business event with the receipt); may be null.
+        std::shared_ptr<GAAnalyticsManager> gameAnalytics;
+        /// The Facebook manager once it exists, for its purchase report; may be empty or answer null.
+        std::function<FacebookManager*()> facebook;
         /// Whether the device is a tablet.
         std::function<bool()> isTablet;
         /// Runs an action on the main thread (at once when called there).

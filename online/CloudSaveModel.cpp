@@ -277,10 +277,9 @@ void CloudSaveModel::HandleSagaMapOpenStarted() {
         std::lock_guard lock(mutex);
         deferred = std::exchange(deferredSave, nullptr);
     }
+    // A failed check is not tried again here but when the map's animations have finished.
     if (deferred)
         ValidateIncomingCloudSave(deferred, false);
-    else
-        HandleSagaMapAnimationsFinished();
 }
 
 void CloudSaveModel::Dispose() {

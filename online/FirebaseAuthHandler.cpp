@@ -183,6 +183,35 @@ Engine::Task<> FirebaseAuthHandler::RunForceSignOut() {
     operationSemaphore.Release();
 }
 
+void FirebaseAuthHandler::ReloadUser() {
+    RunOnUser(true);
+}
+
+void FirebaseAuthHandler::DeleteUser() {
+    RunOnUser(false);
+}
+
+void FirebaseAuthHandler::RunOnUser(bool reload) {
+    auto* service = auth.load();
+    if (!service)
+        return;
+    const AuthState state = State();
+    if (state != AuthState::Connected) {
+        Engine::Debug::LogError(std::string("User can only be ") + (reload ? "reloaded" : "deleted") +
+                                " while connected. State: " + AuthStateName(state));
+        return;
+    }
+    std::shared_ptr<const Platform::Auth::AuthUser> user;
+    {
+        std::lock_guard lock(mutex);
+        user = firebaseUser;
+    }
+    // Logged when it ends, whether it succeeded or not.
+    Engine::Task<> operation = reload ? service->ReloadAsync(user) : service->DeleteAsync(user);
+    const char* done = reload ? "User Reloaded" : "User Deleted";
+    operation.OnCompleted([done] { Engine::Debug::Log(done); });
+}
+
 void FirebaseAuthHandler::AuthStateChanged() {
     try {
         auto* service = auth.load();

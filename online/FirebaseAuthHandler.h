@@ -49,6 +49,10 @@ public:
     void SignOut(ISocialAuthProvider& authenticator);
     Engine::Task<> ForceSignOut();
     void DoSignOut();
+    /// Refreshes (or deletes) the signed-in cloud user; only while connected, else an error is logged.
+    /// Nothing without the identity service.
+    void ReloadUser();
+    void DeleteUser();
     static bool IsDeveloperId(const std::string&) { return false; }
     void Dispose();
 
@@ -58,6 +62,7 @@ private:
         ISocialAuthProvider& authProvider);
     Engine::Task<> RunForceSignOut();
     void AuthStateChanged();
+    void RunOnUser(bool reload);
     void SetState(AuthState state);
     Services CurrentServices() const;
     bool HasConnection() const;

@@ -3,21 +3,6 @@
 #include "engine/core/Object.h"
 #include "foundation/providers/DateTimeProvider.h"
 
-namespace {
-
-// The launch already reported in this process: a reload or a later pause sees the same launching
-// notification, which stands for one launch only.
-std::optional<std::string> reportedLaunch;
-
-std::string LaunchKey(const IGameNotification& notification) {
-    const auto delivery = notification.DeliveryTime();
-    return std::to_string(notification.Id().value_or(-1)) + "|" +
-           std::to_string(delivery ? delivery->time_since_epoch().count() : 0) + "|" + notification.Title() +
-           "|" + notification.Body();
-}
-
-}  // namespace
-
 PlatformNotificationManager::PlatformNotificationManager(std::unique_ptr<IGameNotificationsPlatform> platform,
                                                          IApplicationPauseNotifier& pauseNotifier,
                                                          IAnalyticsManager& analytics,
@@ -48,13 +33,11 @@ void PlatformNotificationManager::HandlePause(bool paused) {
         platform->OnBackground();
     else
         platform->OnForeground();
+    // Reported at every pause and resume while the platform still names the notification that opened
+    // the application.
     auto last = platform->GetLastNotification();
     if (last == nullptr)
         return;
-    const std::string key = LaunchKey(*last);
-    if (reportedLaunch == key)
-        return;
-    reportedLaunch = key;
     analytics.OpenLocalNotification(static_cast<LocalNotificationType>(last->Id().value_or(-1)));
 }
 
@@ -86,8 +69,4 @@ void PlatformNotificationManager::Dispose() {
     subscribed = false;
     if (platform != nullptr)
         platform->Dispose();
-}
-
-void PlatformNotificationManager::ResetForTests() {
-    reportedLaunch.reset();
 }

@@ -31,9 +31,6 @@ public:
     void CancelAll() override;
     void Dispose() override;
 
-    /// Forgets which launch was reported (tests that start a fresh process).
-    static void ResetForTests();
-
 private:
     void HandlePause(bool paused);
 

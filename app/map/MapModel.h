@@ -92,7 +92,10 @@ public:
         return *parts.orderProductManager;
     }
     IApplianceCounterModel& ApplianceCounter() const override { return *parts.applianceCounter; }
-    IQuestManagerModel* QuestsManager() const override { return nullptr; }
+    /// The map's quests: none, as the map assembly makes no quest manager.
+    IQuestManagerModel* QuestsManager() const override { return questsManager; }
+    /// Hands the map a quest manager that outlives it (or none), for a game that runs quests.
+    void SetQuestsManager(IQuestManagerModel* value) { questsManager = value; }
     /// The kitchen's ticket queue.
     IOrderQueueModel& OrderQueue() const { return *parts.orderQueue; }
     /// The factory of the map's customer groups.
@@ -133,6 +136,7 @@ private:
     void ClearStage(bool soft);
 
     ::MapId mapId;
+    IQuestManagerModel* questsManager = nullptr;
     Parts parts;
     bool disposed = false;
 };

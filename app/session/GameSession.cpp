@@ -402,6 +402,7 @@ void GameSession::CompleteInitialization() {
         return sagaManager->CanShowCloudSaveConflictPopup();
     };
     cloudSaveServices.sagaMapOpenStarted = &sagaManager->OnSagaMapOpenStarted();
+    cloudSaveServices.sagaMapAnimationsFinished = &sagaManager->OnSagaMapAnimationsFinished();
     cloudSaveServices.reloadWithNewSave = reloadWithNewSave;
     cloudSaveManager = std::make_unique<::CloudSaveManager>(
         *user, *persistence, attManager->Model(), *localNotificationPermissionRequest, firebase->Auth(),

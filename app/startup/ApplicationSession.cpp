@@ -143,11 +143,13 @@ void ApplicationSession::CreateAnalyticsManager() {
     analyticsRecorders.GameAnalytics = recorder("gameanalytics");
     facebookSim = std::make_unique<Platform::Social::FacebookSim>(analyticsRecorders.Facebook);
     AnalyticsManager::Services services;
+    auto gameAnalytics = std::make_shared<GAAnalyticsManager>(analyticsRecorders.GameAnalytics);
     services.sinks = {std::make_shared<FirebaseAnalyticsManager>([] { return sharedFirebase.load(); },
                                                                  analyticsRecorders.Firebase),
                       analyticsRecorders.EngineAnalytics, std::make_shared<FacebookSink>(),
-                      analyticsRecorders.Singular,
-                      std::make_shared<GAAnalyticsManager>(analyticsRecorders.GameAnalytics)};
+                      analyticsRecorders.Singular, gameAnalytics};
+    services.gameAnalytics = gameAnalytics;
+    services.facebook = []() -> ::FacebookManager* { return facebookManager.get(); };
     services.version = version;
     services.currentUserId = [] { return user ? user->UserId() : std::string(); };
     services.counters = []() -> IAnalytics* { return gameSession ? gameSession->Analytics() : nullptr; };

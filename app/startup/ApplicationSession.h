@@ -101,6 +101,8 @@ public:
     /// The local Firebase platform and Facebook SDK the hub and the Facebook manager run over.
     static Platform::Firebase::FirebaseSim* FirebasePlatform() { return firebaseSim.get(); }
     static Platform::Social::FacebookSim* FacebookPlatform() { return facebookSim.get(); }
+    /// The device platform's game service (sign-in and achievements).
+    static Platform::Auth::PlayGamesSim* PlayGamesPlatform() { return playGamesSim.get(); }
     /// Never set: readers test for it.
     static TenjinManager* Tenjin() { return nullptr; }
     static ::GameSession* GetGameSession() { return gameSession.get(); }

@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "persistence/records/QuestProgressData.h"
 #include "persistence/remote_config/holders/RemoteQuestManagerSettings.h"
+#include "settings/debug/DebugOptionsRegistry.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 #include "ui/kit/UIParticlesManager.h"
 
@@ -69,6 +70,8 @@ protected:
         widget->Initialize();
     }
     void TearDown() override {
+        if (model != nullptr)
+            model->SetQuestsManager(nullptr);
         widget.reset();
         screen.reset();
         if (bar)
@@ -175,6 +178,35 @@ TEST_F(QuestsOverTheMapTest, TheSessionsQuestPointsLandOnTheQuestWidgetOfTheActi
     UIParticles* points = QuestPoints();
     ASSERT_NE(dynamic_cast<ObjectivePointsParticles*>(points), nullptr) << "the session's quest-point effect";
     EXPECT_EQ(points->Destination(), map->UIView()->QuestsTopBar()->ParticlesPivot());
+}
+
+TEST_F(QuestsOverTheMapTest, TheDebugOptionsCompleteTheQuestShownAtTheirPositionOnly) {
+    DebugOptionsRegistry& options = DebugOptionsRegistry::Instance();
+    if (options.Find("CompleteQuest01") == nullptr)
+        GTEST_SKIP() << "a build without the debug panel";
+    model->SetQuestsManager(quests.get());
+    const std::vector<IActiveQuestModel*> shown(quests->VisibleQuests().begin(),
+                                                quests->VisibleQuests().end());
+    ASSERT_GE(shown.size(), 3u);
+    const auto completed = [&] {
+        std::vector<bool> done;
+        for (std::size_t i = 0; i < 3; ++i)
+            done.push_back(shown[i]->IsRewardAvailable());
+        return done;
+    };
+    ASSERT_EQ(completed(), (std::vector<bool>{false, false, false}));
+    options.Press("CompleteQuest02");
+    EXPECT_EQ(completed(), (std::vector<bool>{false, true, false}));
+    options.Press("CompleteQuest01");
+    options.Press("CompleteQuest03");
+    EXPECT_EQ(completed(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(std::vector<IActiveQuestModel*>(quests->VisibleQuests().begin(), quests->VisibleQuests().end()),
+              shown)
+        << "completed, the quests stay on show until their rewards are claimed";
+
+    // A map without quests: every position fails and nothing changes.
+    model->SetQuestsManager(nullptr);
+    EXPECT_THROW(options.Press("CompleteQuest01"), Engine::InvalidOperationException);
 }
 
 }  // namespace

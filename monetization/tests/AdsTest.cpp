@@ -167,6 +167,30 @@ protected:
     Engine::Task<> initialized;
 };
 
+TEST_F(AdsTest, ACustomAdHoldsBackEveryOtherLoadAndIsWhatTheNextShowOfItsFormatShows) {
+    Build();
+    provider->SetUserId("player-1");
+    provider->LoadCustom("custom-unit", AdType::Rewarded);
+    Frames(2);
+    EXPECT_EQ(Calls("LoadAd", "custom-unit"), 1);
+    EXPECT_EQ(Calls("LoadAd", "rewarded-main"), 0) << "the first pass waits for the custom ad";
+    EXPECT_EQ(Calls("LoadAd", "interstitial-main"), 0);
+    int rewarded = 0;
+    manager->ShowRewardedAd(AdType::Rewarded, "EnergyReward", [&] { ++rewarded; });
+    Frames(3);
+    EXPECT_EQ(Calls("Show", "custom-unit"), 1);
+    EXPECT_EQ(rewarded, 1);
+    // Shown, it no longer holds the others back: the close reloads the format.
+    EXPECT_EQ(Calls("LoadAd", "rewarded-main"), 1);
+    provider->LoadAllAds();
+    Frames(1);
+    EXPECT_EQ(Calls("LoadAd", "interstitial-main"), 1);
+
+    provider->LoadCustom("other-unit", AdType::Rewarded);
+    provider->ShowAd("Interstitial", nullptr, AdType::Interstitial);
+    EXPECT_EQ(Calls("Show", "other-unit"), 0) << "a custom ad is shown only for its own format";
+}
+
 TEST_F(AdsTest, TheFirstPassLoadsTheMainAdsAtOnceAndTheBackfillTenSecondsLater) {
     Build();
     Frames(2);

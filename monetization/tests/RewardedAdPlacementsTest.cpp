@@ -226,7 +226,7 @@ protected:
         energy->Initialize();
         stages.highestStage = 6;
         stages.hasPlayedAnyStage = true;
-        auto factory = std::make_unique<AdModelFactory>(AdModelFactory::Dependencies{
+        dependencies = std::make_unique<AdModelFactory::Dependencies>(AdModelFactory::Dependencies{
             .data = data,
             .adManager = ads,
             .energy = *energy,
@@ -245,7 +245,8 @@ protected:
             .anyTutorialStarted = [this] { return tutorialRunning; },
             .highestUnlockedRestaurant = [this] { return highestRestaurant; },
         });
-        manager = std::make_unique<RewardedAdManagerModel>(ads, std::move(factory), nullptr);
+        manager = std::make_unique<RewardedAdManagerModel>(
+            ads, std::make_unique<AdModelFactory>(*dependencies), nullptr);
     }
     void TearDown() override {
         manager.reset();
@@ -282,6 +283,7 @@ protected:
     EnergyData energyData;
     EnergyHost* host = nullptr;
     std::unique_ptr<EnergyModel> energy;
+    std::unique_ptr<AdModelFactory::Dependencies> dependencies;
     std::unique_ptr<RewardedAdManagerModel> manager;
 };
 
@@ -312,7 +314,7 @@ TEST(BaseAdModelTest, TheLabelShowsTheMessageOfTheFlagSetLastAndInteractabilityN
     EXPECT_TRUE(ad.IsInteractable());
 }
 
-TEST_F(RewardedAdsTest, TheManagerOrdersItsPlacementsAndFollowsTheReadinessOfEachFormat) {
+TEST_F(RewardedAdsTest, TheManagerOrdersItsPlacementsAndSharesTheLatestAvailabilityWithAll) {
     manager->Initialize();
     const auto& list = manager->RewardedAds();
     ASSERT_EQ(list.size(), 6u);
@@ -325,19 +327,31 @@ TEST_F(RewardedAdsTest, TheManagerOrdersItsPlacementsAndFollowsTheReadinessOfEac
     EXPECT_EQ(manager->GetRewardedAd<RandomRewardModel>(), list[5]);
     EXPECT_EQ(&manager->RandomReward(), dynamic_cast<IRandomRewardModel*>(list[5]));
 
-    // An interstitial that loads while no rewarded ad is ready enables no rewarded button.
+    // Every placement and the interstitial take the event's value, whichever format it came from.
     ads.rewardedReady = false;
     ads.interstitialReady = true;
     ads.availabilityChanged.Invoke(true);
     for (IAdModel* ad : list)
-        EXPECT_FALSE(ad->IsAdAvailable());
+        EXPECT_TRUE(ad->IsAdAvailable());
     EXPECT_TRUE(manager->StageInterstitialAd()->IsAdAvailable());
     ads.rewardedReady = true;
     ads.interstitialReady = false;
     ads.availabilityChanged.Invoke(false);
     for (IAdModel* ad : list)
-        EXPECT_TRUE(ad->IsAdAvailable());
+        EXPECT_FALSE(ad->IsAdAvailable());
     EXPECT_FALSE(manager->StageInterstitialAd()->IsAdAvailable());
+}
+
+TEST_F(RewardedAdsTest, TheInterstitialStartsFromTheReadinessOfRewardedAds) {
+    for (const bool rewardedReady : {true, false}) {
+        ads.rewardedReady = rewardedReady;
+        ads.interstitialReady = !rewardedReady;
+        RewardedAdManagerModel fresh(ads, std::make_unique<AdModelFactory>(*dependencies), nullptr);
+        fresh.Initialize();
+        EXPECT_EQ(fresh.StageInterstitialAd()->IsAdAvailable(), rewardedReady);
+        for (IAdModel* ad : fresh.RewardedAds())
+            EXPECT_EQ(ad->IsAdAvailable(), rewardedReady);
+    }
 }
 
 TEST_F(RewardedAdsTest, AContinueAfterALostStageFourAddsHalfTheGuestsAndRestartsBothCounters) {
@@ -375,7 +389,7 @@ TEST_F(RewardedAdsTest, AContinueAfterALostStageFourAddsHalfTheGuestsAndRestarts
         R"("interstitialAd":{"cooldown":2}})");
 }
 
-TEST_F(RewardedAdsTest, TheContinueOfferFollowsStarsIntervalsAndCountersAndAKindOfNoneShowsNothing) {
+TEST_F(RewardedAdsTest, TheContinueOfferFollowsStarsIntervalsAndCountersAndAKindOfNoneShowsAsUnknown) {
     manager->Initialize();
     auto& offer = Ad<IClutchAdModel>();
     struct Case {
@@ -395,9 +409,17 @@ TEST_F(RewardedAdsTest, TheContinueOfferFollowsStarsIntervalsAndCountersAndAKind
             EXPECT_EQ(offer.CurrentType(), c.type) << "stage " << c.stage << ", stars " << c.stars;
         }
     }
+    // Without a prepared kind the ad manager is still asked, under the source Unknown, and a paid ad
+    // continues the stage with no further guests and starts no cooldown.
     ads.shows.clear();
+    stages.continues.clear();
     offer.ShowAd();
-    EXPECT_TRUE(ads.shows.empty()) << "no prepared kind: no ad, no continue with a share of 0";
+    EXPECT_EQ(ads.shows, (std::vector<std::string>{"Rewarded Unknown"}));
+    ads.Reward();
+    EXPECT_EQ(stages.continues, (std::vector<float>{0.0f}));
+    EXPECT_EQ(data.SecondChance->Cooldown, 0);
+    EXPECT_EQ(data.LastPush->Cooldown, 0);
+    EXPECT_FALSE(offer.IsVisible());
 
     // A refused offer is reported once, at the finish, and both counters count down.
     data.SecondChance->Cooldown = 0;
@@ -461,7 +483,7 @@ TEST_F(RewardedAdsTest, DoubleCoinsDoubleTheCreditedCoinsInGreenButNotAfterACont
     EXPECT_FALSE(offer.IsVisible());
 }
 
-TEST_F(RewardedAdsTest, TheInterstitialShowsAtTheThirdStartAndWaitsForALoadedAd) {
+TEST_F(RewardedAdsTest, TheInterstitialShowsAtTheThirdStartAndLeavesAnUnloadedAdToTheAdManager) {
     manager->Initialize();
     IStageInterstitialAdModel& ad = *manager->StageInterstitialAd();
     EXPECT_EQ(ad.Cooldown(), 3) << "a counter of 0 restarts at cooldown + 1";
@@ -476,13 +498,22 @@ TEST_F(RewardedAdsTest, TheInterstitialShowsAtTheThirdStartAndWaitsForALoadedAd)
     EXPECT_EQ(counters, (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(ads.shows, (std::vector<std::string>{"Interstitial Interstitial"}));
 
-    // Not loaded: the counter stays at 0 and the next start tries again.
+    // The placement still counts the ad as available while the network has just lost it: the request is
+    // made, the ad manager refuses it, and the counter restarts all the same.
     ads.shows.clear();
     stages.stageStarted.Invoke();
     stages.stageStarted.Invoke();
     ads.interstitialReady = false;
-    ads.availabilityChanged.Invoke(false);
+    ASSERT_TRUE(ad.IsAdAvailable());
     stages.stageStarted.Invoke();
+    EXPECT_EQ(ads.shows, (std::vector<std::string>{"Interstitial Interstitial"}));
+    EXPECT_EQ(ad.Cooldown(), 3);
+
+    // Unavailable by the placement's own flag: no request, and the counter waits at 0.
+    ads.shows.clear();
+    ads.availabilityChanged.Invoke(false);
+    for (int i = 0; i < 4; ++i)
+        stages.stageStarted.Invoke();
     EXPECT_EQ(ad.Cooldown(), 0);
     EXPECT_TRUE(ads.shows.empty());
     ads.interstitialReady = true;
@@ -573,11 +604,14 @@ TEST(UpgradeRewardAdTest, AFreeUpgradeRaisesOneLevelOnceAndRefusesAnEntityAtItsM
     controller.Dispose();
 }
 
-TEST(DailyDealRewardAdTest, EachAdCompletesTheDealThatAskedLastOnceAndIsReadyAtOnce) {
+TEST(DailyDealRewardAdTest, EachAdCompletesTheDealThatAskedLastAndIsReadyAtOnce) {
     ScriptedAdManager ads;
     DailyDealRewardAdModel ad(ads);
     ad.Initialize(true, true);
     Log deals;
+    ad.ShowAd();
+    ads.Reward();
+    EXPECT_TRUE(deals.empty()) << "no callback set: nothing paid";
     ad.SetCallback([&] { deals.push_back("first"); });
     ad.ShowAd();
     ads.Reward();
@@ -588,7 +622,8 @@ TEST(DailyDealRewardAdTest, EachAdCompletesTheDealThatAskedLastOnceAndIsReadyAtO
     ads.Reward();
     ad.ShowAd();
     ads.Reward();
-    EXPECT_EQ(deals, (Log{"first", "second"})) << "a callback runs once, then is forgotten";
+    // The callback stays until the next deal replaces it; the daily deals refuse a sold deal themselves.
+    EXPECT_EQ(deals, (Log{"first", "second", "second"}));
 }
 
 TEST(RandomRewardAmountTest, TheBaseAmountGrowsWithTheUnlockedRestaurants) {
@@ -693,6 +728,27 @@ TEST_F(RewardedAdsTest, AGiftWithNothingToDrawIsNotOfferedAndNeverEnergyWhileEne
     shop.close.Invoke();
     popups.TriggerPopups();
     EXPECT_EQ(offers.size(), 4u) << "closing the shop evaluates it";
+}
+
+TEST_F(RewardedAdsTest, AKindWhoseAmountsStartLaterKeepsItsWeightAndOffersABaseOfZero) {
+    manager->Initialize();
+    auto& giftModel = manager->RandomReward();
+    std::vector<RandomRewardType> offers;
+    giftModel.OnShowOffer().Add([&](RandomRewardType type) { offers.push_back(type); });
+    std::vector<std::string> texts;
+    giftModel.OnRewardTextChanged().Add([&](const std::string& text) { texts.push_back(text); });
+    // Coins only from the third restaurant on; the player has the first.
+    gift.coins = std::make_shared<RandomCurrencyRewardSettings>(
+        0.0f, std::vector<RandomCurrencyAmountSettings>{{400, 3}});
+    gift.SetChances({{RandomRewardType::SoftCurrency, 1}, {RandomRewardType::HardCurrency, 1}});
+    for (float draw : {0.25f, 0.75f}) {
+        random.values = {draw, 0.5f};
+        animationsFinished.Invoke();
+        popups.TriggerPopups();
+    }
+    EXPECT_EQ(offers, (std::vector<RandomRewardType>{RandomRewardType::SoftCurrency,
+                                                     RandomRewardType::HardCurrency}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"0", "5"}));
 }
 
 TEST(RewardedAdManagerDataTest, MissingCountersReadAsZero) {

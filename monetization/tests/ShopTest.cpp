@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "monetization/BundleIAPModel.h"
 #include "monetization/HardCurrencyIAPModel.h"
+#include "monetization/IAPUtils.h"
 #include "monetization/shop/BundleModel.h"
 #include "monetization/shop/BundleOfferModel.h"
 #include "monetization/shop/DailyDealsItemController.h"
@@ -255,6 +256,40 @@ TEST_F(ShopTest, TheGemSectionListsOnlyTheGemPacksInCatalogueOrderOnceTheStoreIs
     ASSERT_EQ(packs.size(), 2u);
     EXPECT_EQ(packs[0]->Id(), "pack1");
     EXPECT_EQ(packs[1]->Id(), "pack2");
+}
+
+TEST_F(ShopTest, TheValueTagMultiplierComparesGemsPerPriceWithTheReferenceRoundedUpAndCapped) {
+    using Quorvane::IAP::IAPSettings;
+    auto priced = [](double price) {
+        Platform::Store::Product product;
+        product.metadata.localizedPrice = price;
+        return product;
+    };
+    HardCurrencyIAPModel reference(*wallets, priced(2.0),
+                                   IAPSettings<GenericRewardSettings>("pack1", true, true, {DealGems(80)}));
+    HardCurrencyIAPModel unpriced(*wallets, std::nullopt,
+                                  IAPSettings<GenericRewardSettings>("pack1", true, true, {DealGems(80)}));
+    HardCurrencyIAPModel single(*wallets, priced(1.0),
+                                IAPSettings<GenericRewardSettings>("pack0", true, true, {DealGems(1)}));
+    HardCurrencyIAPModel empty(*wallets, priced(1.0),
+                               IAPSettings<GenericRewardSettings>("pack0", true, true, {DealGems(0)}));
+    struct Case {
+        const HardCurrencyIAPModel* reference;
+        float amount, price;
+        int expected;
+    };
+    for (const Case c : {Case{&reference, 500, 0, 1},   // no price
+                         Case{&unpriced, 500, 10, 1},   // the reference has no price
+                         Case{&reference, 80, 2, 1},    // the same value
+                         Case{&reference, 500, 10, 2},  // 1.25 rounded up
+                         Case{&reference, 40, 2, 1},    // worse than the reference
+                         Case{&single, 998, 1, 998},    // just below the cap
+                         Case{&single, 1000, 1, 999},   // capped
+                         Case{&empty, 10, 1, 999},      // a reference that gives nothing
+                         Case{&empty, 0, 1, 1}}) {      // nothing against nothing
+        EXPECT_EQ(IAPUtils::GetValueTagMultiplier(*c.reference, c.amount, c.price), c.expected)
+            << c.amount << " for " << c.price;
+    }
 }
 
 TEST_F(ShopTest, AFirstStartOffersEveryDealOnceAndARestartTheSameDayKeepsStockAndPrices) {

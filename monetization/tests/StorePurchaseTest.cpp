@@ -254,10 +254,12 @@ protected:
         Frames(6);
     }
     std::vector<std::string> Sent() const { return firebase->CapturedNames(); }
+    /// How often the transaction was recorded as granted.
     int Successes(const std::string& transaction) const {
-        return static_cast<int>(std::count_if(
-            data.CompletePurchases.begin(), data.CompletePurchases.end(),
-            [&](const CompletePurchaseData& c) { return c.Success && c.StoreTransactionId == transaction; }));
+        if (!data.GrantedTransactionIds)
+            return 0;
+        return static_cast<int>(
+            std::count(data.GrantedTransactionIds->begin(), data.GrantedTransactionIds->end(), transaction));
     }
 
     std::string language = "en_GB.UTF-8";
@@ -322,13 +324,17 @@ TEST_F(StorePurchaseTest, BuyingPackOneGrantsEightyGemsOnceRecordsItAndClosesItA
     EXPECT_EQ(purchase->Params.at("purchase_result"), Platform::Analytics::Value(std::string("success")));
     EXPECT_EQ(purchase->Params.at("hc_current"), Platform::Analytics::Value(5));
     ASSERT_EQ(host.Calls().size(), 1u);
-    // Nothing that identifies the payment reaches the log.
+    // The reply's log line names the order but masks the token; no receipt or signature is logged.
     const auto& bought = store->Ledger()[0];
     auto payload = Receipt::Verify(bought.receipt, StoreKeys::PublicKey());
     EXPECT_TRUE(logs.Mentions("Validate receipt reply") || logs.Mentions("Status=Success"));
-    for (const std::string& secret :
-         std::vector<std::string>{bought.orderId, payload.purchaseToken, bought.receipt,
-                                  nlohmann::json::parse(bought.receipt)["Signature"].get<std::string>()})
+    EXPECT_TRUE(logs.Mentions("OrderId=" + bought.orderId + ", packageName="));
+    EXPECT_TRUE(logs.Mentions("purchaseToken=***"));
+    for (const std::string& secret : std::vector<std::string>{
+             payload.purchaseToken, bought.receipt,
+             nlohmann::json::parse(
+                 nlohmann::json::parse(bought.receipt)["Payload"].get<std::string>())["signature"]
+                 .get<std::string>()})
         EXPECT_FALSE(logs.Mentions(secret)) << secret;
 
     // Started again, the store delivers nothing more and nothing is granted twice.
@@ -353,6 +359,26 @@ TEST_F(StorePurchaseTest, APurchaseGrantedButNotClosedIsClosedAtTheNextStartWith
     EXPECT_EQ(rewards.gems, 80);
     EXPECT_TRUE(store->Ledger().at(0).confirmed);
     EXPECT_EQ(Successes(store->Ledger()[0].transactionId), 1);
+}
+
+TEST_F(StorePurchaseTest,
+       TheFinishedRecordCarriesNoTransactionAndAnEarlierSavesRecordStillStopsASecondGrant) {
+    StartSession();
+    flushFails = true;
+    Buy(Pack1);
+    ASSERT_EQ(data.CompletePurchases.size(), 1u);
+    EXPECT_TRUE(data.CompletePurchases[0].StoreTransactionId.empty());
+    EXPECT_FALSE(Quorvane::Json::ToJson(data)["completePurchases"][0].contains("storeTransactionId"));
+    // A save of an earlier build: the transaction in the finished record, no list of granted ones.
+    const std::string transaction = store->Ledger().at(0).transactionId;
+    data.CompletePurchases[0].StoreTransactionId = transaction;
+    data.GrantedTransactionIds.reset();
+    EndSession();
+    flushFails = false;
+    StartSession();
+    EXPECT_EQ(rewards.gems, 80);
+    EXPECT_TRUE(store->Ledger().at(0).confirmed);
+    EXPECT_EQ(data.CompletePurchases.size(), 1u);
 }
 
 TEST_F(StorePurchaseTest, EachOutcomeLeavesTheRecordsAnalyticsPopupAndOverlayAsThePlayerExpects) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,10 +13,13 @@
 #include "foundation/json/Json.h"
 #include "online/Analytics.h"
 #include "online/AnalyticsManager.h"
+#include "online/FacebookManager.h"
+#include "online/GAAnalyticsManager.h"
 #include "online/tests/FakePersistence.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
 #include "persistence/remote_config/records/QuestManagerSettings.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/social/FacebookSim.h"
 
 namespace {
 
@@ -33,6 +38,8 @@ protected:
         services.counters = [this]() -> IAnalytics* { return counters.get(); };
         services.activeMap = [this] { return activeMap; };
         services.facebookInitialized = [] { return true; };
+        services.gameAnalytics = std::make_shared<GAAnalyticsManager>(gameAnalytics);
+        services.facebook = [this] { return &facebookManager; };
         services.isTablet = [] { return false; };
         manager = std::make_unique<AnalyticsManager>(&persistence, std::move(services));
     }
@@ -56,6 +63,9 @@ protected:
     std::shared_ptr<AnalyticsRecorder> singular = std::make_shared<AnalyticsRecorder>("singular", "");
     std::shared_ptr<AnalyticsRecorder> gameAnalytics =
         std::make_shared<AnalyticsRecorder>("gameanalytics", "");
+    Platform::Social::FacebookSim facebookSdk{facebook};
+    Engine::Event<bool> onPause;
+    FacebookManager facebookManager{facebookSdk, onPause};
     Testing::FakePersistence persistence;
     AnalyticsData countersData;
     std::unique_ptr<::Analytics> counters = std::make_unique<::Analytics>(&countersData);
@@ -441,10 +451,17 @@ TEST_F(AnalyticsManagerTest, AdEventsOfASourceAreSentOnceAndTheirDesignEventsEve
 }
 
 TEST_F(AnalyticsManagerTest, APurchaseResultReachesItsServicesAndOnlyASuccessIsReportedAsAPayment) {
+    facebookManager.Initialize();
     Platform::Store::Product product;
     product.definition.id = "gems_1";
     product.metadata.localizedPrice = 0.99;
     product.metadata.isoCurrencyCode = "EUR";
+    product.receipt =
+        nlohmann::json{
+            {"Store", "GooglePlay"},
+            {"TransactionID", "t1"},
+            {"Payload", nlohmann::json{{"json", "{\"orderId\":\"GPA.1\"}"}, {"signature", "c2ln"}}.dump()}}
+            .dump();
     struct Case {
         std::string result;
         std::vector<std::string> firebase, engine, facebook, singular, design;
@@ -481,12 +498,39 @@ TEST_F(AnalyticsManagerTest, APurchaseResultReachesItsServicesAndOnlyASuccessIsR
         EXPECT_EQ(ToText(params.at("purchase_result")), c.result);
         EXPECT_EQ(ToText(params.at("hc_current")), "40");
         if (c.result == "success") {
-            EXPECT_EQ(ToText(gameAnalytics->Captured().front().Params.at("amount")), "99");
+            auto business = gameAnalytics->Captured().front().Params;
+            EXPECT_EQ(ToText(business.at("amount")), "99");
+            EXPECT_EQ(ToText(business.at("receipt")), "{\"orderId\":\"GPA.1\"}");
+            EXPECT_EQ(ToText(business.at("signature")), "c2ln");
+            // The SDK's purchase, not an app event: amount and currency apart from the three parameters.
+            auto purchase = facebook->Captured().front().Params;
+            EXPECT_EQ(purchase.at("_amount"), Platform::Analytics::Value(0.99));
+            EXPECT_EQ(ToText(purchase.at("_currency")), "EUR");
+            EXPECT_EQ(ToText(purchase.at("product_id")), "gems_1");
+            EXPECT_EQ(purchase.count("value"), 0u);
             auto iap = singular->Captured().front().Params;
             EXPECT_EQ(ToText(iap.at("currency")), "EUR");
             EXPECT_EQ(ToText(iap.at("product_id")), "gems_1");
         }
     }
+}
+
+TEST_F(AnalyticsManagerTest,
+       APurchaseReachesFacebookOnlyOnceItsSdkIsInitialisedAndAnUnreadableReceiptStopsNoOther) {
+    Testing::LogCapture logs;
+    facebookSdk.SetInitScript({.never = true});
+    facebookManager.Initialize();
+    Platform::Store::Product product;
+    product.definition.id = "gems_1";
+    product.metadata.localizedPrice = 1.99;
+    product.metadata.isoCurrencyCode = "EUR";
+    product.receipt = "not a receipt";
+    manager->ShopTransactionResultSuccess(product, 40);
+    EXPECT_TRUE(Names(facebook).empty());
+    EXPECT_EQ(Design(), (std::vector<std::string>{"transaction_iap_success"}));
+    EXPECT_TRUE(logs.Contains(Engine::LogType::Error,
+                              "Fail to send GameAnalytics purchase analytics event. Product: gems_1"));
+    EXPECT_EQ(Names(singular), (std::vector<std::string>{"__iap__", "transaction_iap"}));
 }
 
 TEST_F(AnalyticsManagerTest, AStackTraceIsCutTo500CharactersAndTheLogExceptionEventIsNotLogged) {

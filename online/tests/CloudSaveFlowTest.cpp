@@ -72,6 +72,7 @@ struct DeviceRules {
         services.runOnWorker = std::move(runOnWorker);
         services.canShowCloudSaveConflictPopup = [this] { return canShow; };
         services.sagaMapOpenStarted = &sagaMapOpens;
+        services.sagaMapAnimationsFinished = &sagaMapAnimationsFinished;
         services.reloadWithNewSave = [this](std::shared_ptr<ICloudSaveModel::SaveFile> save) {
             reloaded = save;
         };
@@ -93,6 +94,7 @@ struct DeviceRules {
     FulfillmentDouble fulfillment;
     AnalyticsDouble analytics;
     Engine::Event<> sagaMapOpens;
+    Engine::Event<> sagaMapAnimationsFinished;
     bool canShow = true;
     std::shared_ptr<ICloudSaveModel::SaveFile> offered;
     std::shared_ptr<ICloudSaveModel::SaveFile> reloaded;
@@ -321,6 +323,24 @@ TEST_F(CloudSaveFlowTest, ACloudCheckWaitingForAWorkerKeepsTheUserBusyUntilItHas
         job();
     EXPECT_TRUE(device.RunUntil([&] { return device.user->Idle(); }));
     EXPECT_FALSE(device.user->CloudPersistence()->SaveConflictPending()) << "the check ran to its end";
+}
+
+TEST_F(CloudSaveFlowTest, AFailedCheckIsTriedAgainWhenTheSagaMapsAnimationsFinishNotWhenItOpens) {
+    CloudDevice device(folder.Path() / "a", Root());
+    DeviceRules rules(device);
+    SignIn(device);
+    Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+    device.Settle();
+    auto store = device.user->CloudPersistence();
+    ASSERT_NE(store, nullptr);
+    // As a check that failed leaves it: still pending, nothing offered and nothing deferred.
+    store->SetSaveConflictPending(true);
+    Testing::LogCapture logs;
+    rules.sagaMapOpens.Invoke();
+    EXPECT_FALSE(logs.Mentions("Attempting to fetch cloud save")) << "the map's opening retries nothing";
+    rules.sagaMapAnimationsFinished.Invoke();
+    EXPECT_TRUE(logs.Mentions("Attempting to fetch cloud save"));
+    ASSERT_TRUE(device.RunUntil([&] { return !store->SaveConflictPending(); }));
 }
 
 TEST_F(CloudSaveFlowTest, ABadCloudBodyIsAFailedDownloadThatChangesNothing) {

@@ -34,7 +34,6 @@ CompletePurchaseData::CompletePurchaseData(std::string productId, std::string st
 CompletePurchaseData::CompletePurchaseData(const PendingPurchaseData& pending, bool success,
                                            std::optional<Platform::Store::PurchaseFailureReason> error)
     : ProductId(pending.ProductId),
-      StoreTransactionId(pending.StoreTransactionId),
       InternalTransactionId(pending.InternalTransactionId),
       DateCompleted(Engine::WallClock::Now()),
       DateStarted(pending.DateStarted),

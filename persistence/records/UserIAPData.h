@@ -42,12 +42,13 @@ struct CompletePurchaseData {
     /// A record of a purchase without a pending entry: a new internal id, both dates now, no extra data.
     CompletePurchaseData(std::string productId, std::string storeTransactionId, bool success,
                          std::optional<Platform::Store::PurchaseFailureReason> error = std::nullopt);
-    /// The record of a pending entry, finished now.
+    /// The record of a pending entry, finished now; its transaction id is not copied.
     CompletePurchaseData(const PendingPurchaseData& pending, bool success,
                          std::optional<Platform::Store::PurchaseFailureReason> error = std::nullopt);
 
     std::string ProductId;
-    /// The store's transaction id, by which a delivery of a finished purchase is recognised.
+    /// Kept in the format and read from saves of earlier builds; a finished record is written without it
+    /// (the granted transactions are kept in `UserIAPData::GrantedTransactionIds`).
     std::string StoreTransactionId;
     std::string InternalTransactionId;
     TimePoint DateCompleted{};
@@ -76,10 +77,15 @@ struct UserIAPData {
     std::vector<CompletePurchaseData> CompletePurchases;
     /// Saved as "limitedTimeOfferData".
     std::vector<::LimitedTimeOfferData> LimitedTimeOffers;
+    /// The store transaction ids of the granted purchases, so that a purchase the store delivers again
+    /// (the game ended between the grant's save and the store's confirmation) is not granted twice.
+    /// Absent (and left out on write) until the first grant.
+    std::optional<std::vector<std::string>> GrantedTransactionIds;
 
     VELMORA_JSON_RECORD_FIELDS(UserIAPData, VELMORA_JSON_FIELD(PendingPurchases),
                                VELMORA_JSON_FIELD(CompletePurchases),
-                               VELMORA_JSON_FIELD_NAMED(LimitedTimeOffers, "LimitedTimeOfferData"))
+                               VELMORA_JSON_FIELD_NAMED(LimitedTimeOffers, "LimitedTimeOfferData"),
+                               VELMORA_JSON_FIELD(GrantedTransactionIds))
 };
 
 /// A new internal transaction id: a random GUID as 32 lower-case hexadecimal digits.

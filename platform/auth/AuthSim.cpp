@@ -134,6 +134,50 @@ void AuthSim::SignOut() {
     SetUser(nullptr);
 }
 
+Engine::Task<> AuthSim::ReloadAsync(std::shared_ptr<const AuthUser> user) {
+    Note("ReloadAsync");
+    Engine::TaskCompletionSource<> source;
+    thread.Post([this, source, user]() mutable {
+        const auto now = CurrentUser();
+        if (user && now && now->UserId == user->UserId)
+            source.TrySetResult();
+        else
+            source.TrySetException(
+                std::make_exception_ptr(FirebaseException(17011, "The user was not found.")));
+    });
+    return source.GetTask();
+}
+
+Engine::Task<> AuthSim::DeleteAsync(std::shared_ptr<const AuthUser> user) {
+    Note("DeleteAsync");
+    Engine::TaskCompletionSource<> source;
+    thread.Post([this, source, user]() mutable {
+        try {
+            if (!user)
+                throw FirebaseException(17011, "The user was not found.");
+            if (!accountsFile.empty()) {
+                AccountsLock lock(accountsFile);
+                nlohmann::json table = nlohmann::json::object();
+                if (auto json = ReadScriptFile(accountsFile); json && json->is_object())
+                    table = *json;
+                for (auto it = table.begin(); it != table.end();) {
+                    if (it->is_string() && it->get<std::string>() == user->UserId)
+                        it = table.erase(it);
+                    else
+                        ++it;
+                }
+                Engine::WriteFileAtomically(accountsFile, table.dump(2));
+            }
+            if (const auto now = CurrentUser(); now && now->UserId == user->UserId)
+                SetUser(nullptr);
+            source.TrySetResult();
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    });
+    return source.GetTask();
+}
+
 void AuthSim::RefuseNext(int errorCode, std::string message) {
     std::lock_guard lock(mutex);
     faults.push_back({errorCode, std::move(message)});

@@ -51,6 +51,12 @@ public:
     /// Custom tokens are never minted here: every one is refused as invalid.
     Engine::Task<std::shared_ptr<const AuthUser>> SignInWithCustomTokenAsync(std::string token);
     void SignOut();
+    /// Refreshes the user's profile; completes on the service's thread, failing (FirebaseException) for
+    /// a user that is no longer the current one.
+    Engine::Task<> ReloadAsync(std::shared_ptr<const AuthUser> user);
+    /// Deletes the user's account: its social accounts are forgotten (a later sign-in makes a new user)
+    /// and, when it is the current user, it is signed out. Completes on the service's thread.
+    Engine::Task<> DeleteAsync(std::shared_ptr<const AuthUser> user);
 
     /// The next sign-in is refused with the code (FirebaseException).
     void RefuseNext(int errorCode, std::string message = "The credential was refused.");

@@ -1,5 +1,7 @@
 #include "platform/auth/PlayGamesSim.h"
 
+#include "platform/auth/AchievementsScreenSim.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -139,6 +141,14 @@ void PlayGamesSim::ReportProgress(const std::string& id, double progress,
         if (callback)
             callback(accepted);
     });
+}
+
+bool PlayGamesSim::ShowAchievementsUI() {
+    const bool shown = IsAuthenticated();
+    Note(std::string("ShowAchievementsUI") + (shown ? "" : " refused"));
+    if (shown)
+        AchievementsScreenSim::Show(Achievements());
+    return shown;
 }
 
 std::map<std::string, double> PlayGamesSim::Achievements() const {

@@ -60,6 +60,9 @@ public:
     /// Records the progress (percent) of an achievement while signed in; the callback hears whether it was.
     void ReportProgress(const std::string& id, double progress, std::function<void(bool)> callback);
 
+    /// Opens the service's achievements screen over the game (main thread), listing the achievements
+    /// reported so far; signed out, nothing opens. Whether it opened.
+    bool ShowAchievementsUI();
     /// The achievements reported, id → percent.
     std::map<std::string, double> Achievements() const;
     /// The calls made, oldest first ("Authenticate 2 -> Canceled", "SignOut" …).

@@ -80,10 +80,11 @@ std::string Receipt::Make(const ReceiptPayload& payload, const std::string& sign
     signature.resize(length);
     if (tamper)
         signature[0] ^= 0x5a;
-    return nlohmann::json{{"Store", "LocalStore"},
-                          {"TransactionID", payload.transactionId},
-                          {"Payload", payloadText},
-                          {"Signature", Base64(signature)}}
+    // Google Play's form: the payload holds the purchase data and its signature.
+    return nlohmann::json{
+        {"Store", "LocalStore"},
+        {"TransactionID", payload.transactionId},
+        {"Payload", nlohmann::json{{"json", payloadText}, {"signature", Base64(signature)}}.dump()}}
         .dump();
 }
 
@@ -92,10 +93,20 @@ ReceiptPayload Receipt::Verify(const std::string& receipt, const std::string& pu
     if (json.is_discarded() || !json.is_object())
         throw ReceiptFormatException("The receipt is not a JSON object.");
     std::string payloadText = Text(json, "Payload");
-    std::vector<unsigned char> signature = FromBase64(Text(json, "Signature"));
     auto payload = nlohmann::json::parse(payloadText, nullptr, false);
     if (payload.is_discarded() || !payload.is_object())
         throw ReceiptFormatException("The receipt's payload is not a JSON object.");
+    std::vector<unsigned char> signature;
+    if (payload.contains("json") || !json.contains("Signature")) {
+        signature = FromBase64(Text(payload, "signature"));
+        payloadText = Text(payload, "json");
+        payload = nlohmann::json::parse(payloadText, nullptr, false);
+        if (payload.is_discarded() || !payload.is_object())
+            throw ReceiptFormatException("The receipt's purchase data is not a JSON object.");
+    } else {
+        // Receipts of earlier builds, still open in a kept ledger: the signature beside the payload.
+        signature = FromBase64(Text(json, "Signature"));
+    }
 
     KeyPtr key = ReadKey(publicKeyPem, false);
     DigestContext context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);

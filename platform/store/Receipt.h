@@ -31,8 +31,10 @@ struct ReceiptPayload {
     std::string purchaseToken;
 };
 
-/// Receipts of the local store: a JSON text {"Store", "TransactionID", "Payload", "Signature"} whose
-/// payload (itself JSON text) is signed with the store's Ed25519 key through OpenSSL's EVP interface.
+/// Receipts of the local store, in Google Play's form: a JSON text {"Store", "TransactionID", "Payload"}
+/// whose payload (itself JSON text) is {"json": the purchase data, "signature": base64}, the purchase data
+/// (JSON text again) being signed with the store's Ed25519 key through OpenSSL's EVP interface. Receipts
+/// of earlier builds, {"Store", "TransactionID", "Payload": the purchase data, "Signature"}, still verify.
 class Receipt {
 public:
     /// The signed receipt of the payload; `tamper` spoils the signature (the store's tamper switch).

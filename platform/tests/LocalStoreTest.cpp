@@ -260,6 +260,22 @@ TEST_F(LocalStoreTest, TheBackendPassesAReceiptOnceItsOrderIsClosedAndRefusesFor
     EXPECT_THROW(Receipt::Verify(listener.reported[1].receipt, StoreKeys::PublicKey()),
                  ReceiptSecurityException);
     EXPECT_THROW(Receipt::Verify("{\"Payload\": 3}", StoreKeys::PublicKey()), ReceiptFormatException);
+
+    // Google Play's form, which the purchase reports read; a receipt of the earlier form (the signature
+    // beside the purchase data) kept in an old ledger still verifies.
+    auto outer = nlohmann::json::parse(bought.receipt);
+    auto payload = nlohmann::json::parse(outer["Payload"].get<std::string>());
+    ASSERT_TRUE(payload["json"].is_string());
+    ASSERT_TRUE(payload["signature"].is_string());
+    EXPECT_EQ(nlohmann::json::parse(payload["json"].get<std::string>())["orderId"],
+              store->Ledger()[0].orderId);
+    const std::string earlier = nlohmann::json{
+        {"Store", "LocalStore"},
+        {"TransactionID", outer["TransactionID"]},
+        {"Payload", payload["json"]},
+        {"Signature",
+         payload["signature"]}}.dump();
+    EXPECT_EQ(Receipt::Verify(earlier, StoreKeys::PublicKey()).transactionId, bought.transactionID);
     EXPECT_EQ(backend.Validate(listener.reported[1].receipt)["status"], 1);
     EXPECT_EQ(backend.Validate(nlohmann::json())["status"], 1);
 

@@ -18,8 +18,11 @@ public:
     virtual Engine::Event<AuthState>& OnAuthStateChange() = 0;
     /// The platform game service's handler is signed in.
     virtual bool PlatformAuthenticated() const = 0;
-    /// Raised when the platform sign-in's state changes.
+    /// Raised on the main thread when the platform sign-in's state changes.
     virtual Engine::Event<AuthState>& OnPlatformStateChange() = 0;
-    /// Opens the platform game service's achievements screen.
-    virtual void ShowAchievements() = 0;
+    /// Starts the platform sign-in the player asked for (its automatic sign-in already on).
+    virtual void SignInPlatform() = 0;
+    /// Opens the platform game service's achievements screen; false when the service refused (it
+    /// holds no signed-in account).
+    virtual bool ShowAchievements() = 0;
 };

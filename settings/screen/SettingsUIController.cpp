@@ -60,7 +60,8 @@ SettingsUIController::SettingsUIController(
       companion(companion),
       rateUsModel(rateUsModel),
       achievementsText(ACHIEVEMENTS_TERM),
-      loadingText(LOADING_TERM) {
+      loadingText(LOADING_TERM),
+      signedOutText(SIGNED_OUT_TERM) {
     if (view.IsValueCreated())
         WireView(true);
     buttonView.OnClick().Add(this, &SettingsUIController::HandleOnClick);
@@ -144,9 +145,7 @@ void SettingsUIController::Synchronize() {
     panel.SetLabelText(Label::BuildNumber, VersionInfo::LoadVersionInfo().buildNumber);
     HandleDeveloperSettings();
     DropAchievementsWait();
-    panel.SetAchievementsText(SettingsViewKit::Translate(achievementsText));
-    if (ButtonBehaviourUI* achievements = panel.Achievements())
-        achievements->SetInteractable(true);
+    SetAchievementsButton(achievementsText, true);
     panel.ResetScroll();
 }
 
@@ -324,32 +323,48 @@ void SettingsUIController::HandleDeveloperSettings() {
 
 void SettingsUIController::HandleAchievements() {
     if (account.PlatformAuthenticated()) {
-        account.ShowAchievements();
+        ShowAchievements();
         return;
     }
-    if (!model.PlatformAutoLogin())
-        model.TogglePlatformAutoLogin(true);
+    // Listening first: the sign-in started below reports on the main thread, never before this returns.
     if (!waitingForAchievements) {
         waitingForAchievements = true;
         account.OnPlatformStateChange().Add(this, &SettingsUIController::HandleAchievementsState);
     }
-    if (SettingsUIView* panel = View()) {
-        panel->SetAchievementsText(SettingsViewKit::Translate(loadingText));
-        if (ButtonBehaviourUI* achievements = panel->Achievements())
-            achievements->SetInteractable(false);
-    }
+    // With the automatic sign-in already on nothing would start one: the player's tap asks for it.
+    if (!model.PlatformAutoLogin())
+        model.TogglePlatformAutoLogin(true);
+    else
+        account.SignInPlatform();
+    if (waitingForAchievements)
+        SetAchievementsButton(loadingText, false);
 }
 
 void SettingsUIController::HandleAchievementsState(AuthState state) {
-    if (state != AuthState::Connected)
+    if (state == AuthState::Connecting)
         return;
     DropAchievementsWait();
-    account.ShowAchievements();
-    if (SettingsUIView* panel = View()) {
-        panel->SetAchievementsText(SettingsViewKit::Translate(achievementsText));
-        if (ButtonBehaviourUI* achievements = panel->Achievements())
-            achievements->SetInteractable(true);
+    if (state == AuthState::Connected) {
+        ShowAchievements();
+        return;
     }
+    // The sign-in failed or was cancelled: the button says so, and a tap tries again.
+    SetAchievementsButton(signedOutText, true);
+}
+
+void SettingsUIController::ShowAchievements() {
+    // The service may have ended its session without the sign-in noticing yet: then it opens nothing,
+    // and the button says why.
+    SetAchievementsButton(account.ShowAchievements() ? achievementsText : signedOutText, true);
+}
+
+void SettingsUIController::SetAchievementsButton(const std::string& term, bool interactable) {
+    SettingsUIView* panel = View();
+    if (panel == nullptr)
+        return;
+    panel->SetAchievementsText(SettingsViewKit::Translate(term));
+    if (ButtonBehaviourUI* achievements = panel->Achievements())
+        achievements->SetInteractable(interactable);
 }
 
 void SettingsUIController::DropAchievementsWait() {

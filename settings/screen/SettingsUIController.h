@@ -61,6 +61,8 @@ public:
     /// The term of the achievements button's label and the one shown while signing in for it.
     static constexpr const char* ACHIEVEMENTS_TERM = "Generic/generic_achievements";
     static constexpr const char* LOADING_TERM = "Generic/generic_loading_game";
+    /// Shown on the achievements button when the platform sign-in it waited for did not succeed.
+    static constexpr const char* SIGNED_OUT_TERM = "Settings/achievements_signed_out";
 
 private:
     void HandleOnClick();
@@ -81,6 +83,8 @@ private:
     void HandleAchievements();
     void HandleAchievementsState(AuthState state);
     void DropAchievementsWait();
+    void SetAchievementsButton(const std::string& term, bool interactable);
+    void ShowAchievements();
     void HandleRestorePurchase();
     void HandleRestoreComplete();
     void HandleConfirmStageExit();
@@ -121,6 +125,7 @@ private:
     Engine::Event<INonStackableUI*> open;
     std::string achievementsText;
     std::string loadingText;
+    std::string signedOutText;
     bool isOpen = false;
     bool viewWired = false;
     bool optionsSubscribed = false;

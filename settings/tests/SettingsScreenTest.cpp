@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
+#include "platform/auth/AchievementsScreenSim.h"
+#include "platform/auth/PlayGamesSim.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "platform/review/InAppReviewSim.h"
@@ -374,6 +376,64 @@ TEST_F(SettingsScreenTest, TheDebugButtonShowsOnlyToASignedInDeveloperId) {
     ASSERT_TRUE(StepUntil([] { return !Panel()->IsOpen(); }, 120));
     OpenSettings();
     EXPECT_FALSE(debugButtonShown()) << "signed out, opened again";
+}
+
+TEST_F(SettingsScreenTest, AchievementsOpenThePlatformsScreenAndAFailedSignInSaysWhyTheyCannot) {
+    using Platform::Auth::AchievementsScreenSim;
+    using Platform::Auth::PlayGamesSim;
+    BootOnSagaMap();
+    PlayGamesSim& games = *ApplicationSession::PlayGamesPlatform();
+    ISocialAuthProvider& platform = ApplicationSession::GetUser()->AuthHandler().PlatformAuth();
+    ASSERT_TRUE(platform.Authenticated()) << "the test's player is signed in";
+    games.ReportProgress("first_stage", 100, nullptr);
+    const auto label = [] {
+        return Panel()->Achievements()->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText();
+    };
+
+    // Signed in: the platform's own screen lists what was reported.
+    OpenSettings();
+    EXPECT_EQ(label(), "Achievements");
+    Tap(Panel()->Achievements());
+    ASSERT_TRUE(AchievementsScreenSim::IsOpen());
+    EXPECT_EQ(AchievementsScreenSim::Lines(),
+              (std::vector<std::string>{"Achievements", AchievementsScreenSim::Line("first_stage", 100)}));
+    AchievementsScreenSim::Close();
+
+    // Signed out, and the sign-in the tap starts fails: the button says so and stays pressable.
+    ApplicationSession::Settings()->TogglePlatformAutoLogin(false);
+    ASSERT_TRUE(StepUntil([&] { return !platform.Authenticated(); }, 600));
+    games.SetScript({{PlayGamesSim::Status::NetworkError}, false, "local-player"});
+    Tap(Panel()->Achievements());
+    ASSERT_TRUE(
+        StepUntil([&] { return label() == "Not signed in" || AchievementsScreenSim::IsOpen(); }, 600));
+    EXPECT_EQ(label(), "Not signed in");
+    EXPECT_TRUE(Panel()->Achievements()->Interactable());
+    EXPECT_FALSE(AchievementsScreenSim::IsOpen());
+
+    // The next tap signs in again and opens the screen.
+    games.SetScript({{PlayGamesSim::Status::Success}, false, "local-player"});
+    Tap(Panel()->Achievements());
+    ASSERT_TRUE(StepUntil([] { return AchievementsScreenSim::IsOpen(); }, 600));
+    EXPECT_EQ(label(), "Achievements");
+    AchievementsScreenSim::Close();
+
+    // Signed out with the automatic sign-in still on (not the player's sign-out): the tap signs in.
+    ASSERT_TRUE(ApplicationSession::Settings()->PlatformAutoLogin());
+    platform.SignOut(false);
+    ASSERT_TRUE(StepUntil([&] { return !platform.Authenticated(); }, 600));
+    ASSERT_TRUE(ApplicationSession::Settings()->PlatformAutoLogin());
+    Tap(Panel()->Achievements());
+    ASSERT_TRUE(StepUntil([] { return AchievementsScreenSim::IsOpen(); }, 600)) << label();
+    EXPECT_EQ(label(), "Achievements");
+    AchievementsScreenSim::Close();
+
+    // The service ended its session by itself and signs nobody in again: nothing opens, and the button
+    // says why.
+    games.SetScript({{PlayGamesSim::Status::NetworkError}, false, "local-player"});
+    games.SignOut();
+    Tap(Panel()->Achievements());
+    EXPECT_TRUE(StepUntil([&] { return label() == "Not signed in"; }, 600)) << label();
+    EXPECT_FALSE(AchievementsScreenSim::IsOpen());
 }
 
 TEST_F(SettingsScreenTest, ADragScrollsTheRowsNoFurtherThanTheirEnds) {
