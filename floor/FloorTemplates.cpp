@@ -37,6 +37,8 @@ constexpr ServiceQuality kQualities[] = {ServiceQuality::Wonderful, ServiceQuali
 constexpr int kTableOrder = 5;
 constexpr int kCustomerOrder = 10;
 constexpr int kEffectOrder = 15;
+// An animal's size in world units: most of a chair's spacing, so a seated group stays apart.
+constexpr float kAnimalSize = 0.75f;
 
 const char* ColorName(MatchColor color) {
     switch (color) {
@@ -107,7 +109,8 @@ Engine::GameObject* BuildAnimal(MatchColor color, Engine::Transform* parent) {
     using Clips = Settings::CustomerSettings::AnimationSettings;
     auto* go = Engine::GameObject::Create(std::string("Animal") + ColorName(color), parent);
     Engine::Transform* body = Child("Body", go->GetTransform());
-    Sprite(body, std::string("MapCustomer") + ColorName(color), {0.5f, 0.5f}, kCustomerOrder);
+    // Big enough to read on a phone: the animal over a disc in its group's colour.
+    Sprite(body, std::string("MapCustomer") + ColorName(color), {kAnimalSize, kAnimalSize}, kCustomerOrder);
     body->GetGameObject()->AddComponent<Engine::BoxCollider>();
     auto* clips = go->AddComponent<Engine::Animation>();
     clips->AddClip(Clip(Clips::IDLE, 1.0f, true));

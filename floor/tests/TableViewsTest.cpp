@@ -287,6 +287,11 @@ TEST_F(TableViewsTest, ThePaymentIsCollectedAsTheMoneyShowsSoTheTableIsFreeWhile
     EXPECT_EQ(label->GetParameterValue("money"), std::to_string(collected[0]));
     Seconds(0.7f);
     EXPECT_EQ(stack->MoneyAnimation()->CurrentClip(), TableMoneyStack::COLLECT_ANIMATION);
+    EXPECT_TRUE(stack->Coins()->ActiveSelf()) << "the coins show while they are collected";
+    // Once collected, the coins leave the table, so they are not lying on it when the next stage starts.
+    Seconds(0.6f);
+    EXPECT_FALSE(stack->MoneyAnimation()->IsPlaying());
+    EXPECT_FALSE(stack->Coins()->ActiveSelf()) << "the collected coins stay on the table";
 }
 
 TEST_F(TableViewsTest, ARewardFliesAtMostFourCoinsFromTheDishAfterAPauseAndTheLabelShowsTheMoney) {
