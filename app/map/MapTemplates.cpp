@@ -74,18 +74,29 @@ constexpr float kStoveRow = 3.5f;
 constexpr float kBackWall = 7.5f;
 constexpr int kStoves = 6;
 
+// The three tables stand across the middle of the floor, this far apart; a table's top is this wide and
+// deep, its chairs standing beside it.
+constexpr float kTableSpacing = 2.5f;
+constexpr float kTableTopWidth = 1.0f;
+constexpr float kTableTopDepth = 0.8f;
+
 // Where the waiter and the customers walk, in the roots' plane: the floor, and the strip outside the
 // door below the waiting line where groups arrive and leave; the stoves, the kitchen's back wall, the
-// counter and the trash stand in the way.
+// counter, the trash and the tables' tops stand in the way (the chairs stay free: guests sit on them).
 void AddWalkableArea(Engine::Transform* root) {
+    std::vector<Engine::Rect> obstacles = {{-3, kStoveRow - 0.5f, 6, 1},
+                                           {-3, kBackWall, 6, kFloorHeight / 2 - kBackWall},
+                                           {2.5f, 2.5f, 2, 1},
+                                           {-4.5f, 4.5f, 1, 1}};
+    for (int id = 0; id < 3; ++id) {
+        obstacles.push_back({kTableSpacing * static_cast<float>(id - 1) - kTableTopWidth / 2,
+                             -kTableTopDepth / 2, kTableTopWidth, kTableTopDepth});
+    }
     auto* go = Engine::GameObject::Create("NavMesh", root);
     go->AddComponent<Engine::NavMeshSurface>()->SetAreas(
         {{-kFloorWidth / 2, -kFloorHeight / 2, kFloorWidth, kFloorHeight},
          {-4.5f, -kFloorHeight / 2 - 3, 3, 3}},
-        {{-3, kStoveRow - 0.5f, 6, 1},
-         {-3, kBackWall, 6, kFloorHeight / 2 - kBackWall},
-         {2.5f, 2.5f, 2, 1},
-         {-4.5f, 4.5f, 1, 1}});
+        std::move(obstacles));
 }
 
 Engine::Transform* Anchor(const std::string& name, Engine::Transform* parent, Engine::Vector3 position) {
@@ -136,10 +147,9 @@ void AddCounterPlaces(Engine::Transform* root, ApplianceCounterView* counter) {
     counter->SetCounterSlots(places);
 }
 
-// The three tables stand across the middle of the floor, 2.5 units apart, each with the waiter's point
-// on its kitchen side; the table views, with their chairs, are made on these pivots.
+// The tables' pivots, each with the waiter's point on its kitchen side; the table views, with their
+// chairs, are made on these pivots.
 void AddTablePivots(CustomerCentralView* central) {
-    constexpr float kTableSpacing = 2.5f;
     std::vector<TablePivot*> pivots;
     for (int id = 0; id < 3; ++id) {
         auto* go = Engine::GameObject::Create("TablePivot" + std::to_string(id), central->GetTransform());

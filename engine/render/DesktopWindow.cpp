@@ -66,7 +66,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     const auto toScreen = [](int x, int y) {
         return Vector2(static_cast<float>(x), static_cast<float>(Screen::height() - y));
     };
-    if (overlay != nullptr && overlay->HandleEvent(event))
+    if (IWindowOverlay* overlay = IWindowOverlay::Installed();
+        overlay != nullptr && overlay->HandleEvent(event))
         return;
     switch (event.type) {
         case SDL_QUIT:
@@ -142,7 +143,7 @@ void DesktopWindow::Present() {
     if (!surface)
         return;
     renderer.Draw(surface);
-    if (overlay != nullptr)
+    if (IWindowOverlay* overlay = IWindowOverlay::Installed())
         overlay->Draw(*surface);
     Sdl().SDL_UpdateWindowSurface(window.get());
 }
