@@ -172,6 +172,8 @@ Engine::GameObject* BuildCustomerGroupUIView(Engine::Transform* parent) {
                                        ViewBuilder::Centered({0.5f, 0.5f}, {64, 64}));
     Engine::GameObject* go = rect->GetGameObject();
     auto* anchor = go->AddComponent<WorldSpaceAnchor>();
+    // The group walks from the door to the line and along it: its heart goes with it.
+    anchor->SetIsDynamicPivot(true);
     HeartCooldownUI* heart = HeartCooldownUI::Create(rect, {56, 56});
     go->AddComponent<CustomerGroupUIView>()->SetParts(anchor, heart);
     return go;

@@ -147,8 +147,12 @@ void AddCounterPlaces(Engine::Transform* root, ApplianceCounterView* counter) {
     counter->SetCounterSlots(places);
 }
 
-// The tables' pivots, each with the waiter's point on its kitchen side; the table views, with their
-// chairs, are made on these pivots.
+// Where the waiter stands to serve a table: beside its top right corner, between its chairs and the next
+// table's, so the order balloon above the table never hides him.
+constexpr Engine::Vector3 kWaiterPoint{1.25f, 0.5f};
+
+// The tables' pivots, each with the waiter's point; the table views, with their chairs, are made on these
+// pivots.
 void AddTablePivots(CustomerCentralView* central) {
     std::vector<TablePivot*> pivots;
     for (int id = 0; id < 3; ++id) {
@@ -156,7 +160,7 @@ void AddTablePivots(CustomerCentralView* central) {
         go->GetTransform()->SetLocalPosition({kTableSpacing * static_cast<float>(id - 1), 0});
         auto* pivot = go->AddComponent<TablePivot>();
         auto* waiterPoint = Engine::GameObject::Create("WaiterPoint", go->GetTransform())->GetTransform();
-        waiterPoint->SetLocalPosition({0, 1});
+        waiterPoint->SetLocalPosition(kWaiterPoint);
         pivot->SetWaiterPoint(waiterPoint);
         pivots.push_back(pivot);
     }

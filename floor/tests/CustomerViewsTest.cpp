@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "floor/CustomerAnimationView.h"
@@ -28,6 +29,7 @@
 #include "floor/tests/GroupTestSupport.h"
 #include "foundation/pools/ObjectPoolManager.h"
 #include "service/ApplianceModelFactory.h"
+#include "ui/controls/WorldSpaceAnchor.h"
 
 namespace {
 
@@ -208,6 +210,30 @@ TEST_F(CustomerViewsTest, TheHeartFollowsTheLinesTimerAndIsDestroyedOnceWhenTheG
     Frames(1);
     EXPECT_EQ(alive.Get(), nullptr);
     EXPECT_EQ(sfx.Count("PlayAngry"), 1);
+}
+
+TEST_F(CustomerViewsTest, TheLinesHeartGoesAlongWithItsGroupAsItWalks) {
+    auto* cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    ICustomerGroupModel& group = Added(MatchColor::Neutral, 2);
+    auto* heart = dynamic_cast<CustomerGroupUIView*>(uiView->CustomerGroups().at(group.Id()));
+    ASSERT_NE(heart, nullptr);
+    WorldSpaceAnchor* anchor = heart->Anchor();
+    anchor->SetCustomCamera(camera);
+    group.SetTimerActive(true);
+    const auto shownAt = [&] {
+        anchor->FollowPivot();
+        return heart->GetTransform()->Position();
+    };
+    const Engine::Vector3 first = shownAt();
+    // The group walks three units along the line; a heart left behind would float where it was made.
+    Engine::Transform* walker = ViewOf(group).GetTransform();
+    walker->SetPosition(walker->Position() + Engine::Vector3(3, 0, 0));
+    const Engine::Vector3 later = shownAt();
+    EXPECT_GT(later.x - first.x, 1.0f) << "the heart stayed where the group was";
 }
 
 }  // namespace
