@@ -17,6 +17,7 @@
 #include "floor/CustomerParticleView.h"
 #include "floor/CustomerSlot.h"
 #include "floor/CustomerView.h"
+#include "floor/EffectFlash.h"
 #include "floor/HeartCooldownUI.h"
 #include "floor/TableEvolutionsView.h"
 #include "floor/TableMoneyStack.h"
@@ -215,10 +216,34 @@ Engine::GameObject* BuildMoneyStack(ServiceQuality quality, Engine::Transform* p
     return go;
 }
 
+// The colour of a group's flash, as its animals' discs show it.
+Engine::Color FlashColor(MatchColor color) {
+    switch (color) {
+        case MatchColor::Red:
+            return {0.92f, 0.34f, 0.34f, 0.7f};
+        case MatchColor::Green:
+            return {0.44f, 0.81f, 0.59f, 0.7f};
+        case MatchColor::Blue:
+            return {0.18f, 0.61f, 0.86f, 0.7f};
+        case MatchColor::Yellow:
+            return {0.95f, 0.79f, 0.3f, 0.7f};
+        case MatchColor::Neutral:
+        case MatchColor::NotDefined:
+            break;
+    }
+    return {1, 1, 1, 0.7f};
+}
+
+// The seating flash: a disc in the group's colour over the table while the effect plays, so the table's
+// change of colour is seen as the group arrives.
 TeleportFeedback* BuildTeleport(MatchColor color, Engine::Transform* parent) {
     auto* go = Engine::GameObject::Create(std::string("Teleport") + ColorName(color), parent);
-    go->AddComponent<Engine::ParticleSystem>()->SetDuration(0.5f);
+    auto* effect = go->AddComponent<Engine::ParticleSystem>();
+    effect->SetDuration(0.5f);
     go->AddComponent<Engine::Animation>()->AddClip(Clip("Teleport", 0.3f));
+    Engine::Transform* flash = Child("Flash", go->GetTransform());
+    Sprite(flash, "Circle", {1.8f, 1.4f}, kEffectOrder)->SetColor(FlashColor(color));
+    go->AddComponent<EffectFlash>()->SetParts(effect, flash->GetGameObject());
     return go->AddComponent<TeleportFeedback>();
 }
 
