@@ -181,17 +181,22 @@ std::vector<CustomerSlot*> SlotCluster(const std::string& name, Engine::Transfor
     return slots;
 }
 
+// The waiting line's places along the bottom of the floor, from its front on the right.
+constexpr int kLinePlaces = 5;
+constexpr float kLineFront = 3.5f;
+constexpr float kLineSpacing = 1.4f;
+constexpr float kLineRow = -kFloorHeight / 2 + 1.5f;
+
 // The waiting line runs along the bottom of the floor, its front on the right; groups appear in the
 // strip outside the door and leave through its far end, the line's way out beside the restaurant's.
 void AddCustomerAnchors(Engine::Transform* root, CustomerQueueView* queue, CustomerManagerView* manager) {
     auto* anchors = Engine::GameObject::Create("CustomerAnchors", root)->GetTransform();
-    constexpr int kLinePlaces = 5;
     std::vector<CustomerGroupSlotView*> places;
     for (int i = 0; i < kLinePlaces; ++i) {
         const std::string name = "LinePlace" + std::to_string(i);
         auto* place = Engine::GameObject::Create(name, anchors)->AddComponent<CustomerGroupSlotView>();
         place->SetSlots(SlotCluster(name + "Slot", place->GetTransform(),
-                                    {3.5f - 1.4f * static_cast<float>(i), -kFloorHeight / 2 + 1.5f}));
+                                    {kLineFront - kLineSpacing * static_cast<float>(i), kLineRow}));
         places.push_back(place);
     }
     queue->SetAnchors(places, SlotCluster("LineOrigin", anchors, {-3, -kFloorHeight / 2 - 1.2f}),
@@ -251,7 +256,11 @@ void BuildMapScene(Engine::Scene&) {
     refs.cameraViewContent->SetMin(min);
     refs.cameraViewContent->SetMax(max);
     refs.orderManager = WorldPart<OrderManagerView>("OrderManager", t, {0, 3});
-    refs.customerQueue = WorldPart<CustomerQueueView>("CustomerQueue", t, {-3, -6}, "MapQueue", {3, 1, 1});
+    // The line's mat lies under its places, where the groups stand waiting.
+    constexpr float kLineLength = kLineSpacing * (kLinePlaces - 1);
+    refs.customerQueue =
+        WorldPart<CustomerQueueView>("CustomerQueue", t, {kLineFront - kLineLength / 2, kLineRow}, "MapQueue",
+                                     {kLineLength + 1.4f, 1.4f, 1});
     refs.playerHelperManager = WorldPart<PlayerHelperManagerView>("PlayerHelperManager", t, {0, 0});
     AddTutorialHand(refs.playerHelperManager);
     refs.chainedActionsManager = WorldPart<ChainedActionsTagManagerView>("ChainedActionsManager", t, {0, 0});

@@ -21,8 +21,11 @@
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "floor/CustomerQueueView.h"
 #include "floor/CustomerSlot.h"
+#include "floor/ICustomerGroupSlotModel.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "floor/TableUIView.h"
 #include "floor/TableView.h"
@@ -192,6 +195,22 @@ TEST_F(MapAssemblyTest, AGuestWalkingPastATableGoesRoundItsTopAndStillReachesEve
                 EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete);
             }
     }
+}
+
+TEST_F(MapAssemblyTest, TheWaitingLinesMatLiesUnderEveryPlaceOfTheLine) {
+    Launch();
+    const Engine::Transform* mat = map->View()->CustomerQueue()->GetTransform();
+    ASSERT_NE(mat->GetGameObject()->GetComponent<Engine::SpriteRenderer>(), nullptr);
+    // The mat is a world unit square scaled by its transform, laid flat on the ground.
+    const Engine::Vector3 centre = mat->Position(), size = mat->LossyScale();
+    const auto& places = map->Model()->CustomerManager().CustomerQueue().GroupSlots();
+    ASSERT_FALSE(places.empty());
+    for (const ICustomerGroupSlotModel* place : places)
+        for (const ICustomerSlot* slot : place->Slots()) {
+            const Engine::Vector3 p = slot->Position();
+            EXPECT_LE(std::fabs(p.x - centre.x), size.x / 2) << "a place of the line beside its mat";
+            EXPECT_LE(std::fabs(p.z - centre.z), size.y / 2) << "a place of the line off its mat";
+        }
 }
 
 TEST_F(MapAssemblyTest, DisposingAfterTheSceneIsGoneStillDisposesTheControllersAndTheModel) {
