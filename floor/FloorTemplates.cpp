@@ -129,12 +129,18 @@ Engine::GameObject* BuildCustomerView(Engine::Transform* parent) {
     return go;
 }
 
+// How high above the floor a group's heart and its selection arrow float, in world units.
+constexpr float kHeartHeight = 0.9f;
+constexpr float kArrowHeight = 1.2f;
+
 // A group: four guest pivots in a square, the aura below them, the arrow and the heart's point above.
 Engine::GameObject* BuildCustomerGroupView(Engine::Transform* parent) {
     auto* go = Engine::GameObject::Create(CustomerGroupView::TEMPLATE_NAME, parent);
     Engine::Transform* t = go->GetTransform();
     CustomerGroupView::References refs;
-    refs.uiPivot = Child("UIPivot", t, {0, 0.9f});
+    // The heart's point and the arrow stand above the group: up from the floor, along the roots' -z (the
+    // group keeps them over its middle by moving them across the floor only).
+    refs.uiPivot = Child("UIPivot", t, {0, 0, -kHeartHeight});
     refs.auraPivot = Child("AuraPivot", t);
     Engine::Transform* small = Child("SmallGroupAura", refs.auraPivot);
     Sprite(small, "CustomerAuraSmall", {0.8f, 0.8f}, kCustomerOrder - 1);
@@ -142,7 +148,7 @@ Engine::GameObject* BuildCustomerGroupView(Engine::Transform* parent) {
     Sprite(big, "CustomerAuraBig", {1.5f, 1.5f}, kCustomerOrder - 1);
     refs.smallGroupAura = small->GetGameObject();
     refs.bigGroupAura = big->GetGameObject();
-    refs.selectionArrow = Child("SelectionArrow", t, {0, 1.2f});
+    refs.selectionArrow = Child("SelectionArrow", t, {0, 0, -kArrowHeight});
     Engine::Transform* arrow = Child("Arrow", refs.selectionArrow);
     Sprite(arrow, "CustomerSelectionArrow", {0.4f, 0.4f}, kEffectOrder);
     refs.animation = go->AddComponent<Engine::Animation>();

@@ -212,6 +212,29 @@ TEST_F(CustomerViewsTest, TheHeartFollowsTheLinesTimerAndIsDestroyedOnceWhenTheG
     EXPECT_EQ(sfx.Count("PlayAngry"), 1);
 }
 
+TEST_F(CustomerViewsTest, TheHeartsPointAndTheArrowStandAboveTheMiddleOfTheGroupNotOnItsAnimals) {
+    // Laid out as the map lays the floor: flat on the ground, up being world y.
+    managerView->GetTransform()->SetRotation(Engine::Quaternion::Euler(90, 0, 0));
+    ICustomerGroupModel& group = Added(MatchColor::Red, 2);
+    // While the group walks, its markers are kept over its middle.
+    group.OnMoving().Invoke(true);
+    Frames(2);
+    CustomerGroupView& view = ViewOf(group);
+    const Engine::Vector3 middle = (view.GetPivotPosition(0) + view.GetPivotPosition(1)) / 2;
+    struct Marker {
+        const char* name;
+        const Engine::Transform* at;
+    };
+    for (const Marker& marker : {Marker{"heart", view.UIPivot()}, Marker{"arrow", view.SelectionArrow()}}) {
+        SCOPED_TRACE(marker.name);
+        ASSERT_NE(marker.at, nullptr);
+        const Engine::Vector3 p = marker.at->Position();
+        EXPECT_NEAR(p.x, middle.x, 1e-3f);
+        EXPECT_NEAR(p.z, middle.z, 1e-3f);
+        EXPECT_GT(p.y - middle.y, 0.5f) << "it stands on the animals' faces";
+    }
+}
+
 TEST_F(CustomerViewsTest, TheLinesHeartGoesAlongWithItsGroupAsItWalks) {
     auto* cameraObject = Engine::GameObject::Create("Camera");
     cameraObject->GetTransform()->SetPosition({0, 0, -10});
