@@ -17,6 +17,7 @@
 #include "floor/CustomerParticleView.h"
 #include "floor/CustomerSlot.h"
 #include "floor/CustomerView.h"
+#include "floor/EffectFlash.h"
 #include "floor/HeartCooldownUI.h"
 #include "floor/TableEvolutionsView.h"
 #include "floor/TableMoneyStack.h"
@@ -37,6 +38,8 @@ constexpr ServiceQuality kQualities[] = {ServiceQuality::Wonderful, ServiceQuali
 constexpr int kTableOrder = 5;
 constexpr int kCustomerOrder = 10;
 constexpr int kEffectOrder = 15;
+// An animal's size in world units: most of a chair's spacing, so a seated group stays apart.
+constexpr float kAnimalSize = 0.75f;
 
 const char* ColorName(MatchColor color) {
     switch (color) {
@@ -107,7 +110,8 @@ Engine::GameObject* BuildAnimal(MatchColor color, Engine::Transform* parent) {
     using Clips = Settings::CustomerSettings::AnimationSettings;
     auto* go = Engine::GameObject::Create(std::string("Animal") + ColorName(color), parent);
     Engine::Transform* body = Child("Body", go->GetTransform());
-    Sprite(body, std::string("MapCustomer") + ColorName(color), {0.5f, 0.5f}, kCustomerOrder);
+    // Big enough to read on a phone: the animal over a disc in its group's colour.
+    Sprite(body, std::string("MapCustomer") + ColorName(color), {kAnimalSize, kAnimalSize}, kCustomerOrder);
     body->GetGameObject()->AddComponent<Engine::BoxCollider>();
     auto* clips = go->AddComponent<Engine::Animation>();
     clips->AddClip(Clip(Clips::IDLE, 1.0f, true));
@@ -125,12 +129,18 @@ Engine::GameObject* BuildCustomerView(Engine::Transform* parent) {
     return go;
 }
 
+// How high above the floor a group's heart and its selection arrow float, in world units.
+constexpr float kHeartHeight = 0.9f;
+constexpr float kArrowHeight = 1.2f;
+
 // A group: four guest pivots in a square, the aura below them, the arrow and the heart's point above.
 Engine::GameObject* BuildCustomerGroupView(Engine::Transform* parent) {
     auto* go = Engine::GameObject::Create(CustomerGroupView::TEMPLATE_NAME, parent);
     Engine::Transform* t = go->GetTransform();
     CustomerGroupView::References refs;
-    refs.uiPivot = Child("UIPivot", t, {0, 0.9f});
+    // The heart's point and the arrow stand above the group: up from the floor, along the roots' -z (the
+    // group keeps them over its middle by moving them across the floor only).
+    refs.uiPivot = Child("UIPivot", t, {0, 0, -kHeartHeight});
     refs.auraPivot = Child("AuraPivot", t);
     Engine::Transform* small = Child("SmallGroupAura", refs.auraPivot);
     Sprite(small, "CustomerAuraSmall", {0.8f, 0.8f}, kCustomerOrder - 1);
@@ -138,7 +148,7 @@ Engine::GameObject* BuildCustomerGroupView(Engine::Transform* parent) {
     Sprite(big, "CustomerAuraBig", {1.5f, 1.5f}, kCustomerOrder - 1);
     refs.smallGroupAura = small->GetGameObject();
     refs.bigGroupAura = big->GetGameObject();
-    refs.selectionArrow = Child("SelectionArrow", t, {0, 1.2f});
+    refs.selectionArrow = Child("SelectionArrow", t, {0, 0, -kArrowHeight});
     Engine::Transform* arrow = Child("Arrow", refs.selectionArrow);
     Sprite(arrow, "CustomerSelectionArrow", {0.4f, 0.4f}, kEffectOrder);
     refs.animation = go->AddComponent<Engine::Animation>();
@@ -169,6 +179,8 @@ Engine::GameObject* BuildCustomerGroupUIView(Engine::Transform* parent) {
                                        ViewBuilder::Centered({0.5f, 0.5f}, {64, 64}));
     Engine::GameObject* go = rect->GetGameObject();
     auto* anchor = go->AddComponent<WorldSpaceAnchor>();
+    // The group walks from the door to the line and along it: its heart goes with it.
+    anchor->SetIsDynamicPivot(true);
     HeartCooldownUI* heart = HeartCooldownUI::Create(rect, {56, 56});
     go->AddComponent<CustomerGroupUIView>()->SetParts(anchor, heart);
     return go;
@@ -210,10 +222,34 @@ Engine::GameObject* BuildMoneyStack(ServiceQuality quality, Engine::Transform* p
     return go;
 }
 
+// The colour of a group's flash, as its animals' discs show it.
+Engine::Color FlashColor(MatchColor color) {
+    switch (color) {
+        case MatchColor::Red:
+            return {0.92f, 0.34f, 0.34f, 0.7f};
+        case MatchColor::Green:
+            return {0.44f, 0.81f, 0.59f, 0.7f};
+        case MatchColor::Blue:
+            return {0.18f, 0.61f, 0.86f, 0.7f};
+        case MatchColor::Yellow:
+            return {0.95f, 0.79f, 0.3f, 0.7f};
+        case MatchColor::Neutral:
+        case MatchColor::NotDefined:
+            break;
+    }
+    return {1, 1, 1, 0.7f};
+}
+
+// The seating flash: a disc in the group's colour over the table while the effect plays, so the table's
+// change of colour is seen as the group arrives.
 TeleportFeedback* BuildTeleport(MatchColor color, Engine::Transform* parent) {
     auto* go = Engine::GameObject::Create(std::string("Teleport") + ColorName(color), parent);
-    go->AddComponent<Engine::ParticleSystem>()->SetDuration(0.5f);
+    auto* effect = go->AddComponent<Engine::ParticleSystem>();
+    effect->SetDuration(0.5f);
     go->AddComponent<Engine::Animation>()->AddClip(Clip("Teleport", 0.3f));
+    Engine::Transform* flash = Child("Flash", go->GetTransform());
+    Sprite(flash, "Circle", {1.8f, 1.4f}, kEffectOrder)->SetColor(FlashColor(color));
+    go->AddComponent<EffectFlash>()->SetParts(effect, flash->GetGameObject());
     return go->AddComponent<TeleportFeedback>();
 }
 

@@ -27,6 +27,9 @@ Engine::Routine TableMoneyStack::PlayRoutine() {
         co_yield AnimationExtensions::PlayAndWait(moneyAnimation.Get(), EARN_ANIMATION);
     if (Engine::ParticleSystem* effect = collect.Get())
         effect->Play();
-    if (Engine::Animation* animation = moneyAnimation.Get())
-        animation->Play(COLLECT_ANIMATION);
+    if (moneyAnimation.Get() != nullptr)
+        co_yield AnimationExtensions::PlayAndWait(moneyAnimation.Get(), COLLECT_ANIMATION);
+    // The collected coins are gone from the table: a stack left showing would lie on it into the next
+    // stage, where nobody has paid.
+    SetCoinsActive(false);
 }

@@ -19,7 +19,8 @@ public:
     /// Shows or hides the coins.
     void SetCoinsActive(bool active);
     /// Starts the stack's routine on itself: at once the coins show, OnMoneyEarned is raised, the
-    /// sparkles play and "coin_earn" plays to its end; then the collect effect and "coin_collect" play.
+    /// sparkles play and "coin_earn" plays to its end; then the collect effect and "coin_collect" play,
+    /// and when that clip ends the coins are hidden.
     void Play();
 
     struct References {

@@ -15,6 +15,9 @@ namespace {
 
 // One look per level of the stove's cook: 0 is the cold stove of a cook not hired, 3 the best.
 constexpr int kStoveLooks = 4;
+// The cook's figure and how far behind the stove's centre it stands, in world units.
+constexpr float kCookSize = 1.0f;
+constexpr float kCookOffset = 0.75f;
 
 Engine::GameObject* BuildWorkstation(Engine::Transform* parent) {
     auto* root = Engine::GameObject::Create(WorkstationView::TEMPLATE_NAME, parent);
@@ -22,9 +25,15 @@ Engine::GameObject* BuildWorkstation(Engine::Transform* parent) {
     Engine::Transform* t = root->GetTransform();
     WorkstationView::Parts parts;
     for (int level = 0; level < kStoveLooks; ++level) {
-        Engine::GameObject* look = ViewBuilder::WorldSprite("Stove" + std::to_string(level), t,
-                                                            "StoveLevel" + std::to_string(level), 0.9f, 5)
-                                       ->GetGameObject();
+        Engine::GameObject* look = Engine::GameObject::Create("Stove" + std::to_string(level), t);
+        ViewBuilder::WorldSprite("Body", look->GetTransform(), "StoveLevel" + std::to_string(level), 0.9f, 5);
+        // A hired cook stands at the stove, on its kitchen side, so the player sees who cooks each dish;
+        // the cold stove of a cook not hired has nobody at it.
+        if (level > 0) {
+            ViewBuilder::WorldSprite("Cook", look->GetTransform(), "MapCook", kCookSize, 4)
+                ->GetTransform()
+                ->SetLocalPosition({0, kCookOffset, 0});
+        }
         look->SetActive(level == 0);
         parts.stoves.push_back(look);
     }

@@ -72,9 +72,10 @@ StageProgressUIView* StageHudTemplates::BuildStageProgress(Engine::Transform* sc
         Clips(refs.constraintProgressText->GetGameObject(), "ConstraintAlert", 0.5f);
     refs.constraintAttentionColor = Engine::Color(0.92f, 0.34f, 0.34f, 1);
 
-    // The board that closes the restaurant hangs below the HUD; its sign shows once its clip plays.
+    // The board that closes the restaurant sits on the limit's icon, inside the HUD, so it covers nothing
+    // on the floor (the ticket board and the counter stay in sight); its sign shows once its clip plays.
     Engine::RectTransform* board =
-        ViewBuilder::MakeRect("ClosedBoard", rect, ViewBuilder::Centered({0.5f, 0}, {160, 56}, {0, -40}));
+        ViewBuilder::MakeRect("ClosedBoard", rect, ViewBuilder::Centered({1, 0.5f}, {30, 30}, {-22, 22}));
     refs.closedBoard = board->GetGameObject();
     refs.closedBoardAnimation = Clips(refs.closedBoard, "ClosedBoardShow", 0.6f);
     refs.closedBoardSign =

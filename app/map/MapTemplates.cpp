@@ -74,18 +74,29 @@ constexpr float kStoveRow = 3.5f;
 constexpr float kBackWall = 7.5f;
 constexpr int kStoves = 6;
 
+// The three tables stand across the middle of the floor, this far apart; a table's top is this wide and
+// deep, its chairs standing beside it.
+constexpr float kTableSpacing = 2.5f;
+constexpr float kTableTopWidth = 1.0f;
+constexpr float kTableTopDepth = 0.8f;
+
 // Where the waiter and the customers walk, in the roots' plane: the floor, and the strip outside the
 // door below the waiting line where groups arrive and leave; the stoves, the kitchen's back wall, the
-// counter and the trash stand in the way.
+// counter, the trash and the tables' tops stand in the way (the chairs stay free: guests sit on them).
 void AddWalkableArea(Engine::Transform* root) {
+    std::vector<Engine::Rect> obstacles = {{-3, kStoveRow - 0.5f, 6, 1},
+                                           {-3, kBackWall, 6, kFloorHeight / 2 - kBackWall},
+                                           {2.5f, 2.5f, 2, 1},
+                                           {-4.5f, 4.5f, 1, 1}};
+    for (int id = 0; id < 3; ++id) {
+        obstacles.push_back({kTableSpacing * static_cast<float>(id - 1) - kTableTopWidth / 2,
+                             -kTableTopDepth / 2, kTableTopWidth, kTableTopDepth});
+    }
     auto* go = Engine::GameObject::Create("NavMesh", root);
     go->AddComponent<Engine::NavMeshSurface>()->SetAreas(
         {{-kFloorWidth / 2, -kFloorHeight / 2, kFloorWidth, kFloorHeight},
          {-4.5f, -kFloorHeight / 2 - 3, 3, 3}},
-        {{-3, kStoveRow - 0.5f, 6, 1},
-         {-3, kBackWall, 6, kFloorHeight / 2 - kBackWall},
-         {2.5f, 2.5f, 2, 1},
-         {-4.5f, 4.5f, 1, 1}});
+        std::move(obstacles));
 }
 
 Engine::Transform* Anchor(const std::string& name, Engine::Transform* parent, Engine::Vector3 position) {
@@ -136,17 +147,20 @@ void AddCounterPlaces(Engine::Transform* root, ApplianceCounterView* counter) {
     counter->SetCounterSlots(places);
 }
 
-// The three tables stand across the middle of the floor, 2.5 units apart, each with the waiter's point
-// on its kitchen side; the table views, with their chairs, are made on these pivots.
+// Where the waiter stands to serve a table: beside its top right corner, between its chairs and the next
+// table's, so the order balloon above the table never hides him.
+constexpr Engine::Vector3 kWaiterPoint{1.25f, 0.5f};
+
+// The tables' pivots, each with the waiter's point; the table views, with their chairs, are made on these
+// pivots.
 void AddTablePivots(CustomerCentralView* central) {
-    constexpr float kTableSpacing = 2.5f;
     std::vector<TablePivot*> pivots;
     for (int id = 0; id < 3; ++id) {
         auto* go = Engine::GameObject::Create("TablePivot" + std::to_string(id), central->GetTransform());
         go->GetTransform()->SetLocalPosition({kTableSpacing * static_cast<float>(id - 1), 0});
         auto* pivot = go->AddComponent<TablePivot>();
         auto* waiterPoint = Engine::GameObject::Create("WaiterPoint", go->GetTransform())->GetTransform();
-        waiterPoint->SetLocalPosition({0, 1});
+        waiterPoint->SetLocalPosition(kWaiterPoint);
         pivot->SetWaiterPoint(waiterPoint);
         pivots.push_back(pivot);
     }
@@ -167,17 +181,22 @@ std::vector<CustomerSlot*> SlotCluster(const std::string& name, Engine::Transfor
     return slots;
 }
 
+// The waiting line's places along the bottom of the floor, from its front on the right.
+constexpr int kLinePlaces = 5;
+constexpr float kLineFront = 3.5f;
+constexpr float kLineSpacing = 1.4f;
+constexpr float kLineRow = -kFloorHeight / 2 + 1.5f;
+
 // The waiting line runs along the bottom of the floor, its front on the right; groups appear in the
 // strip outside the door and leave through its far end, the line's way out beside the restaurant's.
 void AddCustomerAnchors(Engine::Transform* root, CustomerQueueView* queue, CustomerManagerView* manager) {
     auto* anchors = Engine::GameObject::Create("CustomerAnchors", root)->GetTransform();
-    constexpr int kLinePlaces = 5;
     std::vector<CustomerGroupSlotView*> places;
     for (int i = 0; i < kLinePlaces; ++i) {
         const std::string name = "LinePlace" + std::to_string(i);
         auto* place = Engine::GameObject::Create(name, anchors)->AddComponent<CustomerGroupSlotView>();
         place->SetSlots(SlotCluster(name + "Slot", place->GetTransform(),
-                                    {3.5f - 1.4f * static_cast<float>(i), -kFloorHeight / 2 + 1.5f}));
+                                    {kLineFront - kLineSpacing * static_cast<float>(i), kLineRow}));
         places.push_back(place);
     }
     queue->SetAnchors(places, SlotCluster("LineOrigin", anchors, {-3, -kFloorHeight / 2 - 1.2f}),
@@ -237,7 +256,11 @@ void BuildMapScene(Engine::Scene&) {
     refs.cameraViewContent->SetMin(min);
     refs.cameraViewContent->SetMax(max);
     refs.orderManager = WorldPart<OrderManagerView>("OrderManager", t, {0, 3});
-    refs.customerQueue = WorldPart<CustomerQueueView>("CustomerQueue", t, {-3, -6}, "MapQueue", {3, 1, 1});
+    // The line's mat lies under its places, where the groups stand waiting.
+    constexpr float kLineLength = kLineSpacing * (kLinePlaces - 1);
+    refs.customerQueue =
+        WorldPart<CustomerQueueView>("CustomerQueue", t, {kLineFront - kLineLength / 2, kLineRow}, "MapQueue",
+                                     {kLineLength + 1.4f, 1.4f, 1});
     refs.playerHelperManager = WorldPart<PlayerHelperManagerView>("PlayerHelperManager", t, {0, 0});
     AddTutorialHand(refs.playerHelperManager);
     refs.chainedActionsManager = WorldPart<ChainedActionsTagManagerView>("ChainedActionsManager", t, {0, 0});

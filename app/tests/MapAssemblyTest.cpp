@@ -21,8 +21,11 @@
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "floor/CustomerQueueView.h"
 #include "floor/CustomerSlot.h"
+#include "floor/ICustomerGroupSlotModel.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "floor/TableUIView.h"
 #include "floor/TableView.h"
@@ -162,6 +165,52 @@ TEST_F(MapAssemblyTest, TheMapSceneLaysItsFloorAndTheStripAtTheDoorOnTheNavigati
     EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [](const Engine::Vector3& c) {
         return std::fabs(c.x - 4.5f) < 1e-3f && std::fabs(c.z - 3.5f) < 1e-3f;
     }));  // round the counter's far right corner: the row of stoves closes the way round its left
+}
+
+TEST_F(MapAssemblyTest, AGuestWalkingPastATableGoesRoundItsTopAndStillReachesEveryChair) {
+    Launch();
+    const int all = Engine::NavMesh::AllAreas;
+    // Whether a point of the way lies inside the table's top, whose centre is at (x, 0, 0) on the ground.
+    const auto onTheTop = [](const Engine::Vector3& p, float x) {
+        return std::fabs(p.x - x) < 0.5f - 1e-3f && std::fabs(p.z) < 0.4f - 1e-3f;
+    };
+    for (const float x : {-2.5f, 0.0f, 2.5f}) {
+        SCOPED_TRACE("table at x = " + std::to_string(x));
+        // Straight across the table, from the floor in front of it to the floor behind it.
+        Engine::NavMeshPath path;
+        ASSERT_TRUE(Engine::NavMesh::CalculatePath({x, 0, -2}, {x, 0, 2}, all, path));
+        EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete);
+        const std::vector<Engine::Vector3> corners = path.Corners();
+        ASSERT_GE(corners.size(), 3u) << "the way runs straight over the table";
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+            for (int step = 0; step <= 100; ++step) {
+                const float t = static_cast<float>(step) / 100;
+                const Engine::Vector3 p = corners[i] + (corners[i + 1] - corners[i]) * t;
+                ASSERT_FALSE(onTheTop(p, x)) << "the way crosses the table at " << p.x << ", " << p.z;
+            }
+        // The chairs beside the top stay within reach, from the waiting line and for the way out.
+        for (const float side : {-0.7f, 0.7f})
+            for (const float depth : {-0.35f, 0.35f}) {
+                ASSERT_TRUE(Engine::NavMesh::CalculatePath({0, 0, -7.5f}, {x + side, 0, depth}, all, path));
+                EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete);
+            }
+    }
+}
+
+TEST_F(MapAssemblyTest, TheWaitingLinesMatLiesUnderEveryPlaceOfTheLine) {
+    Launch();
+    const Engine::Transform* mat = map->View()->CustomerQueue()->GetTransform();
+    ASSERT_NE(mat->GetGameObject()->GetComponent<Engine::SpriteRenderer>(), nullptr);
+    // The mat is a world unit square scaled by its transform, laid flat on the ground.
+    const Engine::Vector3 centre = mat->Position(), size = mat->LossyScale();
+    const auto& places = map->Model()->CustomerManager().CustomerQueue().GroupSlots();
+    ASSERT_FALSE(places.empty());
+    for (const ICustomerGroupSlotModel* place : places)
+        for (const ICustomerSlot* slot : place->Slots()) {
+            const Engine::Vector3 p = slot->Position();
+            EXPECT_LE(std::fabs(p.x - centre.x), size.x / 2) << "a place of the line beside its mat";
+            EXPECT_LE(std::fabs(p.z - centre.z), size.y / 2) << "a place of the line off its mat";
+        }
 }
 
 TEST_F(MapAssemblyTest, DisposingAfterTheSceneIsGoneStillDisposesTheControllersAndTheModel) {
@@ -340,8 +389,9 @@ TEST_F(MapAssemblyTest, EveryTableHasFourChairsAndItsPointsOnTheWalkableArea) {
             EXPECT_LT(Engine::Vector3::Distance(chair->Position(), table->Position()), 1.0f);
         }
         EXPECT_TRUE(onFloor(table->WaiterPosition()));
-        EXPECT_TRUE(onFloor(table->FoodPosition()));
-        EXPECT_TRUE(onFloor(table->OrderOrigin()));
+        // The dish and the ticket stand on the table's top, which nobody walks over.
+        EXPECT_FALSE(onFloor(table->FoodPosition()));
+        EXPECT_FALSE(onFloor(table->OrderOrigin()));
         Engine::NavMeshPath path;
         Engine::NavMesh::CalculatePath(waiterStart, table->WaiterPosition(), Engine::NavMesh::AllAreas, path);
         EXPECT_EQ(path.Status(), Engine::NavMeshPathStatus::PathComplete);

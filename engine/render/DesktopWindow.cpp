@@ -72,7 +72,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     const auto toScreen = [](int x, int y) {
         return Vector2(static_cast<float>(x), static_cast<float>(Screen::height() - y));
     };
-    if (overlay != nullptr && overlay->HandleEvent(event))
+    if (IWindowOverlay* overlay = IWindowOverlay::Installed();
+        overlay != nullptr && overlay->HandleEvent(event))
         return;
     switch (event.type) {
         case SDL_QUIT:
@@ -153,7 +154,7 @@ void DesktopWindow::Present() {
     if (!surface)
         return;
     renderer.Draw(surface);
-    if (overlay != nullptr)
+    if (IWindowOverlay* overlay = IWindowOverlay::Installed())
         overlay->Draw(*surface);
     // The software renderer redraws every frame; sending the same picture to the window system again
     // would only cost its copy.

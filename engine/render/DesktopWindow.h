@@ -49,13 +49,13 @@ public:
     /// Turns one window event into input, pause, quit or a screen size change; the overlay sees it
     /// first and may take it.
     void Handle(const SDL_Event& event);
-    /// The overlay drawn over every window's frame (null for none); it must outlive the windows.
-    static void SetOverlay(IWindowOverlay* value) { overlay = value; }
+    /// The overlay drawn over every window's frame and every screenshot (null for none); it must
+    /// outlive the windows.
+    static void SetOverlay(IWindowOverlay* value) { IWindowOverlay::Install(value); }
 
 private:
     void Close();
 
-    static inline IWindowOverlay* overlay = nullptr;
     SoftwareRenderer renderer;
     struct WindowCloser {
         void operator()(SDL_Window* window) const;

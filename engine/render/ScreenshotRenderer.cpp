@@ -8,6 +8,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
+#include "engine/render/IWindowOverlay.h"
 #include "engine/render/SdlLibrary.h"
 
 namespace Engine::Render {
@@ -49,6 +50,9 @@ bool ScreenshotRenderer::Render(const std::filesystem::path& png) {
         return false;
     }
     renderer.Draw(surface.get());
+    // A screenshot shows what the window would: the developer console too, while it is open.
+    if (IWindowOverlay* overlay = IWindowOverlay::Installed())
+        overlay->Draw(*surface);
     if (!WritePng(surface.get(), png)) {
         Debug::LogError("Screenshot not written: " + png.string());
         return false;

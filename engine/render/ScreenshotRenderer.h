@@ -13,8 +13,8 @@ public:
     /// Sprite styles come from `<resources>/Sprites/styles.json`.
     explicit ScreenshotRenderer(const std::filesystem::path& resourcesRoot);
 
-    /// Renders a frame of Screen::width() × Screen::height() pixels into the file; false (logged) when
-    /// the surface cannot be made or the file cannot be written.
+    /// Renders a frame of Screen::width() × Screen::height() pixels, with the installed overlay over it,
+    /// into the file; false (logged) when the surface cannot be made or the file cannot be written.
     bool Render(const std::filesystem::path& png);
 
     /// The renderer frames are drawn with, to set its fonts.

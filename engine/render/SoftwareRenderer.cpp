@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace Engine::Render {
 
@@ -129,11 +130,35 @@ SoftwareRenderer::SoftwareRenderer(const std::filesystem::path& resourcesRoot) {
     styles.Load(resourcesRoot / "Sprites" / "styles.json");
     if (!SdlLibrary::Available("Text rendering unavailable"))
         return;
-    if (Sdl().TTF_Init() != 0)
+    if (Sdl().TTF_Init() != 0) {
         Debug::LogError(std::string("Text rendering unavailable: ") + Sdl().SDL_GetError());
+        return;
+    }
+    // Taps on a text's links find its characters where this renderer draws them.
+    TextMetrics::Install(this,
+                         [this](std::string_view text, float size) { return MeasuredWidth(text, size); });
+}
+
+float SoftwareRenderer::MeasuredWidth(std::string_view text, float size) {
+    // Widths grow with the size; one reference size measures every size, so few fonts are opened.
+    constexpr int kReferenceSize = 64;
+    auto found = measuredWidths.find(std::string(text));
+    if (found == measuredWidths.end()) {
+        int width = -1, height = 0;
+        if (TTF_Font* font = Font(kReferenceSize, false)) {
+            const std::string characters(text);
+            if (Sdl().TTF_SizeUTF8(font, characters.c_str(), &width, &height) != 0)
+                width = -1;
+        }
+        found = measuredWidths.emplace(std::string(text), width).first;
+    }
+    if (found->second < 0)
+        return size * 0.5f;
+    return static_cast<float>(found->second) * size / static_cast<float>(kReferenceSize);
 }
 
 SoftwareRenderer::~SoftwareRenderer() {
+    TextMetrics::Uninstall(this);
     textCache.clear();
     scaledGlyphs.clear();
     glyphRenders.clear();

@@ -101,6 +101,8 @@ private:
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;
     TTF_Font* Font(int size, bool bold);
+    // How wide the regular font draws the text at the size, for the texts' hit tests.
+    float MeasuredWidth(std::string_view text, float size);
     /// A word drawn in one font and colour, rendered once and kept while it keeps being drawn.
     struct RenderedText {
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
@@ -138,6 +140,8 @@ private:
     };
     std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
     bool fontMissingLogged = false;
+    // Widths measured at the reference size, by text.
+    std::unordered_map<std::string, int> measuredWidths;
     std::filesystem::path glyphFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::unique_ptr<TTF_Font, FontCloser> glyphFont;
     bool glyphFontTried = false;

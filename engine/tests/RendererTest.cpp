@@ -2,12 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
 #include "engine/app/Application.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenshotRenderer.h"
+#include "engine/render/SdlLibrary.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/tests/UITestSupport.h"
@@ -63,6 +66,31 @@ TEST_F(RendererTest, DrawsAnImageInItsColourAtItsScreenRectangle) {
     EXPECT_EQ(shot.At(47, 100), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(shot.At(100, 153), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(shot.At(400, 800), (std::array<int, 3>{0, 0, 0}));
+}
+
+// An overlay that paints a green square at the top left of whatever frame it is drawn over.
+class SquareOverlay final : public Engine::Render::IWindowOverlay {
+public:
+    bool HandleEvent(const SDL_Event&) override { return false; }
+    void Draw(SDL_Surface& surface) override {
+        ++draws;
+        SDL_Rect square{10, 10, 40, 40};
+        Engine::Render::Sdl().SDL_FillRect(&surface, &square, 0xFF00FF00u);
+    }
+    int draws = 0;
+};
+
+TEST_F(RendererTest, AScreenshotShowsTheOverlayOverTheGameAsTheWindowDoes) {
+    SquareOverlay overlay;
+    Engine::Render::DesktopWindow::SetOverlay(&overlay);
+    const Pixels with = Shoot();
+    Engine::Render::DesktopWindow::SetOverlay(nullptr);
+    EXPECT_EQ(overlay.draws, 1);
+    EXPECT_EQ(with.At(30, 30), (std::array<int, 3>{0, 255, 0}))
+        << "the overlay is missing from the screenshot";
+    EXPECT_EQ(with.At(100, 100), (std::array<int, 3>{0, 0, 0})) << "the overlay covers more than it drew";
+    const Pixels without = Shoot();
+    EXPECT_EQ(without.At(30, 30), (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(RendererTest, FillAmountShowsOnlyTheLeftShare) {
@@ -385,6 +413,27 @@ TEST_F(RendererTest, TextSitsInItsRectangleAsItsAlignmentSays) {
         EXPECT_NEAR((ink.top + ink.bottom) / 2.0f, 430 + 100 * c.expectedY, 100 * 0.2f + 2);
         EXPECT_GE(ink.left, 170);
         EXPECT_LE(ink.right, 370);
+    }
+}
+
+TEST_F(RendererTest, ALinkIsHitOverTheWidthItsTextIsDrawnAtNeitherShorterNorLonger) {
+    // The renderer of the window measures the texts while it lives.
+    const Engine::Render::SoftwareRenderer window(VELMORA_RESOURCES_DIR);
+    auto* text = Rect("Label", {270, 480}, {500, 60})->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetFontSize(40);
+    text->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    text->SetWordWrapping(false);
+    // Wide letters run past half the size each, narrow ones stop well short of it.
+    for (const char* word : {"WWWWWW", "iiiiii"}) {
+        SCOPED_TRACE(word);
+        text->SetText(std::string("<link=\"w\">") + word + "</link>");
+        const Ink ink = InkIn(Shoot(), 0, 400, 540, 560);
+        ASSERT_GT(ink.Width(), 0);
+        const float y = 960 - (ink.top + ink.bottom) / 2.0f;
+        const auto hit = [&](float x) { return text->FindIntersectingLink({x, y, 0}, nullptr); };
+        EXPECT_EQ(hit(static_cast<float>(ink.left) + 3), 0);
+        EXPECT_EQ(hit(static_cast<float>(ink.right) - 3), 0) << "the drawn end of the link takes no tap";
+        EXPECT_EQ(hit(static_cast<float>(ink.right) + 12), -1) << "a tap past the drawn link finds it";
     }
 }
 

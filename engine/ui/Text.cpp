@@ -5,6 +5,7 @@
 
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace Engine {
 namespace {
@@ -150,10 +151,13 @@ const std::vector<TextLinkInfo>& Text::LinkInfo() const {
     return links;
 }
 
-Text::CellLayout Text::BreakIntoCells(float size, float width, bool wrap) const {
+Text::CellLayout Text::BreakIntoCells(float size, float width, bool wrap, bool measured) const {
     Parse();
     wrap = wrap && width > 0;
-    const float advance = size * 0.5f;
+    // A character's width: the drawn font's, or half the size.
+    const auto advanceOf = [&](const Glyph& glyph) {
+        return measured ? TextMetrics::Advance(glyph.text, size) : size * 0.5f;
+    };
     CellLayout layout;
     layout.lineHeight = size;
     layout.cells.reserve(glyphs.size());
@@ -187,12 +191,15 @@ Text::CellLayout Text::BreakIntoCells(float size, float width, bool wrap) const 
             if (glyphs[end++].text == " ")
                 break;
         }
-        const float wordWidth = static_cast<float>(end - g) * advance;
+        float wordWidth = 0;
+        for (std::size_t c = g; c < end; ++c)
+            wordWidth += advanceOf(glyphs[c]);
         if (wrap && x > 0 && x + wordWidth > width + 1e-3f)
             newLine();
         // A word wider than a whole line breaks between its characters.
         const bool breaksInside = wrap && wordWidth > width + 1e-3f;
         for (; g < end; ++g) {
+            const float advance = advanceOf(glyphs[g]);
             if (breaksInside && x > 0 && x + advance > width + 1e-3f)
                 newLine();
             place(advance, glyphs[g].text == " ");
@@ -218,15 +225,15 @@ float Text::CellLayout::Height() const {
 std::vector<Engine::Rect> Text::LayoutCells() const {
     const RectTransform* rect = GetRectTransform();
     const Engine::Rect area = rect ? rect->Rect() : Engine::Rect();
-    // The size and the line breaks drawing uses, with every character a cell of half the size wide.
+    // The size and the line breaks drawing uses, every character as wide as the drawn font makes it.
     float size = fontSize;
     if (autoSizing) {
         size = TextLayout::AutoSize(fontSizeMin, fontSizeMax, [&](float candidate) {
-            const CellLayout fitted = BreakIntoCells(candidate, area.width, wordWrapping);
+            const CellLayout fitted = BreakIntoCells(candidate, area.width, wordWrapping, true);
             return fitted.Width() <= area.width + 1e-3f && fitted.Height() <= area.height + 1e-3f;
         });
     }
-    const CellLayout layout = BreakIntoCells(size, area.width, wordWrapping);
+    const CellLayout layout = BreakIntoCells(size, area.width, wordWrapping, true);
     const float top = area.YMax() - TextLayout::BlockTop(vertical, area.height, layout.Height());
     std::vector<Engine::Rect> cells;
     cells.reserve(layout.cells.size());
@@ -266,7 +273,7 @@ int Text::FindIntersectingLink(const Vector3& screenPosition, const Camera* came
 
 float Text::PreferredWidth() const {
     float widest = 0;
-    for (const CellLine& line : BreakIntoCells(fontSize, 0, false).lines)
+    for (const CellLine& line : BreakIntoCells(fontSize, 0, false, false).lines)
         widest = std::max(widest, line.width);
     return widest;
 }
@@ -275,7 +282,7 @@ float Text::PreferredHeight() const {
     if (CharacterCount() == 0)
         return 0;
     const RectTransform* rect = GetRectTransform();
-    return BreakIntoCells(fontSize, rect ? rect->Rect().width : 0, wordWrapping).Height();
+    return BreakIntoCells(fontSize, rect ? rect->Rect().width : 0, wordWrapping, false).Height();
 }
 
 }  // namespace Engine

@@ -39,9 +39,10 @@ struct TextLinkInfo {
 /// The text keeps its tags as written (`<b> <i> <size=n|n%> <color=#RRGGBBAA> <sprite name=X> <nobr>
 /// <rotate=n> <link=…>`). Lines wrap at words (unless wrapping is off) and at line breaks, are placed
 /// by the alignment (TextLayout), and the size can shrink or grow to fit between a minimum and a
-/// maximum. For preferred sizes and link hit tests every character (and every sprite) is a cell of half
-/// the size wide and the size high, laid out by the same rules as the drawn text; a word wider than a
-/// whole line breaks between its cells.
+/// maximum. For link hit tests every character (and every sprite) is a cell as wide as the drawing's
+/// font makes it (TextMetrics) and the size high, laid out by the same rules as the drawn text; a word
+/// wider than a whole line breaks between its cells. Preferred sizes count a character as half the size
+/// wide, so layouts come out the same with or without a renderer.
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return text; }
@@ -120,8 +121,9 @@ private:
         float Height() const;
     };
     void Parse() const;
-    // The glyphs' cells at the size, wrapped at the width when `wrap` (and the width is positive).
-    CellLayout BreakIntoCells(float size, float width, bool wrap) const;
+    // The glyphs' cells at the size, wrapped at the width when `wrap` (and the width is positive); each
+    // as wide as the drawn font makes it when `measured`, else half the size.
+    CellLayout BreakIntoCells(float size, float width, bool wrap, bool measured) const;
     // Each glyph's cell in local space, at the size and in the place drawing gives the text.
     std::vector<Engine::Rect> LayoutCells() const;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "floor/CustomerAnimationView.h"
@@ -28,6 +29,7 @@
 #include "floor/tests/GroupTestSupport.h"
 #include "foundation/pools/ObjectPoolManager.h"
 #include "service/ApplianceModelFactory.h"
+#include "ui/controls/WorldSpaceAnchor.h"
 
 namespace {
 
@@ -208,6 +210,53 @@ TEST_F(CustomerViewsTest, TheHeartFollowsTheLinesTimerAndIsDestroyedOnceWhenTheG
     Frames(1);
     EXPECT_EQ(alive.Get(), nullptr);
     EXPECT_EQ(sfx.Count("PlayAngry"), 1);
+}
+
+TEST_F(CustomerViewsTest, TheHeartsPointAndTheArrowStandAboveTheMiddleOfTheGroupNotOnItsAnimals) {
+    // Laid out as the map lays the floor: flat on the ground, up being world y.
+    managerView->GetTransform()->SetRotation(Engine::Quaternion::Euler(90, 0, 0));
+    ICustomerGroupModel& group = Added(MatchColor::Red, 2);
+    // While the group walks, its markers are kept over its middle.
+    group.OnMoving().Invoke(true);
+    Frames(2);
+    CustomerGroupView& view = ViewOf(group);
+    const Engine::Vector3 middle = (view.GetPivotPosition(0) + view.GetPivotPosition(1)) / 2;
+    struct Marker {
+        const char* name;
+        const Engine::Transform* at;
+    };
+    for (const Marker& marker : {Marker{"heart", view.UIPivot()}, Marker{"arrow", view.SelectionArrow()}}) {
+        SCOPED_TRACE(marker.name);
+        ASSERT_NE(marker.at, nullptr);
+        const Engine::Vector3 p = marker.at->Position();
+        EXPECT_NEAR(p.x, middle.x, 1e-3f);
+        EXPECT_NEAR(p.z, middle.z, 1e-3f);
+        EXPECT_GT(p.y - middle.y, 0.5f) << "it stands on the animals' faces";
+    }
+}
+
+TEST_F(CustomerViewsTest, TheLinesHeartGoesAlongWithItsGroupAsItWalks) {
+    auto* cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    ICustomerGroupModel& group = Added(MatchColor::Neutral, 2);
+    auto* heart = dynamic_cast<CustomerGroupUIView*>(uiView->CustomerGroups().at(group.Id()));
+    ASSERT_NE(heart, nullptr);
+    WorldSpaceAnchor* anchor = heart->Anchor();
+    anchor->SetCustomCamera(camera);
+    group.SetTimerActive(true);
+    const auto shownAt = [&] {
+        anchor->FollowPivot();
+        return heart->GetTransform()->Position();
+    };
+    const Engine::Vector3 first = shownAt();
+    // The group walks three units along the line; a heart left behind would float where it was made.
+    Engine::Transform* walker = ViewOf(group).GetTransform();
+    walker->SetPosition(walker->Position() + Engine::Vector3(3, 0, 0));
+    const Engine::Vector3 later = shownAt();
+    EXPECT_GT(later.x - first.x, 1.0f) << "the heart stayed where the group was";
 }
 
 }  // namespace

@@ -105,16 +105,21 @@ protected:
     TableView& ViewOf(int id) const {
         return dynamic_cast<TableView&>(*centralView->Tables().at(static_cast<std::size_t>(id)));
     }
-    /// A group of `size` seated at table 0 (4 seats) and served its one dish: it eats.
-    ICustomerGroupModel& Eating(int size = 2) {
-        central->UpdateTables({TableStageSettings(4, MatchColor::Neutral)});
+    /// A group of the colour and size, wanting one dish, seated at table 0.
+    ICustomerGroupModel& SeatedAtTableZero(MatchColor color, int size = 2) {
         CustomerGroupModelFactory factory = GroupFactory();
-        groups.push_back(factory.Create(MatchColor::Neutral, 0));
+        groups.push_back(factory.Create(color, 0));
         ICustomerGroupModel& group = *groups.back();
         group.SetGroupSize(size);
         group.SetNumberOfDishes(1, 0);
         group.Initialize(Table(0).Chairs());
-        EXPECT_TRUE(Table(0).AssignCustomer(group));
+        EXPECT_TRUE(Table(0).AssignCustomer(group)) << "table 0 took no group";
+        return group;
+    }
+    /// A group of `size` seated at table 0 (4 seats) and served its one dish: it eats.
+    ICustomerGroupModel& Eating(int size = 2) {
+        central->UpdateTables({TableStageSettings(4, MatchColor::Neutral)});
+        ICustomerGroupModel& group = SeatedAtTableZero(MatchColor::Neutral, size);
         Seconds(balance.DecisionTime() + 0.1f);
         Table(0).CollectOrder();
         EXPECT_TRUE(Table(0).ReceiveOrder(*group.SelectedOrders().front()));
@@ -205,13 +210,7 @@ TEST_F(TableViewsTest, TheMenuAndTheHighlightFollowTheSeatedGroup) {
     TableView& view = ViewOf(0);
     EXPECT_TRUE(view.GetTransform()->Find("Highlight")->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(view.MenuAnimation()->GetGameObject()->ActiveSelf());
-    CustomerGroupModelFactory factory = GroupFactory();
-    groups.push_back(factory.Create(MatchColor::Blue, 0));
-    ICustomerGroupModel& group = *groups.back();
-    group.SetGroupSize(2);
-    group.SetNumberOfDishes(1, 0);
-    group.Initialize(Table(0).Chairs());
-    ASSERT_TRUE(Table(0).AssignCustomer(group));
+    SeatedAtTableZero(MatchColor::Blue);
     // A blue group at a red table: no match, the table turns blue and flashes neutral.
     EXPECT_EQ(view.ActiveColor(), MatchColor::Blue);
     EXPECT_EQ(view.MenuAnimation()->CurrentClip(), "Menu_intro");
@@ -242,6 +241,23 @@ TEST_F(TableViewsTest, TheMenuAndTheHighlightFollowTheSeatedGroup) {
     EXPECT_EQ(view.MenuAnimation()->CurrentClip(), "Menu_fade_out");
     EXPECT_FALSE(view.GetTransform()->Find("OrderAvailableNotification")->GetGameObject()->ActiveSelf());
     EXPECT_EQ(sfx.Count("PlayOrderTicketCollected"), 1);
+}
+
+TEST_F(TableViewsTest, ASeatingFlashesOverTheTableInTheGroupsColourWhileItsEffectPlays) {
+    central->UpdateTables({TableStageSettings(4, MatchColor::Red)});
+    TableView& view = ViewOf(0);
+    // Whether the flash over the table shows, of the teleport feedback of a colour.
+    const auto flashes = [&](const char* teleport) {
+        const Engine::Transform* flash = view.GetTransform()->Find(teleport)->Find("Flash");
+        return flash != nullptr && flash->GetGameObject()->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(flashes("TeleportRed")) << "a flash before anybody sits";
+    SeatedAtTableZero(MatchColor::Red);
+    Frames(1);
+    EXPECT_TRUE(flashes("TeleportRed")) << "the red group's seating shows no flash";
+    EXPECT_FALSE(flashes("TeleportNeutral"));
+    Seconds(0.6f);
+    EXPECT_FALSE(flashes("TeleportRed")) << "the flash stays after its effect";
 }
 
 TEST_F(TableViewsTest, AnEatingGroupsDishStandsOnTheTableUntilItPays) {
@@ -287,6 +303,11 @@ TEST_F(TableViewsTest, ThePaymentIsCollectedAsTheMoneyShowsSoTheTableIsFreeWhile
     EXPECT_EQ(label->GetParameterValue("money"), std::to_string(collected[0]));
     Seconds(0.7f);
     EXPECT_EQ(stack->MoneyAnimation()->CurrentClip(), TableMoneyStack::COLLECT_ANIMATION);
+    EXPECT_TRUE(stack->Coins()->ActiveSelf()) << "the coins show while they are collected";
+    // Once collected, the coins leave the table, so they are not lying on it when the next stage starts.
+    Seconds(0.6f);
+    EXPECT_FALSE(stack->MoneyAnimation()->IsPlaying());
+    EXPECT_FALSE(stack->Coins()->ActiveSelf()) << "the collected coins stay on the table";
 }
 
 TEST_F(TableViewsTest, ARewardFliesAtMostFourCoinsFromTheDishAfterAPauseAndTheLabelShowsTheMoney) {

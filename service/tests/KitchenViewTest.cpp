@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -107,6 +108,35 @@ TEST_F(StoveViewTest, AFinishedDishBurstsOnlyDuringTheRushAndTheLookFollowsTheCo
     model.StopCooking();
     EXPECT_EQ(view->ShownLevel(), 2);
     EXPECT_TRUE(view->ComboFireShown());
+}
+
+// The cook figures the stove object draws, with where each stands.
+std::vector<const Engine::SpriteRenderer*> ShownCooks(const WorkstationView& view) {
+    std::vector<const Engine::SpriteRenderer*> cooks;
+    for (const Engine::SpriteRenderer* sprite :
+         view.GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(false))
+        if (sprite->Sprite() == "MapCook")
+            cooks.push_back(sprite);
+    return cooks;
+}
+
+TEST_F(StoveViewTest, AHiredCookStandsAtItsStoveWhileItCooksAndAStoveWithoutOneHasNobody) {
+    // Level 0 is the cold stove of a cook not hired: nobody stands at it, not even while a dish would cook.
+    model.UpdateLevel(0);
+    model.StartCooking();
+    EXPECT_TRUE(ShownCooks(*view).empty());
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        model.UpdateLevel(level);
+        const std::vector<const Engine::SpriteRenderer*> cooks = ShownCooks(*view);
+        ASSERT_EQ(cooks.size(), 1u) << "one cook at the cooking stove";
+        const Engine::Vector3 cook = cooks.front()->GetTransform()->Position();
+        // At the stove, on its kitchen side, drawn under the stove's front so the dish stays in sight.
+        const Engine::Vector3 local = view->GetTransform()->InverseTransformPoint(cook);
+        EXPECT_LT(local.Magnitude(), 1.0f);
+        EXPECT_GT(local.y, 0.0f);
+        EXPECT_GT(cooks.front()->GetTransform()->LossyScale().x, 0.7f) << "too small to read";
+    }
 }
 
 // The real kitchen with its stove objects made by the presentation under a row of places at x = 10 + 2i.
@@ -234,6 +264,7 @@ TEST(WorkshopVisualDatabaseTest, EveryStoveLevelHasADrawnPictureAndEachUpgradeTe
         EXPECT_TRUE(styles.contains(*icon)) << *icon;
         EXPECT_TRUE(styles.contains("StoveLevel" + std::to_string(level)));
     }
+    EXPECT_TRUE(styles.contains("MapCook")) << "the cook at a stove has no picture";
     EXPECT_FALSE(database->GetIconByLevel(4).has_value());
     EXPECT_FALSE(database->GetIconByLevel(-1).has_value());
     struct Case {

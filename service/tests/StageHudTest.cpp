@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -190,6 +191,18 @@ TEST_F(StageProgressUITest, TheFirstStageHidesTheClosedBoardAndLaterOnesCloseItW
     EXPECT_TRUE(BoardShown());
     EXPECT_FALSE(SignShown());
     EXPECT_FALSE(Part<Engine::Animation>(view, "ClosedBoard")->IsPlaying());
+
+    // The sign shows on the HUD itself, covering nothing of the floor below it.
+    const auto* hud = dynamic_cast<const Engine::RectTransform*>(view->GetTransform());
+    const auto* sign =
+        dynamic_cast<const Engine::RectTransform*>(Object(view, "ClosedBoard/Sign")->GetTransform());
+    const std::array<Engine::Vector3, 4> outer = hud->GetWorldCorners(), inner = sign->GetWorldCorners();
+    for (const Engine::Vector3& corner : inner) {
+        EXPECT_GE(corner.x, outer[0].x - 1e-3f);
+        EXPECT_LE(corner.x, outer[2].x + 1e-3f);
+        EXPECT_GE(corner.y, outer[0].y - 1e-3f) << "the sign hangs below the HUD, over the floor";
+        EXPECT_LE(corner.y, outer[2].y + 1e-3f);
+    }
 }
 
 TEST_F(StageProgressUITest, TheLimitsAttentionColourAndAlertsLastUntilTheNextStartOrContinue) {

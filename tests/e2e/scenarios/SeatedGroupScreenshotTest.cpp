@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/map/MapView.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +28,7 @@
 #include "floor/ICustomerModel.h"
 #include "floor/ITableModel.h"
 #include "floor/TableUIView.h"
+#include "service/WaiterView.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 
@@ -69,6 +72,18 @@ float Share(Engine::Vector2 centre, int radius, P&& test) {
 
 class SeatedGroupScreenshotTest : public ScenarioTest {
 protected:
+    /// Starts the game with the seating taps and plays until the tapped group sits at table 0 and has
+    /// ordered.
+    void SeatTheFirstGroup() {
+        StandIns::StagePlayer::SetPlaying(false);
+        seatingTaps = Engine::ScriptedInput::Parse(kSeatingTaps, "taps");
+        seatingTaps->Attach();
+        StartGame();
+        table = model->CustomerCentral().Tables().front();
+        ASSERT_EQ(table->Id(), 0);
+        ASSERT_TRUE(Play([&] { return table->State() == TableState::OrderAvailable; }, 60 * FramesPerSecond))
+            << "the tapped group never sat at table 0 and ordered";
+    }
     /// The screen point of a screen element's centre, as its canvas's camera shows it.
     static Engine::Vector2 ScreenPointOf(Engine::RectTransform& rect) {
         Engine::Canvas* canvas = rect.GetGameObject()->GetComponentInParent<Engine::Canvas>();
@@ -99,19 +114,15 @@ protected:
                         shown.push_back(dynamic_cast<Engine::RectTransform*>(balloon));
         return shown;
     }
+
+    std::unique_ptr<Engine::ScriptedInput> seatingTaps;
+    ITableModel* table = nullptr;
 };
 
 TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
     // In this process: the same run, to learn when the order is ready and where the two stand; the
     // scripted taps start the stage, as in the executable.
-    StandIns::StagePlayer::SetPlaying(false);
-    std::unique_ptr<Engine::ScriptedInput> taps = Engine::ScriptedInput::Parse(kSeatingTaps, "taps");
-    taps->Attach();
-    StartGame();
-    ITableModel* table = model->CustomerCentral().Tables().front();
-    ASSERT_EQ(table->Id(), 0);
-    ASSERT_TRUE(Play([&] { return table->State() == TableState::OrderAvailable; }, 60 * FramesPerSecond))
-        << "the tapped group never sat at table 0 and ordered";
+    ASSERT_NO_FATAL_FAILURE(SeatTheFirstGroup());
     const int shotFrame = Engine::Time::frameCount() + kAfterDeciding;
     ASSERT_TRUE(Play([&] { return Engine::Time::frameCount() >= shotFrame; }, kAfterDeciding + 1));
     ASSERT_EQ(table->State(), TableState::OrderAvailable);
@@ -158,6 +169,43 @@ TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
     EXPECT_GT(Share(balloonPoint, 6, differs), 0.5f) << "no balloon drawn over the table" << where;
     EXPECT_GT(Share(balloonPoint, 6, [&](Engine::Vector2 p) { return White(seated, p); }), 0.1f)
         << "the balloon is not white" << where;
+}
+
+TEST_F(SeatedGroupScreenshotTest, TheWaiterTakingTheOrderStandsClearOfTheOrderBalloon) {
+    ASSERT_NO_FATAL_FAILURE(SeatTheFirstGroup());
+    // The player sends the waiter; he walks to the table's point and takes the order under the balloon.
+    std::unique_ptr<Engine::ScriptedInput> order = Engine::ScriptedInput::Parse(
+        R"([{"type": "tap", "frame": )" + std::to_string(Engine::Time::frameCount() + 2) +
+            R"(, "target": "Table0"}])",
+        "order");
+    order->Attach();
+    const Engine::Transform* waiter = map->View()->Waiter()->GetTransform();
+    ASSERT_TRUE(Play([&] { return (waiter->Position() - table->WaiterPosition()).Magnitude() < 0.05f; },
+                     20 * FramesPerSecond))
+        << "the waiter never reached the table";
+    const std::vector<Engine::RectTransform*> balloons = ShownBalloons();
+    ASSERT_EQ(balloons.size(), 1u);
+    std::array<Engine::Vector3, 4> corners = balloons.front()->GetWorldCorners();
+    Engine::Canvas* canvas = balloons.front()->GetGameObject()->GetComponentInParent<Engine::Canvas>();
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const Engine::Vector3& corner : corners) {
+        const Engine::Vector2 p =
+            Engine::RectTransformUtility::WorldToScreenPoint(canvas->RootCanvas()->EventCamera(), corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    // The penguin's body and head: his centre and the points a quarter of his size around it.
+    const float reach = waiter->LossyScale().x / 4;
+    for (const Engine::Vector3 offset :
+         {Engine::Vector3(0, 0, 0), Engine::Vector3(-reach, 0, 0), Engine::Vector3(reach, 0, 0),
+          Engine::Vector3(0, 0, reach), Engine::Vector3(0, 0, -reach)}) {
+        const Engine::Vector3 p = Engine::Camera::main()->WorldToScreenPoint(waiter->Position() + offset);
+        EXPECT_FALSE(p.x > left && p.x < right && p.y > bottom && p.y < top)
+            << "the balloon (" << left << ".." << right << ", " << bottom << ".." << top
+            << ") hides the waiter at " << p.x << ", " << p.y;
+    }
 }
 
 }  // namespace
