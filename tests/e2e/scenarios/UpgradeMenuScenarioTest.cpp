@@ -10,7 +10,12 @@
 #include "app/standins/ScreenTapper.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/ApplicationSession.h"
+#include "economy/upgrades/UpgradeButtonUIView.h"
+#include "economy/upgrades/UpgradeCategoryUIView.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
+#include "economy/upgrades/UpgradePurchaseButton.h"
+#include "economy/upgrades/UpgradePurchaseButtonGroup.h"
+#include "economy/upgrades/UpgradePurchasePopup.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
@@ -183,6 +188,57 @@ TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
     EXPECT_FALSE(button->Interactable());
     Tap("SoftCurrencyButton");
     EXPECT_FALSE(Menu()->PurchasePopup().IsOpen()) << "a greyed button takes no tap";
+
+    // Greyed on screen too: the same moment drawn with the button made payable looks different where the
+    // price is shown.
+    const auto point = StandIns::ScreenTapper::FrontPointOf(*button->GetGameObject());
+    ASSERT_TRUE(point);
+    const Testing::Frame greyed = Testing::CaptureFrame(folder.Path());
+    button->SetInteractable(true);
+    const Testing::Frame payable = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(greyed && payable);
+    const int x = static_cast<int>(point->x) - 40, y = greyed.height - 1 - static_cast<int>(point->y);
+    const auto dark = greyed.At(x, y), face = payable.At(x, y);
+    EXPECT_LT(dark[0] + dark[1] + dark[2], face[0] + face[1] + face[2] - 60)
+        << "an unaffordable price looks like a payable one at " << x << ", " << y;
+}
+
+// The purchase popup names what a purchase will give, before it is made, on the button colour of the
+// currency it asks for.
+TEST_F(UpgradeMenuScenarioTest, ThePurchasePopupAsksBeforeItBuysOnTheFaceOfItsCurrency) {
+    StartGame();
+    OpenRestaurantZerosMenu();
+    UpgradePurchasePopup& popup = Menu()->PurchasePopup();
+    struct Case {
+        int category;
+        const char* payment;
+        const char* face;
+    };
+    for (const Case& c : {Case{0, "HardCurrencyButton", "UpgradeGemButton"},
+                          Case{0, "SoftCurrencyButton", "UpgradeCoinButton"},
+                          Case{1, "SoftCurrencyButton", "UpgradeCoinButton"}}) {
+        SCOPED_TRACE(std::to_string(c.category) + " " + c.payment);
+        UpgradeButtonUIView& card = *Menu()->GetCategory(c.category).UpgradeButtons().front();
+        card.Button()->Press();
+        Play([] { return false; }, FramesPerSecond);
+        UpgradePurchaseButtonGroup& pay = *card.PurchaseButtons();
+        UpgradePurchaseButton* button = std::string(c.payment) == "HardCurrencyButton"
+                                            ? pay.HardCurrencyButton()
+                                            : pay.SoftCurrencyButton();
+        ASSERT_NE(button, nullptr);
+        button->Button()->SetInteractable(true);
+        button->Button()->Press();
+        ASSERT_TRUE(Play([&] { return popup.IsOpen(); }, FramesPerSecond * 2));
+        EXPECT_EQ(popup.PurchaseButton()->Face(), c.face);
+        const std::string title = popup.GetParts().title->GetText();
+        EXPECT_EQ(title.find("upgraded"), std::string::npos) << "before the purchase: " << title;
+        if (c.category == 1) {
+            const IUpgradableEntityInfo& cook = *model->UpgradeManager().Workers().front();
+            EXPECT_EQ(title, "Stove level " + std::to_string(cook.Level() + 1));
+        }
+        popup.GetCloseButton()->Button()->Press();
+        ASSERT_TRUE(Play([&] { return !popup.IsOpen(); }, FramesPerSecond * 2));
+    }
 }
 
 }  // namespace
