@@ -5,13 +5,19 @@
 #include <string>
 
 #include "app/map/MapUIView.h"
+#include "app/shell/UIManager.h"
 #include "app/standins/ScreenTapper.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "engine/testing/FrameCapture.h"
+#include "online/CloudSaveUIView.h"
+#include "online/ICloudSaveModel.h"
 #include "service/IStageManagerUIView.h"
 #include "service/StageManagerUIController.h"
+#include "settings/rate_us/IRateUsModel.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/shell/CloseableUIManager.h"
+#include "ui/shell/IPopupManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapUIController.h"
 #include "world/tutorials/TutorialModel.h"
@@ -33,7 +39,10 @@ protected:
             saved.Completed = true;
         StageManager().SetNextStageIndex(beaten);
         for (int stage = 0; stage < beaten; ++stage)
-            StageManager().Stages().at(static_cast<std::size_t>(stage))->SetProgress(StageProgress::Completed);
+            StageManager()
+                .Stages()
+                .at(static_cast<std::size_t>(stage))
+                ->SetProgress(StageProgress::Completed);
         ASSERT_TRUE(Play([] { return Saga().IsOpen(); }, FramesPerSecond * 5));
         GameSession::Current()->SagaMapModel()->CloseSagaMap();
         Play([] { return false; }, 2);
@@ -83,6 +92,47 @@ TEST_F(ReturningPlayerScenarioTest, ThePreStagePopupsUpgradeButtonOpensTheUpgrad
     EXPECT_FALSE(StagePopup().IsOpen());
     ASSERT_NE(Menu(), nullptr);
     EXPECT_TRUE(Menu()->IsOpen());
+}
+
+// At start the cloud save's choice opens over the map; the rate-us question that the map's animations
+// bring up waits behind it, instead of opening over it, and asks at the next calm moment.
+TEST_F(ReturningPlayerScenarioTest, TheRateUsQuestionWaitsWhileTheCloudSavesChoiceIsOpen) {
+    StartGame();
+    auto* tutorials = dynamic_cast<TutorialModel*>(GameSession::Current()->TutorialModel());
+    ASSERT_NE(tutorials, nullptr);
+    for (TutorialStepData& saved : tutorials->Data().Steps())
+        saved.Completed = true;
+    StageManager().SetNextStageIndex(12);
+    ASSERT_TRUE(Play([] { return Saga().IsOpen(); }, FramesPerSecond * 5));
+    GameSession::Current()->SagaMapModel()->CloseSagaMap();
+    Play([] { return false; }, 2);
+    int asked = 0;
+    ScopedListener<RateUsPopupType> ask(GameSession::Current()->RateUsModel()->OnOpenPopup(),
+                                        [&](RateUsPopupType) { ++asked; });
+    GameSession::Current()->SagaMapModel()->OpenSagaMap();
+    GameSession::Current()->CloudSaveManager()->Model().ValidateIncomingCloudSave(
+        std::make_shared<ICloudSaveModel::SaveFile>(), true);
+    const ICloseableUIManager& screens = *GameSession::Current()->UIManager()->CloseableManager();
+    ASSERT_TRUE(Play([&] { return screens.AnyCloseableOpen(); }, FramesPerSecond * 2))
+        << "the cloud save's choice never opened";
+    const std::string choice = screens.CurrentOpen()->UIId();
+    bool animationsEnded = false;
+    ScopedListener<> end(Saga().OnSagaMapAnimationsFinished(), [&] { animationsEnded = true; });
+    ASSERT_TRUE(Play([&] { return animationsEnded; }, FramesPerSecond * 10));
+    Play([] { return false; }, FramesPerSecond);
+    EXPECT_EQ(asked, 0) << "the question opened over the cloud save's choice";
+    EXPECT_EQ(screens.CurrentOpen()->UIId(), choice);
+
+    // The player keeps this device's save, as its confirmation does.
+    auto* cloud = dynamic_cast<CloudSaveUIView*>(screens.CurrentOpen());
+    ASSERT_NE(cloud, nullptr);
+    GameSession::Current()->CloudSaveManager()->Model().DiscardCloudSave();
+    cloud->SetCanClose(true);
+    cloud->Close();
+    ASSERT_TRUE(Play([&] { return !screens.AnyCloseableOpen(); }, FramesPerSecond * 2));
+    EXPECT_EQ(asked, 0) << "closing one screen opens no other";
+    GameSession::Current()->PopupManager()->TriggerPopups();
+    EXPECT_EQ(asked, 1) << "the question is kept for the next calm moment";
 }
 
 }  // namespace
