@@ -226,6 +226,8 @@ GameObject* BuildScreen(Transform* parent) {
     // The cards start below the HUD's top bar, which stays over the menu so that the coins it spends show.
     scrollRect->SetOffsetMax({-10, -195});
     scrollRect->SetOffsetMin({10, 20});
+    // An invisible face, so that a drag anywhere in the list scrolls it, between the cards too.
+    AddImage(scroll, "White", Engine::Color{1, 1, 1, 0});
     parts.scrollRect = scroll->AddComponent<Engine::ScrollRect>();
     GameObject* content =
         ViewBuilder::Sized("Content", scroll->GetTransform(), {0.5f, 1}, {500, 1600}, {0, -800});
