@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "app/camera/CameraDrag.h"
 #include "app/map/MapUIView.h"
+#include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
 #include "app/standins/ScreenTapper.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "engine/testing/FrameCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "online/CloudSaveUIView.h"
 #include "online/ICloudSaveModel.h"
 #include "service/IStageManagerUIView.h"
@@ -18,8 +23,12 @@
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/IPopupManagerModel.h"
+#include "world/restaurants/IRestaurantManagerUIController.h"
+#include "world/restaurants/IRestaurantUIController.h"
+#include "world/restaurants/RestaurantUIView.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapUIController.h"
+#include "world/saga_map/ISagaMapView.h"
 #include "world/tutorials/TutorialModel.h"
 
 namespace {
@@ -133,6 +142,45 @@ TEST_F(ReturningPlayerScenarioTest, TheRateUsQuestionWaitsWhileTheCloudSavesChoi
     EXPECT_EQ(asked, 0) << "closing one screen opens no other";
     GameSession::Current()->PopupManager()->TriggerPopups();
     EXPECT_EQ(asked, 1) << "the question is kept for the next calm moment";
+}
+
+// Dragged as far as it goes, the map shows the next restaurant's first stage below the top bar's
+// counters, and its building with it: the frontier the player plays towards.
+TEST_F(ReturningPlayerScenarioTest,
+       AtTheTopOfTheMapTheNextRestaurantsFirstStageAndBuildingShowBelowTheCounters) {
+    ReopenMapAfter(12);
+    // Once the map's opening has played and its question is answered.
+    Play([] { return false; }, FramesPerSecond * 3);
+    GameSession::Current()->UIManager()->CloseableManager()->CloseAll();
+    auto* drag = dynamic_cast<CameraDrag*>(Saga().CameraDrag());
+    ASSERT_NE(drag, nullptr);
+    Engine::Vector3 far = drag->GetTransform()->Position();
+    far.z += 1000;
+    drag->SetPosition(far, true);
+    Play([] { return false; }, FramesPerSecond / 2);
+    Engine::RectTransform* bar = GameSession::Current()->UIManager()->PersistentUIView()->TopBar();
+    ASSERT_NE(bar, nullptr);
+    float barBottom = 1e9f;
+    for (const Engine::Vector3& corner : bar->GetWorldCorners())
+        barBottom = std::min(
+            barBottom, Engine::RectTransformUtility::WorldToScreenPoint(
+                           bar->GetComponentInParent<Engine::Canvas>()->RootCanvas()->WorldCamera(), corner)
+                           .y);
+    const auto onScreenBelowTheBar = [&](const Engine::Vector3& at) {
+        const Engine::Vector3 p = Saga().Camera()->WorldToScreenPoint(at);
+        return p.x > 0 && p.x < 540 && p.y > 0 && p.y < barBottom;
+    };
+    const int firstStage = 12;
+    EXPECT_TRUE(onScreenBelowTheBar(Saga().View()->Stages().at(firstStage)->Position()))
+        << "the next restaurant's first stage stays under the counters (bar's bottom at " << barBottom << ")";
+    const Engine::Vector3 building = Saga()
+                                         .UIController()
+                                         ->RestaurantManager()
+                                         .GetRestaurantUIController(1)
+                                         .View()
+                                         .GetTransform()
+                                         ->Position();
+    EXPECT_TRUE(onScreenBelowTheBar(building)) << "the next restaurant's building stays under the counters";
 }
 
 }  // namespace
