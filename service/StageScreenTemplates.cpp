@@ -162,6 +162,9 @@ GameObject* BuildStageManagerUIView(Transform* parent) {
     Transform* upgradeLabel = parts.upgradeButton->GetTransform()->Find("Label");
     parts.upgradeButtonText = upgradeLabel->GetGameObject()->AddComponent<TextAlpha>();
     parts.upgradeButtonAnimator = parts.upgradeButton->GetGameObject()->AddComponent<Engine::Animator>();
+    // Locked until the upgrades' tutorial: the button shows it cannot be tapped.
+    parts.upgradeButton->SetNotInteractableOverlay(
+        ViewBuilder::AddDisabledLook(parts.upgradeButton->GetGameObject(), kBlueFace));
     parts.playButton = StageButton("PlayButton", inside, {110, -200}, {190, 80}, kGreenFace,
                                    "Main/pre_level_play", &parts.playButtonParamManager);
     parts.closeButton = StageButton("CloseButton", inside, {215, 255}, {56, 56}, "Close", "");

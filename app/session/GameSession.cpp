@@ -67,6 +67,7 @@
 #include "service/StageManagerModelFactory.h"
 #include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/UISessionServices.h"
+#include "ui/shell/CloseableUIManager.h"
 #include "world/companion/CompanionModelFactory.h"
 #include "world/tutorials/TutorialModelFactory.h"
 
@@ -422,6 +423,15 @@ void GameSession::CompleteInitialization() {
     tutorialModel = ::TutorialModelFactory::Create(*sessionData->Tutorial, runner, *sagaManager,
                                                    *stageManager, attManager->Model(), *gameSettings);
     StartupJournal::Record("TutorialModel");
+    // The prompts wait while a tutorial leads the player or a screen is open over the map (the cloud
+    // save's choice at start among them): one thing at a time asks for the player's attention.
+    if (auto* arbiter = dynamic_cast<::PopupManagerModel*>(popupManager.get())) {
+        arbiter->SetMayOpen([this] {
+            const CloseableUIManager* screens = uiManager ? uiManager->CloseableManager() : nullptr;
+            return !(tutorialModel && tutorialModel->HasAnyTutorialStarted()) &&
+                   !(screens != nullptr && screens->AnyCloseableOpen());
+        });
+    }
     tutorialController = std::make_unique<::TutorialController>(*tutorialModel, *tutorialView);
     StartupJournal::Record("TutorialController");
 

@@ -19,6 +19,12 @@ void UpgradeManagerUIView::AddCategory(UpgradeCategoryUIView& category) {
 }
 
 void UpgradeManagerUIView::Open(bool animate) {
+    // Every opening shows the list from its top, whatever an earlier visit scrolled to.
+    if (parts.contentPanel != nullptr) {
+        if (!contentHome)
+            contentHome = parts.contentPanel->AnchoredPosition();
+        parts.contentPanel->SetAnchoredPosition(*contentHome);
+    }
     if (animate && parts.animator != nullptr) {
         StartCoroutine(AnimatorExtensions::PlayAndDisable(parts.animator, "Enter"));
         return;

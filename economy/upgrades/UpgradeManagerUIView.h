@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,6 @@ private:
     Parts parts;
     Engine::RectTransform* closeButtonRect = nullptr;
     std::vector<UpgradeCategoryUIView*> categories;
+    /// Where the list stands at its top: the content's position when the screen first opened.
+    std::optional<Engine::Vector2> contentHome;
 };

@@ -72,6 +72,8 @@ UpgradePurchaseButton* AddPurchaseButton(const std::string& name, Transform* par
                                          Vector2 size, const std::string& sprite) {
     Engine::Text* label = nullptr;
     ButtonBehaviourUI* button = AddButton(name, parent, offset, size, sprite, &label);
+    // A price the player cannot pay shows greyed.
+    button->SetNotInteractableOverlay(ViewBuilder::AddDisabledLook(button->GetGameObject(), sprite));
     auto* purchase = button->GetGameObject()->AddComponent<UpgradePurchaseButton>();
     purchase->SetParts(label, button);
     return purchase;
@@ -196,6 +198,8 @@ UpgradePurchasePopup* BuildPurchasePopup(Transform* parent) {
     parts.infoText = AddText(Centred("Info", inside, {0, -70}, {420, 36}), "", 22);
     parts.purchaseButton =
         AddPurchaseButton("PurchaseButton", inside, {0, -150}, {220, 64}, "UpgradeCoinButton");
+    parts.coinFace = "UpgradeCoinButton";
+    parts.gemFace = "UpgradeGemButton";
     Engine::Text* adLabel = nullptr;
     ButtonBehaviourUI* adButton =
         AddButton("UpgradeRewardAd", inside, {0, -150}, {220, 64}, "UpgradeAdButton", &adLabel);
@@ -222,6 +226,8 @@ GameObject* BuildScreen(Transform* parent) {
     // The cards start below the HUD's top bar, which stays over the menu so that the coins it spends show.
     scrollRect->SetOffsetMax({-10, -195});
     scrollRect->SetOffsetMin({10, 20});
+    // An invisible face, so that a drag anywhere in the list scrolls it, between the cards too.
+    AddImage(scroll, "White", Engine::Color{1, 1, 1, 0});
     parts.scrollRect = scroll->AddComponent<Engine::ScrollRect>();
     GameObject* content =
         ViewBuilder::Sized("Content", scroll->GetTransform(), {0.5f, 1}, {500, 1600}, {0, -800});

@@ -5,6 +5,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 
@@ -33,6 +35,22 @@ public:
     }
     bool Interactable() const { return button && button->Interactable(); }
     ButtonBehaviourUI* Button() const { return button.Get(); }
+    /// The button's face, and its greyed look's veil with it.
+    void SetFace(const std::string& sprite) {
+        ButtonBehaviourUI* b = button.Get();
+        if (b == nullptr)
+            return;
+        if (auto* face = b->GetComponent<Engine::Image>())
+            face->SetSprite(sprite);
+        if (Engine::GameObject* look = b->NotInteractableOverlay()) {
+            if (auto* veil = look->GetComponent<Engine::Image>())
+                veil->SetSprite(sprite);
+        }
+    }
+    std::string Face() const {
+        const auto* face = button ? button->GetComponent<Engine::Image>() : nullptr;
+        return face != nullptr ? face->Sprite() : std::string();
+    }
 
 protected:
     void OnEnable() override {

@@ -52,6 +52,12 @@ void UpgradePurchasePopup::SetButtonText(const std::string& text) {
         parts.purchaseButton->SetText(text);
 }
 
+void UpgradePurchasePopup::SetButtonCurrency(CurrencyType currency) {
+    const std::string& face = currency == CurrencyType::Hard ? parts.gemFace : parts.coinFace;
+    if (parts.purchaseButton != nullptr && !face.empty())
+        parts.purchaseButton->SetFace(face);
+}
+
 void UpgradePurchasePopup::SetIcons(const IUpgradableEntityInfo& upgrade) {
     SetSprite(parts.currentItem, upgrade.Icon());
     SetSprite(parts.upgradedItem, upgrade.NextIcon());

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "monetization/UpgradeRewardAdView.h"
+#include "persistence/remote_config/records/SettingsEnums.h"
 #include "ui/shell/CloseButton.h"
 #include "ui/shell/CloseableUI.h"
 
@@ -33,6 +34,9 @@ public:
         UpgradePurchaseButton* purchaseButton = nullptr;
         UpgradeFillground* fillground = nullptr;
         UpgradeRewardAdView* upgradeRewardAd = nullptr;
+        /// The purchase button's faces for a price in coins and in gems.
+        std::string coinFace;
+        std::string gemFace;
     };
     void SetParts(const Parts& value) { parts = value; }
 
@@ -50,6 +54,8 @@ public:
     void Open();
     void SetButtonEnable(bool enabled);
     void SetButtonText(const std::string& text);
+    /// The purchase button wears the face of the currency its price is in.
+    void SetButtonCurrency(CurrencyType currency);
     /// The current and the upgraded image.
     void SetIcons(const IUpgradableEntityInfo& upgrade);
     void SetUpgradeButtonInteractable(bool interactable);

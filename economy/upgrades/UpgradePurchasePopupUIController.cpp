@@ -51,6 +51,8 @@ void UpgradePurchasePopupUIController::Setup(IUpgradableEntityInfo& upgrade,
         return;
     const bool atMax = upgrade.IsOnMaxLevel();
     popup->SetButtonText(atMax ? std::string() : upgrade.GetFormattedUpgradeCost(type));
+    // The face follows the price shown: the info popup shows gems when there is no coin price.
+    popup->SetButtonCurrency(purchaseType == Type::HardCurrency ? CurrencyType::Hard : CurrencyType::Soft);
     // Only a gem payment leads on to the shop when it falls short.
     const bool shopAllowance =
         purchaseType == Type::HardCurrency && upgrade.CanUpgradeUsing(Type::ShopUnlocked);

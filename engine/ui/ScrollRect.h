@@ -10,7 +10,8 @@ namespace Engine {
 /// A scroll view: a content rectangle moved inside the view along the enabled axes.
 ///
 /// A left-button drag over the view (or forwarded to it by a child) moves the content by the
-/// pointer's move, measured in the view's local space.
+/// pointer's move, measured in the view's local space, and no further than keeps the content over
+/// the whole view (a content smaller than the view stays at its top and left edge).
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     /// The rectangle that scrolls; null when none is set or it has been destroyed.
@@ -36,6 +37,8 @@ protected:
     void OnDisable() override { dragging = false; }
 
 private:
+    void KeepContentInView(const RectTransform& view, RectTransform& moved) const;
+
     Weak<RectTransform> content;
     Weak<RectTransform> viewport;
     bool horizontal = true;

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundation/data/CompositeFormatter.h"
 #include "foundation/data/LocalizationProvider.h"
 #include "foundation/extensions/StringExtensions.h"
@@ -22,9 +23,15 @@ void PrivacyConsentUI::RegisterTemplate() {
         Engine::Canvas* canvas =
             ViewBuilder::MakeCanvas("PrivacyConsentUI", parent, CanvasId::PersistentUIOverlayText);
         auto* notice = canvas->GetGameObject()->AddComponent<PrivacyConsentUI>();
+        // A dark band under the white text, so that it reads over the light floor; taps go through it.
+        const ViewBuilder::Placement band{{0.02f, 0.015f}, {0.98f, 0.125f}, {0, 0}, {0, 0}};
+        Engine::Image* backing =
+            ViewBuilder::MakeDecoration("Backing", canvas->GetTransform(), band, "White");
+        backing->SetColor(Engine::Color{0, 0, 0, 0.6f});
+        notice->SetBacking(backing);
         Engine::Text* text = ViewBuilder::MakeText(
             "Description", canvas->GetTransform(),
-            ViewBuilder::Placement{{0.05f, 0.02f}, {0.95f, 0.12f}, {0, 0}, {0, 0}}, "", 22);
+            ViewBuilder::Placement{{0.04f, 0.02f}, {0.96f, 0.12f}, {0, 0}, {0, 0}}, "", 17);
         text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Bottom);
         notice->SetDescription(text);
         return canvas->GetGameObject();
@@ -56,11 +63,16 @@ Engine::Routine PrivacyConsentUI::HideRoutine() {
     if (Engine::Text* text = description.Get()) {
         const Engine::Color from = text->GetColor();
         const Engine::Color to{from.r, from.g, from.b, 0};
+        const Engine::Color bandFrom = backing ? backing->GetColor() : Engine::Color{};
         for (float elapsed = 0; elapsed < FadeSeconds;) {
             co_yield nullptr;
             elapsed += Engine::Time::deltaTime();
+            const float share = std::min(elapsed / FadeSeconds, 1.0f);
             if (Engine::Text* fading = description.Get())
-                fading->SetColor(Engine::Color::Lerp(from, to, std::min(elapsed / FadeSeconds, 1.0f)));
+                fading->SetColor(Engine::Color::Lerp(from, to, share));
+            if (Engine::Image* band = backing.Get())
+                band->SetColor(Engine::Color::Lerp(
+                    bandFrom, Engine::Color{bandFrom.r, bandFrom.g, bandFrom.b, 0}, share));
         }
     }
     co_yield Yielder::WaitOneSecond;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 /// The passive privacy notice of the first minutes of play: playing on counts as accepting it, so it
@@ -24,6 +25,8 @@ public:
     /// The notice's text.
     Engine::Text* Description() const { return description.Get(); }
     void SetDescription(Engine::Text* text) { description = text; }
+    /// The band behind the text, faded out with it.
+    void SetBacking(Engine::Image* image) { backing = image; }
 
 protected:
     void Start() override;
@@ -33,4 +36,5 @@ private:
 
     static inline Engine::Weak<PrivacyConsentUI> current;
     Engine::Weak<Engine::Text> description;
+    Engine::Weak<Engine::Image> backing;
 };

@@ -87,6 +87,15 @@ Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite, 
     return image;
 }
 
+Engine::GameObject* AddDisabledLook(Engine::GameObject* button, const std::string& sprite) {
+    // Dark enough that a greyed price reads as unavailable at a glance, light enough to stay legible.
+    const Engine::Color veil{0.35f, 0.35f, 0.35f, 0.6f};
+    Engine::GameObject* look = Stretched("NotInteractable", button->GetTransform());
+    AddImage(look, sprite, veil)->SetRaycastTarget(false);
+    look->SetActive(false);
+    return look;
+}
+
 Engine::SpriteRenderer* WorldSprite(const std::string& name, Engine::Transform* parent,
                                     const std::string& sprite, float size, int order) {
     auto* go = Engine::GameObject::Create(name, parent);

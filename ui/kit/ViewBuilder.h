@@ -58,6 +58,10 @@ Engine::GameObject* Sized(const std::string& name, Engine::Transform* parent, En
 /// Adds an image of the sprite, tinted `color`, to the element.
 Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite,
                         Engine::Color color = Engine::Color::White());
+/// The greyed look of a button that cannot be tapped: a dark veil of the button's own sprite over
+/// everything the button shows, inactive until the button's interactable flag switches it on. Hand it
+/// to the button as its not-interactable overlay.
+Engine::GameObject* AddDisabledLook(Engine::GameObject* button, const std::string& sprite);
 /// A world picture of the sprite under the parent: a square `size` units wide, drawn at sorting `order`.
 Engine::SpriteRenderer* WorldSprite(const std::string& name, Engine::Transform* parent,
                                     const std::string& sprite, float size, int order);

@@ -9,6 +9,6 @@ public:
     /// Adds a prompt to the candidates of the next trigger.
     virtual void RegisterPopup(IPopupModel* popup) = 0;
     /// Opens the candidate of highest priority (the earliest registered among equals) and drops
-    /// every candidate.
+    /// every candidate; while a prompt may not open, keeps them all for the next trigger.
     virtual void TriggerPopups() = 0;
 };

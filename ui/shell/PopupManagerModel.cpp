@@ -10,7 +10,7 @@ void PopupManagerModel::RegisterPopup(IPopupModel* popup) {
 }
 
 void PopupManagerModel::TriggerPopups() {
-    if (popups.empty())
+    if (popups.empty() || (mayOpen && !mayOpen()))
         return;
     std::vector<IPopupModel*> candidates = popups;
     std::stable_sort(candidates.begin(), candidates.end(), [](const IPopupModel* a, const IPopupModel* b) {

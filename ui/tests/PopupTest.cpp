@@ -60,6 +60,26 @@ TEST(PopupManagerModelTest, APromptRegisteredTwiceOpensOnce) {
     EXPECT_TRUE(model.Popups().empty());
 }
 
+// While the player is busy (a tutorial, an open screen), the trigger keeps its candidates: the best of
+// them opens at the first trigger after, and only one.
+TEST(PopupManagerModelTest, WhileAPromptMayNotOpenTriggersKeepEveryCandidateForTheNextOne) {
+    Strings opened;
+    RecordingPopup low("low", 2, opened), high("high", 5, opened);
+    PopupManagerModel model;
+    bool busy = true;
+    model.SetMayOpen([&] { return !busy; });
+    model.RegisterPopup(&low);
+    model.TriggerPopups();
+    model.RegisterPopup(&high);
+    model.TriggerPopups();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(model.Popups().size(), 2u);
+    busy = false;
+    model.TriggerPopups();
+    EXPECT_EQ(opened, Strings({"high"}));
+    EXPECT_TRUE(model.Popups().empty());
+}
+
 class PopupTest : public ShellTesting::ShellTest {
 protected:
     Text* LabelOf(Component* button) { return button->GetGameObject()->GetComponentInChildren<Text>(true); }

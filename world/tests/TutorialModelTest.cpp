@@ -87,7 +87,11 @@ TEST_F(TutorialModelTest, ANewSaveGetsEveryConfiguredStepAndStartsTheFirstStageA
     EXPECT_TRUE(stages.calls.empty());
     Seconds(0.2);
     EXPECT_EQ(stages.calls, (std::vector<std::string>{"Open(false)", "StartStage", "Close"}));
-    Seconds(1.5);
+    // The notice stays over the first stage while it is read, then fades out over a second and goes.
+    Seconds(TutorialModel::PRIVACY_NOTICE_READING_SECONDS - 0.5);
+    ASSERT_NE(PrivacyConsentUI::Current(), nullptr) << "the notice went before it could be read";
+    EXPECT_FLOAT_EQ(PrivacyConsentUI::Current()->Description()->GetColor().a, 1.0f);
+    Seconds(3);
     EXPECT_EQ(PrivacyConsentUI::Current(), nullptr) << "the notice fades out over a second and goes";
 
     // The stage's objective banner hides: the first step starts, and leaving the stage is refused.

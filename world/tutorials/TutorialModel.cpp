@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "foundation/routines/Yielder.h"
 #include "settings/feedback/PrivacyConsentUI.h"
 
@@ -73,11 +74,17 @@ Engine::Routine TutorialModel::FirstLaunch() {
     appTrackingTransparency.Initialize();
     while (!appTrackingTransparency.IsConsentDefined())
         co_yield nullptr;
-    PrivacyConsentUI::Hide();
     co_yield Yielder::WaitOneSecond;
     stageManager.Open(false);
     stageManager.StartStage();
     stageManager.Close();
+    // Playing on accepts the notice, so it stays over the first stage until it can have been read: the
+    // consent is decided at once, while the loading screen still covers the notice. Counted in real
+    // time, as the tutorial's lines may hold the game's clock.
+    for (const float shownFrom = Engine::Time::unscaledTime();
+         Engine::Time::unscaledTime() - shownFrom < PRIVACY_NOTICE_READING_SECONDS;)
+        co_yield nullptr;
+    PrivacyConsentUI::Hide();
 }
 
 void TutorialModel::HandleStageHideObjective() {

@@ -24,6 +24,8 @@ public:
     static constexpr TutorialStepType UPGRADE_STEP_TYPE = TutorialStepType::SagaMapFinishAnimations;
     static constexpr const char* RESTAURANT_LEVEL_STEP_NAME = "RestaurantLevel";
     static constexpr TutorialStepType RESTAURANT_LEVEL_STEP_TYPE = TutorialStepType::SagaMapStartOpen;
+    /// How long the privacy notice stays over the first stage once it has started, in real seconds.
+    static constexpr float PRIVACY_NOTICE_READING_SECONDS = 8.0f;
 
     /// Everything given must outlive the model; `runner` hosts the first-launch wait.
     TutorialModel(std::unique_ptr<ITutorialData> data, const ITutorialSettings& settings,

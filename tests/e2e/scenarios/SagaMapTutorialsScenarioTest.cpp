@@ -37,6 +37,8 @@
 #include "ui/shell/CloseButton.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IPopupModel.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
 #include "world/restaurants/IRestaurantUIController.h"
@@ -248,6 +250,25 @@ TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoins
     std::vector<std::string> events = EventsToTheMenusClose();
     events.insert(events.end(), {"tuto_6_open_stage", "tuto_6_end"});
     EXPECT_EQ(SentEvents::TutorialNames(), events);
+}
+
+// An offer that asks to open as the map's animations end, as the bundle offer does, waits while the
+// tutorial leads; it opens at the first calm moment after.
+TEST_F(SagaMapTutorialsScenarioTest, AnOfferWaitingAtTheEndOfTheAnimationsDoesNotOpenOverTheUpgradeTutorial) {
+    ReopenMapWithTutorial("Upgrades", 3, 100);
+    struct Offer final : IPopupModel {
+        int Priority() const override { return 1; }
+        void OpenPopup() override { ++opened; }
+        int opened = 0;
+    } offer;
+    GameSession::Current()->PopupManager()->RegisterPopup(&offer);
+    auto& tutorials = *GameSession::Current()->TutorialModel();
+    ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond * 5));
+    Play([] { return false; }, FramesPerSecond);
+    EXPECT_EQ(offer.opened, 0) << "the offer opened over the tutorial's first line";
+    tutorials.AbandonStep();
+    GameSession::Current()->PopupManager()->TriggerPopups();
+    EXPECT_EQ(offer.opened, 1) << "the offer is kept for the next calm moment";
 }
 
 // Any other version hands the map back when the menu closes.

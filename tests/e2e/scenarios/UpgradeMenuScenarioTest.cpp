@@ -4,16 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/standins/ScreenTapper.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/startup/ApplicationSession.h"
+#include "economy/upgrades/UpgradeButtonUIView.h"
+#include "economy/upgrades/UpgradeCategoryUIView.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
+#include "economy/upgrades/UpgradePurchaseButton.h"
+#include "economy/upgrades/UpgradePurchaseButtonGroup.h"
+#include "economy/upgrades/UpgradePurchasePopup.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
@@ -57,6 +66,18 @@ protected:
         ASSERT_TRUE(Menu()->IsOpen());
     }
     IUpgradableEntityInfo& FirstDish() const { return *model->UpgradeManager().OrderProducts().front(); }
+
+    /// Drags the finger over the screen from one point to another in half a second, then steps a second.
+    void Drag(float x, float fromY, float toY) {
+        const int frame = Engine::Time::frameCount() + 1;
+        input = Engine::ScriptedInput::Parse(
+            R"([{"type":"drag","frame":)" + std::to_string(frame) + R"(,"from":{"x":)" + std::to_string(x) +
+                R"(,"y":)" + std::to_string(fromY) + R"(},"to":{"x":)" + std::to_string(x) + R"(,"y":)" +
+                std::to_string(toY) + R"(},"frames":30}])",
+            "drag.json");
+        input->Attach();
+        Play([] { return false; }, FramesPerSecond);
+    }
 
     std::unique_ptr<Engine::ScriptedInput> input;
 };
@@ -183,6 +204,100 @@ TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
     EXPECT_FALSE(button->Interactable());
     Tap("SoftCurrencyButton");
     EXPECT_FALSE(Menu()->PurchasePopup().IsOpen()) << "a greyed button takes no tap";
+
+    // Greyed on screen too: the same moment drawn with the button made payable looks different where the
+    // price is shown.
+    const auto point = StandIns::ScreenTapper::FrontPointOf(*button->GetGameObject());
+    ASSERT_TRUE(point);
+    const Testing::Frame greyed = Testing::CaptureFrame(folder.Path());
+    button->SetInteractable(true);
+    const Testing::Frame payable = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(greyed && payable);
+    const int x = static_cast<int>(point->x) - 40, y = greyed.height - 1 - static_cast<int>(point->y);
+    const auto dark = greyed.At(x, y), face = payable.At(x, y);
+    EXPECT_LT(dark[0] + dark[1] + dark[2], face[0] + face[1] + face[2] - 60)
+        << "an unaffordable price looks like a payable one at " << x << ", " << y;
+}
+
+// The purchase popup names what a purchase will give, before it is made, on the button colour of the
+// currency it asks for.
+TEST_F(UpgradeMenuScenarioTest, ThePurchasePopupAsksBeforeItBuysOnTheFaceOfItsCurrency) {
+    StartGame();
+    OpenRestaurantZerosMenu();
+    UpgradePurchasePopup& popup = Menu()->PurchasePopup();
+    struct Case {
+        int category;
+        const char* payment;
+        const char* face;
+    };
+    for (const Case& c : {Case{0, "HardCurrencyButton", "UpgradeGemButton"},
+                          Case{0, "SoftCurrencyButton", "UpgradeCoinButton"},
+                          Case{1, "SoftCurrencyButton", "UpgradeCoinButton"}}) {
+        SCOPED_TRACE(std::to_string(c.category) + " " + c.payment);
+        UpgradeButtonUIView& card = *Menu()->GetCategory(c.category).UpgradeButtons().front();
+        card.Button()->Press();
+        Play([] { return false; }, FramesPerSecond);
+        UpgradePurchaseButtonGroup& pay = *card.PurchaseButtons();
+        UpgradePurchaseButton* button = std::string(c.payment) == "HardCurrencyButton"
+                                            ? pay.HardCurrencyButton()
+                                            : pay.SoftCurrencyButton();
+        ASSERT_NE(button, nullptr);
+        button->Button()->SetInteractable(true);
+        button->Button()->Press();
+        ASSERT_TRUE(Play([&] { return popup.IsOpen(); }, FramesPerSecond * 2));
+        EXPECT_EQ(popup.PurchaseButton()->Face(), c.face);
+        const std::string title = popup.GetParts().title->GetText();
+        EXPECT_EQ(title.find("upgraded"), std::string::npos) << "before the purchase: " << title;
+        if (c.category == 1) {
+            const IUpgradableEntityInfo& cook = *model->UpgradeManager().Workers().front();
+            EXPECT_EQ(title, "Stove level " + std::to_string(cook.Level() + 1));
+        }
+        popup.GetCloseButton()->Button()->Press();
+        ASSERT_TRUE(Play([&] { return !popup.IsOpen(); }, FramesPerSecond * 2));
+    }
+}
+
+// The list scrolls within its content however far the finger goes, a drag between the cards scrolls it
+// too, and every opening shows it from its top, where the first dish is.
+TEST_F(UpgradeMenuScenarioTest, TheListScrollsWithinItsCardsAndEveryOpeningShowsItsTop) {
+    StartGame();
+    OpenRestaurantZerosMenu();
+    auto* menu = dynamic_cast<UpgradeManagerUIView*>(Menu());
+    ASSERT_NE(menu, nullptr);
+    Engine::RectTransform& content = *menu->ScrollRect()->Content();
+    const auto& view = static_cast<const Engine::RectTransform&>(*menu->ScrollRect()->GetTransform());
+    const float home = content.AnchoredPosition().y;
+    // The content's edges in the view's own units.
+    const auto edges = [&] {
+        float top = -1e9f, bottom = 1e9f;
+        for (const Engine::Vector3& corner : content.GetWorldCorners()) {
+            const float y = view.InverseTransformPoint(corner).y;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+        return std::pair{top, bottom};
+    };
+    for (int i = 0; i < 4; ++i)
+        Drag(100, 300, 800);
+    const float far = content.AnchoredPosition().y;
+    EXPECT_GT(far, home) << "the list did not scroll";
+    EXPECT_GE(edges().second, view.Rect().YMin() - 0.5f) << "the list's end went above the view's bottom";
+    EXPECT_LE(edges().second, view.Rect().YMin() + 0.5f) << "the list's end stopped short of the bottom";
+    // Over the gap left of the cards: only the list's own face lies under the finger.
+    Drag(25, 700, 400);
+    EXPECT_LT(content.AnchoredPosition().y, far) << "a drag beside the cards did not scroll the list back";
+    for (int i = 0; i < 4; ++i)
+        Drag(100, 800, 300);
+    EXPECT_NEAR(content.AnchoredPosition().y, home, 0.5f) << "the list went below its top";
+
+    Drag(100, 300, 800);
+    ASSERT_GT(content.AnchoredPosition().y, home);
+    model->UpgradeManager().Close();
+    Play([] { return false; }, FramesPerSecond);
+    model->UpgradeManager().RequestRestaurantOpen(0, BottomBarRequestSource::SagaMapRestaurant);
+    Play([] { return false; }, FramesPerSecond);
+    ASSERT_TRUE(Menu()->IsOpen());
+    EXPECT_NEAR(content.AnchoredPosition().y, home, 0.5f) << "the menu opened where it was scrolled to";
 }
 
 }  // namespace
