@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "monetization/BaseAdModel.h"
@@ -223,6 +224,8 @@ GameObject* BuildScreen(Transform* parent) {
     scrollRect->SetOffsetMax({-10, -195});
     scrollRect->SetOffsetMin({10, 20});
     parts.scrollRect = scroll->AddComponent<Engine::ScrollRect>();
+    // Cards scrolled past the view's top edge go under the top bar, neither drawn nor tapped there.
+    scroll->AddComponent<Engine::RectMask2D>();
     GameObject* content =
         ViewBuilder::Sized("Content", scroll->GetTransform(), {0.5f, 1}, {500, 1600}, {0, -800});
     auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "settings/kit/SettingsViewKit.h"
@@ -95,6 +96,7 @@ GameObject* BuildSettings(Transform* parent) {
     layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
     auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    viewport->AddComponent<Engine::RectMask2D>();
     scroll->SetContent(parts.scrollContent);
     scroll->SetViewport(viewportRect);
     scroll->SetHorizontal(false);
