@@ -71,6 +71,8 @@ constexpr int kDefaultRestaurants = 6;
 // The screens bound to the map camera (the HUD, the popups) sort from 0 up; the map's own sprites and
 // world canvases keep their order among themselves below them.
 constexpr int kBelowScreens = -60;
+// How far a restaurant's button stands from its building's middle, towards the path.
+constexpr float kButtonLean = 1.7f;
 // The fog's reveal outlasts the confetti's explosion moment, so the revealed restaurant's first stage
 // still bursts while the fog clears.
 constexpr float kCloudRevealLength = 3.5f;
@@ -380,12 +382,16 @@ void BuildRestaurants(Engine::Transform* mapRoot, SagaMapView::References& refs)
             id < static_cast<int>(restaurants.size()) ? restaurants[id].StartingStage() : id * 12;
         // Beside the restaurant's first stage, on the other side of the path.
         Engine::Vector3 at = StagePosition(stage);
+        const bool rightOfPath = at.x < 0;
         at.x = at.x >= 0 ? at.x - 3.4f : at.x + 3.4f;
         at.z += 1.5f;
         auto* anchor = Child("RestaurantAnchor_" + std::to_string(id), anchors->GetTransform(), at);
         auto* viewPivot = Child("ViewPivot", anchor->GetTransform());
         auto* cameraPivot = Child("CameraPivot", anchor->GetTransform(), {0, 0, -1});
-        auto* buttonPlace = Child("ButtonPivot", anchor->GetTransform(), {0, 4, 0});
+        // The building stands near the screen's side; its button leans towards the path, so that the
+        // whole of it and its label stay on screen.
+        const float towardsPath = rightOfPath ? -kButtonLean : kButtonLean;
+        auto* buttonPlace = Child("ButtonPivot", anchor->GetTransform(), {towardsPath, 4, 0});
         RestaurantUIView* button = BuildRestaurantButton(buttonPlace->GetTransform());
         auto* transforms = anchor->AddComponent<RestaurantTransforms>();
         transforms->SetPivots(viewPivot->GetTransform(), cameraPivot->GetTransform(), button);

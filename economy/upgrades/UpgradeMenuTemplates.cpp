@@ -63,9 +63,14 @@ ButtonBehaviourUI* AddButton(const std::string& name, Transform* parent, Vector2
     GameObject* go = Centred(name, parent, offset, size);
     AddImage(go, sprite);
     auto* button = go->AddComponent<ButtonBehaviourUI>();
-    if (label != nullptr)
+    if (label != nullptr) {
         *label =
             AddText(Centred("Label", go->GetTransform(), {0, 0}, {size.x - 12, size.y - 10}), "", fontSize);
+        // A label stands in the middle of its button, and a long one (German runs longer) shrinks to fit.
+        (*label)->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+        (*label)->SetAutoSizing(true);
+        (*label)->SetFontSizeRange(12, fontSize);
+    }
     return button;
 }
 
@@ -147,6 +152,9 @@ GameObject* BuildButton(Transform* parent) {
     auto* soft = payButton("SoftCurrencyButton", -30, "UpgradeCoinButton");
     auto* hard = payButton("HardCurrencyButton", -80, "UpgradeGemButton");
     auto* ad = payButton("RewardedAdButton", -130, "UpgradeAdButton");
+    // The free upgrade's button says what it costs: watching an ad.
+    ad->GetTransform()->Find("Label")->GetGameObject()->AddComponent<TextLocalizer>()->SetTerm(
+        BaseAdModel::ORIGINAL_BUTTON_TERM);
     parts.purchaseButtonGroup = group->AddComponent<UpgradePurchaseButtonGroup>();
     parts.purchaseButtonGroup->SetParts(groupRect, soft, hard, ad);
     parts.indexer = root->AddComponent<CustomGridIndexer>();

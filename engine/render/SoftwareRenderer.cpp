@@ -9,6 +9,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/render/ColorUtility.h"
 #include "engine/render/SdlLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -378,6 +379,7 @@ SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transf
 
 void SoftwareRenderer::Draw(SDL_Surface* target) {
     maskArea.reset();
+    panelColor.reset();
     Sdl().SDL_SetClipRect(target, nullptr);
     Sdl().SDL_FillRect(target, nullptr, Sdl().SDL_MapRGBA(target->format, 0, 0, 0, 255));
     // What the world's cameras see comes first, by sorting order; the overlay canvases draw over it. A
@@ -521,10 +523,13 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
     }
     const auto* image = object->GetComponent<Image>();
     const auto* text = object->GetComponent<Text>();
+    const std::optional<Color> outerPanel = panelColor;
     if ((image && image->IsActiveAndEnabled()) || (text && text->IsActiveAndEnabled())) {
         float scale = 1;
         const PixelRect rect = ScreenRect(object->GetTransform(), target->h, camera, scale);
         const float alpha = GroupAlpha(object);
+        if (image && image->IsActiveAndEnabled())
+            NotePanel(*image, alpha);
         if (image && image->IsActiveAndEnabled())
             DrawShape(target, image->Sprite(), image->GetColor(),
                       ShapeFill{image->FillAmount(), image->FillMethod()}, rect, alpha);
@@ -537,6 +542,20 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
         maskArea = outerMask;
         ApplyClip(target, nullptr);
     }
+    panelColor = outerPanel;
+}
+
+void SoftwareRenderer::NotePanel(const Image& image, float alpha) {
+    // A mostly opaque shape is what the texts on it and below it are read against; an icon or a faint
+    // shade is not.
+    const SpriteStyle style = image.Sprite().empty() ? SpriteStyle{} : styles.Find(image.Sprite());
+    if (!style.glyph.empty() && !style.overShape)
+        return;
+    const Color tint = image.GetColor();
+    const Color color(style.color.r * tint.r, style.color.g * tint.g, style.color.b * tint.b,
+                      style.color.a * tint.a * alpha);
+    if (color.a >= 0.5f)
+        panelColor = color;
 }
 
 SoftwareRenderer::PixelRect SoftwareRenderer::Intersect(const PixelRect& a, const PixelRect& b) {
@@ -744,7 +763,9 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
         TTF_Font* font = Font(size, run.bold);
         if (!font)
             return false;
-        const Color c = run.hasColor ? run.color : base;
+        Color c = run.hasColor ? run.color : base;
+        if (panelColor)
+            c = ColorUtility::ReadableOn(c, *panelColor);
         const std::uint32_t rgb = (static_cast<std::uint32_t>(Channel(c.r)) << 16) |
                                   (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
         const int lineSkip = Sdl().TTF_FontLineSkip(font);

@@ -89,6 +89,7 @@ public:
 private:
     void DrawCanvas(SDL_Surface* target, const Canvas* canvas);
     static PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+    void NotePanel(const Image& image, float alpha);
     // Clips drawing to the masks' area, within `inner` when given; the whole surface without either.
     void ApplyClip(SDL_Surface* target, const PixelRect* inner);
     void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group, const Camera* camera);
@@ -140,6 +141,9 @@ private:
     SpriteStyles styles;
     // The screen area the masks above the object being drawn leave it.
     std::optional<PixelRect> maskArea;
+    // The colour of the panel under the object being drawn (the nearest opaque shape on it or above
+    // it): a text too pale to read on a light one is darkened.
+    std::optional<Color> panelColor;
     std::vector<TextLine> layoutLines;
     std::vector<PlacedWord> layoutWords;
     std::unordered_map<std::string, RenderedText> textCache;

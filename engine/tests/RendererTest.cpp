@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/app/Application.h"
+#include "engine/render/ColorUtility.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenshotRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -516,6 +517,64 @@ TEST_F(RendererTest, ARectMaskClipsItsSubtreeAndTheTapsThatReachIt) {
     top->GetTransform()->SetPosition({270, 560, 0});
     Tap({270, 560});
     EXPECT_EQ(clicks, 2) << "a tap on the shown part missed the button";
+}
+
+TEST(ColorContrastTest, PaleTextOnALightPanelIsDarkenedUntilItReadsAndOtherTextKeepsItsColour) {
+    using Engine::ColorUtility;
+    const Color cream(0xF4 / 255.0f, 0xE9 / 255.0f, 0xD8 / 255.0f, 1), white(1, 1, 1, 1);
+    const Color lightGreen(0xBB / 255.0f, 1, 0x24 / 255.0f, 1),
+        brown(0x5B / 255.0f, 0x3A / 255.0f, 0x29 / 255.0f, 1);
+    EXPECT_NEAR(ColorUtility::ContrastRatio(Color(0, 0, 0, 1), white), 21, 0.01f);
+    EXPECT_NEAR(ColorUtility::ContrastRatio(white, white), 1, 0.001f);
+    struct Case {
+        const char* what;
+        Color text, panel;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"white on cream", white, cream, false}, Case{"light green on white", lightGreen, white, false},
+          Case{"black on cream", Color(0, 0, 0, 1), cream, true}, Case{"white on brown", white, brown, true},
+          Case{"light green on brown", lightGreen, brown, true}}) {
+        SCOPED_TRACE(c.what);
+        const Color shown = ColorUtility::ReadableOn(c.text, c.panel);
+        EXPECT_EQ(shown.r == c.text.r && shown.g == c.text.g && shown.b == c.text.b, c.kept);
+        if (ColorUtility::Luminance(c.panel) >= ColorUtility::kLightPanel) {
+            EXPECT_GE(ColorUtility::ContrastRatio(shown, c.panel), ColorUtility::kReadableContrast);
+        }
+        // The hue stays: the channels keep their order.
+        EXPECT_EQ(shown.g >= shown.r, c.text.g >= c.text.r);
+        EXPECT_FLOAT_EQ(shown.a, c.text.a);
+    }
+}
+
+TEST_F(RendererTest, WhiteTextOnACreamPanelIsDrawnDarkAndOnADarkPanelStaysWhite) {
+    auto* cream = ImageAt("Cream", {150, 480}, {240, 100});
+    cream->SetColor(Color(0xF4 / 255.0f, 0xE9 / 255.0f, 0xD8 / 255.0f, 1));
+    auto* dark = ImageAt("Dark", {400, 480}, {240, 100});
+    dark->SetColor(Color(0.2f, 0.2f, 0.2f, 1));
+    for (Engine::Image* panel : {cream, dark}) {
+        auto* label = Rect("Label", {panel == cream ? 150.0f : 400.0f, 480}, {200, 60}, panel->GetTransform())
+                          ->GetGameObject()
+                          ->AddComponent<Engine::Text>();
+        label->SetText("<b>1.25x</b>");
+        label->SetFontSize(40);
+        label->SetColor(Color(1, 1, 1, 1));
+    }
+    const Pixels shot = Shoot();
+    // The darkest pixel on the cream panel, the brightest on the dark one.
+    int darkest = 255 * 3, brightest = 0;
+    for (int y = 440; y < 520; ++y) {
+        for (int x = 40; x < 260; ++x) {
+            const auto p = shot.At(x, y);
+            darkest = std::min(darkest, p[0] + p[1] + p[2]);
+        }
+        for (int x = 290; x < 510; ++x) {
+            const auto p = shot.At(x, y);
+            brightest = std::max(brightest, p[0] + p[1] + p[2]);
+        }
+    }
+    EXPECT_LT(darkest, 3 * 120) << "the letters on the cream panel are too pale to read";
+    EXPECT_EQ(brightest, 3 * 255) << "the letters on the dark panel lost their white";
 }
 
 }  // namespace
