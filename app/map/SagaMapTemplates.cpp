@@ -71,8 +71,11 @@ constexpr int kDefaultRestaurants = 6;
 // The screens bound to the map camera (the HUD, the popups) sort from 0 up; the map's own sprites and
 // world canvases keep their order among themselves below them.
 constexpr int kBelowScreens = -60;
-// How far a restaurant's button stands from its building's middle, towards the path.
-constexpr float kButtonLean = 1.7f;
+// How far a restaurant's button stands from its building's middle, towards the path, and above the
+// ground: over the building's sign, low enough to stay below the progress widget and the counters while
+// the map shows its start.
+constexpr float kButtonLean = 1.8f;
+constexpr float kButtonHeight = 2.0f;
 // The fog's reveal outlasts the confetti's explosion moment, so the revealed restaurant's first stage
 // still bursts while the fog clears.
 constexpr float kCloudRevealLength = 3.5f;
@@ -391,7 +394,7 @@ void BuildRestaurants(Engine::Transform* mapRoot, SagaMapView::References& refs)
         // The building stands near the screen's side; its button leans towards the path, so that the
         // whole of it and its label stay on screen.
         const float towardsPath = rightOfPath ? -kButtonLean : kButtonLean;
-        auto* buttonPlace = Child("ButtonPivot", anchor->GetTransform(), {towardsPath, 4, 0});
+        auto* buttonPlace = Child("ButtonPivot", anchor->GetTransform(), {towardsPath, kButtonHeight, 0});
         RestaurantUIView* button = BuildRestaurantButton(buttonPlace->GetTransform());
         auto* transforms = anchor->AddComponent<RestaurantTransforms>();
         transforms->SetPivots(viewPivot->GetTransform(), cameraPivot->GetTransform(), button);

@@ -1,9 +1,11 @@
 // What a player sees of the saga map's coin, gem and energy counters: whatever the map, a scrolled upgrade
 // menu, the shop or the narrator show at the same time, none of it draws inside the counters (a frame
-// with that thing switched off is the same there), and each counter's number is drawn in its label.
+// with that thing switched off is the same there), and each counter's number is drawn in its label. And
+// the restaurant's button by the screen's side shows whole.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +15,14 @@
 #include "economy/energy/EnergyUIView.h"
 #include "economy/wallets/HardCurrencyUIView.h"
 #include "economy/wallets/SoftCurrencyUIView.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
+#include "world/restaurants/RestaurantUIView.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapUIView.h"
 #include "world/saga_map/ISagaMapView.h"
@@ -135,6 +139,24 @@ TEST_F(TopBarCountersScreenshotTest, ANarratorsLineOnTheMapLeavesTheCountersFree
     ASSERT_TRUE(bubble->ActiveInHierarchy()) << "the line does not show";
     ExpectNothingOfItInTheCounters("the narrator's bubble", *bubble);
     ExpectTheCountersNumbersInTheirLabels();
+}
+
+TEST_F(TopBarCountersScreenshotTest, TheFirstRestaurantsButtonAndItsLabelStandWholeOnTheScreen) {
+    // After the first stage the map opens by the first restaurant, whose building stands at the left.
+    StartOnTheMap(1);
+    Engine::GameObject* button = Engine::GameObject::Find("RestaurantUI");
+    ASSERT_NE(button, nullptr);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(button->GetTransform());
+    const Engine::Camera& camera = *Saga().Camera();
+    float left = 1e9f, right = -1e9f;
+    for (const Engine::Vector3& corner : rect->GetWorldCorners()) {
+        const Engine::Vector3 screen = camera.WorldToScreenPoint(corner);
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+    }
+    EXPECT_GE(left, 0) << "the button is cut at the screen's left edge (" << left << ".." << right << ")";
+    EXPECT_LE(right, static_cast<float>(Engine::Screen::width()))
+        << "the button is cut at the screen's right edge (" << left << ".." << right << ")";
 }
 
 }  // namespace
