@@ -269,8 +269,10 @@ std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, fl
     std::vector<bool> bold{false};
     std::vector<std::pair<bool, Color>> colors{{false, Color::White()}};
     std::vector<float> sizes{baseSize};
+    int noBreak = 0;
     TextRun current;
     const auto style = [&] {
+        current.noBreak = noBreak > 0;
         current.bold = bold.back();
         current.hasColor = colors.back().first;
         current.color = colors.back().second;
@@ -325,6 +327,10 @@ std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, fl
         } else if (tag == "/size") {
             if (sizes.size() > 1)
                 sizes.pop_back();
+        } else if (tag == "nobr") {
+            ++noBreak;
+        } else if (tag == "/nobr") {
+            noBreak = std::max(noBreak - 1, 0);
         } else if (std::string name = Text::SpriteTagName(tag); !name.empty()) {
             style();
             current.sprite = std::move(name);
@@ -783,8 +789,11 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             x += advance;
             continue;
         }
-        // Words wrap at the rectangle's width; a word wider than a line stays whole.
+        // Words wrap at the rectangle's width; a word wider than a line stays whole, and so does a run
+        // that must not break (`<nobr>`), which moves to a new line as one piece.
         const std::string_view all(run.text);
+        if (run.noBreak && wrap && x > 0 && !all.empty() && x + TextWidth(font, all) > width)
+            newLine(lineSkip);
         std::size_t start = 0;
         while (start < all.size()) {
             std::size_t end = all.find(' ', start);
@@ -792,7 +801,7 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             const std::string_view text = all.substr(start, end - start);
             const RenderedText* word = Rendered(font, size, run.bold, rgb, text);
             start = end;
-            if (wrap && x > 0 && x + word->width > width)
+            if (wrap && !run.noBreak && x > 0 && x + word->width > width)
                 newLine(word->height);
             TextLine& line = layoutLines.back();
             line.height = std::max(line.height, lineSkip);

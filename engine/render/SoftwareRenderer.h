@@ -40,6 +40,8 @@ struct TextRun {
     float size = 0;
     /// Whether the run ends its line.
     bool lineBreak = false;
+    /// Whether the run stays on one line (`<nobr>`): it wraps, when it must, as a whole.
+    bool noBreak = false;
     /// The sprite of an inline icon (`<sprite name=X>`), drawn one line high in place of text; empty for
     /// a run of text.
     std::string sprite;
@@ -68,8 +70,8 @@ public:
     void SetGlyphFontFile(std::filesystem::path file);
     const SpriteStyles& Styles() const { return styles; }
 
-    /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>` and `<size=n|n%>` (with their
-    /// closing tags) change the style, `<sprite name=X>` (the name quoted or not) is a run of its own
+    /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>`, `<size=n|n%>` and `<nobr>` (with
+    /// their closing tags) change the style, `<sprite name=X>` (the name quoted or not) is a run of its own
     /// for an inline icon, other tags are dropped, line breaks end runs.
     static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
     /// Cuts the runs after their first `limit` characters (a line break and an inline icon count as

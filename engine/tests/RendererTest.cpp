@@ -428,6 +428,25 @@ TEST_F(RendererTest, TextSitsInItsRectangleAsItsAlignmentSays) {
     }
 }
 
+TEST_F(RendererTest, ATextInsideNobrTagsStaysOnOneLineAndWrapsAsAWhole) {
+    // "1m 27s" is wider than the 80-pixel rectangle at 22 pixels: without the tags it breaks at its space.
+    auto* text = Rect("Time", {270, 480}, {80, 100})->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetFontSize(22);
+    text->SetOverflow(Engine::TextOverflow::Overflow);
+    text->SetText("1m 27s");
+    const Ink broken = InkIn(Shoot(), 0, 0, 540, 960);
+    text->SetText("<nobr>1m 27s</nobr>");
+    const Ink whole = InkIn(Shoot(), 0, 0, 540, 960);
+    EXPECT_GT(broken.Height(), 30) << "the plain text stays on one line";
+    EXPECT_LT(whole.Height(), 24) << "the text inside the tags breaks";
+    EXPECT_GT(whole.Width(), broken.Width());
+    // After a word on the line, the unbreakable run moves to the next line as one piece.
+    text->SetText("ab <nobr>1m 27s</nobr>");
+    const Ink moved = InkIn(Shoot(), 0, 0, 540, 960);
+    EXPECT_GT(moved.Height(), 30);
+    EXPECT_NEAR(moved.Width(), whole.Width(), 3);
+}
+
 TEST_F(RendererTest, TextWrapsAtWordsOrNotAndAutoSizesWithinItsRange) {
     auto* text = Rect("Label", {270, 480}, {200, 100})->GetGameObject()->AddComponent<Engine::Text>();
     text->SetText("wide words here");
