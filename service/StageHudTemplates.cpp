@@ -68,6 +68,10 @@ StageProgressUIView* StageHudTemplates::BuildStageProgress(Engine::Transform* sc
         "ConstraintIcon", rect, ViewBuilder::Centered({1, 0.5f}, {32, 32}, {-40, 14}), "");
     refs.constraintProgressText =
         HudText("ConstraintProgress", rect, ViewBuilder::Centered({1, 0.5f}, {80, 28}, {-40, -18}), 22);
+    // The time left ("1m 27s") keeps to one line and shrinks into the bar rather than wrapping out of it.
+    refs.constraintProgressText->SetWordWrapping(false);
+    refs.constraintProgressText->SetAutoSizing(true);
+    refs.constraintProgressText->SetFontSizeRange(12, 22);
     refs.constraintAlertAnimation =
         Clips(refs.constraintProgressText->GetGameObject(), "ConstraintAlert", 0.5f);
     refs.constraintAttentionColor = Engine::Color(0.92f, 0.34f, 0.34f, 1);

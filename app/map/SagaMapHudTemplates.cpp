@@ -20,6 +20,9 @@ using ViewBuilder::Centered;
 // The counters hang from the screen's top edge, just below the HUD's top bar.
 constexpr float kHudRowY = -150;
 constexpr Engine::Vector2 kHudCounterSize{156, 56};
+// The row's band, from the top bar's lower edge to just above where the upgrade menu's cards begin.
+constexpr float kHudRowTop = -110;
+constexpr float kHudRowBottom = -195;
 
 Engine::Text* HudCountLabel(Engine::Transform* counter) {
     Engine::Text* text =
@@ -88,6 +91,12 @@ EnergyUIView* HudEnergyCounter(Engine::Transform* screen) {
 }  // namespace
 
 void SagaMapHudTemplates::Build(Engine::Transform* screen, SagaMapUIView::References& refs) {
+    // The counters' row continues the top bar: the map scrolls under it, so no node or star shows
+    // through the counters' shaded pills, and a tap between them does not reach a node hidden there.
+    Engine::Image* row = ViewBuilder::MakeImage(
+        "CountersRow", screen, ViewBuilder::Placement{{0, 1}, {1, 1}, {0, kHudRowBottom}, {0, kHudRowTop}},
+        "TopBar");
+    row->SetRaycastTarget(true);
     refs.softCurrencyWallet = HudCoinCounter(screen);
     refs.hardCurrencyWallet = HudGemCounter(screen);
     refs.energyView = HudEnergyCounter(screen);

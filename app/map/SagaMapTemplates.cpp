@@ -71,6 +71,11 @@ constexpr int kDefaultRestaurants = 6;
 // The screens bound to the map camera (the HUD, the popups) sort from 0 up; the map's own sprites and
 // world canvases keep their order among themselves below them.
 constexpr int kBelowScreens = -60;
+// How far a restaurant's button stands from its building's middle, towards the path, and above the
+// ground: over the building's sign, low enough to stay below the progress widget and the counters while
+// the map shows its start.
+constexpr float kButtonLean = 1.8f;
+constexpr float kButtonHeight = 2.0f;
 // The fog's reveal outlasts the confetti's explosion moment, so the revealed restaurant's first stage
 // still bursts while the fog clears.
 constexpr float kCloudRevealLength = 3.5f;
@@ -380,12 +385,16 @@ void BuildRestaurants(Engine::Transform* mapRoot, SagaMapView::References& refs)
             id < static_cast<int>(restaurants.size()) ? restaurants[id].StartingStage() : id * 12;
         // Beside the restaurant's first stage, on the other side of the path.
         Engine::Vector3 at = StagePosition(stage);
+        const bool rightOfPath = at.x < 0;
         at.x = at.x >= 0 ? at.x - 3.4f : at.x + 3.4f;
         at.z += 1.5f;
         auto* anchor = Child("RestaurantAnchor_" + std::to_string(id), anchors->GetTransform(), at);
         auto* viewPivot = Child("ViewPivot", anchor->GetTransform());
         auto* cameraPivot = Child("CameraPivot", anchor->GetTransform(), {0, 0, -1});
-        auto* buttonPlace = Child("ButtonPivot", anchor->GetTransform(), {0, 4, 0});
+        // The building stands near the screen's side; its button leans towards the path, so that the
+        // whole of it and its label stay on screen.
+        const float towardsPath = rightOfPath ? -kButtonLean : kButtonLean;
+        auto* buttonPlace = Child("ButtonPivot", anchor->GetTransform(), {towardsPath, kButtonHeight, 0});
         RestaurantUIView* button = BuildRestaurantButton(buttonPlace->GetTransform());
         auto* transforms = anchor->AddComponent<RestaurantTransforms>();
         transforms->SetPivots(viewPivot->GetTransform(), cameraPivot->GetTransform(), button);
@@ -459,15 +468,18 @@ RestaurantManagerUIView* BuildProgressWidget(Engine::Transform* parent) {
 UpgradeIndicatorUIView* BuildUpgradeIndicator(Engine::Transform* parent) {
     using ViewBuilder::Centered;
     auto* rect = ViewBuilder::MakeRect("UpgradeIndicator", parent, ViewBuilder::Stretch);
+    constexpr float kArrowSize = 90, kArrowMargin = 10;
     auto arrow = [rect](const std::string& name, Engine::Vector2 anchor, Engine::Vector2 offset, float turn) {
-        Engine::Image* image =
-            ViewBuilder::MakeImage(name, rect, Centered(anchor, {90, 90}, offset), "UpgradeArrow");
+        Engine::Image* image = ViewBuilder::MakeImage(
+            name, rect, Centered(anchor, {kArrowSize, kArrowSize}, offset), "UpgradeArrow");
         image->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, turn));
         auto* button = image->GetGameObject()->AddComponent<ButtonBehaviourUI>();
         image->GetGameObject()->SetActive(false);
         return button;
     };
-    ButtonBehaviourUI* top = arrow("TopButton", {0.5f, 1}, {0, -330}, 0);
+    // The upper arrow stands at the top edge of the map's open part, just below the progress widget.
+    ButtonBehaviourUI* top =
+        arrow("TopButton", {0.5f, 1}, {0, kWidgetTop - kWidgetSize.y - kArrowMargin - kArrowSize / 2}, 0);
     ButtonBehaviourUI* bottom = arrow("BottomButton", {0.5f, 0}, {0, 320}, 180);
     auto* view = rect->GetGameObject()->AddComponent<UpgradeIndicatorUIView>();
     view->SetButtons(top, bottom);

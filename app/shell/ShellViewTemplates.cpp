@@ -114,7 +114,12 @@ GameObject* BuildSceneTransitions(Engine::Transform* parent) {
 ToastView* BuildToast(Engine::Transform* parent) {
     GameObject* toast = Sized("Toast", parent, {0.5f, 0.5f}, {420, 90});
     AddImage(toast, "Toast")->SetRaycastTarget(false);
-    AddLabel(Stretched("Message", toast->GetTransform()), "", 28, Engine::Color::White());
+    Engine::Text* message =
+        AddLabel(Stretched("Message", toast->GetTransform()), "", 28, Engine::Color::White());
+    // A long message shrinks into the toast, in its middle.
+    message->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    message->SetAutoSizing(true);
+    message->SetFontSizeRange(16, 28);
     toast->AddComponent<Engine::Animation>()->AddClip(Clip("Toast@ShowAnimation", kToastClipLength));
     return toast->AddComponent<ToastView>();
 }
@@ -244,6 +249,11 @@ GameObject* BuildCloseGamePopup(Engine::Transform* parent) {
     GameObject* root = Stretched("CloseGamePopupUIView", parent);
     // Opening a screen is activating it: the popup waits hidden until it is asked for.
     root->SetActive(false);
+    // The question stands above everything the game shows, the narrator's bubble included: its shade
+    // dims them all while it waits for an answer.
+    root->AddComponent<Engine::Canvas>();
+    ViewBuilder::SortOnLayer(root, CanvasId::PersistentUIPopups);
+    root->AddComponent<Engine::GraphicRaycaster>();
     AddImage(root, "White", {0, 0, 0, 0.6f});
     GameObject* panel = Sized("Panel", root->GetTransform(), {0.5f, 0.5f}, {440, 300});
     AddImage(panel, "Panel");

@@ -21,6 +21,9 @@ Engine::Text* PopupLabel(Engine::Transform* parent, const char* name, const View
                          float size) {
     Engine::Text* text = ViewBuilder::MakeText(name, parent, placement, "", size);
     text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    // A label longer than its line (German runs longer) shrinks to fit rather than wrapping out of it.
+    text->SetAutoSizing(true);
+    text->SetFontSizeRange(12, size);
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "monetization/BaseAdModel.h"
@@ -62,9 +63,14 @@ ButtonBehaviourUI* AddButton(const std::string& name, Transform* parent, Vector2
     GameObject* go = Centred(name, parent, offset, size);
     AddImage(go, sprite);
     auto* button = go->AddComponent<ButtonBehaviourUI>();
-    if (label != nullptr)
+    if (label != nullptr) {
         *label =
             AddText(Centred("Label", go->GetTransform(), {0, 0}, {size.x - 12, size.y - 10}), "", fontSize);
+        // A label stands in the middle of its button, and a long one (German runs longer) shrinks to fit.
+        (*label)->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+        (*label)->SetAutoSizing(true);
+        (*label)->SetFontSizeRange(12, fontSize);
+    }
     return button;
 }
 
@@ -148,6 +154,9 @@ GameObject* BuildButton(Transform* parent) {
     auto* soft = payButton("SoftCurrencyButton", -30, "UpgradeCoinButton");
     auto* hard = payButton("HardCurrencyButton", -80, "UpgradeGemButton");
     auto* ad = payButton("RewardedAdButton", -130, "UpgradeAdButton");
+    // The free upgrade's button says what it costs: watching an ad.
+    ad->GetTransform()->Find("Label")->GetGameObject()->AddComponent<TextLocalizer>()->SetTerm(
+        BaseAdModel::ORIGINAL_BUTTON_TERM);
     parts.purchaseButtonGroup = group->AddComponent<UpgradePurchaseButtonGroup>();
     parts.purchaseButtonGroup->SetParts(groupRect, soft, hard, ad);
     parts.indexer = root->AddComponent<CustomGridIndexer>();
@@ -229,6 +238,8 @@ GameObject* BuildScreen(Transform* parent) {
     // An invisible face, so that a drag anywhere in the list scrolls it, between the cards too.
     AddImage(scroll, "White", Engine::Color{1, 1, 1, 0});
     parts.scrollRect = scroll->AddComponent<Engine::ScrollRect>();
+    // Cards scrolled past the view's top edge go under the top bar, neither drawn nor tapped there.
+    scroll->AddComponent<Engine::RectMask2D>();
     GameObject* content =
         ViewBuilder::Sized("Content", scroll->GetTransform(), {0.5f, 1}, {500, 1600}, {0, -800});
     auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/render/ColorUtility.h"
 #include "engine/render/SdlLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -252,6 +255,14 @@ TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
 void SoftwareRenderer::KeepVisibleCharacters(std::vector<TextRun>& runs, int limit) {
     int left = limit;
     for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (!runs[r].sprite.empty()) {
+            if (left == 0) {
+                runs.resize(r);
+                return;
+            }
+            --left;
+            continue;
+        }
         std::string& run = runs[r].text;
         std::size_t end = 0;
         while (end < run.size() && left > 0) {
@@ -283,8 +294,10 @@ std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, fl
     std::vector<bool> bold{false};
     std::vector<std::pair<bool, Color>> colors{{false, Color::White()}};
     std::vector<float> sizes{baseSize};
+    int noBreak = 0;
     TextRun current;
     const auto style = [&] {
+        current.noBreak = noBreak > 0;
         current.bold = bold.back();
         current.hasColor = colors.back().first;
         current.color = colors.back().second;
@@ -339,6 +352,15 @@ std::vector<TextRun> SoftwareRenderer::ParseRichText(const std::string& text, fl
         } else if (tag == "/size") {
             if (sizes.size() > 1)
                 sizes.pop_back();
+        } else if (tag == "nobr") {
+            ++noBreak;
+        } else if (tag == "/nobr") {
+            noBreak = std::max(noBreak - 1, 0);
+        } else if (std::string name = Text::SpriteTagName(tag); !name.empty()) {
+            style();
+            current.sprite = std::move(name);
+            runs.push_back(current);
+            current = TextRun();
         }
         style();
     }
@@ -387,6 +409,9 @@ SoftwareRenderer::PixelRect SoftwareRenderer::ScreenRect(const Transform* transf
 }
 
 void SoftwareRenderer::Draw(SDL_Surface* target) {
+    maskArea.reset();
+    panelColor.reset();
+    Sdl().SDL_SetClipRect(target, nullptr);
     Sdl().SDL_FillRect(target, nullptr, Sdl().SDL_MapRGBA(target->format, 0, 0, 0, 255));
     // What the world's cameras see comes first, by sorting order; the overlay canvases draw over it. A
     // scene with cameras of its own (an additive scene such as the saga map) is drawn by those cameras,
@@ -517,12 +542,25 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
         if (!canvas->Enabled() || IsSortGroup(canvas))
             return;
     }
+    // A mask clips its whole subtree to its rectangle, within the masks above it.
+    const std::optional<PixelRect> outerMask = maskArea;
+    const auto* mask = object->GetComponent<RectMask2D>();
+    const bool masks = mask != nullptr && mask->Enabled();
+    if (masks) {
+        float unused = 1;
+        const PixelRect area = ScreenRect(object->GetTransform(), target->h, camera, unused);
+        maskArea = outerMask ? Intersect(*outerMask, area) : area;
+        ApplyClip(target, nullptr);
+    }
     const auto* image = object->GetComponent<Image>();
     const auto* text = object->GetComponent<Text>();
+    const std::optional<Color> outerPanel = panelColor;
     if ((image && image->IsActiveAndEnabled()) || (text && text->IsActiveAndEnabled())) {
         float scale = 1;
         const PixelRect rect = ScreenRect(object->GetTransform(), target->h, camera, scale);
         const float alpha = GroupAlpha(object);
+        if (image && image->IsActiveAndEnabled())
+            NotePanel(*image, alpha);
         if (image && image->IsActiveAndEnabled())
             DrawShape(target, image->Sprite(), image->GetColor(),
                       ShapeFill{image->FillAmount(), image->FillMethod()}, rect, alpha);
@@ -531,6 +569,42 @@ void SoftwareRenderer::DrawObject(SDL_Surface* target, const GameObject* object,
     }
     for (const Transform* child : object->GetTransform()->Children())
         DrawObject(target, child->GetGameObject(), group, camera);
+    if (masks) {
+        maskArea = outerMask;
+        ApplyClip(target, nullptr);
+    }
+    panelColor = outerPanel;
+}
+
+void SoftwareRenderer::NotePanel(const Image& image, float alpha) {
+    // A mostly opaque shape is what the texts on it and below it are read against; an icon or a faint
+    // shade is not.
+    const SpriteStyle style = image.Sprite().empty() ? SpriteStyle{} : styles.Find(image.Sprite());
+    if (!style.glyph.empty() && !style.overShape)
+        return;
+    const Color tint = image.GetColor();
+    const Color color(style.color.r * tint.r, style.color.g * tint.g, style.color.b * tint.b,
+                      style.color.a * tint.a * alpha);
+    if (color.a >= 0.5f)
+        panelColor = color;
+}
+
+SoftwareRenderer::PixelRect SoftwareRenderer::Intersect(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+void SoftwareRenderer::ApplyClip(SDL_Surface* target, const PixelRect* inner) {
+    std::optional<PixelRect> area = maskArea;
+    if (inner != nullptr)
+        area = area ? Intersect(*area, *inner) : *inner;
+    if (!area) {
+        Sdl().SDL_SetClipRect(target, nullptr);
+        return;
+    }
+    const SDL_Rect clip{area->x, area->y, area->w, area->h};
+    Sdl().SDL_SetClipRect(target, &clip);
 }
 
 void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint,
@@ -599,10 +673,12 @@ void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const C
     const float sweep = radial ? fill.amount * 2 * std::numbers::pi_v<float> : 0;
     const int filledRight =
         radial ? rect.x + rect.w : rect.x + static_cast<int>(std::lround(rect.w * fill.amount));
-    const int xBegin = std::max(rect.x, 0);
-    const int xEnd = std::min(filledRight, target->w);
-    const int yBegin = std::max(rect.y, 0);
-    const int yEnd = std::min(rect.y + rect.h, target->h);
+    // The surface's clip rectangle (the whole surface, or a mask's area) bounds what is filled.
+    const SDL_Rect& area = target->clip_rect;
+    const int xBegin = std::max(rect.x, area.x);
+    const int xEnd = std::min(filledRight, area.x + area.w);
+    const int yBegin = std::max(rect.y, area.y);
+    const int yEnd = std::min(rect.y + rect.h, area.y + area.h);
     const float cx = rect.x + rect.w / 2.0f, cy = rect.y + rect.h / 2.0f;
     const float rx = rect.w / 2.0f, ry = rect.h / 2.0f;
     const float radius = std::min(rect.w, rect.h) * 0.2f;
@@ -695,11 +771,10 @@ void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, 
     }
     if (!text->surface)
         return;
-    SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
-    Sdl().SDL_SetClipRect(target, &clip);
+    ApplyClip(target, &rect);
     Blit(target, *text, rect.x + (rect.w - text->surface->w) / 2, rect.y + (rect.h - text->surface->h) / 2,
          alpha);
-    Sdl().SDL_SetClipRect(target, nullptr);
+    ApplyClip(target, nullptr);
 }
 
 bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeScale, const Color& base,
@@ -719,12 +794,31 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
         TTF_Font* font = Font(size, run.bold);
         if (!font)
             return false;
-        const Color c = run.hasColor ? run.color : base;
+        Color c = run.hasColor ? run.color : base;
+        if (panelColor)
+            c = ColorUtility::ReadableOn(c, *panelColor);
         const std::uint32_t rgb = (static_cast<std::uint32_t>(Channel(c.r)) << 16) |
                                   (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
         const int lineSkip = Sdl().TTF_FontLineSkip(font);
-        // Words wrap at the rectangle's width; a word wider than a line stays whole.
+        if (!run.sprite.empty()) {
+            // An icon is a square nearly a line high, with a little room on either side.
+            const int side = std::max(1, static_cast<int>(std::lround(lineSkip * 0.9f)));
+            const int advance = side + side / 8;
+            if (wrap && x > 0 && x + advance > width)
+                newLine(lineSkip);
+            TextLine& line = layoutLines.back();
+            line.height = std::max(line.height, lineSkip);
+            line.width = line.inkWidth = x + advance;
+            layoutWords.push_back(
+                {nullptr, x, static_cast<int>(layoutLines.size() - 1), c.a, &run.sprite, side});
+            x += advance;
+            continue;
+        }
+        // Words wrap at the rectangle's width; a word wider than a line stays whole, and so does a run
+        // that must not break (`<nobr>`), which moves to a new line as one piece.
         const std::string_view all(run.text);
+        if (run.noBreak && wrap && x > 0 && !all.empty() && x + TextWidth(font, all) > width)
+            newLine(lineSkip);
         std::size_t start = 0;
         while (start < all.size()) {
             std::size_t end = all.find(' ', start);
@@ -732,7 +826,7 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             const std::string_view text = all.substr(start, end - start);
             const RenderedText* word = Rendered(font, size, run.bold, rgb, text);
             start = end;
-            if (wrap && x > 0 && x + word->width > width)
+            if (wrap && !run.noBreak && x > 0 && x + word->width > width)
                 newLine(word->height);
             TextLine& line = layoutLines.back();
             line.height = std::max(line.height, lineSkip);
@@ -803,16 +897,21 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
         line.x = rect.x + TextLayout::LineStart(text.GetHorizontalAlignment(), rect.w, line.inkWidth);
     }
     const bool clip = text.Overflow() == TextOverflow::Truncate;
-    SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
     if (clip)
-        Sdl().SDL_SetClipRect(target, &area);
+        ApplyClip(target, &rect);
     for (const PlacedWord& word : layoutWords) {
         const TextLine& line = layoutLines[static_cast<std::size_t>(word.line)];
         // Each word sits on its line's baseline region: words of a smaller size keep to the line's top.
+        if (word.sprite != nullptr) {
+            const PixelRect icon{line.x + word.x + word.iconSize / 16,
+                                 line.y + (line.height - word.iconSize) / 2, word.iconSize, word.iconSize};
+            DrawShape(target, *word.sprite, Color(1, 1, 1, word.alpha), ShapeFill{}, icon, alpha);
+            continue;
+        }
         Blit(target, *word.text, line.x + word.x, line.y, word.alpha * alpha);
     }
     if (clip)
-        Sdl().SDL_SetClipRect(target, nullptr);
+        ApplyClip(target, nullptr);
 }
 
 }  // namespace Engine::Render

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,11 @@ struct TextRun {
     float size = 0;
     /// Whether the run ends its line.
     bool lineBreak = false;
+    /// Whether the run stays on one line (`<nobr>`): it wraps, when it must, as a whole.
+    bool noBreak = false;
+    /// The sprite of an inline icon (`<sprite name=X>`), drawn one line high in place of text; empty for
+    /// a run of text.
+    std::string sprite;
 };
 
 /// Draws every loaded scene, and the objects kept alive across loads, into a 32-bit surface in
@@ -64,10 +70,12 @@ public:
     void SetGlyphFontFile(std::filesystem::path file);
     const SpriteStyles& Styles() const { return styles; }
 
-    /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>` and `<size=n|n%>` (with their
-    /// closing tags) change the style, other tags are dropped, line breaks end runs.
+    /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>`, `<size=n|n%>` and `<nobr>` (with
+    /// their closing tags) change the style, `<sprite name=X>` (the name quoted or not) is a run of its own
+    /// for an inline icon, other tags are dropped, line breaks end runs.
     static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
-    /// Cuts the runs after their first `limit` characters (a line break counts as one).
+    /// Cuts the runs after their first `limit` characters (a line break and an inline icon count as
+    /// one).
     static void KeepVisibleCharacters(std::vector<TextRun>& runs, int limit);
 
     /// A rectangle of pixels, x from the left and y from the top.
@@ -82,6 +90,10 @@ public:
 
 private:
     void DrawCanvas(SDL_Surface* target, const Canvas* canvas);
+    static PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+    void NotePanel(const Image& image, float alpha);
+    // Clips drawing to the masks' area, within `inner` when given; the whole surface without either.
+    void ApplyClip(SDL_Surface* target, const PixelRect* inner);
     void DrawObject(SDL_Surface* target, const GameObject* object, const Canvas* group, const Camera* camera);
     void DrawSprite(SDL_Surface* target, const SpriteRenderer& sprite, const Camera* camera);
     void DrawShape(SDL_Surface* target, const std::string& sprite, const Color& tint, const ShapeFill& fill,
@@ -125,9 +137,17 @@ private:
         int x;
         int line;
         float alpha;
+        // An inline icon instead of a word: its sprite, and its square's side.
+        const std::string* sprite = nullptr;
+        int iconSize = 0;
     };
 
     SpriteStyles styles;
+    // The screen area the masks above the object being drawn leave it.
+    std::optional<PixelRect> maskArea;
+    // The colour of the panel under the object being drawn (the nearest opaque shape on it or above
+    // it): a text too pale to read on a light one is darkened.
+    std::optional<Color> panelColor;
     std::vector<TextLine> layoutLines;
     std::vector<PlacedWord> layoutWords;
     std::unordered_map<std::string, RenderedText> textCache;

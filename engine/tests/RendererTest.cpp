@@ -3,10 +3,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <SDL.h>
 
 #include "engine/app/Application.h"
+#include "engine/render/ColorUtility.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenshotRenderer.h"
 #include "engine/render/SdlLibrary.h"
@@ -14,7 +16,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/tests/UITestSupport.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -367,6 +371,42 @@ TEST_F(DesktopWindowTest, OpensOnTheDummyVideoDriverAndDrawsInTheRenderPhase) {
     EXPECT_TRUE(window.IsOpen());
 }
 
+TEST(RichTextTest, ASpriteTagIsAnInlineIconCountedAsOneCharacter) {
+    struct Case {
+        std::string tag;
+        std::string sprite;  // empty: not an icon, the tag is dropped
+    };
+    for (const Case& c : {Case{"<sprite name=Hard>", "Hard"}, Case{"<sprite name=\"Soft0\">", "Soft0"},
+                          Case{"<sprite name='Energy'>", "Energy"}, Case{"<sprite=\"Star\">", "Star"},
+                          Case{"<sprite name=Coin tint=1>", "Coin"}, Case{"<sprite>", ""},
+                          Case{"<sprite index=3>", ""}, Case{"<spritely>", ""}}) {
+        SCOPED_TRACE(c.tag);
+        const std::string rich = "<b>5</b> " + c.tag + "!";
+        const auto runs = Engine::Render::SoftwareRenderer::ParseRichText(rich, 20);
+        std::string icons, text;
+        for (const auto& run : runs) {
+            icons += run.sprite;
+            text += run.text;
+        }
+        EXPECT_EQ(icons, c.sprite);
+        EXPECT_EQ(text, "5 !");
+        EXPECT_EQ(Engine::Text::VisibleLength(rich), c.sprite.empty() ? 3 : 4);
+    }
+    // Typing out "5 <icon>!" shows the icon as its third character.
+    for (const auto& [limit, icon, bang] :
+         {std::tuple{2, false, false}, std::tuple{3, true, false}, std::tuple{4, true, true}}) {
+        auto runs = Engine::Render::SoftwareRenderer::ParseRichText("5 <sprite name=Hard>!", 20);
+        Engine::Render::SoftwareRenderer::KeepVisibleCharacters(runs, limit);
+        bool sawIcon = false, sawBang = false;
+        for (const auto& run : runs) {
+            sawIcon |= run.sprite == "Hard";
+            sawBang |= run.text.find('!') != std::string::npos;
+        }
+        EXPECT_EQ(sawIcon, icon) << "limit " << limit;
+        EXPECT_EQ(sawBang, bang) << "limit " << limit;
+    }
+}
+
 // The box of the pixels brighter than the black background, x and y from the top-left.
 struct Ink {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
@@ -437,6 +477,25 @@ TEST_F(RendererTest, ALinkIsHitOverTheWidthItsTextIsDrawnAtNeitherShorterNorLong
     }
 }
 
+TEST_F(RendererTest, ATextInsideNobrTagsStaysOnOneLineAndWrapsAsAWhole) {
+    // "1m 27s" is wider than the 80-pixel rectangle at 22 pixels: without the tags it breaks at its space.
+    auto* text = Rect("Time", {270, 480}, {80, 100})->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetFontSize(22);
+    text->SetOverflow(Engine::TextOverflow::Overflow);
+    text->SetText("1m 27s");
+    const Ink broken = InkIn(Shoot(), 0, 0, 540, 960);
+    text->SetText("<nobr>1m 27s</nobr>");
+    const Ink whole = InkIn(Shoot(), 0, 0, 540, 960);
+    EXPECT_GT(broken.Height(), 30) << "the plain text stays on one line";
+    EXPECT_LT(whole.Height(), 24) << "the text inside the tags breaks";
+    EXPECT_GT(whole.Width(), broken.Width());
+    // After a word on the line, the unbreakable run moves to the next line as one piece.
+    text->SetText("ab <nobr>1m 27s</nobr>");
+    const Ink moved = InkIn(Shoot(), 0, 0, 540, 960);
+    EXPECT_GT(moved.Height(), 30);
+    EXPECT_NEAR(moved.Width(), whole.Width(), 3);
+}
+
 TEST_F(RendererTest, TextWrapsAtWordsOrNotAndAutoSizesWithinItsRange) {
     auto* text = Rect("Label", {270, 480}, {200, 100})->GetGameObject()->AddComponent<Engine::Text>();
     text->SetText("wide words here");
@@ -458,6 +517,132 @@ TEST_F(RendererTest, TextWrapsAtWordsOrNotAndAutoSizesWithinItsRange) {
     EXPECT_LE(grown.Height(), 100);
     text->SetFontSizeRange(10, 12);
     EXPECT_LT(InkIn(Shoot(), 0, 0, 540, 960).Height(), 14);
+}
+
+TEST_F(RendererTest, AnInlineIconDrawsItsSpriteInTheLineAfterTheWordsBeforeIt) {
+    // An unknown sprite draws as a grey square: the icon shows where the tag stands, one line high.
+    auto* text = Rect("Price", {270, 480}, {300, 60})->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetFontSize(30);
+    text->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    const auto greyIn = [](const Pixels& shot) {
+        Ink grey;
+        for (int y = 440; y < 520; ++y)
+            for (int x = 100; x < 440; ++x)
+                if (shot.At(x, y) == std::array<int, 3>{128, 128, 128}) {
+                    grey.left = std::min(grey.left, x);
+                    grey.top = std::min(grey.top, y);
+                    grey.right = std::max(grey.right, x + 1);
+                    grey.bottom = std::max(grey.bottom, y + 1);
+                }
+        return grey;
+    };
+    text->SetText("88 <sprite name=\"NoSuchIcon\">");
+    const Pixels shot = Shoot();
+    const Ink icon = greyIn(shot);
+    const Ink digits = InkIn(shot, 120, 440, icon.left > 0 && icon.left < 440 ? icon.left : 440, 520);
+    ASSERT_GT(icon.Width(), 0) << "no icon drawn";
+    EXPECT_NEAR(icon.Width(), icon.Height(), 2) << "the icon is a square";
+    EXPECT_GE(icon.Height(), 24);
+    EXPECT_LE(icon.Height(), 40);
+    EXPECT_GT(icon.left, digits.right) << "the icon stands after the digits";
+    EXPECT_LT(icon.left, digits.right + 30);
+    EXPECT_NEAR((icon.top + icon.bottom) / 2.0f, 480, 6) << "the icon sits in the line";
+    text->SetText("88");
+    EXPECT_EQ(greyIn(Shoot()).Width(), -(1 << 20) - 1) << "a text without the tag draws no icon";
+}
+
+TEST_F(RendererTest, ARectMaskClipsItsSubtreeAndTheTapsThatReachIt) {
+    // A 200×200 view at the screen's centre; inside it a tall red card reaching 100 pixels above it, with
+    // a button on its top part and a text running past the view's right edge.
+    auto* view = Rect("View", {270, 480}, {200, 200});
+    auto* card = ImageAt("Card", {270, 530}, {120, 300}, view);
+    card->SetColor(Color(1, 0, 0, 1));
+    auto* top = ImageAt("Top", {270, 630}, {120, 60}, card->GetTransform());
+    top->SetColor(Color(0, 0, 1, 1));
+    int clicks = 0;
+    top->GetGameObject()->AddComponent<Engine::Button>()->OnClick().Add([&] { ++clicks; });
+    auto* label = Rect("Label", {400, 400}, {300, 40}, view)->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetText("WWWWWWWW");
+    label->SetFontSize(30);
+    label->SetWordWrapping(false);
+    label->SetOverflow(Engine::TextOverflow::Overflow);
+
+    const auto unmasked = Shoot();
+    EXPECT_EQ(unmasked.At(270, 320), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_GT(InkIn(unmasked, 371, 540, 540, 600).Width(), 0);
+    Tap({270, 650});
+    EXPECT_EQ(clicks, 1);
+
+    view->GetGameObject()->AddComponent<Engine::RectMask2D>();
+    const auto masked = Shoot();
+    // Rows from the top: the view spans 380..580, the card's top part 300..360 lies above it.
+    EXPECT_EQ(masked.At(270, 340), (std::array<int, 3>{0, 0, 0})) << "the part above the view is drawn";
+    EXPECT_EQ(masked.At(270, 385), (std::array<int, 3>{255, 0, 0})) << "the part inside the view is missing";
+    EXPECT_EQ(InkIn(masked, 371, 540, 540, 600).Width(), -(1 << 20) - 1) << "the text runs past the view";
+    EXPECT_GT(InkIn(masked, 332, 540, 370, 580).Width(), 0) << "the text inside the view is missing";
+    Tap({270, 650});
+    EXPECT_EQ(clicks, 1) << "a tap on the hidden part reached the button";
+    top->GetTransform()->SetPosition({270, 560, 0});
+    Tap({270, 560});
+    EXPECT_EQ(clicks, 2) << "a tap on the shown part missed the button";
+}
+
+TEST(ColorContrastTest, PaleTextOnALightPanelIsDarkenedUntilItReadsAndOtherTextKeepsItsColour) {
+    using Engine::ColorUtility;
+    const Color cream(0xF4 / 255.0f, 0xE9 / 255.0f, 0xD8 / 255.0f, 1), white(1, 1, 1, 1);
+    const Color lightGreen(0xBB / 255.0f, 1, 0x24 / 255.0f, 1),
+        brown(0x5B / 255.0f, 0x3A / 255.0f, 0x29 / 255.0f, 1);
+    EXPECT_NEAR(ColorUtility::ContrastRatio(Color(0, 0, 0, 1), white), 21, 0.01f);
+    EXPECT_NEAR(ColorUtility::ContrastRatio(white, white), 1, 0.001f);
+    struct Case {
+        const char* what;
+        Color text, panel;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"white on cream", white, cream, false}, Case{"light green on white", lightGreen, white, false},
+          Case{"black on cream", Color(0, 0, 0, 1), cream, true}, Case{"white on brown", white, brown, true},
+          Case{"light green on brown", lightGreen, brown, true}}) {
+        SCOPED_TRACE(c.what);
+        const Color shown = ColorUtility::ReadableOn(c.text, c.panel);
+        EXPECT_EQ(shown.r == c.text.r && shown.g == c.text.g && shown.b == c.text.b, c.kept);
+        if (ColorUtility::Luminance(c.panel) >= ColorUtility::kLightPanel) {
+            EXPECT_GE(ColorUtility::ContrastRatio(shown, c.panel), ColorUtility::kReadableContrast);
+        }
+        // The hue stays: the channels keep their order.
+        EXPECT_EQ(shown.g >= shown.r, c.text.g >= c.text.r);
+        EXPECT_FLOAT_EQ(shown.a, c.text.a);
+    }
+}
+
+TEST_F(RendererTest, WhiteTextOnACreamPanelIsDrawnDarkAndOnADarkPanelStaysWhite) {
+    auto* cream = ImageAt("Cream", {150, 480}, {240, 100});
+    cream->SetColor(Color(0xF4 / 255.0f, 0xE9 / 255.0f, 0xD8 / 255.0f, 1));
+    auto* dark = ImageAt("Dark", {400, 480}, {240, 100});
+    dark->SetColor(Color(0.2f, 0.2f, 0.2f, 1));
+    for (Engine::Image* panel : {cream, dark}) {
+        auto* label = Rect("Label", {panel == cream ? 150.0f : 400.0f, 480}, {200, 60}, panel->GetTransform())
+                          ->GetGameObject()
+                          ->AddComponent<Engine::Text>();
+        label->SetText("<b>1.25x</b>");
+        label->SetFontSize(40);
+        label->SetColor(Color(1, 1, 1, 1));
+    }
+    const Pixels shot = Shoot();
+    // The darkest pixel on the cream panel, the brightest on the dark one.
+    int darkest = 255 * 3, brightest = 0;
+    for (int y = 440; y < 520; ++y) {
+        for (int x = 40; x < 260; ++x) {
+            const auto p = shot.At(x, y);
+            darkest = std::min(darkest, p[0] + p[1] + p[2]);
+        }
+        for (int x = 290; x < 510; ++x) {
+            const auto p = shot.At(x, y);
+            brightest = std::max(brightest, p[0] + p[1] + p[2]);
+        }
+    }
+    EXPECT_LT(darkest, 3 * 120) << "the letters on the cream panel are too pale to read";
+    EXPECT_EQ(brightest, 3 * 255) << "the letters on the dark panel lost their white";
 }
 
 }  // namespace

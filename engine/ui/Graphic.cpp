@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
@@ -17,7 +18,8 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
         return false;
     if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera))
         return false;
-    return CanvasGroup::AllowsRaycasts(GetGameObject());
+    return RectMask2D::AllowsPoint(GetGameObject(), screenPoint, eventCamera) &&
+           CanvasGroup::AllowsRaycasts(GetGameObject());
 }
 
 }  // namespace Engine

@@ -69,6 +69,9 @@ int Text::VisibleLength(const std::string& richText) {
         if (richText[i] == '<') {
             const std::size_t close = richText.find('>', i);
             if (close != std::string::npos) {
+                // An inline icon shows as one character.
+                if (!SpriteTagName(richText.substr(i + 1, close - i - 1)).empty())
+                    ++count;
                 i = close;
                 continue;
             }
@@ -77,6 +80,24 @@ int Text::VisibleLength(const std::string& richText) {
             ++count;
     }
     return count;
+}
+
+std::string Text::SpriteTagName(const std::string& tag) {
+    if (tag.rfind("sprite", 0) != 0 || tag.size() <= 6 || (tag[6] != ' ' && tag[6] != '='))
+        return {};
+    std::size_t at = tag.find("name=", 6);
+    if (at != std::string::npos)
+        at += 5;
+    else if (tag[6] == '=')
+        at = 7;
+    else
+        return {};
+    if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
+        const std::size_t end = tag.find(tag[at], at + 1);
+        return tag.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    }
+    const std::size_t end = tag.find(' ', at);
+    return tag.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 int Text::CodePointCount(const std::string& text) {

@@ -75,8 +75,12 @@ public:
     /// limit draws them all.
     int MaxVisibleCharacters() const { return maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int value) { maxVisibleCharacters = value; }
-    /// The text's visible characters (UTF-8 code points outside its tags, line breaks included).
+    /// The text's visible characters (UTF-8 code points outside its tags, line breaks included, an inline
+    /// icon counted as one).
     static int VisibleLength(const std::string& richText);
+    /// The sprite a tag's inside names (`sprite name=X`, `sprite name="X"`, `sprite="X"`), which draws as
+    /// an inline icon; empty for any other tag.
+    static std::string SpriteTagName(const std::string& tag);
     /// The UTF-8 code points of the text, tags included.
     static int CodePointCount(const std::string& text);
     const std::string& FontMaterial() const { return fontMaterial; }

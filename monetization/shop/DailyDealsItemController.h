@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
-#include "foundation/data/LocalizedText.h"
+#include "foundation/data/StaticLocalizedText.h"
 #include "monetization/shop/DailyDealsItemView.h"
 
 class DailyDealsItemRewardAdController;
@@ -42,6 +42,7 @@ private:
     /// The bound deal; the deals model frees its deals at each refresh, so it is only read between a
     /// binding and the next refresh, which re-binds every entry.
     IDailyDealsItemModel* model = nullptr;
-    Quorvane::LocalizedText freeCost{"Main/free_cost"};
+    // Follows a change of language while the shop is kept.
+    Quorvane::StaticLocalizedText freeCost{"Main/free_cost"};
     bool disposed = false;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
-#include "foundation/data/LocalizedText.h"
+#include "foundation/data/StaticLocalizedText.h"
 #include "monetization/shop/IDailyDealsModel.h"
 #include "monetization/shop/ShopDailyDealsView.h"
 
@@ -37,6 +37,7 @@ private:
     IDailyDealsModel& model;
     Engine::Weak<ShopDailyDealsView> view;
     std::vector<std::unique_ptr<DailyDealsItemController>> items;
-    Quorvane::LocalizedText refreshTime{"Main/daily_deals_refresh_time"};
+    // Follows a change of language while the shop is kept.
+    Quorvane::StaticLocalizedText refreshTime{"Main/daily_deals_refresh_time"};
     bool listening = false;
 };

@@ -39,6 +39,8 @@
 #include "persistence/remote_config/interfaces/IFeatureUnlockSettings.h"
 #include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
 #include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
 #include "service/tests/StageManagerModelDouble.h"
 #include "ui/kit/ViewBuilder.h"
 
@@ -407,6 +409,9 @@ public:
 TEST_F(ShopTest, TheScreenBindsThePacksAndTheDealsShowsLoadingWhileItCannotSellAndGreysASoldDeal) {
     Engine::Runtime::Reset();
     Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
+    // The resource folder's term tables, in English until the player picks German below.
+    Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>(
+        [](const std::string&) -> std::optional<std::string> { return std::nullopt; }));
     ShopTemplates::Register();
     using Quorvane::IAP::IAPSettings;
     HardCurrencyIAPModel pack1(*wallets, std::nullopt,
@@ -474,9 +479,18 @@ TEST_F(ShopTest, TheScreenBindsThePacksAndTheDealsShowsLoadingWhileItCannotSellA
     log.clear();
     view->OnClosed();  // as the screen stack closes it
     EXPECT_EQ(log, (Log{"IAPShopClose", "TriggerPopups"}));
+
+    // The player switches to German: the shop opened again speaks German only.
+    ASSERT_TRUE(Platform::LocalizationPackage::Current()->SetCurrentLanguage("de"));
+    shop->Open();
+    EXPECT_EQ(free.PriceText(), "Gratis");
+    ASSERT_NE(view->DailyDeals()->TimeLeft(), nullptr);
+    EXPECT_EQ(view->DailyDeals()->TimeLeft()->GetText().rfind("Neue Angebote in ", 0), 0u)
+        << view->DailyDeals()->TimeLeft()->GetText();
     controller->Dispose();
     bundle.Dispose();
     Engine::Runtime::Reset();
+    Platform::LocalizationPackage::Install(nullptr);
 }
 
 }  // namespace

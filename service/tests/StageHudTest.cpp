@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/testing/TestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +23,8 @@
 #include "foundation/formatters/TimeFormatter.h"
 #include "foundation/json/Json.h"
 #include "persistence/records/GameSessionData.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
 #include "service/GoalFillBarUI.h"
 #include "service/GoalIconUI.h"
 #include "service/StageHudTemplates.h"
@@ -77,6 +83,8 @@ class StageProgressUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Runtime::Reset();
+        // In a scene of its own, so that a frame draws it.
+        Engine::SceneManager::CreateScene("Hud");
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         screen = ViewBuilder::MakeCanvas("Screen", nullptr, CanvasId::MapUI)->GetRectTransform();
         view = StageHudTemplates::BuildStageProgress(screen);
@@ -223,6 +231,36 @@ TEST_F(StageProgressUITest, TheLimitsAttentionColourAndAlertsLastUntilTheNextSta
         EXPECT_EQ(LimitColor(), Engine::Color::White());
         EXPECT_FALSE(AlertPlaying());
     }
+}
+
+TEST_F(StageProgressUITest, TheTimeLeftStaysOnOneLineInsideTheBarUncut) {
+    // "1m 27s" is wider than its 80-pixel label at the bar's 22-pixel size: wrapped onto two lines, the
+    // label's rectangle cut both lines at its top and bottom.
+    Platform::LocalizationPackage::Install(std::make_unique<Platform::Localization>(
+        [](const std::string&) -> std::optional<std::string> { return std::nullopt; }));
+    Stage(1, StageGoalType::ServeCustomer, {2, 4, 6}, 87, 0);
+    manager.stageStarted.Invoke();
+    Frames(1);
+    auto* label = Part<Engine::Text>(view, "ConstraintProgress");
+    Platform::LocalizationPackage::Install(nullptr);
+    ASSERT_NE(label->GetText().find("1m 27s"), std::string::npos) << label->GetText();
+    Testing::TempFolder folder;
+    const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(shot);
+    const auto corners = static_cast<Engine::RectTransform*>(label->GetTransform())->GetWorldCorners();
+    const int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
+    const int top = shot.height - static_cast<int>(corners[2].y),
+              bottom = shot.height - static_cast<int>(corners[0].y);
+    int inkTop = shot.height, inkBottom = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (const auto p = shot.At(x, y); p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    ASSERT_GE(inkBottom, 0) << "no time drawn in " << left << ".." << right << ", " << top << ".." << bottom;
+    EXPECT_GT(inkTop, top) << "the letters are cut at the label's top";
+    EXPECT_LT(inkBottom, bottom - 1) << "the letters are cut at the label's bottom";
 }
 
 TEST_F(StageProgressUITest, CoinsLandingInABurstKeepOneSparkleUntilASecondAfterTheLast) {

@@ -37,8 +37,10 @@ ButtonBehaviourUI* AddButton(const std::string& name, Engine::Transform* parent,
     auto* button = go->AddComponent<ButtonBehaviourUI>();
     // Texts run from their rectangle's top-left corner: an inset line keeps the label inside the button.
     const float fontSize = size.y >= 70 ? 28.0f : 24.0f;
-    AddText(ViewBuilder::Sized("Label", go->GetTransform(), {0.5f, 0.5f}, {size.x - 24, fontSize}), term,
-            fontSize);
+    Engine::Text* label =
+        AddText(ViewBuilder::Sized("Label", go->GetTransform(), {0.5f, 0.5f}, {size.x - 24, fontSize}), term,
+                fontSize);
+    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     return button;
 }
 

@@ -4,6 +4,8 @@
 namespace SettingsTerms {
 inline constexpr const char* TITLE = "Settings/title";
 inline constexpr const char* MUSIC = "Settings/music";
+inline constexpr const char* TOGGLE_ON = "Settings/toggle_on";
+inline constexpr const char* TOGGLE_OFF = "Settings/toggle_off";
 inline constexpr const char* SOUND = "Settings/sound";
 inline constexpr const char* HIGH_PERFORMANCE = "Settings/high_performance";
 inline constexpr const char* NOTIFICATIONS = "Settings/notifications";

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "settings/kit/SettingsViewKit.h"
@@ -40,10 +41,17 @@ Engine::Text* RowLabel(Transform* row, const std::string& term, float x = 0, flo
 Checkbox* AddToggle(const std::string& name, Transform* row, float x = -50) {
     GameObject* go = ViewBuilder::Sized(name, row, {1, 0.5f}, {90, 38}, {x, 0});
     go->AddComponent<Engine::Button>();
-    GameObject* on = ViewBuilder::Stretched("On", go->GetTransform());
-    ViewBuilder::AddImage(on, "ToggleOn");
-    GameObject* off = ViewBuilder::Stretched("Off", go->GetTransform());
-    ViewBuilder::AddImage(off, "ToggleOff");
+    // Each face says its state in the player's language.
+    const auto face = [&](const char* faceName, const char* sprite, const char* term) {
+        GameObject* shown = ViewBuilder::Stretched(faceName, go->GetTransform());
+        ViewBuilder::AddImage(shown, sprite);
+        Engine::Text* label = SettingsViewKit::AddText(ViewBuilder::Stretched("Label", shown->GetTransform()),
+                                                       term, 20, Engine::Color(0.13f, 0.13f, 0.13f, 1));
+        label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+        return shown;
+    };
+    GameObject* on = face("On", "ToggleOn", SettingsTerms::TOGGLE_ON);
+    GameObject* off = face("Off", "ToggleOff", SettingsTerms::TOGGLE_OFF);
     auto* box = go->AddComponent<Checkbox>();
     ToggleableAsset asset;
     asset.enabledAsset = on;
@@ -95,6 +103,7 @@ GameObject* BuildSettings(Transform* parent) {
     layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
     auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    viewport->AddComponent<Engine::RectMask2D>();
     scroll->SetContent(parts.scrollContent);
     scroll->SetViewport(viewportRect);
     scroll->SetHorizontal(false);

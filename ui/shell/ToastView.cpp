@@ -1,9 +1,13 @@
 #include "ui/shell/ToastView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/TextLocalizer.h"
 
@@ -28,6 +32,7 @@ Engine::Text* ToastView::Localization() const {
 void ToastView::Show(const Engine::Vector3& position, const std::string& messageTerm) {
     Engine::Transform* transform = GetTransform();
     transform->SetPosition(position - transform->Forward() * DEPTH_OFFSET);
+    KeepOnScreen();
     term = messageTerm;
     if (TextLocalizer* localizer = localization.Get())
         localizer->SetTerm(term);
@@ -38,6 +43,31 @@ void ToastView::Show(const Engine::Vector3& position, const std::string& message
         clips->Play();
     }
     ApplyVisibility();
+}
+
+void ToastView::KeepOnScreen() {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(GetTransform());
+    Engine::Canvas* canvas = GetComponentInParent<Engine::Canvas>();
+    if (rect == nullptr || canvas == nullptr)
+        return;
+    // Over a point near the screen's side the message would run past the edge: it moves sideways until
+    // it is whole (centred when it is wider than the screen).
+    const Engine::Camera* camera = canvas->RootCanvas()->EventCamera();
+    const auto corners = rect->GetWorldCorners();
+    const float left = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]).x;
+    const float right = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[3]).x;
+    const float width = right - left, screen = static_cast<float>(Engine::Screen::width());
+    if (width <= 0)
+        return;
+    float shift = 0;
+    if (width + 2 * SCREEN_MARGIN >= screen)
+        shift = (screen - width) / 2 - left;
+    else if (left < SCREEN_MARGIN)
+        shift = SCREEN_MARGIN - left;
+    else if (right > screen - SCREEN_MARGIN)
+        shift = screen - SCREEN_MARGIN - right;
+    if (shift != 0)
+        rect->SetPosition(rect->Position() + (corners[3] - corners[0]) * (shift / width));
 }
 
 bool ToastView::Visible() const {

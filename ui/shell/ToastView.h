@@ -20,9 +20,12 @@ class ToastView : public Engine::Behaviour {
 public:
     /// How far back along its facing the toast stands from the point it is shown at.
     static constexpr float DEPTH_OFFSET = 4.0f;
+    /// The least room, in pixels, between a shown message and the screen's sides.
+    static constexpr float SCREEN_MARGIN = 8.0f;
 
-    /// Places the toast at `position` minus DEPTH_OFFSET times its forward direction, shows the
-    /// term's text and plays the animation from its start, cutting short a message still showing.
+    /// Places the toast at `position` minus DEPTH_OFFSET times its forward direction, moved sideways as
+    /// far as it takes to stand whole on the screen, shows the term's text and plays the animation from
+    /// its start, cutting short a message still showing.
     void Show(const Engine::Vector3& position, const std::string& messageTerm);
 
     /// The term shown last; empty before the first message.
@@ -39,6 +42,7 @@ protected:
 
 private:
     void ApplyVisibility();
+    void KeepOnScreen();
 
     Engine::Weak<Engine::Animation> animation;
     Engine::Weak<TextLocalizer> localization;

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -79,6 +80,22 @@ TEST_F(ToastTest, AToastAboutATableAppearsAboveItAndFourUnitsBackAlongTheToastsF
         view->GetTransform()->SetRotation(Engine::Quaternion::Euler(c.euler));
         model.ShowLocalizedMessage(ToastModel::GetToastPosition(table), "Main/feedback_table_too_small");
         ExpectNear(view->GetTransform()->Position(), c.expected);
+    }
+}
+
+TEST_F(ToastTest, AToastOverAPointNearTheScreensSideMovesInUntilItStandsWhole) {
+    // On a screen canvas of the 540-pixel-wide screen, the 420-pixel toast keeps 8 pixels from each side.
+    GameObject* screen = GameObject::CreateWith<Engine::RectTransform>("Screen");
+    screen->AddComponent<Engine::Canvas>();
+    view->GetTransform()->SetParent(screen->GetTransform(), false);
+    static_cast<Engine::RectTransform*>(view->GetTransform())->SetSizeDelta({420, 90});
+    struct Case {
+        float x, expectedX;
+    };
+    for (const Case& c : {Case{500, 540 - 8 - 210}, Case{20, 8 + 210}, Case{270, 270}, Case{300, 300}}) {
+        model.ShowLocalizedMessage({c.x, 700, 0}, "Main/feedback_order_taken");
+        EXPECT_NEAR(view->GetTransform()->Position().x, c.expectedX, 0.01f) << "shown over x " << c.x;
+        EXPECT_NEAR(view->GetTransform()->Position().y, 700, 0.01f) << "shown over x " << c.x;
     }
 }
 

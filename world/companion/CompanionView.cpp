@@ -1,9 +1,14 @@
 #include "world/companion/CompanionView.h"
 
+#include <algorithm>
+
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "service/TutorialHand.h"
 #include "ui/kit/CanvasId.h"
 #include "ui/kit/ViewBuilder.h"
 
@@ -12,14 +17,52 @@ namespace {
 constexpr float ShowClipLength = 0.25f;
 constexpr float HideClipLength = 0.2f;
 constexpr float TapIndicatorClipLength = 0.8f;
-// Narrow enough to leave the top bar's settings button free when the bubble stands at the top.
 const Engine::Vector2 kBubbleSize{420, 190};
-// From the middle of the screen's bottom edge to the bubble's centre.
-const Engine::Vector2 kBubbleAtBottom{0, 190};
-// From the screen's top-left corner to the bubble's centre, a margin in from both edges: it keeps to the
-// left of the settings button.
 constexpr float kBubbleMargin = 10;
-const Engine::Vector2 kBubbleAtTop{kBubbleMargin + kBubbleSize.x / 2, -(kBubbleMargin + kBubbleSize.y / 2)};
+
+// Where the bubble may stand: an edge of the screen it hangs from, and how far its near edge keeps from
+// that edge.
+struct BubbleSlot {
+    Engine::Vector2 anchor;
+    float fromEdge;
+};
+// In a stage the HUD (goal bar, stars, guests, pause) takes the top 215 pixels and the line waits along
+// the bottom; the floor between the tables and the line is free, and the kitchen under the HUD is the
+// second choice, for a line that points into the floor there.
+constexpr float kStageHudHeight = 215;
+constexpr float kStageLineTop = 155;
+const BubbleSlot kStageSlots[] = {{{0.5f, 0}, kStageLineTop}, {{0.5f, 1}, kStageHudHeight + kBubbleMargin}};
+// On the saga map the top bar and the counters take the top 195 pixels and the bottom bar the lowest 180.
+constexpr float kMapTopHeight = 195;
+constexpr float kMapBottomBarHeight = 180;
+const BubbleSlot kMapSlots[] = {{{0.5f, 0}, kMapBottomBarHeight + kBubbleMargin},
+                                {{0.5f, 1}, kMapTopHeight + kBubbleMargin}};
+// How near the bubble may come to the hand's picture: the hand points at what lies just beside it.
+constexpr float kHandClearance = 20;
+
+Engine::Vector2 SlotPosition(const BubbleSlot& slot) {
+    const float towardsCentre = slot.anchor.y > 0.5f ? -1.0f : 1.0f;
+    return {0, towardsCentre * (slot.fromEdge + kBubbleSize.y / 2)};
+}
+
+// The screen rectangle of a rect transform as its canvas's camera shows it (none for an overlay).
+Engine::Rect OnScreen(const Engine::RectTransform& rect, const Engine::Camera* camera) {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool first = true;
+    for (const Engine::Vector3& corner : rect.GetWorldCorners()) {
+        const Engine::Vector2 p = Engine::RectTransformUtility::WorldToScreenPoint(camera, corner);
+        minX = first ? p.x : std::min(minX, p.x);
+        maxX = first ? p.x : std::max(maxX, p.x);
+        minY = first ? p.y : std::min(minY, p.y);
+        maxY = first ? p.y : std::max(maxY, p.y);
+        first = false;
+    }
+    return Engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 Engine::AnimationClip CompanionClip(const char* name, float length, bool loop) {
     Engine::AnimationClip clip;
@@ -50,7 +93,8 @@ CompanionView* CompanionView::Build(Engine::Transform* parent) {
     parts.blockButton = block->AddComponent<Engine::Button>();
     parts.completeButtonImage = ViewBuilder::MakeDecoration("BlockShade", t, ViewBuilder::Stretch, "White");
     parts.completeButtonImage->SetColor({0, 0, 0, 0.25f});
-    Engine::GameObject* bubble = ViewBuilder::Sized("Bubble", t, {0.5f, 0}, kBubbleSize, kBubbleAtBottom);
+    Engine::GameObject* bubble =
+        ViewBuilder::Sized("Bubble", t, kMapSlots[0].anchor, kBubbleSize, SlotPosition(kMapSlots[0]));
     ViewBuilder::AddImage(bubble, "Panel");
     parts.completeButton = bubble->AddComponent<Engine::Button>();
     parts.bubble = static_cast<Engine::RectTransform*>(bubble->GetTransform());
@@ -171,15 +215,49 @@ void CompanionView::PlaceBubble() {
     const Engine::Canvas* own = canvas.Get();
     if (rect == nullptr || own == nullptr)
         return;
-    // A stage's floor fills the screen below its HUD (the line at the bottom, the tables, the counter),
-    // so there the bubble covers the HUD, left of its settings button; on the saga map the top bar, the
-    // restaurant widget and the upgrade menu's cards are at the top, and the bubble stays at the bottom.
-    const Engine::Camera* camera = own->RootCanvas()->EventCamera();
-    const bool atTop = camera != nullptr && camera == Engine::Camera::main();
-    const Engine::Vector2 anchor = atTop ? Engine::Vector2{0, 1} : Engine::Vector2{0.5f, 0};
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(atTop ? kBubbleAtTop : kBubbleAtBottom);
+    // The bubble keeps clear of the HUD of the screen it speaks over (a stage's floor, drawn by the main
+    // camera, or the saga map), and of the tutorial's hand: of its places, the one it stands in stays
+    // while the hand is clear of it, else the first that the hand leaves free.
+    Engine::Canvas* root = own->RootCanvas();
+    const Engine::Camera* camera = root->EventCamera();
+    const bool inStage = camera != nullptr && camera == Engine::Camera::main();
+    const BubbleSlot* slots = inStage ? kStageSlots : kMapSlots;
+    constexpr int slotCount = 2;
+    if (slotIndex < 0 || slotIndex >= slotCount || inStage != slotsInStage)
+        slotIndex = 0;
+    slotsInStage = inStage;
+    const auto apply = [&](int index) {
+        rect->SetAnchorMin(slots[index].anchor);
+        rect->SetAnchorMax(slots[index].anchor);
+        rect->SetAnchoredPosition(SlotPosition(slots[index]));
+    };
+    const TutorialHand* hand = Engine::FindObjectOfType<TutorialHand>();
+    const Engine::Canvas* handCanvas = hand != nullptr ? hand->GetComponent<Engine::Canvas>() : nullptr;
+    const auto* handRect =
+        hand != nullptr ? dynamic_cast<const Engine::RectTransform*>(hand->GetTransform()) : nullptr;
+    if (handRect == nullptr || handCanvas == nullptr) {
+        apply(slotIndex);
+        return;
+    }
+    root->UpdateRootTransform();
+    Engine::Rect avoid = OnScreen(*handRect, handCanvas->EventCamera());
+    avoid = Engine::Rect(avoid.x - kHandClearance, avoid.y - kHandClearance, avoid.width + 2 * kHandClearance,
+                         avoid.height + 2 * kHandClearance);
+    for (int tried = 0; tried < slotCount; ++tried) {
+        const int index = (slotIndex + tried) % slotCount;
+        apply(index);
+        if (!Overlap(OnScreen(*rect, camera), avoid)) {
+            slotIndex = index;
+            return;
+        }
+    }
+    apply(slotIndex);
+}
+
+void CompanionView::LateUpdate() {
+    // The hand moves on while a line shows: the bubble steps out of its way.
+    if (IsShowing())
+        PlaceBubble();
 }
 
 Engine::Routine CompanionView::ShowRoutine() {

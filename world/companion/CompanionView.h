@@ -70,10 +70,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     void SetViewEnabled(bool value);
-    /// Puts the bubble where the screen it speaks over leaves room: the top in a stage, else the bottom.
+    /// Puts the bubble where the screen it speaks over leaves room, clear of its HUD and of the tutorial's
+    /// hand.
     void PlaceBubble();
     Engine::Routine ShowRoutine();
     Engine::Routine HideRoutine();
@@ -93,4 +95,7 @@ private:
     bool initialized = false;
     // A finished line asked for the block button while the show animation played.
     bool blockButtonAwaited = false;
+    // The place the bubble stands in, of those of a stage or of the saga map.
+    int slotIndex = 0;
+    bool slotsInStage = false;
 };

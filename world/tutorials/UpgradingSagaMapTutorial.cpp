@@ -151,6 +151,9 @@ void UpgradingSagaMapTutorial::PlaceTutorialHandOverLastBeatenStage() {
     lastBeatenStage->Enable();
     if (IRestaurantManagerUIController* restaurants = RestaurantManagerUIController())
         restaurants->GetRestaurantUIController(0).SetInteractable(false);
+    // The map still shows the restaurant's button, where the stage may lie under the top bar and its
+    // counters: the camera glides to the stage first, so the hand points where a tap reaches it.
+    GlideSagaMapCameraTo(lastBeatenStage->Position().z, CAMERA_GLIDE_TIME);
     PlaceTutorialHandOverStage(*lastBeatenStage, 0);
 }
 

@@ -144,14 +144,22 @@ TEST_F(FirstLaunchScreenshotTest, TheFirstLineShowsInTheNarratorsBubbleOverTheFl
         << "no bubble drawn" << where;
     EXPECT_GT(ShareIn(frame, body, [](Rgb p) { return p[0] < 80 && p[1] < 80 && p[2] < 80; }), 0.01f)
         << "no letters typed in the bubble" << where;
-    // In a stage it stands at the top, over the HUD, clear of the line and the tables below it.
-    const bool atTop = bubble.y + bubble.height / 2 > static_cast<float>(frame.height) / 2;
-    EXPECT_TRUE(atTop) << "the bubble covers the floor" << where;
-    // Below it, the floor shows: neither black nor one colour over everything.
-    const Engine::Rect below(0, bubble.y - 210, static_cast<float>(frame.width), 200);
-    EXPECT_LT(ShareIn(frame, below, [](Rgb p) { return p == Rgb{0, 0, 0}; }), 0.5f) << "black over the floor";
-    const Rgb first = PixelAt(frame, Engine::Vector2(below.x + 2, below.y + 2));
-    EXPECT_LT(ShareIn(frame, below, [&](Rgb p) { return p == first; }), 0.95f) << "one colour over the floor";
+    // In a stage it leaves the HUD (the top 215 pixels: goal bar, stars, guests, pause) free, and the
+    // table the tutorial's hand points at.
+    const float hudBottom = static_cast<float>(frame.height) - 215;
+    EXPECT_LE(bubble.y + bubble.height, hudBottom) << "the bubble covers the HUD" << where;
+    TutorialHand* hand = Tutorial().Hand();
+    ASSERT_TRUE(Play([&] { return hand->GetGameObject()->ActiveInHierarchy(); }, FramesPerSecond * 10));
+    const Engine::Vector3 handOnScreen =
+        Engine::Camera::main()->WorldToScreenPoint(hand->GetTransform()->Position());
+    EXPECT_FALSE(ScreenRectOf(BubblePart("Bubble")).Contains(Engine::Vector2(handOnScreen.x, handOnScreen.y)))
+        << "the bubble covers the hand at " << handOnScreen.x << ", " << handOnScreen.y << where;
+    // Around it, the floor shows: neither black nor one colour over everything.
+    const Engine::Rect floor(0, bubble.y + bubble.height, static_cast<float>(frame.width),
+                             hudBottom - (bubble.y + bubble.height));
+    EXPECT_LT(ShareIn(frame, floor, [](Rgb p) { return p == Rgb{0, 0, 0}; }), 0.5f) << "black over the floor";
+    const Rgb first = PixelAt(frame, Engine::Vector2(floor.x + 2, floor.y + 2));
+    EXPECT_LT(ShareIn(frame, floor, [&](Rgb p) { return p == first; }), 0.95f) << "one colour over the floor";
 }
 
 }  // namespace

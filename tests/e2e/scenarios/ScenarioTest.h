@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/ScriptedInput.h"
 #include "persistence/records/BaseSaveData.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
@@ -57,6 +58,7 @@ protected:
         }
         bot.reset();
         taps.reset();
+        scriptedTaps.reset();
         AppProcessTest::TearDown();
         Platform::LocalizationPackage::Install(nullptr);
         Engine::BackgroundWork::SetFrameLocked(false);
@@ -106,6 +108,16 @@ protected:
         ScopedListener<> stop(StageManager().OnStageStopped(), [&] { stopped = true; });
         return Play([&] { return stopped; }, maxSeconds * FramesPerSecond);
     }
+    /// Taps the active object of the name in the next frame as scripted input does, then steps a second
+    /// so that its click has played.
+    void TapNamed(const std::string& target) {
+        const int frame = Engine::Time::frameCount() + 1;
+        scriptedTaps = Engine::ScriptedInput::Parse(
+            R"([{"type":"tap","frame":)" + std::to_string(frame) + R"(,"target":")" + target + R"("}])",
+            "taps.json");
+        scriptedTaps->Attach();
+        Play([] { return false; }, FramesPerSecond);
+    }
     static IStageManagerModel& StageManager() { return *GameSession::Current()->StageManager(); }
     /// The first restaurant's coin wallet, which every stage pays.
     static ISoftCurrencyWalletModel& CoinWallet() {
@@ -116,4 +128,5 @@ protected:
     MapModel* model = nullptr;
     std::unique_ptr<ScreenTaps> taps;
     std::unique_ptr<Bot> bot;
+    std::unique_ptr<Engine::ScriptedInput> scriptedTaps;
 };

@@ -43,16 +43,7 @@ protected:
         ScenarioTest::TearDown();
         StandIns::StagePlayer::SetHoldAtPopup(false);
     }
-    /// Taps the active object of the name in the next frame, then steps a second so that its click has
-    /// played.
-    void Tap(const std::string& target) {
-        const int frame = Engine::Time::frameCount() + 1;
-        input = Engine::ScriptedInput::Parse(
-            R"([{"type":"tap","frame":)" + std::to_string(frame) + R"(,"target":")" + target + R"("}])",
-            "menu.json");
-        input->Attach();
-        Play([] { return false; }, FramesPerSecond);
-    }
+    void Tap(const std::string& target) { TapNamed(target); }
     static UpgradeManagerUIView* Menu() {
         Engine::GameObject* screen = Engine::GameObject::Find("UpgradeManagerUIView");
         return screen != nullptr ? screen->GetComponent<UpgradeManagerUIView>() : nullptr;

@@ -1,0 +1,52 @@
+// The "Leave the game?" question over a narrator's line: its shade dims the bubble as it dims the rest.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/tests/TutorialsDoneSave.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/FrameCapture.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
+#include "world/saga_map/ISagaMapManager.h"
+
+namespace {
+
+class LeaveQuestionScreenshotTest : public ScenarioTest {};
+
+TEST_F(LeaveQuestionScreenshotTest, TheQuestionsShadeDimsTheNarratorsBubble) {
+    StartGame();
+    ASSERT_TRUE(Play([] { return GameSession::Current()->SagaManager()->IsOpen(); }, FramesPerSecond * 2));
+    Play([] { return false; }, FramesPerSecond * 3);
+    GameSession::Current()->CompanionModel()->Show("Tap the restaurant to see what it needs.");
+    Play([] { return false; }, FramesPerSecond * 3);
+    Engine::GameObject* bubble = Engine::GameObject::Find("Bubble");
+    ASSERT_NE(bubble, nullptr);
+    Engine::Camera* camera = GameSession::Current()->SagaManager()->Camera();
+    const Testing::Frame before = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(before);
+    const Testing::ScreenRect rect = Testing::OnScreen(before, *bubble->GetTransform(), *camera);
+    // A point of the bubble's panel, just above the middle of its bottom edge, below its line and
+    // below the question's panel (of the same cream), which stands in the screen's middle.
+    const int x = (rect.left + rect.right) / 2, y = rect.bottom - 6;
+    ASSERT_EQ(before.At(x, y), (std::array<int, 3>{244, 233, 216})) << "no bubble at " << x << ", " << y;
+
+    auto input = Engine::ScriptedInput::Parse(
+        R"([{"type":"back","frame":)" + std::to_string(Engine::Time::frameCount() + 1) + "}]", "back.json");
+    input->Attach();
+    Play([] { return false; }, FramesPerSecond);
+    Engine::GameObject* question = Engine::GameObject::Find("CloseGamePopupUIView");
+    ASSERT_NE(question, nullptr) << "the back key did not ask whether to leave";
+    const Testing::Frame asked = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(asked);
+    const auto dimmed = asked.At(x, y);
+    EXPECT_LT(dimmed[0] + dimmed[1] + dimmed[2], (244 + 233 + 216) / 2)
+        << "the bubble stays bright over the question's shade";
+}
+
+}  // namespace
