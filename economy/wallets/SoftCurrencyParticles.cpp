@@ -17,9 +17,6 @@ void SoftCurrencyParticles::Awake() {
 }
 
 void SoftCurrencyParticles::SetGameContextProvider(IGameContextProvider* provider) {
-    if (provider == contextProvider)
-        return;
-    contextProvider = provider;
     if (provider != nullptr) {
         Engine::Weak<SoftCurrencyParticles> self = this;
         provider->OnGameContextChange().Add([self] {

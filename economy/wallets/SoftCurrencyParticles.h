@@ -16,8 +16,9 @@ public:
     }
     /// The next burst looks its landing point up again (the map opened or the stage came back).
     void RefreshDestination() override { ForgetDestination(); }
-    /// Re-tints the shine on every change of the game context from now on, and at once. The handler
-    /// goes quiet once this component is destroyed, so the provider may outlive it or not.
+    /// Re-tints the shine on every change of the provider's game context from now on, and at once; each
+    /// session's saga map gives its own. The handler goes quiet once this component is destroyed, so the
+    /// provider may outlive it or not.
     void SetGameContextProvider(IGameContextProvider* provider);
     /// Tints the shine with the glow of the coins of the default map (the currency visual table's row).
     void UpdateSprite();
@@ -29,5 +30,4 @@ protected:
 
 private:
     Lookup stagePivot;
-    IGameContextProvider* contextProvider = nullptr;
 };
