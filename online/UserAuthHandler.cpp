@@ -29,6 +29,7 @@ void LogFault(const Engine::Task<bool>& task) {
 UserAuthHandler::UserAuthHandler(IGameSettingsModel& settings, Platform::Auth::PlayGamesSim& playGames,
                                  Services value)
     : services(std::move(value)),
+      playGames(playGames),
       keepAliveRoutine(
           std::make_unique<UniqueCoroutine>(services.runner ? services.runner : CoroutineRunner::Instance())),
       facebookAuth(services.facebook ? std::make_unique<FacebookAuthHandler>(

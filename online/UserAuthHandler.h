@@ -37,6 +37,8 @@ public:
     UserAuthHandler& operator=(const UserAuthHandler&) = delete;
 
     DevicePlatformAuthHandler& PlatformAuth() { return *platformAuth; }
+    /// The device platform's game service the platform sign-in goes through (its achievements screen).
+    Platform::Auth::PlayGamesSim& PlayGames() { return playGames; }
     /// The Facebook sign-in; null without its SDK. No screen of the game starts one.
     FacebookAuthHandler* FacebookAuth() const { return facebookAuth.get(); }
     /// Whether any sign-in is set to sign in by itself (Facebook's never is).
@@ -56,6 +58,7 @@ public:
 
 private:
     Services services;
+    Platform::Auth::PlayGamesSim& playGames;
     std::unique_ptr<UniqueCoroutine> keepAliveRoutine;
     std::unique_ptr<FacebookAuthHandler> facebookAuth;
     std::unique_ptr<DevicePlatformAuthHandler> platformAuth;

@@ -5,7 +5,6 @@
 #include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SettingsAccount.h"
-#include "app/startup/ApplicationSession.h"
 #include "engine/core/Object.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
@@ -61,11 +60,10 @@ PersistentUIController::PersistentUIController(const PersistentUIDependencies& d
     languageController =
         std::make_unique<::LanguageUIController>(deps.playerOptions, *languageView, models.sfx);
     StartupJournal::Record("LanguageUIController");
-    settingsAccount = std::make_unique<::SettingsAccount>(
-        models.firebaseAuthHandler, models.userAuthHandler.PlatformAuth(), [] {
-            Platform::Auth::PlayGamesSim* games = ApplicationSession::PlayGamesPlatform();
-            return games != nullptr && games->ShowAchievementsUI();
-        });
+    Platform::Auth::PlayGamesSim& games = models.userAuthHandler.PlayGames();
+    settingsAccount =
+        std::make_unique<::SettingsAccount>(models.firebaseAuthHandler, models.userAuthHandler.PlatformAuth(),
+                                            [&games] { return games.ShowAchievementsUI(); });
     settingsUI = std::make_unique<::SettingsUIController>(
         models.storeListener, deps.playerOptions, deps.view.SettingsButton(), *settingsView,
         deps.IAPWaitingFeedbackUI, models.sfx, *settingsAccount, *languageController,

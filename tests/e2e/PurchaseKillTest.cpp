@@ -22,6 +22,7 @@ constexpr int StartingGems = 50;
 struct PurchaseOutcome {
     int gems = -1;
     int successes = 0;
+    int finishedSuccesses = 0;
     std::string transaction;
     bool confirmed = false;
     std::size_t transactions = 0;
@@ -38,10 +39,13 @@ PurchaseOutcome ReadPurchaseOutcome(const std::filesystem::path& data) {
         outcome.transaction = ledger["transactions"][0].at("transactionId");
         outcome.confirmed = ledger["transactions"][0].value("confirmed", false);
     }
-    for (const auto& done : player.at("iapData").value("completePurchases", nlohmann::json::array())) {
-        if (done.value("success", false) && done.value("storeTransactionId", "") == outcome.transaction)
+    // The save names each granted transaction once; its finished records carry no transaction id.
+    const nlohmann::json& iap = player.at("iapData");
+    for (const auto& granted : iap.value("grantedTransactionIds", nlohmann::json::array()))
+        if (granted == outcome.transaction)
             ++outcome.successes;
-    }
+    for (const auto& done : iap.value("completePurchases", nlohmann::json::array()))
+        outcome.finishedSuccesses += done.value("success", false) ? 1 : 0;
     return outcome;
 }
 
@@ -68,6 +72,7 @@ void ExpectGrantedOnce(const PurchaseOutcome& outcome) {
     EXPECT_EQ(outcome.gems, StartingGems + 80);
     EXPECT_EQ(outcome.transactions, 1u);
     EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(outcome.finishedSuccesses, 1);
     EXPECT_TRUE(outcome.confirmed);
 }
 
