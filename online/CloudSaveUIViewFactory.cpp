@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/TextLocalizer.h"
@@ -52,8 +53,13 @@ CloudSaveInfoUIView* BuildCard(const std::string& name, Transform* parent, Vecto
     CloudSaveTerm(CloudSaveCentred("Title", inside, {0, 115}, {220, 40}), title, 28);
     Engine::Text* date = CloudSaveText(CloudSaveCentred("Date", inside, {0, 65}, {220, 30}), 22);
     Engine::Text* time = CloudSaveText(CloudSaveCentred("Time", inside, {0, 35}, {220, 30}), 22);
-    Engine::Text* currency = CloudSaveText(CloudSaveCentred("Currency", inside, {0, -5}, {220, 30}), 24);
-    Engine::Text* stars = CloudSaveText(CloudSaveCentred("Stars", inside, {0, -40}, {220, 30}), 24);
+    // Each figure follows the icon that says what it counts: the coins of the save, its stars.
+    ViewBuilder::AddImage(CloudSaveCentred("CurrencyIcon", inside, {-70, -5}, {30, 30}), "Coin")
+        ->SetRaycastTarget(false);
+    ViewBuilder::AddImage(CloudSaveCentred("StarsIcon", inside, {-70, -40}, {30, 30}), "Star")
+        ->SetRaycastTarget(false);
+    Engine::Text* currency = CloudSaveText(CloudSaveCentred("Currency", inside, {20, -5}, {140, 30}), 24);
+    Engine::Text* stars = CloudSaveText(CloudSaveCentred("Stars", inside, {20, -40}, {140, 30}), 24);
     ButtonBehaviourUI* button =
         CloudSaveButton("Button", inside, {0, -105}, {180, 60}, CloudSaveUIViewFactory::CONFIRM_TERM);
     auto* view = card->AddComponent<CloudSaveInfoUIView>();

@@ -87,6 +87,18 @@ int StageManagerModel::GoalProgress() const {
     return activeMap != nullptr ? activeMap->TrackerManager().ObjectiveTracker().ObjectiveProgress() : 0;
 }
 
+int StageManagerModel::GuestsMissingForTheNextStar() const {
+    const IStageModel* stage = CurrentStage();
+    if (stage == nullptr)
+        return 0;
+    const int progress = GoalProgress();
+    for (const int goal : stage->Goals()) {
+        if (goal > progress)
+            return goal - progress;
+    }
+    return 0;
+}
+
 bool StageManagerModel::StageGoalComplete() const {
     const IStageModel* stage = CurrentStage();
     return stage != nullptr && GoalProgress() >= stage->MainGoal();
@@ -537,8 +549,12 @@ void StageManagerModel::ContinueStage(float spawnPercent) {
     constraintUnderAttentionThreshold = false;
     earnedContinuedSC = activeMap->TrackerManager().MoneyTracker().Money();
     ICustomerSpawnerModel& spawner = Spawner(*activeMap);
-    const int customersToSpawn =
+    int customersToSpawn =
         StageConstraintManagerModel::ContinuedCustomerCount(spawner.CustomersSpawned(), spawnPercent);
+    // A paid continue is a chance at the next star: when the goal counts served guests, it brings at
+    // least as many groups as guests are still missing for it (every group has a guest or more).
+    if (spawnPercent > 0 && currentStageGoal == StageGoalType::ServeCustomer)
+        customersToSpawn = std::max(customersToSpawn, GuestsMissingForTheNextStar());
     CheckObtainedStars();
 
     Subscribe();

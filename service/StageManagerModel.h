@@ -116,6 +116,8 @@ public:
     IMapModel* ActiveMap() const { return activeMap; }
 
 private:
+    /// The guests still to serve for the first goal not reached yet; 0 when every goal is reached.
+    int GuestsMissingForTheNextStar() const;
     IStageModel* StageAt(int index) const;
     void HandleStageSelected(IStageModel* stage);
     void HandleContextInitialized();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestSupport.h"
+#include "engine/ui/Image.h"
 #include "foundation/data/LocalizedText.h"
 #include "online/CloudSaveController.h"
 #include "online/CloudSaveUIViewFactory.h"
@@ -66,6 +69,21 @@ TEST(CloudSaveScreensTest, TheConflictScreenShowsBothCardsAndTurnsConfirmedChoic
     EXPECT_EQ(screen->LocalSaveInfo()->CurrencyText(), "7");
     EXPECT_EQ(screen->LocalSaveInfo()->StarsText(), "5") << "stages below the highest one";
     EXPECT_FALSE(screen->LocalSaveInfo()->DateText().empty()) << "a save without a stamp shows now";
+    // A bare number says nothing: each figure stands on the line of the icon of what it counts.
+    for (CloudSaveInfoUIView* card : {screen->CloudSaveInfo(), screen->LocalSaveInfo()}) {
+        for (const auto& [figure, icon, sprite] :
+             {std::tuple{"Currency", "CurrencyIcon", "Coin"}, std::tuple{"Stars", "StarsIcon", "Star"}}) {
+            SCOPED_TRACE(std::string(card->GetGameObject()->Name()) + " " + figure);
+            Engine::Transform* text = card->GetTransform()->Find(figure);
+            Engine::Transform* picture = card->GetTransform()->Find(icon);
+            ASSERT_TRUE(text && picture);
+            auto* image = picture->GetGameObject()->GetComponent<Engine::Image>();
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->Sprite(), sprite);
+            EXPECT_NEAR(picture->Position().y, text->Position().y, 1.0f);
+            EXPECT_LT(picture->Position().x, text->Position().x);
+        }
+    }
 
     screen->CloudSaveInfo()->Button()->OnDelayedClick().Invoke();
     CloudSaveConfirmationUIView* popup = confirmation->Value();

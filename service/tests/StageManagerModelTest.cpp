@@ -51,6 +51,47 @@ TEST_F(StageManagerModelTest, AContinuedStageCreditsItsFirstStopsCoinsThenOnlyTh
     EXPECT_EQ(wallet.Current() - before, 200);
 }
 
+// A stage of ten groups whose stars need six, eight and ten served guests, and one that collects coins.
+class ContinueCountTest : public StageManagerFixture {
+protected:
+    ContinueCountTest()
+        : StageManagerFixture({Stage(0, StageGoalType::ServeCustomer, {6, 8, 10}, 0, 10),
+                               Stage(1, StageGoalType::CollectMoney, {50, 100, 150}, 0, 10)},
+                              {RestaurantSettings(0, 0, 0, {})}) {}
+};
+
+// A paid continue of a served-guests stage brings at least the guests still missing for the next star;
+// the share of the groups spawned decides when it is more, and a continue paying nothing adds nothing.
+TEST_F(ContinueCountTest, AContinueBringsAtLeastTheGuestsMissingForTheNextStar) {
+    struct Case {
+        const char* what;
+        int stage;
+        int served;
+        float share;
+        int groups;
+    };
+    for (const Case& c :
+         {Case{"no star: six missing, the share gives five", 0, 0, 0.5f, 6},
+          Case{"no star: the share gives more than the four missing", 0, 2, 0.5f, 5},
+          Case{"one star: one missing for the second", 0, 7, 0.05f, 1},
+          Case{"a continue that pays no share", 0, 0, 0.0f, 0}, Case{"coins are no guests", 1, 0, 0.3f, 3}}) {
+        SCOPED_TRACE(c.what);
+        IStageManagerModel& stages = Make();
+        stages.SetNextStageIndex(c.stage);
+        stages.StartStage();
+        Frames(130);
+        Enter(10);
+        for (int i = 0; i < c.served; ++i)
+            Serve();
+        Empty();
+        ASSERT_FALSE(stages.IsRunning());
+        Take();
+        stages.ContinueStage(c.share);
+        EXPECT_EQ(Take("ContinueSpawn"), StageLog{"ContinueSpawn " + std::to_string(c.groups)});
+        stages.ExitStage();
+    }
+}
+
 TEST_F(StageManagerModelTest, TheFirstStageStartsGameplayInsideStartStageLaterStagesAfterTheirBanner) {
     IStageManagerModel& stages = Make();
     Listen({"OnStageStarted", "OnClose", "OnHideObjective"});
