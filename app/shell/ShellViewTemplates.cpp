@@ -241,7 +241,8 @@ ButtonBehaviourUI* BuildButton(const std::string& name, Engine::Transform* paren
                                const std::string& term) {
     GameObject* go = Sized(name, parent, {0.5f, 0.5f}, {170, 70}, position);
     AddImage(go, "Button");
-    AddLabel(Stretched("Label", go->GetTransform()), term, 30);
+    AddLabel(Stretched("Label", go->GetTransform()), term, 30)
+        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     return go->AddComponent<ButtonBehaviourUI>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "monetization/tests/AdModelDoubles.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizationPackage.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ShellTemplates.h"
@@ -169,6 +172,23 @@ TEST_F(UpgradeMenuScreenTest, CardsShowTheirLookPricesAndFooterHeights) {
     Card(1, 0).UpgradeInfo().Entity().Handler().UpgradeLevel();
     EXPECT_TRUE(Card(1, 0).View()->GetParts().max->ActiveSelf()) << "the maximum look";
     EXPECT_FALSE(Card(1, 0).View()->GetParts().infoButton->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(UpgradeMenuScreenTest, TheCardsBadgesSayNewAndMaxInThePlayersLanguage) {
+    Platform::LocalizationPackage::Install(
+        std::make_unique<Platform::Localization>([](const std::string& name) -> std::optional<std::string> {
+            return name == "LANG" ? std::optional<std::string>("de_DE.UTF-8") : std::nullopt;
+        }));
+    SaveCooks(MapId::Restaurant2, {1, 0, 0, 0});
+    Open();
+    const auto word = [](Engine::GameObject* badge, const char* name) {
+        Engine::Transform* label = badge->GetTransform()->Find(name)->Find("Label");
+        return label != nullptr ? label->GetGameObject()->GetComponent<Engine::Text>()->GetText()
+                                : std::string();
+    };
+    EXPECT_EQ(word(Card(1, 1).View()->GetParts().empty, "New"), "NEU") << "a cook to hire";
+    EXPECT_EQ(word(Card(0, 0).View()->GetParts().max, "MaxBadge"), "MAX");
+    Platform::LocalizationPackage::Install(nullptr);
 }
 
 TEST_F(UpgradeMenuScreenTest, TheArrowBouncesTenUnitsEveryHalfSecondOfUnscaledTimeAlsoPaused) {

@@ -24,6 +24,9 @@
 
 namespace {
 
+constexpr const char* kMaxBadgeTerm = "Main/upgrade_badge_max";
+constexpr const char* kNewBadgeTerm = "Main/upgrade_badge_new";
+
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
@@ -85,6 +88,19 @@ UpgradePurchaseButton* AddPurchaseButton(const std::string& name, Transform* par
     return purchase;
 }
 
+/// A badge: its shape with a word on it in the player's language.
+void AddBadge(const std::string& name, Transform* parent, Vector2 offset, Vector2 size,
+              const std::string& sprite, const char* term) {
+    GameObject* go = Centred(name, parent, offset, size);
+    AddImage(go, sprite)->SetRaycastTarget(false);
+    Engine::Text* word = AddText(ViewBuilder::Stretched("Label", go->GetTransform()), "", size.y * 0.7f);
+    word->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    word->SetWordWrapping(false);
+    word->SetAutoSizing(true);
+    word->SetFontSizeRange(8, size.y * 0.7f);
+    word->GetGameObject()->AddComponent<TextLocalizer>()->SetTerm(term);
+}
+
 /// A bar of two filled images: the next level's share behind the reached share.
 UpgradeFillground* AddFill(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
     GameObject* bar = Centred(name, parent, offset, size);
@@ -124,12 +140,10 @@ GameObject* BuildButton(Transform* parent) {
     parts.upgradeBonusText =
         AddText(Centred("Bonus", parts.upgradable->GetTransform(), {0, -10}, {150, 30}), "", 16);
     parts.max = Centred("Max", inside, {0, -40}, {150, 60});
-    AddImage(Centred("MaxBadge", parts.max->GetTransform(), {0, 18}, {60, 20}), "UpgradeMax")
-        ->SetRaycastTarget(false);
+    AddBadge("MaxBadge", parts.max->GetTransform(), {0, 18}, {60, 20}, "UpgradeMax", kMaxBadgeTerm);
     parts.maxBonusText = AddText(Centred("Bonus", parts.max->GetTransform(), {0, -10}, {150, 30}), "", 16);
     parts.empty = Centred("Empty", inside, {0, -40}, {150, 60});
-    AddImage(Centred("New", parts.empty->GetTransform(), {0, 0}, {60, 40}), "UpgradeNew")
-        ->SetRaycastTarget(false);
+    AddBadge("New", parts.empty->GetTransform(), {0, 0}, {60, 40}, "UpgradeNew", kNewBadgeTerm);
 
     parts.notificationArrow = Centred("NotificationArrow", inside, {60, 90}, {30, 30});
     AddImage(parts.notificationArrow, "UpgradeArrow")->SetRaycastTarget(false);

@@ -20,7 +20,8 @@ Engine::GameObject* BuildEntry(Engine::Transform* parent) {
     auto* button = go->AddComponent<ButtonBehaviourUI>();
     Engine::GameObject* label =
         ViewBuilder::Sized("Label", go->GetTransform(), {0.5f, 0.5f}, {kEntrySize.x - 30, 28});
-    SettingsViewKit::AddText(label, "", 28, Engine::Color::White());
+    SettingsViewKit::AddText(label, "", 28, Engine::Color::White())
+        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     auto* text = label->AddComponent<TextLocalizer>();
     auto* entry = go->AddComponent<LanguageSelectionEntryUI>();
     entry->SetParts(text, button, background);

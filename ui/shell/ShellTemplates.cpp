@@ -75,8 +75,9 @@ TButton* AddButton(const std::string& name, Transform* parent, Vector2 offset, c
     GameObject* go = Centred(name, parent, offset, kButtonSize);
     AddImage(go, "Button");
     auto* button = go->AddComponent<TButton>();
-    // Texts run from their rectangle's top-left corner: an inset line keeps the label inside the button.
-    AddText(Centred("Label", go->GetTransform(), {0, 0}, {kButtonSize.x - 30, 26}), label, 26);
+    // An inset line keeps the label inside the button, in its middle.
+    AddText(Centred("Label", go->GetTransform(), {0, 0}, {kButtonSize.x - 30, 26}), label, 26)
+        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     return button;
 }
 

@@ -1,7 +1,9 @@
-// The "Leave the game?" question over a narrator's line: its shade dims the bubble as it dims the rest.
+// The "Leave the game?" question over a narrator's line: its shade dims the bubble as it dims the rest,
+// and its answers' labels stand in the middle of their buttons.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -47,6 +49,28 @@ TEST_F(LeaveQuestionScreenshotTest, TheQuestionsShadeDimsTheNarratorsBubble) {
     const auto dimmed = asked.At(x, y);
     EXPECT_LT(dimmed[0] + dimmed[1] + dimmed[2], (244 + 233 + 216) / 2)
         << "the bubble stays bright over the question's shade";
+
+    for (const char* name : {"RejectButton", "AcceptButton"}) {
+        Engine::Transform* button = question->GetTransform()->Find("Panel")->Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Testing::ScreenRect face = Testing::OnScreen(asked, *button, *camera);
+        // The label's dark letters on the button's orange face.
+        int left = face.right, right = face.left, top = face.bottom, bottom = face.top;
+        face.ForEachPixel([&](int px, int py) {
+            const auto p = asked.At(px, py);
+            if (p[0] + p[1] + p[2] < 200) {
+                left = std::min(left, px);
+                right = std::max(right, px + 1);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py + 1);
+            }
+        });
+        ASSERT_LT(left, right) << "no label on " << name;
+        EXPECT_NEAR((left + right) / 2.0f, (face.left + face.right) / 2.0f, 6)
+            << name << "'s label is off centre";
+        EXPECT_NEAR((top + bottom) / 2.0f, (face.top + face.bottom) / 2.0f, 6)
+            << name << "'s label is off centre";
+    }
 }
 
 }  // namespace
