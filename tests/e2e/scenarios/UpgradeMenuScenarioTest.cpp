@@ -277,8 +277,9 @@ TEST_F(UpgradeMenuScenarioTest, TheListScrollsWithinItsCardsAndEveryOpeningShows
     // Over the gap left of the cards: only the list's own face lies under the finger.
     Drag(25, 700, 400);
     EXPECT_LT(content.AnchoredPosition().y, far) << "a drag beside the cards did not scroll the list back";
+    // Back down, from inside the view: a drag that starts over the counters above it is not the list's.
     for (int i = 0; i < 4; ++i)
-        Drag(100, 800, 300);
+        Drag(100, 750, 250);
     EXPECT_NEAR(content.AnchoredPosition().y, home, 0.5f) << "the list went below its top";
 
     Drag(100, 300, 800);
