@@ -235,6 +235,11 @@ TEST_F(SettingsScreenTest, ChoosingGermanClosesTheSettingsAndTheirLabelsAndPixel
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"de", "en"}));
     EXPECT_EQ(green, std::vector<std::string>{"en"});
+    std::vector<std::string> names;
+    for (LanguageSelectionEntryUI* entry : popup->Entries())
+        names.push_back(entry->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText());
+    EXPECT_EQ(names, (std::vector<std::string>{"Deutsch", "English"}))
+        << "a language named in another language";
 
     Tap(popup->Entries().front()->Button());
     ASSERT_TRUE(StepUntil([&] { return !panel->IsOpen(); }, 120));
@@ -252,6 +257,17 @@ TEST_F(SettingsScreenTest, ChoosingGermanClosesTheSettingsAndTheirLabelsAndPixel
         differing += german.At(x, y) != english.At(x, y) ? 1 : 0;
     }
     EXPECT_GT(differing, 0) << "the title's pixels are the English ones";
+    // The toggles' shown faces say their state in German too.
+    std::vector<std::string> faces;
+    for (Engine::Text* text : Panel()->GetGameObject()->GetComponentsInChildren<Engine::Text>()) {
+        const Engine::Transform* face = text->GetTransform()->Parent();
+        if (face != nullptr &&
+            (face->GetGameObject()->Name() == "On" || face->GetGameObject()->Name() == "Off"))
+            faces.push_back(face->GetGameObject()->Name() + " " + text->GetText());
+    }
+    ASSERT_FALSE(faces.empty()) << "the toggles have no words";
+    for (const std::string& face : faces)
+        EXPECT_TRUE(face == "On An" || face == "Off Aus") << face;
 }
 
 struct RateUsCase {

@@ -189,7 +189,13 @@ float SagaMapAnimationOrchestrator::StageZ(int stageIndex) const {
 }
 
 Engine::Routine SagaMapAnimationOrchestrator::AnimateCameraToStage(int stageIndex) {
-    co_yield WaitForCamera(StageZ(stageIndex), true);
+    // The stage stands below the screen's middle, so the one after it (whose unlock plays last) shows
+    // too, below the progress widget at the top, rather than under it.
+    const auto& containers = sagaMapView.StageContainers();
+    const std::size_t next = static_cast<std::size_t>(stageIndex) + 1;
+    const float ahead =
+        next < containers.size() ? (StageZ(stageIndex + 1) - StageZ(stageIndex)) * NEXT_STAGE_ROOM : 0;
+    co_yield WaitForCamera(StageZ(stageIndex) + ahead, true);
 }
 
 Engine::Routine SagaMapAnimationOrchestrator::AnimateCameraToRestaurant(int index) {

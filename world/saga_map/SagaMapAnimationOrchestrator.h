@@ -37,6 +37,9 @@ public:
     static constexpr float CAMERA_MOVE_DURATION = 0.5f;
     /// The pause after each restaurant's cutscene, in seconds.
     static constexpr float RESTAURANT_PAUSE = 1.0f;
+    /// How far past a stage the camera stops when it glides to it, as a share of the way to the next
+    /// stage: the stage shows below the screen's middle and the next one above it.
+    static constexpr float NEXT_STAGE_ROOM = 0.6f;
     /// How far beyond the fog the camera looks at a reveal, in world units.
     static constexpr float CLOUD_VIEW_OFFSET = 14.0f;
 

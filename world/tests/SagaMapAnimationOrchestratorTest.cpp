@@ -342,9 +342,10 @@ TEST_F(SagaMapAnimationOrchestratorTest, TwoStagesGlideToTheLastFillTheFirstAtOn
     StarsWon(5, 1);
     ProgressWritten(6, StageProgress::Unlocked);
     PlayToTheEnd();
+    // The camera stops six tenths of the way from stage 5 (at 20) to stage 6 (at 24), which shows too.
     const Journal expected{
-        "buttons off",        "bar hide",         "stage 2 fill @20",   "stage 5 fill and wait @20",
-        "stage 5 filled @20", "stars 4 from @20", "stage 6 unlock @20", "bar show",
+        "buttons off",        "bar hide",         "stage 2 fill @22",   "stage 5 fill and wait @22",
+        "stage 5 filled @22", "stars 4 from @20", "stage 6 unlock @22", "bar show",
         "buttons on"};
     EXPECT_EQ(journal, expected);
     EXPECT_FALSE(BlockerUp());
@@ -377,7 +378,8 @@ TEST_F(SagaMapAnimationOrchestratorTest, ARestaurantLevelledTwicePlaysTwoCutscen
     EXPECT_NE(cutscenes[1].find("@20"), std::string::npos) << cutscenes[1];
     const auto tenths = [](const std::string& line) { return std::stoi(line.substr(line.rfind('t') + 1)); };
     EXPECT_NEAR(tenths(cutscenes[1]) - tenths(cutscenes[0]), 15, 1);
-    EXPECT_NEAR(rig->GetTransform()->Position().z, kStageSpacing * 1, 0.01f) << "back at the stage";
+    // Back at the stage, past it by six tenths of the way to the next one, which shows too.
+    EXPECT_NEAR(rig->GetTransform()->Position().z, kStageSpacing * 1.6f, 0.01f) << "back at the stage";
 }
 
 TEST_F(SagaMapAnimationOrchestratorTest, WhileTheProgressionIsHiddenOnlyTheFillsAndTheUnlockPlay) {
@@ -386,8 +388,8 @@ TEST_F(SagaMapAnimationOrchestratorTest, WhileTheProgressionIsHiddenOnlyTheFills
     path.level.Invoke(building.get());
     ProgressWritten(4, StageProgress::Unlocked);
     PlayToTheEnd();
-    const Journal expected{"buttons off",        "bar hide",           "stage 3 fill and wait @12",
-                           "stage 3 filled @12", "restaurant 0 still", "stage 4 unlock @12",
+    const Journal expected{"buttons off",        "bar hide",           "stage 3 fill and wait @14",
+                           "stage 3 filled @14", "restaurant 0 still", "stage 4 unlock @14",
                            "bar show",           "buttons on"};
     EXPECT_EQ(journal, expected);
     EXPECT_TRUE(orchestrator->Restaurants().empty()) << "the skipped cutscene is never replayed";

@@ -29,6 +29,7 @@
 #include "engine/testing/TestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "service/AnimatedGoalIconUI.h"
@@ -192,6 +193,17 @@ TEST_F(PostStageSequenceScenarioTest,
     EXPECT_GT(GoldenShare(shot, *Widget().Parts().stars.at(1)), 0.25f) << "a full star is golden";
     // The widget names the restaurant in the player's language, not by its term.
     EXPECT_EQ(NameLabel(), "Log Cabin");
+    // The frontier shows below the widget, whose rectangle hangs from the screen's top.
+    Engine::Camera& camera = *Saga().Camera();
+    float widgetBottom = static_cast<float>(shot.height);
+    for (const Engine::Vector3& corner :
+         dynamic_cast<Engine::RectTransform*>(Widget().GetTransform())->GetWorldCorners())
+        widgetBottom =
+            std::min(widgetBottom, Engine::RectTransformUtility::WorldToScreenPoint(&camera, corner).y);
+    // The node is a disc 1.6 units wide; its top lies 0.8 above its centre.
+    const Engine::Vector3 nodeTop =
+        camera.WorldToScreenPoint(Node(2).Position() + Engine::Vector3{0, 0.8f, 0.8f});
+    EXPECT_LT(nodeTop.y, widgetBottom) << "the frontier's node lies under the progress widget";
 }
 
 TEST_F(PostStageSequenceScenarioTest,
