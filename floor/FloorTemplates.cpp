@@ -125,12 +125,18 @@ Engine::GameObject* BuildCustomerView(Engine::Transform* parent) {
     return go;
 }
 
+// Heights above the floor, along the view's -z: the floor is laid out in the roots' x-y plane, and a
+// walking group's markers follow its members over the floor keeping only their height, so an offset in
+// that plane would be lost and put the arrow and the heart over the guests.
+constexpr float kGroupHeartHeight = 0.9f;
+constexpr float kGroupArrowHeight = 1.2f;
+
 // A group: four guest pivots in a square, the aura below them, the arrow and the heart's point above.
 Engine::GameObject* BuildCustomerGroupView(Engine::Transform* parent) {
     auto* go = Engine::GameObject::Create(CustomerGroupView::TEMPLATE_NAME, parent);
     Engine::Transform* t = go->GetTransform();
     CustomerGroupView::References refs;
-    refs.uiPivot = Child("UIPivot", t, {0, 0.9f});
+    refs.uiPivot = Child("UIPivot", t, {0, 0, -kGroupHeartHeight});
     refs.auraPivot = Child("AuraPivot", t);
     Engine::Transform* small = Child("SmallGroupAura", refs.auraPivot);
     Sprite(small, "CustomerAuraSmall", {0.8f, 0.8f}, kCustomerOrder - 1);
@@ -138,7 +144,7 @@ Engine::GameObject* BuildCustomerGroupView(Engine::Transform* parent) {
     Sprite(big, "CustomerAuraBig", {1.5f, 1.5f}, kCustomerOrder - 1);
     refs.smallGroupAura = small->GetGameObject();
     refs.bigGroupAura = big->GetGameObject();
-    refs.selectionArrow = Child("SelectionArrow", t, {0, 1.2f});
+    refs.selectionArrow = Child("SelectionArrow", t, {0, 0, -kGroupArrowHeight});
     Engine::Transform* arrow = Child("Arrow", refs.selectionArrow);
     Sprite(arrow, "CustomerSelectionArrow", {0.4f, 0.4f}, kEffectOrder);
     refs.animation = go->AddComponent<Engine::Animation>();
