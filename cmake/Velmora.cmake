@@ -103,9 +103,10 @@ set(VELMORA_TEST_SHARDS 4 CACHE STRING "Processes each GoogleTest executable's c
 # case is named in the shard's output ("[  FAILED  ] Suite.Case", and "[ RUN      ]" before a crash),
 # which `ctest --output-on-failure` prints. Run one case with `<executable> --gtest_filter=Suite.Case`.
 # COST makes ctest start the shards before the cheaper tests when it has no timings of an earlier run
-# (a clean tree), so that the longest ones do not run last on their own.
+# (a clean tree), so that the longest ones do not run last on their own. FILTER is a --gtest_filter for
+# the shards (such as "-Suite*" for cases registered as entries of their own).
 function(velmora_add_gtest target)
-  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY;COST" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY;COST;FILTER" "" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS ${VELMORA_TEST_SHARDS})
   endif()
@@ -119,7 +120,11 @@ function(velmora_add_gtest target)
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
     set(test "${target}:${number}/${ARG_SHARDS}")
-    add_test(NAME ${test} COMMAND ${target} --gtest_color=no WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+    set(filter "")
+    if(ARG_FILTER)
+      set(filter "--gtest_filter=${ARG_FILTER}")
+    endif()
+    add_test(NAME ${test} COMMAND ${target} --gtest_color=no ${filter} WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
     set_tests_properties(${test} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
     if(ARG_COST)

@@ -193,7 +193,7 @@ TTF_Font* SoftwareRenderer::GlyphFont() {
 }
 
 bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, const Color& color,
-                                 const PixelRect& rect) {
+                                 const ShapeFill& fill, const PixelRect& rect) {
     TTF_Font* font = GlyphFont();
     if (font == nullptr)
         return false;
@@ -234,7 +234,18 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
     Sdl().SDL_SetSurfaceColorMod(glyph, Channel(color.r), Channel(color.g), Channel(color.b));
     Sdl().SDL_SetSurfaceAlphaMod(glyph, Channel(color.a));
     SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
-    Sdl().SDL_UpperBlit(glyph, nullptr, target, &at);
+    SDL_Rect shown{0, 0, w, h};
+    if (fill.method == FillMethod::Horizontal && fill.amount < 1) {
+        // A meter drawn as a glyph empties as its shape would: only the rectangle's left share shows.
+        const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * std::max(fill.amount, 0.0f)));
+        shown.w = std::clamp(filledRight - at.x, 0, w);
+    } else if (fill.method == FillMethod::Radial360 && fill.amount <= 0) {
+        shown.w = 0;
+    }
+    if (shown.w <= 0)
+        return true;
+    at.w = shown.w;
+    Sdl().SDL_UpperBlit(glyph, &shown, target, &at);
     return true;
 }
 
@@ -630,7 +641,7 @@ void SoftwareRenderer::DrawShape(SDL_Surface* target, const std::string& sprite,
         if (style.overShape)
             FillShape(target, style.shape, color, fill, rect);
         const Color glyphColor = style.tinted ? color : Color(tint.r, tint.g, tint.b, tint.a * alpha);
-        DrawGlyph(target, style, glyphColor, rect);
+        DrawGlyph(target, style, glyphColor, fill, rect);
         return;
     }
     FillShape(target, style.shape, color, fill, rect);

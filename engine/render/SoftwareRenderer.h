@@ -107,8 +107,10 @@ private:
                     bool wrap);
     int TextWidth(TTF_Font* font, std::string_view text);
     void DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect, float alpha);
-    // Draws the style's glyph fitted into the rectangle; false when there is no glyph font.
-    bool DrawGlyph(SDL_Surface* target, const SpriteStyle& style, const Color& color, const PixelRect& rect);
+    // Draws the style's glyph fitted into the rectangle, cut to the filled share as a shape is; false when
+    // there is no glyph font.
+    bool DrawGlyph(SDL_Surface* target, const SpriteStyle& style, const Color& color, const ShapeFill& fill,
+                   const PixelRect& rect);
     TTF_Font* GlyphFont();
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;

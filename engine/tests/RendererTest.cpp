@@ -106,6 +106,31 @@ TEST_F(RendererTest, FillAmountShowsOnlyTheLeftShare) {
     EXPECT_EQ(shot.At(300, 480), (std::array<int, 3>{0, 0, 0}));
 }
 
+// A meter whose sprite is a glyph (the patience heart) shows what is left of it, as a shape does.
+TEST_F(RendererTest, AGlyphSpriteShowsOnlyTheFilledShareOfItsRectangle) {
+    // The heart's rectangle spans pixels x 170..370; its glyph fills the middle of it.
+    auto* heart = ImageAt("Heart", {270, 480}, {200, 200});
+    heart->SetSprite("Heart");
+    const auto inkIn = [](const Pixels& shot, int left, int right) {
+        int ink = 0;
+        for (int y = 400; y < 560; ++y)
+            for (int x = left; x < right; ++x)
+                ink += shot.At(x, y) != std::array<int, 3>{0, 0, 0};
+        return ink;
+    };
+    struct Case {
+        float fill;
+        bool leftShown, rightShown;
+    };
+    for (const Case c : {Case{1.0f, true, true}, Case{0.45f, true, false}, Case{0.0f, false, false}}) {
+        heart->SetFillAmount(c.fill);
+        const Pixels shot = Shoot();
+        // Left of the middle, and right of 0.45 of the rectangle (x 260).
+        EXPECT_EQ(inkIn(shot, 190, 250) > 100, c.leftShown) << "fill " << c.fill;
+        EXPECT_EQ(inkIn(shot, 262, 350) > 0, c.rightShown) << "fill " << c.fill;
+    }
+}
+
 TEST_F(RendererTest, RadialFillShowsTheSectorFromTheTopClockwise) {
     // Pixel offsets from the image's centre at (270, 480): up-right, down-right, down-left, up-left.
     const std::array<std::array<int, 2>, 4> quarters{{{40, -40}, {40, 40}, {-40, 40}, {-40, -40}}};

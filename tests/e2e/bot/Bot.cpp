@@ -13,6 +13,8 @@
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"
+#include "service/IWorkerManagerModel.h"
+#include "service/IWorkerModel.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ std::vector<ITableModel*> ByUrgency(const std::vector<ITableModel*>& tables) {
 
 }  // namespace
 
-Bot::Bot(const BotFloor& floor, IFloorTaps& taps, float interval)
-    : floor(floor), taps(taps), interval(interval) {
+Bot::Bot(const BotFloor& floor, IFloorTaps& taps, float interval, float reaction)
+    : floor(floor), taps(taps), interval(interval), reaction(reaction) {
     floor.waiterActions.OnActionAdded().Add(this, &Bot::HandleActionAdded);
     floor.waiterActions.OnActionExecuted().Add(this, &Bot::HandleActionExecuted);
     floor.waiterActions.OnActionsReset().Add(this, &Bot::HandleActionsReset);
@@ -65,6 +67,7 @@ bool Bot::WaiterFree() const {
 }
 
 BotMove Bot::Update(float gameTime) {
+    Observe(gameTime);
     if (started && gameTime + TimeSlack < nextDecision)
         return BotMove::None;
     started = true;
@@ -90,12 +93,61 @@ BotMove Bot::Decide() {
     return move;
 }
 
+int Bot::Taps() const {
+    int made = 0;
+    for (int move = static_cast<int>(BotMove::None) + 1; move < static_cast<int>(counts.size()); ++move)
+        made += counts[static_cast<size_t>(move)];
+    return made;
+}
+
+void Bot::Observe(float gameTime) {
+    now = gameTime;
+    if (reaction <= 0)
+        return;
+    std::map<Target, float> seen;
+    const auto note = [&](const void* target, BotMove move) {
+        const Target key{target, move};
+        const auto earlier = seenSince.find(key);
+        seen.emplace(key, earlier != seenSince.end() ? earlier->second : gameTime);
+    };
+    const std::vector<IOrderModel*>& tray = floor.waiter.FoodTray();
+    for (ITableModel* table : floor.customerCentral.Tables()) {
+        if (table->State() == TableState::OrderAvailable)
+            note(table, BotMove::TakeOrder);
+        if (!tray.empty() && AwaitsDishes(table->State()) && table->CanReceiveOrders(tray))
+            note(table, BotMove::Serve);
+        ICustomerGroupModel* group = table->ActiveCustomer();
+        if (group == nullptr || !AwaitsDishes(table->State()))
+            continue;
+        for (IOrderModel* wish : group->SelectedOrders()) {
+            if (IOrderModel* item = ReadyFor(*wish))
+                note(item, BotMove::Fetch);
+        }
+    }
+    for (const ICustomerGroupSlotModel* place : floor.customerManager.CustomerQueue().GroupSlots()) {
+        const ICustomerGroupModel* group = place->ActiveGroup();
+        if (group != nullptr && group->State() == CustomerGroupState::Queue)
+            note(group, BotMove::Seat);
+    }
+    if (!tray.empty())
+        note(&floor.waiter, BotMove::Dump);
+    seenSince = std::move(seen);
+}
+
+bool Bot::Ripe(const void* target, BotMove move) const {
+    if (reaction <= 0)
+        return true;
+    const auto seen = seenSince.find({target, move});
+    return seen != seenSince.end() && now - seen->second + TimeSlack >= reaction;
+}
+
 bool Bot::TryServe() {
     const std::vector<IOrderModel*>& tray = floor.waiter.FoodTray();
     if (tray.empty())
         return false;
     for (ITableModel* table : ByUrgency(floor.customerCentral.Tables())) {
-        if (AwaitsDishes(table->State()) && table->CanReceiveOrders(tray)) {
+        if (AwaitsDishes(table->State()) && table->Interactable() && table->CanReceiveOrders(tray) &&
+            Ripe(table, BotMove::Serve)) {
             taps.TapTable(*table);
             return true;
         }
@@ -120,10 +172,8 @@ bool Bot::TryFetch() {
                 --carried[product];
                 continue;
             }
-            IOrderModel* item = wish->IsAppliance() ? floor.applianceCounter.GetNextReadyOrder(product)
-                                : wish->Ready()     ? wish
-                                                    : nullptr;
-            if (item != nullptr) {
+            IOrderModel* item = ReadyFor(*wish);
+            if (item != nullptr && item->Interactable() && Ripe(item, BotMove::Fetch)) {
                 taps.TapOrder(*item);
                 return true;
             }
@@ -134,7 +184,8 @@ bool Bot::TryFetch() {
 
 bool Bot::TryTakeOrder() {
     for (ITableModel* table : ByUrgency(floor.customerCentral.Tables())) {
-        if (table->State() == TableState::OrderAvailable) {
+        if (table->State() == TableState::OrderAvailable && table->Interactable() &&
+            Ripe(table, BotMove::TakeOrder)) {
             taps.TapTable(*table);
             return true;
         }
@@ -144,7 +195,8 @@ bool Bot::TryTakeOrder() {
 
 BotMove Bot::TrySeat() {
     ICustomerGroupModel* selected = floor.customerSelection.SelectedCustomer();
-    if (selected != nullptr && selected->State() == CustomerGroupState::Queue) {
+    if (selected != nullptr && selected->State() == CustomerGroupState::Queue &&
+        Ripe(selected, BotMove::Seat)) {
         if (ITableModel* table = FreeTableFor(*selected)) {
             taps.TapTable(*table);
             return BotMove::Seat;
@@ -154,7 +206,8 @@ BotMove Bot::TrySeat() {
     for (const ICustomerGroupSlotModel* place : floor.customerManager.CustomerQueue().GroupSlots()) {
         ICustomerGroupModel* group = place->ActiveGroup();
         if (group == nullptr || group == selected || group->State() != CustomerGroupState::Queue ||
-            !group->Interactable() || group->Customers().empty() || FreeTableFor(*group) == nullptr)
+            !group->Interactable() || group->Customers().empty() || !Ripe(group, BotMove::Seat) ||
+            FreeTableFor(*group, false) == nullptr)
             continue;
         taps.TapCustomer(*group->Customers().front());
         return BotMove::Select;
@@ -164,11 +217,27 @@ BotMove Bot::TrySeat() {
 
 bool Bot::TryDump() {
     const std::vector<IOrderModel*>& tray = floor.waiter.FoodTray();
-    if (tray.empty() ||
+    if (tray.empty() || !floor.trash.Interactable() || !Ripe(&floor.waiter, BotMove::Dump) ||
         std::any_of(tray.begin(), tray.end(), [this](const IOrderModel* dish) { return Wanted(*dish); }))
         return false;
     taps.TapTrash(floor.trash, floor.trashWaiterPoint);
     return true;
+}
+
+IOrderModel* Bot::ReadyFor(IOrderModel& wish) const {
+    const OrderProductId product = wish.Product().Id();
+    if (wish.IsAppliance())
+        return floor.applianceCounter.GetNextReadyOrder(product);
+    if (wish.Ready())
+        return &wish;
+    const std::vector<IOrderModel*>& tray = floor.waiter.FoodTray();
+    for (const IWorkerModel* cook : floor.workers.Workers()) {
+        IOrderModel* dish = cook->ActiveOrder();
+        if (dish != nullptr && dish->Ready() && dish->Product().Id() == product &&
+            std::find(tray.begin(), tray.end(), dish) == tray.end())
+            return dish;
+    }
+    return nullptr;
 }
 
 bool Bot::Wanted(const IOrderModel& dish) const {
@@ -180,10 +249,11 @@ bool Bot::Wanted(const IOrderModel& dish) const {
     return false;
 }
 
-ITableModel* Bot::FreeTableFor(const ICustomerGroupModel& group) const {
+ITableModel* Bot::FreeTableFor(const ICustomerGroupModel& group, bool takingTaps) const {
     ITableModel* fitting = nullptr;
     for (ITableModel* table : floor.customerCentral.Tables()) {
-        if (table->State() != TableState::Empty || table->Capacity() < group.GroupSize())
+        if (table->State() != TableState::Empty || (takingTaps && !table->Interactable()) ||
+            table->Capacity() < group.GroupSize())
             continue;
         if (table->Color() == group.Color())
             return table;

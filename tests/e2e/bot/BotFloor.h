@@ -9,6 +9,7 @@ class ICustomerManagerModel;
 class ITrashModel;
 class IWaiterInteractionHandler;
 class IWaiterModel;
+class IWorkerManagerModel;
 
 /// The models of one map the bot reads and taps; they must outlive the bot.
 struct BotFloor {
@@ -21,4 +22,6 @@ struct BotFloor {
     ITrashModel& trash;
     /// Where the waiter stands to empty his tray, as the bin's view reports it.
     Engine::Vector3 trashWaiterPoint;
+    /// The cooks, whose ready dishes serve any group that ordered the same dish.
+    IWorkerManagerModel& workers;
 };

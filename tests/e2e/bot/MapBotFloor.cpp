@@ -5,6 +5,7 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapModel.h"
 #include "app/map/MapView.h"
+#include "service/IWorkshopModel.h"
 
 BotFloor MapBotFloor(const MapManager& map) {
     auto* model = dynamic_cast<MapModel*>(map.Model());
@@ -20,5 +21,6 @@ BotFloor MapBotFloor(const MapManager& map) {
                     model->WaiterInteractionHandler(),
                     model->ApplianceCounter(),
                     model->Trash(),
-                    bin->WaiterPosition()};
+                    bin->WaiterPosition(),
+                    model->Workshop().WorkerManager()};
 }

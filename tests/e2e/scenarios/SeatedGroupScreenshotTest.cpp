@@ -30,6 +30,7 @@
 #include "floor/TableUIView.h"
 #include "service/WaiterView.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/scenarios/FloorViews.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 
 namespace {
@@ -92,17 +93,6 @@ protected:
         return Engine::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(),
                                                                 rect.TransformPoint({centre.x, centre.y, 0}));
     }
-    /// The picture of the customer's animal: the customer's view is the one standing where the customer is.
-    static const Engine::SpriteRenderer* AnimalOf(const ICustomerModel& customer) {
-        for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
-            for (Engine::GameObject* root : scene->GetRootGameObjects())
-                for (CustomerView* view : root->GetComponentsInChildren<CustomerView>(false))
-                    if ((view->Position() - customer.Position()).Magnitude() < 0.01f)
-                        return view->GetGameObject()
-                            ->GetComponentsInChildren<Engine::SpriteRenderer>(false)
-                            .front();
-        return nullptr;
-    }
     /// The order balloons shown, over any table.
     static std::vector<Engine::RectTransform*> ShownBalloons() {
         std::vector<Engine::RectTransform*> shown;
@@ -128,7 +118,7 @@ TEST_F(SeatedGroupScreenshotTest, TheAnimalSitsOnItsChairUnderTheOrderBalloon) {
     ASSERT_EQ(table->State(), TableState::OrderAvailable);
     const ICustomerGroupModel* group = table->ActiveCustomer();
     ASSERT_NE(group, nullptr);
-    const Engine::SpriteRenderer* animal = AnimalOf(*group->Customers().front());
+    const Engine::SpriteRenderer* animal = FloorViews::AnimalOf(*group->Customers().front());
     ASSERT_NE(animal, nullptr);
     const Engine::Vector3 onScreen =
         Engine::Camera::main()->WorldToScreenPoint(animal->GetTransform()->Position());

@@ -277,7 +277,9 @@ TEST_F(StageScreensScenarioTest, ATimeStageShowsTheTimesUpPopupBeforeTheResultsW
         log.push_back(std::string("results") +
                       (timesUp->GetGameObject()->ActiveSelf() ? " after the clip" : ""));
     });
-    StartBot();
+    // At a person's pace: the bot at its fastest serves every group before the clock runs out, and the
+    // stage would end on its last group instead.
+    StartBot(1.0f);
     TapPlay();
     ASSERT_EQ(manager.CurrentStageIndex(), TimeStage);
     ASSERT_TRUE(PlayUntilStopped(300));
