@@ -65,9 +65,19 @@ void FirebaseAnalyticsManager::SendFirebaseEvent(const std::string& eventName,
                     Dispatch(*alive, status);
                 hub->OnFirebaseDependenciesResult().Remove(token->load());
             }));
+            // The check may have ended between the look at its state above and the handler joining, its
+            // result raised without this handler: then nothing would ever dispatch what waits here, and
+            // every later event would wait with it. Once the handler has joined, a check still running
+            // is sure to call it.
+            if (!hub->IsCheckingDependencies()) {
+                core->subscribed = false;
+                hub->OnFirebaseDependenciesResult().Remove(token->load());
+            }
         }
-        core->pending.emplace_back(eventName, std::move(texts));
-        return;
+        if (core->subscribed) {
+            core->pending.emplace_back(eventName, std::move(texts));
+            return;
+        }
     }
     if (hub == nullptr || !hub->Available() || !core->journal)
         return;

@@ -114,6 +114,40 @@ TEST_F(FirebaseSinkOverHubTest, ReportsFromAnotherThreadDuringTheCheckAreNeither
         EXPECT_EQ(names[static_cast<std::size_t>(i)], "e" + std::to_string(i));
 }
 
+/// A hub whose check ends right after the sink first looks at it, before the sink's handler joins its
+/// result event: the moment a reporting thread can meet while the main thread ends the check.
+class CheckEndingHub final : public IFirebaseManager {
+public:
+    bool Available() const override { return looks > 1; }
+    void InitializeFirebase() override {}
+    bool IsCheckingDependencies() const override { return ++looks == 1; }
+    DependencyStatus GetDependencyStatus() const override {
+        return looks > 1 ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+    }
+    Engine::Event<DependencyStatus>& OnFirebaseDependenciesResult() override { return result; }
+    Quorvane::RemoteConfig::RemoteConfigManager& RemoteConfig() override { throw std::logic_error("unused"); }
+    FirebaseAuthHandler& Auth() override { throw std::logic_error("unused"); }
+    FirebaseCrashlytics& Crashlytics() override { throw std::logic_error("unused"); }
+    FirebaseFunctions& Functions() override { throw std::logic_error("unused"); }
+    IPushNotificationManager& Notifications() override { throw std::logic_error("unused"); }
+    void Dispose() override {}
+
+    mutable int looks = 0;
+    Engine::Event<DependencyStatus> result;
+};
+
+TEST(FirebaseSinkRaceTest, AnEventMeetingTheChecksEndBeforeItsHandlerJoinedIsRecordedAndHoldsNoLaterOne) {
+    Testing::TempFolder folder;
+    auto journal = std::make_shared<AnalyticsRecorder>("firebase", folder.Path());
+    CheckEndingHub hub;
+    FirebaseAnalyticsManager sink{[&hub] { return &hub; }, journal};
+    // The result was raised before the first event's handler joined, and is never raised again.
+    sink.SendFirebaseEvent("first", {});
+    sink.SendFirebaseEvent("second", {});
+    EXPECT_EQ(journal->CapturedNames(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(hub.result.Count(), 0u) << "the handler that came too late stays registered";
+}
+
 /// A consent model set by hand.
 class Consent final : public IAppTrackingTransparencyModel {
 public:
