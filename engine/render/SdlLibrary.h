@@ -33,7 +33,8 @@ namespace Engine::Render {
     X(SDL_UpperBlit)                  \
     X(SDL_UpperBlitScaled)            \
     X(SDL_SoftStretchLinear)          \
-    X(SDL_SetClipboardText)
+    X(SDL_SetClipboardText)           \
+    X(SDL_OpenURL)
 #define VELMORA_TTF_FUNCTIONS(X) \
     X(TTF_Init)                  \
     X(TTF_Quit)                  \
