@@ -44,6 +44,7 @@ void Application::OpenURL(const std::string& url) {
     // A link's query may carry the player's ids (the feedback mail's GameId): the log names only the
     // address, the journal keeps the whole link.
     Debug::Log("Open URL: " + url.substr(0, url.find('?')));
+    urlOpened.Invoke(url);
     if (dataPath.empty())
         return;
     nlohmann::json line = {{"time", Time::realtimeSinceStartupAsDouble()}, {"url", url}};
@@ -71,6 +72,7 @@ void Application::Reset() {
     pauseChanged.Clear();
     unhandled.Clear();
     minimizeRequested.Clear();
+    urlOpened.Clear();
     openedUrls.clear();
 }
 

@@ -54,6 +54,9 @@ public:
     /// Hands the link to the system: recorded whole in OpenedUrls and the journal, logged without its query.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls() { return openedUrls; }
+    /// Raised with the whole link by OpenURL: an open window hands it on to the desktop's browser or
+    /// mail program, where the player sees it.
+    static Event<const std::string&>& UrlOpened() { return urlOpened; }
     /// The phone's "move the task to the back": minimise the window and pause.
     static void MoveTaskToBack();
     static Event<>& MinimizeRequested() { return minimizeRequested; }
@@ -72,6 +75,7 @@ private:
     static inline Event<bool> pauseChanged;
     static inline Event<const std::string&> unhandled;
     static inline Event<> minimizeRequested;
+    static inline Event<const std::string&> urlOpened;
     static inline std::vector<std::string> openedUrls;
 };
 

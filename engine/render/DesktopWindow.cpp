@@ -47,6 +47,13 @@ bool DesktopWindow::Open(int width, int height, const char* title) {
         if (window)
             Sdl().SDL_MinimizeWindow(window.get());
     });
+    // The privacy policy, the terms and the feedback mail open where a desktop player sees them. The
+    // link goes to the system's opener as one argument; no shell reads it.
+    urlToken = Application::UrlOpened().Add([](const std::string& url) {
+        if (Sdl().SDL_OpenURL(url.c_str()) != 0)
+            Debug::LogWarning(std::string("The link could not be opened on the desktop: ") +
+                              Sdl().SDL_GetError());
+    });
     return true;
 }
 
@@ -56,6 +63,7 @@ void DesktopWindow::Close() {
     Runtime::InputPhase().Remove(inputToken);
     Runtime::RenderPhase().Remove(renderToken);
     Application::MinimizeRequested().Remove(minimizeToken);
+    Application::UrlOpened().Remove(urlToken);
     window.reset();
 }
 

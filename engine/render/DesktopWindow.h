@@ -70,6 +70,7 @@ private:
     EventToken inputToken{};
     EventToken renderToken{};
     EventToken minimizeToken{};
+    EventToken urlToken{};
 };
 
 }  // namespace Engine::Render

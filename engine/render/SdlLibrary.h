@@ -35,7 +35,8 @@ namespace Engine::Render {
     X(SDL_SoftStretchLinear)          \
     X(SDL_SetClipboardText)           \
     X(SDL_SetHintWithPriority)        \
-    X(SDL_GetHint)
+    X(SDL_GetHint)                    \
+    X(SDL_OpenURL)
 #define VELMORA_TTF_FUNCTIONS(X) \
     X(TTF_Init)                  \
     X(TTF_Quit)                  \

@@ -496,4 +496,21 @@ TEST_F(SettingsScreenTest, TheFeedbackMailNamesTheCloudIdAndTheLogKeepsItsQueryO
               logs.end());
 }
 
+// The legal pages and the feedback mail reach the desktop's opener whole, where a player sees them open
+// (an open window hands them on to the browser or the mail program).
+TEST_F(SettingsScreenTest, ThePrivacyTermsAndFeedbackLinksReachTheDesktopsOpenerWhole) {
+    Boot();
+    std::vector<std::string> handed;
+    const Engine::EventToken token =
+        Engine::Application::UrlOpened().Add([&](const std::string& url) { handed.push_back(url); });
+    ApplicationSession::Settings()->ShowPrivacyPolicy();
+    ApplicationSession::Settings()->ShowTermsAndConditions();
+    ApplicationSession::Settings()->SendFeedback();
+    Engine::Application::UrlOpened().Remove(token);
+    const auto& urls = Engine::Application::OpenedUrls();
+    ASSERT_GE(urls.size(), 3u);
+    EXPECT_EQ(handed, std::vector<std::string>(urls.end() - 3, urls.end()));
+    EXPECT_EQ(handed.front(), GameSettingsModel::PRIVACY_POLICY_URL());
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "service/StageManagerUIController.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/TutorialSteps.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/IPopupManagerModel.h"
@@ -29,7 +30,6 @@
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapUIController.h"
 #include "world/saga_map/ISagaMapView.h"
-#include "world/tutorials/TutorialModel.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ protected:
     /// The saga map reopened as for a player who has won the first `beaten` stages and done every tutorial.
     void ReopenMapAfter(int beaten) {
         StartGame();
-        auto* tutorials = dynamic_cast<TutorialModel*>(GameSession::Current()->TutorialModel());
-        ASSERT_NE(tutorials, nullptr);
-        for (TutorialStepData& saved : tutorials->Data().Steps())
-            saved.Completed = true;
+        ASSERT_TRUE(TutorialSteps::CompleteAll());
         StageManager().SetNextStageIndex(beaten);
         for (int stage = 0; stage < beaten; ++stage)
             StageManager()
@@ -107,10 +104,7 @@ TEST_F(ReturningPlayerScenarioTest, ThePreStagePopupsUpgradeButtonOpensTheUpgrad
 // bring up waits behind it, instead of opening over it, and asks at the next calm moment.
 TEST_F(ReturningPlayerScenarioTest, TheRateUsQuestionWaitsWhileTheCloudSavesChoiceIsOpen) {
     StartGame();
-    auto* tutorials = dynamic_cast<TutorialModel*>(GameSession::Current()->TutorialModel());
-    ASSERT_NE(tutorials, nullptr);
-    for (TutorialStepData& saved : tutorials->Data().Steps())
-        saved.Completed = true;
+    ASSERT_TRUE(TutorialSteps::CompleteAll());
     StageManager().SetNextStageIndex(12);
     ASSERT_TRUE(Play([] { return Saga().IsOpen(); }, FramesPerSecond * 5));
     GameSession::Current()->SagaMapModel()->CloseSagaMap();

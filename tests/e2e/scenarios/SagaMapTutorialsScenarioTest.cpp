@@ -33,12 +33,11 @@
 #include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/SentEvents.h"
 #include "tests/e2e/scenarios/TutorialSteps.h"
+#include "tests/e2e/scenarios/WaitingPrompt.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
-#include "ui/shell/IPopupManagerModel.h"
-#include "ui/shell/IPopupModel.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
 #include "world/restaurants/IRestaurantUIController.h"
@@ -256,11 +255,7 @@ TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoins
 // tutorial leads; it opens at the first calm moment after.
 TEST_F(SagaMapTutorialsScenarioTest, AnOfferWaitingAtTheEndOfTheAnimationsDoesNotOpenOverTheUpgradeTutorial) {
     ReopenMapWithTutorial("Upgrades", 3, 100);
-    struct Offer final : IPopupModel {
-        int Priority() const override { return 1; }
-        void OpenPopup() override { ++opened; }
-        int opened = 0;
-    } offer;
+    WaitingPrompt offer;
     GameSession::Current()->PopupManager()->RegisterPopup(&offer);
     auto& tutorials = *GameSession::Current()->TutorialModel();
     ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond * 5));

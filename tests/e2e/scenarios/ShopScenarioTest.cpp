@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/shell/PersistentUIView.h"
+#include "app/shell/UIManager.h"
 #include "app/tests/LiveBundleOfferSave.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "engine/camera/Camera.h"
@@ -36,7 +37,10 @@
 #include "monetization/shop/ShopView.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
+#include "tests/e2e/scenarios/TutorialSteps.h"
+#include "tests/e2e/scenarios/WaitingPrompt.h"
 #include "ui/controls/ButtonBehaviourUI.h"
+#include "ui/shell/CloseableUIManager.h"
 #include "world/saga_map/ISagaMapUIView.h"
 #include "world/saga_map/SagaMapUIController.h"
 
@@ -125,6 +129,30 @@ TEST_F(ShopScenarioTest, TheUnlockedShopOpensFromTheBottomBarAndAPackBoughtByATa
     ASSERT_TRUE(Play([&] { return gems.Current() != before; }, FramesPerSecond * 20)) << "no gems came";
     Play([] { return false; }, FramesPerSecond * 8);
     EXPECT_EQ(gems.Current(), before + 80);
+}
+
+// A prompt that asked to open while the shop was open waits for it, and opens as it closes.
+TEST_F(ShopScenarioTest, AnOfferWaitingWhileTheShopIsOpenOpensAsItCloses) {
+    StartGame();
+    // No tutorial leads: the prompts would wait for it.
+    ASSERT_TRUE(TutorialSteps::CompleteAll());
+    StageManager().SetNextStageIndex(6);
+    LeaveTheSagaMap();
+    GameSession::Current()->SagaMapModel()->OpenSagaMap();
+    ShopBottomBarView* button = SagaUI().ShopBottomBar();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Play([&] { return button->GetGameObject()->ActiveInHierarchy() && Shop().IsAvailable(); },
+                     FramesPerSecond * 10));
+    button->Button()->Press();
+    ASSERT_TRUE(Play([] { return Screen().IsOpen(); }, FramesPerSecond));
+    WaitingPrompt offer;
+    offer.AskNow();
+    EXPECT_EQ(offer.opened, 0) << "the offer opened over the shop";
+    GameSession::Current()->UIManager()->CloseableManager()->Close();
+    ASSERT_TRUE(Play([] { return !Screen().IsOpen(); }, FramesPerSecond));
+    EXPECT_EQ(offer.opened, 1) << "the shop's close is the offer's moment";
+    // The store's start-up, begun with the shop's unlocking, ends before the game quits.
+    Play([] { return false; }, FramesPerSecond * 8);
 }
 
 TEST_F(ShopScenarioTest, ALiveOfferShowsOnTheBadgeWhoseTapOpensItsCardInTheShopWhereBuyingItHidesBoth) {

@@ -35,6 +35,18 @@ inline bool Reopen(const std::string& step) {
     return true;
 }
 
+/// Marks every saved step done, as for a player past every tutorial, and lets a running step go;
+/// whether the session has the steps.
+inline bool CompleteAll() {
+    auto* tutorials = dynamic_cast<TutorialModel*>(GameSession::Current()->TutorialModel());
+    if (tutorials == nullptr)
+        return false;
+    for (TutorialStepData& saved : tutorials->Data().Steps())
+        saved.Completed = true;
+    tutorials->AbandonStep();
+    return true;
+}
+
 /// The session's sequence playing the step.
 template <class T>
 T& Sequence(TutorialStepId id) {

@@ -26,6 +26,7 @@
 #include "monetization/InsufficientHardCurencyPopup.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/WaitingPrompt.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapUIView.h"
 
@@ -290,6 +291,18 @@ TEST_F(UpgradeMenuScenarioTest, TheListScrollsWithinItsCardsAndEveryOpeningShows
     Play([] { return false; }, FramesPerSecond);
     ASSERT_TRUE(Menu()->IsOpen());
     EXPECT_NEAR(content.AnchoredPosition().y, home, 0.5f) << "the menu opened where it was scrolled to";
+}
+
+// A prompt that asked to open while the menu was open waits for it, and opens as it closes.
+TEST_F(UpgradeMenuScenarioTest, AnOfferWaitingWhileTheMenuIsOpenOpensAsItCloses) {
+    StartGame();
+    OpenRestaurantZerosMenu();
+    WaitingPrompt offer;
+    offer.AskNow();
+    EXPECT_EQ(offer.opened, 0) << "the offer opened over the menu";
+    Tap("CloseButton");
+    EXPECT_FALSE(Menu() != nullptr && Menu()->IsOpen());
+    EXPECT_EQ(offer.opened, 1) << "the menu's close is the offer's moment";
 }
 
 }  // namespace
