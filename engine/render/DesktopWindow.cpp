@@ -1,6 +1,8 @@
 #include "engine/render/DesktopWindow.h"
 
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -50,6 +52,12 @@ bool DesktopWindow::Open(int width, int height, const char* title) {
     // The privacy policy, the terms and the feedback mail open where a desktop player sees them. The
     // link goes to the system's opener as one argument; no shell reads it.
     urlToken = Application::UrlOpened().Add([](const std::string& url) {
+        // The links come from remote settings: a file or an application the opener would start is
+        // refused, only web pages and mail are opened.
+        if (!OpensOnTheDesktop(url)) {
+            Debug::LogWarning("A link that is neither a web page nor a mail address is not opened: " + url);
+            return;
+        }
         if (Sdl().SDL_OpenURL(url.c_str()) != 0)
             Debug::LogWarning(std::string("The link could not be opened on the desktop: ") +
                               Sdl().SDL_GetError());
@@ -177,6 +185,22 @@ void DesktopWindow::Present() {
     presentAnyway = false;
     Sdl().SDL_UpdateWindowSurface(window.get());
     ++presentedFrames;
+}
+
+bool DesktopWindow::OpensOnTheDesktop(const std::string& url) {
+    const auto startsWith = [&url](std::string_view prefix) {
+        if (url.size() <= prefix.size())
+            return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
+                return false;
+        return true;
+    };
+    // One argument for the opener: nothing it could read as an option or a second link.
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
+            return false;
+    return startsWith("https://") || startsWith("http://") || startsWith("mailto:");
 }
 
 std::chrono::microseconds DesktopWindow::FrameInterval() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -44,6 +45,8 @@ public:
     /// How long the frame now ending should last, from the game's target frame rate and the picture's
     /// stillness.
     std::chrono::microseconds FrameInterval() const;
+    /// Whether a link the game opens goes to the desktop's opener: web pages and mail only, in one piece.
+    static bool OpensOnTheDesktop(const std::string& url);
     /// The frames presented since the window opened.
     long PresentedFrames() const { return presentedFrames; }
     /// Turns one window event into input, pause, quit or a screen size change; the overlay sees it

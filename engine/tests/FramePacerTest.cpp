@@ -85,3 +85,24 @@ TEST_F(WindowPacingTest, FramebufferAccelerationIsOffUnlessTheEnvironmentTurnsIt
     ASSERT_TRUE(window.Open(200, 300));
     EXPECT_EQ(std::string(Engine::Render::Sdl().SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)), "1");
 }
+
+TEST(DesktopLinkTest, OnlyWebPagesAndMailInOnePieceGoToTheDesktopsOpener) {
+    const struct {
+        const char* url;
+        bool opened;
+    } cases[] = {
+        {"https://example.org/privacy", true},
+        {"HTTP://example.org/terms", true},
+        {"mailto:support@example.org?subject=Velmora", true},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--help", false},
+        {"https://example.org/\x01", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Engine::Render::DesktopWindow::OpensOnTheDesktop(c.url), c.opened) << c.url;
+}
