@@ -1,9 +1,11 @@
 // A quit at any frame of the start, from the first frame until well after the gameplay map shows, takes
 // the normal quit path: while the splash plays, while the services start, while the save loads and once the
-// map runs. The process exits 0 and logs no error, on a new player's folder and on a returning one.
+// map runs. The process exits 0 and logs no error, on a new player's folder and on a returning one; so does
+// a quit signal that arrives during the start.
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -125,5 +127,30 @@ INSTANTIATE_TEST_SUITE_P(Start, QuitAtEveryFrameTest,
                              return "Frames" + std::to_string(info.param.first) + "To" +
                                     std::to_string(info.param.last);
                          });
+
+// A signal that arrives while the start is under way takes the same quit path as --frames.
+TEST(QuitSignalDuringStartTest, ASignalDuringTheStartQuitsCleanly) {
+    struct Case {
+        const char* signalName;
+        int signal;
+        const char* printedBefore;
+    };
+    for (const Case c : {Case{"SIGTERM", SIGTERM, "[ApplicationSession] FirebaseManager"},
+                         Case{"SIGINT", SIGINT, "[ApplicationSession] User"},
+                         Case{"SIGHUP", SIGHUP, "GameSession.Initialize"}}) {
+        SCOPED_TRACE(std::string(c.signalName) + " after " + c.printedBefore);
+        Testing::TempFolder data;
+        E2e::RunOptions options;
+        options.signal = c.signal;
+        options.signalAfterPrinted = c.printedBefore;
+        options.timeout = std::chrono::seconds(60);
+        const E2e::GameRun run = E2e::RunHeadless(data.Path(), {}, options);
+        ASSERT_FALSE(run.timedOut) << run.All();
+        EXPECT_EQ(run.exitCode, 0) << run.All();
+        EXPECT_NE(run.err.find(std::string("Quitting on signal ") + c.signalName), std::string::npos)
+            << run.All();
+        EXPECT_EQ(ErrorLines(run), "");
+    }
+}
 
 }  // namespace
