@@ -94,7 +94,9 @@ void Localization::LoadFontFallbacks() {
         return;
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        Engine::Debug::LogError(std::string("Font fallbacks ") + FontFallbacksPath + " is not a JSON object");
+        // As a damaged table of texts: the game runs on without the list.
+        Engine::Debug::LogWarning(std::string("The font fallbacks ") + FontFallbacksPath +
+                                  " could not be read and are left out: it is not a JSON object");
         return;
     }
     if (auto it = json.find("default"); it != json.end())

@@ -159,6 +159,16 @@ TEST_F(LocalizationTest, HasNoFallbackFontsWithoutAList) {
     EXPECT_TRUE(Localization(English()).FontFallbacks("en").empty());
 }
 
+TEST_F(LocalizationTest, LeavesOutADamagedFontListWithAWarningNamingIt) {
+    folder.Write("Localization/Fonts/FontFallbacks.json", R"({"default": ["Sans")");
+    EngineTesting::LogCapture log;
+    Localization localization(English());
+
+    EXPECT_TRUE(localization.FontFallbacks("en").empty());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Localization/Fonts/FontFallbacks"));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "FontFallbacks"));
+}
+
 struct LocaleCase {
     std::map<std::string, std::string> variables;
     std::string expected;
