@@ -136,6 +136,8 @@ TEST_F(FirebaseAuthSessionTest,
     handler.SignOut(platform);
     for (int i = 0; i < 100 && handler.State() != AuthState::Connected; ++i)
         Settle();
+    // The state changes reach their listeners on the main thread: the last may still be queued there.
+    Settle();
     EXPECT_EQ(states,
               (std::vector<AuthState>{AuthState::Disconnected, AuthState::Connecting, AuthState::Connected}));
     EXPECT_EQ(handler.ConnectedPlatform(), SocialPlatform::Facebook);
