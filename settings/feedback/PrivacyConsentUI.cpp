@@ -23,16 +23,18 @@ void PrivacyConsentUI::RegisterTemplate() {
         Engine::Canvas* canvas =
             ViewBuilder::MakeCanvas("PrivacyConsentUI", parent, CanvasId::PersistentUIOverlayText);
         auto* notice = canvas->GetGameObject()->AddComponent<PrivacyConsentUI>();
-        // A dark band under the white text, so that it reads over the light floor; taps go through it.
-        const ViewBuilder::Placement band{{0.02f, 0.015f}, {0.98f, 0.125f}, {0, 0}, {0, 0}};
+        // A dark band under the white text, so that it reads over the light floor; taps go through it. It
+        // stands above the stage's HUD, where nothing of the first stage shows: at the bottom it hid the
+        // waiting line the tutorial's first line speaks of.
+        const ViewBuilder::Placement band{{0.02f, 0.885f}, {0.98f, 0.995f}, {0, 0}, {0, 0}};
         Engine::Image* backing =
             ViewBuilder::MakeDecoration("Backing", canvas->GetTransform(), band, "White");
         backing->SetColor(Engine::Color{0, 0, 0, 0.6f});
         notice->SetBacking(backing);
         Engine::Text* text = ViewBuilder::MakeText(
             "Description", canvas->GetTransform(),
-            ViewBuilder::Placement{{0.04f, 0.02f}, {0.96f, 0.12f}, {0, 0}, {0, 0}}, "", 17);
-        text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Bottom);
+            ViewBuilder::Placement{{0.04f, 0.89f}, {0.96f, 0.99f}, {0, 0}, {0, 0}}, "", 17);
+        text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
         notice->SetDescription(text);
         return canvas->GetGameObject();
     });

@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cmath>
 #include "app/shell/FadeToBlackSceneTransition.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ITableModel.h"
@@ -24,6 +30,19 @@
 #include "tests/e2e/scenarios/SentEvents.h"
 #include "world/tutorials/BasicStageTutorial.h"
 #include "world/tutorials/TutorialView.h"
+
+// A screen element's rectangle on the screen, as its canvas's camera shows it.
+inline Engine::Rect ScreenRectOf(Engine::RectTransform& rect) {
+    Engine::Canvas* canvas = rect.GetGameObject()->GetComponentInParent<Engine::Canvas>();
+    canvas->RootCanvas()->UpdateRootTransform();
+    const auto corners = rect.GetWorldCorners();
+    const Engine::Vector2 low =
+        Engine::RectTransformUtility::WorldToScreenPoint(canvas->RootCanvas()->EventCamera(), corners[0]);
+    const Engine::Vector2 high =
+        Engine::RectTransformUtility::WorldToScreenPoint(canvas->RootCanvas()->EventCamera(), corners[2]);
+    return Engine::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                        std::abs(high.y - low.y));
+}
 
 class FirstLaunchScenario : public ScenarioTest {
 protected:

@@ -48,19 +48,6 @@ float ShareIn(const Testing::Frame& frame, Engine::Rect rect, P&& test) {
     return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0;
 }
 
-// A screen element's rectangle on the screen, as its canvas's camera shows it.
-Engine::Rect ScreenRectOf(Engine::RectTransform& rect) {
-    Engine::Canvas* canvas = rect.GetGameObject()->GetComponentInParent<Engine::Canvas>();
-    canvas->RootCanvas()->UpdateRootTransform();
-    const auto corners = rect.GetWorldCorners();
-    const Engine::Vector2 low =
-        Engine::RectTransformUtility::WorldToScreenPoint(canvas->RootCanvas()->EventCamera(), corners[0]);
-    const Engine::Vector2 high =
-        Engine::RectTransformUtility::WorldToScreenPoint(canvas->RootCanvas()->EventCamera(), corners[2]);
-    return Engine::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-                        std::abs(high.y - low.y));
-}
-
 class FirstLaunchScreenshotTest : public FirstLaunchScenario {
 protected:
     static Engine::RectTransform& BubblePart(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "engine/testing/FrameCapture.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ICustomerModel.h"
+#include "settings/feedback/PrivacyConsentUI.h"
 #include "tests/e2e/scenarios/FirstLaunchScenario.h"
 #include "tests/e2e/scenarios/FloorViews.h"
 
@@ -62,6 +63,19 @@ TEST_F(LineGuestScreenshotTest, TheGuestTheSecondLineAnnouncesIsInSightInTheLine
     Wait(5 * FramesPerSecond);
     ASSERT_TRUE(CustomerIn(CustomerGroupState::Queue));
     ExpectTheGuestInSight("five seconds later");
+    // In a window the privacy notice of the first start reads for seconds of real time, over these
+    // lines: it leaves the guest in sight.
+    PrivacyConsentUI::Show();
+    Wait(FramesPerSecond / 2);
+    ASSERT_NE(PrivacyConsentUI::Current(), nullptr);
+    ExpectTheGuestInSight("under the privacy notice");
+    Engine::Transform* band = PrivacyConsentUI::Current()->GetTransform()->Find("Backing");
+    ASSERT_NE(band, nullptr);
+    const Engine::Vector3 guest = Engine::Camera::main()->WorldToScreenPoint(
+        FloorViews::AnimalOf(*Customer()->Customers().front())->GetTransform()->Position());
+    EXPECT_FALSE(
+        ScreenRectOf(*dynamic_cast<Engine::RectTransform*>(band)).Contains(Engine::Vector2(guest.x, guest.y)))
+        << "the privacy notice's band lies over the guest";
 }
 
 }  // namespace
