@@ -57,6 +57,11 @@ protected:
         // while the session closes.
         Engine::BackgroundWork::Settle();
         Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+        // As the quit does, the session ends while its scenes still stand: its models and controllers
+        // reach their views on the way out (a cooking stove's fire, a dish's cooking sound), so a test
+        // that stops in the middle of a stage must not clear the world under them first.
+        if (GameSession* session = GameSession::Current())
+            session->Terminate();
         Engine::Runtime::Reset();
         ApplicationSession::ResetForTests();
         Engine::Debug::RemoveListener(logToken);

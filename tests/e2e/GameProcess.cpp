@@ -132,6 +132,23 @@ GameRun RunHeadless(const std::filesystem::path& dataDir, const std::vector<std:
     return Run(all, options);
 }
 
+std::string ErrorLines(const GameRun& run) {
+    std::string found;
+    std::size_t start = 0;
+    const std::string all = run.All();
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string line = all.substr(start, end - start);
+        if (line.find("[Error]") != std::string::npos || line.find("[Exception]") != std::string::npos ||
+            line.find("Sanitizer") != std::string::npos || line.find("runtime error") != std::string::npos)
+            found += "    " + line + "\n";
+        start = end + 1;
+    }
+    return found;
+}
+
 std::string DecryptSave(const std::filesystem::path& saveFile) {
     Quorvane::Persistence::AesCbcCipher cipher(Quorvane::Persistence::SaveKeySetting::Resolve());
     return cipher.Decrypt(Testing::ReadFile(saveFile));

@@ -45,6 +45,10 @@ GameRun Run(const std::vector<std::string>& args, const RunOptions& options = {}
 GameRun RunHeadless(const std::filesystem::path& dataDir, const std::vector<std::string>& args,
                     const RunOptions& options = {});
 
+/// The lines of a run's output that report an error, an exception or a sanitizer's finding, each indented
+/// on a line of its own; empty for a clean run.
+std::string ErrorLines(const GameRun& run);
+
 /// The decrypted JSON text of a save file written with the default key.
 std::string DecryptSave(const std::filesystem::path& saveFile);
 /// The text of a save file holding the JSON text, encrypted with the default key as the game writes it.

@@ -31,25 +31,6 @@ void PrintTo(const FrameRange& range, std::ostream* os) {
     *os << "frames " << range.first << " to " << range.last;
 }
 
-/// The lines of a run's output that report an error or an exception.
-std::string ErrorLines(const E2e::GameRun& run) {
-    std::string found;
-    std::size_t start = 0;
-    const std::string all = run.All();
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string::npos)
-            end = all.size();
-        const std::string line = all.substr(start, end - start);
-        if (line.find("[Error]") != std::string::npos || line.find("[Exception]") != std::string::npos ||
-            line.find("AddressSanitizer") != std::string::npos ||
-            line.find("runtime error") != std::string::npos)
-            found += "    " + line + "\n";
-        start = end + 1;
-    }
-    return found;
-}
-
 class QuitAtEveryFrameTest : public ::testing::TestWithParam<FrameRange> {
 protected:
     // A returning player's folder: a first run that played past the start and quit, leaving its save.
@@ -59,7 +40,7 @@ protected:
         std::filesystem::remove_all(returning);
         std::filesystem::create_directories(returning);
         const E2e::GameRun first = E2e::RunHeadless(returning, {"--frames", "400"});
-        firstRunError = first.exitCode == 0 && ErrorLines(first).empty() ? "" : first.All();
+        firstRunError = first.exitCode == 0 && E2e::ErrorLines(first).empty() ? "" : first.All();
     }
     static void TearDownTestSuite() {
         std::error_code ec;
@@ -99,7 +80,7 @@ TEST_P(QuitAtEveryFrameTest, EveryQuitFrameExitsCleanlyOnANewAndOnAReturningPlay
             options.timeout = std::chrono::seconds(60);
             const E2e::GameRun run =
                 E2e::RunHeadless(folder, {"--frames", std::to_string(job.frame)}, options);
-            const std::string errors = ErrorLines(run);
+            const std::string errors = E2e::ErrorLines(run);
             if (run.timedOut || run.exitCode != 0 || !errors.empty()) {
                 std::lock_guard lock(mutex);
                 failures.push_back(name + ": exit " + std::to_string(run.exitCode) +

@@ -39,6 +39,7 @@
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
+#include "tests/e2e/scenarios/TapEvents.h"
 #include "ui/kit/ContinuousFillBarUI.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/kit/UIParticles.h"
@@ -67,15 +68,6 @@ constexpr const char* kLevelAtFiveStars = R"({"restaurantSettings": {"restaurant
 // The player starts the second stage from its node and the pre-stage popup's Play.
 constexpr const char* kSecondStageStartTaps = R"([{"type": "tap", "frame": 250, "target": "SagaStage_1"},
                                        {"type": "tap", "frame": 280, "target": "PlayButton"}])";
-
-/// A scripted input file's tap on a named object or at a screen point.
-std::string TapEvent(int frame, const std::string& target) {
-    return R"({"type": "tap", "frame": )" + std::to_string(frame) + R"(, "target": ")" + target + "\"}";
-}
-std::string TapEvent(int frame, Engine::Vector2 point) {
-    return R"({"type": "tap", "frame": )" + std::to_string(frame) + R"(, "x": )" + std::to_string(point.x) +
-           R"(, "y": )" + std::to_string(point.y) + "}";
-}
 
 /// The share of the element's pixels in the frame that look golden, as a full star does.
 float GoldenShare(const Testing::Frame& shot, const Engine::Component& element) {
@@ -247,7 +239,7 @@ TEST_F(PostStageSequenceScenarioTest,
     ASSERT_TRUE(Play([&] { return player.ResultsReady(); }, FramesPerSecond * 10));
     const int leaveFrame = Engine::Time::frameCount() + 1;
     std::unique_ptr<Engine::ScriptedInput> leave =
-        Engine::ScriptedInput::Parse("[" + TapEvent(leaveFrame, "MapButton") + "]", "leave");
+        Engine::ScriptedInput::Parse("[" + TapEvents::On(leaveFrame, "MapButton") + "]", "leave");
     leave->Attach();
 
     UIParticles* stars = GameSession::Current()->UIManager()->Particles()->StageCompletion();
@@ -280,8 +272,8 @@ TEST_F(PostStageSequenceScenarioTest,
     std::string events = std::string(kSecondStageStartTaps);
     events.pop_back();
     for (const ScreenTaps::Played& tap : floorTaps)
-        events += ", " + TapEvent(tap.frame, tap.point);
-    events += ", " + TapEvent(leaveFrame, "MapButton") + "]";
+        events += ", " + TapEvents::At(tap.frame, tap.point);
+    events += ", " + TapEvents::On(leaveFrame, "MapButton") + "]";
     const std::filesystem::path input = dataDir / "taps.json", screenshot = dataDir / "map.png";
     Testing::WriteFile(input, events);
     const E2e::GameRun game = E2e::RunHeadless(run, {"--frames", std::to_string(shotFrame), "--input",
