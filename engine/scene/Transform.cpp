@@ -75,6 +75,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
     DetachFromParent();
     parent = newParent;
+    // The new parent's layout group, if it has one, claims the placement again when it next runs.
+    laidOutByParent = false;
     ++hierarchyVersion;
     MarkWorldChanged();
     if (parent != nullptr) {

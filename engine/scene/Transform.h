@@ -79,8 +79,9 @@ public:
     /// run's own included) carry a later one.
     static std::uint64_t BeginLayoutRun() { return layoutEpoch++; }
 
-protected:
-    /// Set by UI rectangles: moving one changes what its parent's layout would do.
+    /// Set by a layout group that places this transform, until it is re-parented: moving it then
+    /// changes what the parent's layout would do (put it back), so a move is a change the layouts read.
+    /// A transform no layout places moves freely (an animated icon) without unsettling the tree.
     void SetLaidOutByParent() { laidOutByParent = true; }
 
 private:

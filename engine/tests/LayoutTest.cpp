@@ -233,6 +233,37 @@ TEST_F(LayoutChangeTest, ASettledTreeIsLaidOutAgainOnlyAfterAChange) {
     EXPECT_TRUE(LayoutRebuilder::IsSettled(*row));
 }
 
+TEST_F(LayoutChangeTest, AMoveNoLayoutWouldUndoLeavesTheTreeSettled) {
+    Build();
+    // An icon on a box, animated as a bouncing badge is: the box has no group that places it.
+    RectTransform* icon = Rect("Icon", {0, 0}, {8, 8}, boxes[0]);
+    Step(3);
+    const int settled = probe->runs;
+    for (int frame = 1; frame <= 3; ++frame) {
+        icon->SetLocalPosition({0, static_cast<float>(frame), 0});
+        Step();
+    }
+    EXPECT_EQ(probe->runs, settled);
+    EXPECT_TRUE(LayoutRebuilder::IsSettled(*row));
+
+    // Moved into the column, the icon is the column's to place: a move by hand is put back.
+    icon->SetParent(column);
+    Step(3);
+    const Engine::Rect placed = InParent(icon);
+    icon->SetLocalPosition({25, 40, 0});
+    Step();
+    EXPECT_EQ(InParent(icon), placed);
+
+    // Moved out onto a box again, it moves freely once more.
+    icon->SetParent(boxes[1]);
+    Step(3);
+    const int again = probe->runs;
+    icon->SetLocalPosition({3, 4, 0});
+    Step(2);
+    EXPECT_EQ(probe->runs, again);
+    EXPECT_EQ(icon->LocalPosition(), Vector3(3, 4, 0));
+}
+
 class TextTest : public UITest {};
 
 TEST_F(TextTest, TagsStayInTheTextAndAreLeftOutOfTheParsedText) {

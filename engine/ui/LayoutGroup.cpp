@@ -59,6 +59,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos) {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos, float size) {
+    // From now on a move of the child is one this group would undo.
+    rect.SetLaidOutByParent();
     rect.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
                                        size);
 }

@@ -22,8 +22,6 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal, Vertical };
 
-    RectTransform() { SetLaidOutByParent(); }
-
     /// The rectangle in local space: its minimum corner is −pivot × size, its size is the size delta
     /// plus the share of the parent's size that the anchors span.
     Engine::Rect Rect() const {

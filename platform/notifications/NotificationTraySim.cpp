@@ -169,6 +169,7 @@ NotificationTraySim::NotificationTraySim(std::filesystem::path dataFolder, Clock
     auto due = TakeDue();
     if (!due.empty())
         Save();
+    NoteNextDue();
 }
 
 NotificationTraySim& NotificationTraySim::Device() {
@@ -176,7 +177,7 @@ NotificationTraySim& NotificationTraySim::Device() {
     if (installed != nullptr)
         return *installed;
     // A process keeps one data folder; tests that start a fresh process in another get a fresh tray.
-    const auto folder = Engine::Application::persistentDataPath();
+    const auto& folder = Engine::Application::persistentDataPath();
     if (!made || made->folder != folder)
         made = std::make_unique<NotificationTraySim>(folder);
     return *made;
@@ -231,7 +232,15 @@ void NotificationTraySim::ReadScript() {
     }
 }
 
-void NotificationTraySim::Save() const {
+void NotificationTraySim::NoteNextDue() {
+    TimePoint next = TimePoint::max();
+    for (const auto& e : scheduled)
+        next = std::min(next, e.Record.FireTime.value_or(TimePoint::min()));
+    nextDue.store(next.time_since_epoch().count(), std::memory_order_release);
+}
+
+void NotificationTraySim::Save() {
+    NoteNextDue();
     if (folder.empty())
         return;
     Json json;
@@ -337,6 +346,10 @@ std::vector<TrayEntry> NotificationTraySim::TakeDue() {
 }
 
 int NotificationTraySim::FireDue() {
+    // Called every frame: until the earliest scheduled entry falls due there is nothing to take, and
+    // no lock to wait for.
+    if (clock().time_since_epoch().count() < nextDue.load(std::memory_order_acquire))
+        return 0;
     std::vector<TrayEntry> due;
     {
         std::lock_guard lock(mutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -119,14 +120,20 @@ public:
 private:
     void Load();
     void ReadScript();
-    /// Writes the tray file; the lock is held.
-    void Save() const;
+    /// Notes when the next scheduled entry falls due, then writes the tray file; the lock is held.
+    void Save();
+    /// Notes when the next scheduled entry falls due; the lock is held.
+    void NoteNextDue();
     void Note(std::string line);
     std::vector<TrayEntry> TakeDue();
 
     std::filesystem::path folder;
     Clock clock;
     mutable std::mutex mutex;
+    // The clock's count at which the earliest scheduled entry falls due (the largest count when none
+    // is scheduled), so a frame with nothing due takes no lock.
+    std::atomic<std::chrono::system_clock::rep> nextDue{
+        std::chrono::system_clock::time_point::max().time_since_epoch().count()};
     std::vector<NotificationChannel> channels;
     std::vector<TrayEntry> scheduled;
     std::vector<TrayEntry> displayed;

@@ -39,7 +39,7 @@ std::vector<ReviewErrorCode> ReadCodes(const nlohmann::json& script, const char*
 
 InAppReviewSim& InAppReviewSim::Device() {
     std::lock_guard lock(deviceMutex);
-    const auto dataFolder = Engine::Application::persistentDataPath();
+    const auto& dataFolder = Engine::Application::persistentDataPath();
     if (!device || device->folder != dataFolder)
         device = std::make_unique<InAppReviewSim>(dataFolder);
     return *device;

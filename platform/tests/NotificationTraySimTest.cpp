@@ -70,6 +70,32 @@ TEST_F(NotificationTraySimTest, TheClockMovesDueEntriesToTheTrayAndRaisesOneRece
     EXPECT_TRUE(tray.Displayed().empty());
 }
 
+// FireDue runs every frame and skips its work until the earliest entry is due: every change to the
+// schedule moves that moment.
+TEST_F(NotificationTraySimTest, EachScheduleChangeMovesWhenTheNextEntryFallsDue) {
+    NotificationTraySim tray(folder, Clock());
+    const int late = tray.Schedule(DueIn(seconds(600)), "Reminders");
+    EXPECT_EQ(tray.FireDue(), 0);
+    // An earlier entry scheduled after a later one is shown at its own time.
+    const int early = tray.Schedule(DueIn(seconds(30)), "Reminders");
+    now += seconds(30);
+    EXPECT_EQ(tray.FireDue(), 1);
+    EXPECT_EQ(Ids(tray.Displayed()), (std::vector<int>{early}));
+    // Moved later, the entry is not shown at its old time; cancelled, not at all.
+    tray.ScheduleWithId(DueIn(seconds(900)), "Reminders", late);
+    now += seconds(600);
+    EXPECT_EQ(tray.FireDue(), 0);
+    tray.Cancel(late);
+    now += seconds(900);
+    EXPECT_EQ(tray.FireDue(), 0);
+    // An entry without a time is shown at once.
+    NotificationRecord untimed;
+    untimed.Title = "now";
+    const int immediate = tray.Schedule(untimed, "Reminders");
+    EXPECT_EQ(tray.FireDue(), 1);
+    EXPECT_EQ(Ids(tray.Displayed()), (std::vector<int>{early, immediate}));
+}
+
 TEST_F(NotificationTraySimTest, ARestartFindsTheTrayAndShowsWhatFellDueWhileTheGameWasClosed) {
     {
         NotificationTraySim tray(folder, Clock());
