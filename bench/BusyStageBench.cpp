@@ -3,6 +3,7 @@
 // BM_BusyStageFrame: one frame with three tables of four seated and their dishes on the stoves, three
 // cooks cooking, a line of five groups, the waiter walking with actions queued and a rush on. The state is
 // rebuilt, untimed, every few frames, so every timed frame is a busy one.
+// "allocs_per_frame" counts the heap allocations of the timed frames (goal: none in steady play).
 // BM_BotPlaysStageFour: the fifth stage of the default path (90 s, after its 2 s objective banner), started
 // by the stage manager and played to its end with the bot at the taps; "realtime_x" is how many times
 // faster than real time it plays.
@@ -21,6 +22,7 @@
 #include "app/map/MapModel.h"
 #include "app/session/GameSession.h"
 #include "app/standins/WorldStandIns.h"
+#include "bench/AllocationCounter.h"
 #include "bench/GameBenchSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -188,6 +190,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     }
     int frame = BusyFrames;
     int cooking = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         if (frame == BusyFrames) {
             state.PauseTiming();
@@ -199,9 +202,14 @@ void BM_BusyStageFrame(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
+        const std::uint64_t before = BenchAllocations::Count();
         HeadlessFrame();
+        allocations += BenchAllocations::Count() - before;
         ++frame;
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["cooks_cooking"] = static_cast<double>(cooking);
     state.counters["groups"] = static_cast<double>(game.model->CustomerManager().CustomerCount());
     game.model->ClearStage();

@@ -11,4 +11,11 @@ Collider::~Collider() {
     Physics::Unregister(this);
 }
 
+void Collider::OnEnable() {
+    Physics::Activate(this);
+}
+void Collider::OnDisable() {
+    Physics::Deactivate(this);
+}
+
 }  // namespace Engine

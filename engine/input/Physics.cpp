@@ -7,18 +7,33 @@
 namespace Engine {
 
 void Physics::Register(Collider* collider) {
-    colliders.push_back(collider);
+    collider->order = ++created;
 }
 
 void Physics::Unregister(Collider* collider) {
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), collider), colliders.end());
+    Deactivate(collider);
+}
+
+std::vector<Collider*>::iterator Physics::ActiveSlot(const Collider* collider) {
+    return std::lower_bound(active.begin(), active.end(), collider->order,
+                            [](const Collider* c, std::uint64_t order) { return c->order < order; });
+}
+
+void Physics::Activate(Collider* collider) {
+    const auto at = ActiveSlot(collider);
+    if (at == active.end() || *at != collider)
+        active.insert(at, collider);
+}
+
+void Physics::Deactivate(Collider* collider) {
+    const auto at = ActiveSlot(collider);
+    if (at != active.end() && *at == collider)
+        active.erase(at);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
     std::vector<RaycastHit> hits;
-    for (Collider* c : colliders) {
-        if (!c->Hittable())
-            continue;
+    for (Collider* c : active) {
         if ((layerMask & (1 << c->GetGameObject()->Layer())) == 0)
             continue;
         float d = 0;

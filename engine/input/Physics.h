@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct RaycastHit {
     Vector3 point;
 };
 
-/// Ray queries over every hittable collider.
+/// Ray queries over every hittable collider: those enabled on an active object, kept as they join and
+/// leave, in the order they were created.
 class Physics {
 public:
     static constexpr int kAllLayers = -1;
@@ -33,7 +35,13 @@ private:
     friend class Collider;
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);
-    static inline std::vector<Collider*> colliders;
+    static void Activate(Collider* collider);
+    static void Deactivate(Collider* collider);
+    // Where the collider is, or would be, in the active list.
+    static std::vector<Collider*>::iterator ActiveSlot(const Collider* collider);
+    static inline std::uint64_t created = 0;
+    // The hittable colliders, by creation order.
+    static inline std::vector<Collider*> active;
 };
 
 }  // namespace Engine

@@ -9,6 +9,22 @@ namespace Engine {
 
 namespace {
 
+// The working lists of a path search, kept from one search to the next so that walking agents ask
+// for paths without allocating.
+struct PathScratch {
+    std::vector<float> cost;
+    std::vector<int> previous;
+    std::vector<bool> done;
+    std::vector<bool> seesTarget;
+    std::vector<Vector2> way;
+    std::vector<Vector3> corners;
+};
+
+PathScratch& Scratch() {
+    thread_local PathScratch scratch;
+    return scratch;
+}
+
 // Points on a boundary count as inside the walkable area and outside the obstacles; this tolerance
 // absorbs the rounding of corners and of segments that graze them.
 constexpr float kEpsilon = 1e-4f;
@@ -171,10 +187,15 @@ public:
         // Nodes 0 … n-1 are the vertices, n the start; the target is looked for from each vertex.
         const std::size_t n = vertices.size();
         constexpr float kNone = std::numeric_limits<float>::infinity();
-        std::vector<float> cost(n + 1, kNone);
-        std::vector<int> previous(n + 1, -1);
-        std::vector<bool> done(n + 1, false);
-        std::vector<bool> seesTarget(n);
+        PathScratch& scratch = Scratch();
+        std::vector<float>& cost = scratch.cost;
+        std::vector<int>& previous = scratch.previous;
+        std::vector<bool>& done = scratch.done;
+        std::vector<bool>& seesTarget = scratch.seesTarget;
+        cost.assign(n + 1, kNone);
+        previous.assign(n + 1, -1);
+        done.assign(n + 1, false);
+        seesTarget.assign(n, false);
         for (std::size_t i = 0; i < n; ++i) {
             seesTarget[i] = IsClear(vertices[i], to);
             if (IsClear(from, vertices[i])) {
@@ -293,11 +314,11 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
     bool complete = std::fabs(target.y - area.Height()) <= MaxHeightOffset && area.IsFree(end);
     if (!complete && !area.Nearest(Flat(target), end))
         end = Flat(source);  // no nearest point (a target that is not a number): stay where it starts
-    std::vector<Vector2> way;
+    std::vector<Vector2>& way = Scratch().way;
     if (!area.ShortestWay(Flat(source), end, way))
         complete = false;
-    std::vector<Vector3> corners;
-    corners.reserve(way.size());
+    std::vector<Vector3>& corners = Scratch().corners;
+    corners.clear();
     for (Vector2 p : way)
         corners.push_back({p.x, area.Height(), p.y});
     path.Assign(corners, complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial);

@@ -8,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/input/Physics.h"
 #include "engine/tests/UITestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -172,6 +173,154 @@ TEST_F(EventSystemTest, TheNearestColliderSeenByTheCameraTakesTheTap) {
     RecorderAt("Overlay", {270, 480}, {50, 50});
     Tap({270, 480});
     EXPECT_EQ(journal.at(1), "Overlay:down");
+}
+
+// The raycasters keep what they may hit between rays; each change must reach the next ray.
+TEST_F(EventSystemTest, RaysSeeEveryChangeToTheGraphicsBelowTheCanvas) {
+    struct Scene {
+        Image* a;
+        Image* b;
+        Image* c;  // on b
+    };
+    struct Case {
+        const char* name;
+        std::function<void(EventSystemTest&, Scene&)> change;
+        std::vector<std::string> hits;
+    };
+    const auto hitsAtTheCentre = [this] {
+        PointerEventData pointer;
+        pointer.position = {270, 480};
+        std::vector<RaycastResult> results;
+        eventSystem->RaycastAll(pointer, results);
+        std::vector<std::string> names;
+        for (const RaycastResult& r : results)
+            names.push_back(r.gameObject->Name());
+        return names;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](EventSystemTest&, Scene&) {}, {"C", "B", "A"}},
+        {"an object hidden",
+         [](EventSystemTest&, Scene& s) { s.b->GetGameObject()->SetActive(false); },
+         {"A"}},
+        {"a hidden object shown again between rays",
+         [&hitsAtTheCentre](EventSystemTest&, Scene& s) {
+             s.b->GetGameObject()->SetActive(false);
+             hitsAtTheCentre();
+             s.b->GetGameObject()->SetActive(true);
+         },
+         {"C", "B", "A"}},
+        {"a graphic switched off", [](EventSystemTest&, Scene& s) { s.c->SetEnabled(false); }, {"B", "A"}},
+        {"a graphic switched on again between rays",
+         [&hitsAtTheCentre](EventSystemTest&, Scene& s) {
+             s.c->SetEnabled(false);
+             hitsAtTheCentre();
+             s.c->SetEnabled(true);
+         },
+         {"C", "B", "A"}},
+        {"the siblings' order",
+         [](EventSystemTest&, Scene& s) { s.a->GetTransform()->SetAsLastSibling(); },
+         {"A", "C", "B"}},
+        {"an object re-parented",
+         [](EventSystemTest&, Scene& s) { s.a->GetTransform()->SetParent(s.c->GetTransform()); },
+         {"A", "C", "B"}},
+        {"an object destroyed",
+         [](EventSystemTest&, Scene& s) { GameObject::DestroyImmediate(s.b->GetGameObject()); },
+         {"A"}},
+        {"a graphic destroyed",
+         [](EventSystemTest&, Scene& s) { GameObject::DestroyImmediate(s.a); },
+         {"C", "B"}},
+        {"a graphic added",
+         [this](EventSystemTest&, Scene& s) {
+             ImageAt("D", {270, 480}, {20, 20}, s.a->GetTransform());
+         },
+         {"C", "B", "D", "A"}},
+        {"a graphic that stopped being a target",
+         [](EventSystemTest&, Scene& s) { s.b->SetRaycastTarget(false); },
+         {"C", "A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.a = ImageAt("A", {270, 480}, {100, 100});
+        scene.b = ImageAt("B", {270, 480}, {80, 80});
+        scene.c = ImageAt("C", {270, 480}, {40, 40}, scene.b->GetTransform());
+        ASSERT_EQ(hitsAtTheCentre(), (std::vector<std::string>{"C", "B", "A"}));
+        c.change(*this, scene);
+        EXPECT_EQ(hitsAtTheCentre(), c.hits);
+        for (Transform* child : std::vector<Transform*>(canvasObject->GetTransform()->Children()))
+            GameObject::DestroyImmediate(child->GetGameObject());
+    }
+}
+
+// Physics keeps the colliders that take part between rays; each change must reach the next ray, and
+// hits at the same distance stay in the order the colliders were made.
+TEST_F(EventSystemTest, RaysSeeEveryChangeToTheCollidersThatTakePart) {
+    struct Scene {
+        GameObject* holder;
+        BoxCollider* near;  // on the holder's child
+        BoxCollider* twinA;
+        BoxCollider* twinB;  // at twinA's distance, made after it
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        std::vector<std::string> hits;
+    };
+    const auto hitsAlongTheAxis = [] {
+        std::vector<std::string> names;
+        for (const RaycastHit& hit : Physics::RaycastAll(Ray({0, 0, -10}, {0, 0, 1})))
+            names.push_back(hit.collider->GetGameObject()->Name());
+        return names;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Scene&) {}, {"Near", "TwinA", "TwinB"}},
+        {"a collider switched off", [](Scene& s) { s.near->SetEnabled(false); }, {"TwinA", "TwinB"}},
+        {"a parent hidden", [](Scene& s) { s.holder->SetActive(false); }, {"TwinA", "TwinB"}},
+        {"the older twin switched off and on again between rays",
+         [&hitsAlongTheAxis](Scene& s) {
+             s.twinA->SetEnabled(false);
+             EXPECT_EQ(hitsAlongTheAxis(), (std::vector<std::string>{"Near", "TwinB"}));
+             s.twinA->SetEnabled(true);
+         },
+         {"Near", "TwinA", "TwinB"}},
+        {"a parent shown again between rays",
+         [&hitsAlongTheAxis](Scene& s) {
+             s.holder->SetActive(false);
+             hitsAlongTheAxis();
+             s.holder->SetActive(true);
+         },
+         {"Near", "TwinA", "TwinB"}},
+        {"a collider destroyed", [](Scene& s) { GameObject::DestroyImmediate(s.near); }, {"TwinA", "TwinB"}},
+        {"an object destroyed",
+         [](Scene& s) { GameObject::DestroyImmediate(s.twinA->GetGameObject()); },
+         {"Near", "TwinB"}},
+        {"a collider moved behind the others",
+         [](Scene& s) {
+             s.holder->GetTransform()->SetPosition({0, 0, 9});
+         },
+         {"TwinA", "TwinB", "Near"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.holder = GameObject::Create("Holder");
+        auto* nearObject = GameObject::Create("Near", scene.holder->GetTransform());
+        scene.near = nearObject->AddComponent<BoxCollider>();
+        auto* twinAObject = GameObject::Create("TwinA");
+        twinAObject->GetTransform()->SetPosition({0, 0, 4});
+        scene.twinA = twinAObject->AddComponent<BoxCollider>();
+        auto* twinBObject = GameObject::Create("TwinB");
+        twinBObject->GetTransform()->SetPosition({0, 0, 4});
+        scene.twinB = twinBObject->AddComponent<BoxCollider>();
+        ASSERT_EQ(hitsAlongTheAxis(), (std::vector<std::string>{"Near", "TwinA", "TwinB"}));
+        c.change(scene);
+        EXPECT_EQ(hitsAlongTheAxis(), c.hits);
+        for (const Weak<GameObject>& object :
+             {Weak<GameObject>(scene.holder), Weak<GameObject>(twinAObject), Weak<GameObject>(twinBObject)}) {
+            if (GameObject* alive = object.Get())
+                GameObject::DestroyImmediate(alive);
+        }
+    }
 }
 
 TEST_F(EventSystemTest, DraggingAScrollViewMovesItsContentAlongItsAxes) {

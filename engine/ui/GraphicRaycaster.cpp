@@ -11,12 +11,10 @@
 namespace Engine {
 namespace {
 
-struct Candidate {
-    Graphic* graphic;
-    int depth;
-};
+using Candidate = GraphicRaycaster::Candidate;
 
-// Every active graphic below the root canvas in drawing order, with the canvas it belongs to.
+// Every active and enabled graphic of the wanted canvas below the root canvas in drawing order, with
+// its depth among all the active graphics below the root.
 void Collect(Transform* t, Canvas* owner, Canvas* wanted, int& depth, std::vector<Candidate>& out) {
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy())
@@ -26,7 +24,7 @@ void Collect(Transform* t, Canvas* owner, Canvas* wanted, int& depth, std::vecto
     for (const auto& component : go->Components()) {
         if (auto* g = CachedCast<Graphic>(component.get())) {
             const int d = depth++;
-            if (owner == wanted)
+            if (owner == wanted && g->IsActiveAndEnabled())
                 out.push_back({g, d});
         }
     }
@@ -35,6 +33,21 @@ void Collect(Transform* t, Canvas* owner, Canvas* wanted, int& depth, std::vecto
 }
 
 }  // namespace
+
+const std::vector<GraphicRaycaster::Candidate>& GraphicRaycaster::Candidates(Canvas& canvas, Canvas& root) {
+    // Which graphics there are, their order and their activity only change with a change the root's
+    // layout stamp records (activity, components added, removed or switched, children and their
+    // order, destruction), so the walk is kept until the stamp moves on.
+    if (collected && collectedRoot.Get() == &root && root.GetTransform()->LayoutStamp() <= collectedStamp)
+        return candidates;
+    collectedStamp = Transform::BeginLayoutRun();
+    collectedRoot = Weak<Canvas>(&root);
+    collected = true;
+    candidates.clear();
+    int depth = 0;
+    Collect(root.GetTransform(), nullptr, &canvas, depth, candidates);
+    return candidates;
+}
 
 Canvas* GraphicRaycaster::OwnCanvas() const {
     return GetComponent<Canvas>();
@@ -71,12 +84,9 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (camera != nullptr && !camera->PixelRect().Contains(point))
         return;
 
-    std::vector<Candidate> candidates;
-    int depth = 0;
-    Collect(root->GetTransform(), nullptr, canvas, depth, candidates);
-    std::vector<Candidate> hits;
-    for (const Candidate& c : candidates) {
-        if (!c.graphic->RaycastTarget() || !c.graphic->IsActiveAndEnabled())
+    hits.clear();
+    for (const Candidate& c : Candidates(*canvas, *root)) {
+        if (!c.graphic->RaycastTarget())
             continue;
         if (c.graphic->Raycast(point, camera))
             hits.push_back(c);
