@@ -312,11 +312,13 @@ TEST_F(EventSystemTest, RaysSeeEveryChangeToTheCollidersThatTakePart) {
         auto* twinBObject = GameObject::Create("TwinB");
         twinBObject->GetTransform()->SetPosition({0, 0, 4});
         scene.twinB = twinBObject->AddComponent<BoxCollider>();
+        // Held before the change, which may destroy any of them.
+        const Weak<GameObject> made[] = {Weak<GameObject>(scene.holder), Weak<GameObject>(twinAObject),
+                                         Weak<GameObject>(twinBObject)};
         ASSERT_EQ(hitsAlongTheAxis(), (std::vector<std::string>{"Near", "TwinA", "TwinB"}));
         c.change(scene);
         EXPECT_EQ(hitsAlongTheAxis(), c.hits);
-        for (const Weak<GameObject>& object :
-             {Weak<GameObject>(scene.holder), Weak<GameObject>(twinAObject), Weak<GameObject>(twinBObject)}) {
+        for (const Weak<GameObject>& object : made) {
             if (GameObject* alive = object.Get())
                 GameObject::DestroyImmediate(alive);
         }
