@@ -20,6 +20,7 @@
 #include "service/StageManagerUIController.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/TutorialSteps.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseableUIManager.h"
@@ -43,12 +44,7 @@ protected:
     void ReopenMapAfter(int beaten) {
         StartGame();
         ASSERT_TRUE(TutorialSteps::CompleteAll());
-        StageManager().SetNextStageIndex(beaten);
-        for (int stage = 0; stage < beaten; ++stage)
-            StageManager()
-                .Stages()
-                .at(static_cast<std::size_t>(stage))
-                ->SetProgress(StageProgress::Completed);
+        BeatStages(beaten);
         ASSERT_TRUE(Play([] { return Saga().IsOpen(); }, FramesPerSecond * 5));
         GameSession::Current()->SagaMapModel()->CloseSagaMap();
         Play([] { return false; }, 2);
@@ -77,15 +73,8 @@ TEST_F(ReturningPlayerScenarioTest, BeforeTheUpgradesTutorialThePreStageUpgradeB
     EXPECT_FALSE(upgrade.Interactable());
     const auto point = StandIns::ScreenTapper::FrontPointOf(*upgrade.GetGameObject());
     ASSERT_TRUE(point);
-    const Testing::Frame locked = Testing::CaptureFrame(dataDir);
-    upgrade.SetInteractable(true);
-    const Testing::Frame open = Testing::CaptureFrame(dataDir);
-    ASSERT_TRUE(locked && open);
     // Beside the label, on the button's face.
-    const int x = static_cast<int>(point->x) - 70, y = locked.height - 1 - static_cast<int>(point->y);
-    const auto dark = locked.At(x, y), face = open.At(x, y);
-    EXPECT_LT(dark[0] + dark[1] + dark[2], face[0] + face[1] + face[2] - 60)
-        << "the locked button looks like a live one at " << x << ", " << y;
+    EXPECT_TRUE(Testing::LooksGreyed(upgrade, *point, 70, dataDir)) << "the locked button";
 }
 
 TEST_F(ReturningPlayerScenarioTest, ThePreStagePopupsUpgradeButtonOpensTheUpgradeMenu) {

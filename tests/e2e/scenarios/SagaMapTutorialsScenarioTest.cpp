@@ -69,12 +69,7 @@ protected:
     void ReopenMapWithTutorial(const std::string& step, int beaten, int coins = -1) {
         StartGame();
         ASSERT_TRUE(TutorialSteps::Reopen(step));
-        StageManager().SetNextStageIndex(beaten);
-        for (int stage = 0; stage < beaten; ++stage)
-            StageManager()
-                .Stages()
-                .at(static_cast<std::size_t>(stage))
-                ->SetProgress(StageProgress::Completed);
+        BeatStages(beaten);
         if (coins >= 0) {
             ISoftCurrencyWalletModel& wallet = CoinWallet();
             if (coins > wallet.Current())

@@ -23,6 +23,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "service/IStageManagerModel.h"
+#include "service/IStageModel.h"
 #include "tests/e2e/bot/Bot.h"
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ScopedListener.h"
@@ -69,6 +70,13 @@ protected:
     static void Frame() {
         Engine::BackgroundWork::Settle();
         Engine::Runtime::Step();
+    }
+    /// Makes the first `beaten` stages completed and the next one the stage to play, as after winning them.
+    static void BeatStages(int beaten) {
+        IStageManagerModel& stages = *GameSession::Current()->StageManager();
+        stages.SetNextStageIndex(beaten);
+        for (int stage = 0; stage < beaten; ++stage)
+            stages.Stages().at(static_cast<std::size_t>(stage))->SetProgress(StageProgress::Completed);
     }
     /// Starts the process on the data folder as it stands and steps until the gameplay map has loaded.
     void StartGame() {

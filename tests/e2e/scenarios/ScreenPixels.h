@@ -2,8 +2,11 @@
 
 // Where a screen element lies in a rendered frame, for the scenarios that read pixels at an element.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/Component.h"
@@ -11,6 +14,23 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Testing {
+
+/// Whether a button that takes no tap shows it: the frame as drawn is darker, `leftOfPoint` pixels left
+/// of the screen point, than the same frame with the button made interactable. Leaves it interactable.
+template <class Button, class Point>
+::testing::AssertionResult LooksGreyed(Button& button, const Point& point, int leftOfPoint,
+                                       const std::filesystem::path& folder) {
+    const Frame greyed = CaptureFrame(folder);
+    button.SetInteractable(true);
+    const Frame live = CaptureFrame(folder);
+    if (!greyed || !live)
+        return ::testing::AssertionFailure() << "no frame was drawn";
+    const int x = static_cast<int>(point.x) - leftOfPoint, y = greyed.height - 1 - static_cast<int>(point.y);
+    const auto dark = greyed.At(x, y), face = live.At(x, y);
+    if (dark[0] + dark[1] + dark[2] < face[0] + face[1] + face[2] - 60)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "it looks like a live button at " << x << ", " << y;
+}
 
 /// The pixel rectangle (rows from the top) of an element's rect transform as the camera draws it,
 /// clipped to the frame.

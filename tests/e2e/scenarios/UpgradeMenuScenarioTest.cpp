@@ -26,6 +26,7 @@
 #include "monetization/InsufficientHardCurencyPopup.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/WaitingPrompt.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapUIView.h"
@@ -201,14 +202,7 @@ TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
     // price is shown.
     const auto point = StandIns::ScreenTapper::FrontPointOf(*button->GetGameObject());
     ASSERT_TRUE(point);
-    const Testing::Frame greyed = Testing::CaptureFrame(folder.Path());
-    button->SetInteractable(true);
-    const Testing::Frame payable = Testing::CaptureFrame(folder.Path());
-    ASSERT_TRUE(greyed && payable);
-    const int x = static_cast<int>(point->x) - 40, y = greyed.height - 1 - static_cast<int>(point->y);
-    const auto dark = greyed.At(x, y), face = payable.At(x, y);
-    EXPECT_LT(dark[0] + dark[1] + dark[2], face[0] + face[1] + face[2] - 60)
-        << "an unaffordable price looks like a payable one at " << x << ", " << y;
+    EXPECT_TRUE(Testing::LooksGreyed(*button, *point, 40, folder.Path())) << "an unaffordable price";
 }
 
 // The purchase popup names what a purchase will give, before it is made, on the button colour of the
