@@ -423,13 +423,17 @@ void GameSession::CompleteInitialization() {
     tutorialModel = ::TutorialModelFactory::Create(*sessionData->Tutorial, runner, *sagaManager,
                                                    *stageManager, attManager->Model(), *gameSettings);
     StartupJournal::Record("TutorialModel");
-    // The prompts wait while a tutorial leads the player or a screen is open over the map (the cloud
-    // save's choice at start among them): one thing at a time asks for the player's attention.
+    // The prompts wait while a tutorial leads the player (its step running, or its guidance going on
+    // after the step is recorded), while a screen is open over the map (the cloud save's choice at start
+    // among them) and while a stage starts or plays: one thing at a time asks for the player's attention,
+    // and what waits opens at the map's next calm moment.
     if (auto* arbiter = dynamic_cast<::PopupManagerModel*>(popupManager.get())) {
         arbiter->SetMayOpen([this] {
             const CloseableUIManager* screens = uiManager ? uiManager->CloseableManager() : nullptr;
             return !(tutorialModel && tutorialModel->HasAnyTutorialStarted()) &&
-                   !(screens != nullptr && screens->AnyCloseableOpen());
+                   !(tutorialController && tutorialController->IsSequenceGuiding()) &&
+                   !(screens != nullptr && screens->AnyCloseableOpen()) &&
+                   !(stageManager && stageManager->IsStageUnderWay());
         });
     }
     tutorialController = std::make_unique<::TutorialController>(*tutorialModel, *tutorialView);
