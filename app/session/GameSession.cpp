@@ -11,6 +11,7 @@
 #include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/session/SagaMapManager.h"
+#include "app/shell/CloseGamePopupUIController.h"
 #include "app/shell/SceneNames.h"
 #include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyModel.h"
@@ -446,6 +447,11 @@ void GameSession::CompleteInitialization() {
     iapManager->Initialize();
     StartupJournal::Record("IAPManager.Initialize");
     closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
+    // The narrator's line waits, under the question's shade, until the player has answered it.
+    closeGamePopupManager->Controller().OnShownChanged().Add([this](bool shown) {
+        if (companionModel)
+            companionModel->SetTypingHeld(shown);
+    });
     StartupJournal::Record("CloseGamePopupManager");
     if (singular != nullptr) {
         singular->Initialize();
