@@ -102,6 +102,9 @@ public:
     virtual bool HasPlayedAnyStage() const = 0;
     /// From the start of gameplay until the stage stops.
     virtual bool IsRunning() const = 0;
+    /// From a play the stage manager accepted (its restaurant may still be opening) through the stage's
+    /// banner and play until it stops or is left; again while a continued stage plays.
+    virtual bool IsStageUnderWay() const = 0;
 
     /// Plays NextStageIndex at once, without energy.
     virtual void StartStage() = 0;

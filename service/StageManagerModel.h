@@ -86,6 +86,9 @@ public:
     StageGoalType CurrentStageGoalType() const override;
     bool HasPlayedAnyStage() const override { return hasPlayedAnyStage; }
     bool IsRunning() const override { return isRunning; }
+    bool IsStageUnderWay() const override {
+        return startingStage || changingContext || trackedMap != nullptr || isRunning;
+    }
 
     void StartStage() override;
     void Initialize() override;

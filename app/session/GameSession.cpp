@@ -11,6 +11,7 @@
 #include "app/session/IApplicationState.h"
 #include "app/session/IDateTimeProvider.h"
 #include "app/session/SagaMapManager.h"
+#include "app/shell/CloseGamePopupUIController.h"
 #include "app/shell/SceneNames.h"
 #include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyModel.h"
@@ -423,13 +424,17 @@ void GameSession::CompleteInitialization() {
     tutorialModel = ::TutorialModelFactory::Create(*sessionData->Tutorial, runner, *sagaManager,
                                                    *stageManager, attManager->Model(), *gameSettings);
     StartupJournal::Record("TutorialModel");
-    // The prompts wait while a tutorial leads the player or a screen is open over the map (the cloud
-    // save's choice at start among them): one thing at a time asks for the player's attention.
+    // The prompts wait while a tutorial leads the player (its step running, or its guidance going on
+    // after the step is recorded), while a screen is open over the map (the cloud save's choice at start
+    // among them) and while a stage starts or plays: one thing at a time asks for the player's attention,
+    // and what waits opens at the map's next calm moment.
     if (auto* arbiter = dynamic_cast<::PopupManagerModel*>(popupManager.get())) {
         arbiter->SetMayOpen([this] {
             const CloseableUIManager* screens = uiManager ? uiManager->CloseableManager() : nullptr;
             return !(tutorialModel && tutorialModel->HasAnyTutorialStarted()) &&
-                   !(screens != nullptr && screens->AnyCloseableOpen());
+                   !(tutorialController && tutorialController->IsSequenceGuiding()) &&
+                   !(screens != nullptr && screens->AnyCloseableOpen()) &&
+                   !(stageManager && stageManager->IsStageUnderWay());
         });
     }
     tutorialController = std::make_unique<::TutorialController>(*tutorialModel, *tutorialView);
@@ -442,6 +447,11 @@ void GameSession::CompleteInitialization() {
     iapManager->Initialize();
     StartupJournal::Record("IAPManager.Initialize");
     closeGamePopupManager = std::make_unique<::CloseGamePopupManager>(*uiManager);
+    // The narrator's line waits, under the question's shade, until the player has answered it.
+    closeGamePopupManager->Controller().OnShownChanged().Add([this](bool shown) {
+        if (companionModel)
+            companionModel->SetTypingHeld(shown);
+    });
     StartupJournal::Record("CloseGamePopupManager");
     if (singular != nullptr) {
         singular->Initialize();

@@ -19,6 +19,17 @@ void CloseGamePopupUIController::Enable() {
     if (!view->IsValueCreated())
         SubscribeView(view->Value());
     view->Value().Open();
+    if (!shown && view->Value().IsOpen()) {
+        shown = true;
+        shownChanged.Invoke(true);
+    }
+}
+
+void CloseGamePopupUIController::Disable() {
+    if (!shown)
+        return;
+    shown = false;
+    shownChanged.Invoke(false);
 }
 
 void CloseGamePopupUIController::SetupView() {

@@ -23,8 +23,11 @@ public:
 
     /// Makes the popup (and follows it) when it does not exist yet, then opens it.
     void Enable();
-    /// The popup's close handler; nothing to undo.
-    void Disable() {}
+    /// The popup's close handler.
+    void Disable();
+    /// Raised with true once the popup has opened and with false when it has closed, for what must
+    /// wait while the player is asked (the narrator's typing).
+    Engine::Event<bool>& OnShownChanged() { return shownChanged; }
     /// Follows the popup's buttons and close event.
     void SetupView();
     /// Stops following the popup and the model. Once only.
@@ -43,5 +46,7 @@ private:
     std::unique_ptr<Quorvane::Lazy::ILazy<CloseGamePopupUIView>> view;
     Engine::Weak<CloseGamePopupUIView> subscribed;
     Engine::EventToken closeToken = 0;
+    Engine::Event<bool> shownChanged;
+    bool shown = false;
     bool disposed = false;
 };

@@ -138,8 +138,22 @@ SoftwareRenderer::SoftwareRenderer(const std::filesystem::path& resourcesRoot) {
         return;
     }
     // Taps on a text's links find its characters where this renderer draws them.
-    TextMetrics::Install(this,
-                         [this](std::string_view text, float size) { return MeasuredWidth(text, size); });
+    TextMetrics::Install(
+        this, [this](std::string_view text, float size) { return MeasuredWidth(text, size); },
+        [this](float size) { return MeasuredIconWidth(size); });
+}
+
+float SoftwareRenderer::MeasuredIconWidth(float size) {
+    // At the reference size of the texts' measures, scaled as they are.
+    constexpr int kReferenceSize = 64;
+    if (measuredIconWidth < 0) {
+        TTF_Font* font = Font(kReferenceSize, false);
+        if (font == nullptr)
+            return size * 0.5f;
+        measuredIconWidth =
+            TextMetrics::IconAdvanceOfSide(TextMetrics::IconSide(Sdl().TTF_FontLineSkip(font)));
+    }
+    return static_cast<float>(measuredIconWidth) * size / static_cast<float>(kReferenceSize);
 }
 
 float SoftwareRenderer::MeasuredWidth(std::string_view text, float size) {
@@ -812,9 +826,8 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
                                   (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
         const int lineSkip = Sdl().TTF_FontLineSkip(font);
         if (!run.sprite.empty()) {
-            // An icon is a square nearly a line high, with a little room on either side.
-            const int side = std::max(1, static_cast<int>(std::lround(lineSkip * 0.9f)));
-            const int advance = side + side / 8;
+            const int side = TextMetrics::IconSide(lineSkip);
+            const int advance = TextMetrics::IconAdvanceOfSide(side);
             if (wrap && x > 0 && x + advance > width)
                 newLine(lineSkip);
             TextLine& line = layoutLines.back();

@@ -117,6 +117,8 @@ private:
     TTF_Font* Font(int size, bool bold);
     // How wide the regular font draws the text at the size, for the texts' hit tests.
     float MeasuredWidth(std::string_view text, float size);
+    // How wide an inline icon is drawn in a line of the size, for the texts' hit tests.
+    float MeasuredIconWidth(float size);
     /// A word drawn in one font and colour, rendered once and kept while it keeps being drawn.
     struct RenderedText {
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
@@ -164,6 +166,8 @@ private:
     bool fontMissingLogged = false;
     // Widths measured at the reference size, by text.
     std::unordered_map<std::string, int> measuredWidths;
+    // An inline icon's width at the reference size; negative until measured.
+    int measuredIconWidth = -1;
     std::filesystem::path glyphFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::unique_ptr<TTF_Font, FontCloser> glyphFont;
     bool glyphFontTried = false;

@@ -502,6 +502,42 @@ TEST_F(RendererTest, ALinkIsHitOverTheWidthItsTextIsDrawnAtNeitherShorterNorLong
     }
 }
 
+// The link's cells are laid out as the renderer lays the text out: after inline icons as wide as they
+// are drawn, with a <nobr> run moved to the next line whole, and after a wrap at a word.
+TEST_F(RendererTest, ALinkIsHitWhereItIsDrawnAfterInlineIconsInsideNobrAndOnAWrappedLine) {
+    const Engine::Render::SoftwareRenderer window(VELMORA_RESOURCES_DIR);
+    // The words around the link are blue, and unknown icons grey: the red ink is the link's alone.
+    const auto words = [](const std::string& text) { return "<color=#4040FFFF>" + text + "</color>"; };
+    const auto link = [](const std::string& text) { return "<link=\"w\">" + text + "</link>"; };
+    const std::string icon = "<sprite name=NoSuchIcon>";
+    struct Case {
+        const char* name;
+        float width;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", 500, words("Tap ") + link("here")},
+        {"after inline icons", 500, words("Pay ") + icon + icon + icon + link("now")},
+        {"inside nobr", 120, words("ab ") + "<nobr>" + link("1m 27s") + "</nobr>"},
+        {"wrapped", 200, words("one two three ") + link("four")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* text = Rect("Label", {270, 480}, {c.width, 200})->GetGameObject()->AddComponent<Engine::Text>();
+        text->SetFontSize(30);
+        text->SetText(c.text);
+        const Ink ink = InkIn(Shoot(), 0, 0, 540, 960);
+        ASSERT_GT(ink.Width(), 0);
+        const float y = 960 - (ink.top + ink.bottom) / 2.0f;
+        const auto hit = [&](float x) { return text->FindIntersectingLink({x, y, 0}, nullptr); };
+        EXPECT_EQ(hit(static_cast<float>(ink.left) + 3), 0) << "the drawn start of the link takes no tap";
+        EXPECT_EQ(hit(static_cast<float>(ink.right) - 3), 0) << "the drawn end of the link takes no tap";
+        EXPECT_EQ(hit(static_cast<float>(ink.right) + 12), -1) << "a tap past the drawn link finds it";
+        EXPECT_EQ(hit(static_cast<float>(ink.left) - 12), -1) << "a tap before the drawn link finds it";
+        Engine::GameObject::DestroyImmediate(text->GetGameObject());
+    }
+}
+
 TEST_F(RendererTest, ATextInsideNobrTagsStaysOnOneLineAndWrapsAsAWhole) {
     // "1m 27s" is wider than the 80-pixel rectangle at 22 pixels: without the tags it breaks at its space.
     auto* text = Rect("Time", {270, 480}, {80, 100})->GetGameObject()->AddComponent<Engine::Text>();

@@ -114,6 +114,7 @@ void Text::Parse() const {
     glyphs.clear();
     links.clear();
     int openLink = -1;
+    int noBreak = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
@@ -124,7 +125,9 @@ void Text::Parse() const {
                 if (IsKnownTag(name)) {
                     const bool closing = !body.empty() && body[0] == '/';
                     if (name == "sprite" && !closing) {
-                        glyphs.push_back({kSpriteCharacter, openLink, false});
+                        glyphs.push_back({kSpriteCharacter, openLink, false, true, noBreak > 0});
+                    } else if (name == "nobr") {
+                        noBreak = closing ? std::max(noBreak - 1, 0) : noBreak + 1;
                     } else if (name == "link") {
                         if (closing) {
                             openLink = -1;
@@ -142,7 +145,8 @@ void Text::Parse() const {
             }
         }
         const std::size_t n = std::min(CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        glyphs.push_back({text.substr(i, n), openLink, text[i] == '\n'});
+        const bool lineBreak = text[i] == '\n';
+        glyphs.push_back({text.substr(i, n), openLink, lineBreak, false, noBreak > 0 && !lineBreak});
         i += n;
     }
     for (std::size_t g = 0; g < glyphs.size(); ++g) {
@@ -175,9 +179,11 @@ const std::vector<TextLinkInfo>& Text::LinkInfo() const {
 Text::CellLayout Text::BreakIntoCells(float size, float width, bool wrap, bool measured) const {
     Parse();
     wrap = wrap && width > 0;
-    // A character's width: the drawn font's, or half the size.
+    // A character's width: the drawn font's (an icon's as drawn), or half the size.
     const auto advanceOf = [&](const Glyph& glyph) {
-        return measured ? TextMetrics::Advance(glyph.text, size) : size * 0.5f;
+        if (!measured)
+            return size * 0.5f;
+        return glyph.sprite ? TextMetrics::IconAdvance(size) : TextMetrics::Advance(glyph.text, size);
     };
     CellLayout layout;
     layout.lineHeight = size;
@@ -206,10 +212,12 @@ Text::CellLayout Text::BreakIntoCells(float size, float width, bool wrap, bool m
             ++g;
             continue;
         }
-        // A word runs to its first space, which it takes along, or to a line break.
+        // A word runs to its first space, which it takes along, or to a line break; a run inside
+        // <nobr> is one word, spaces and all, and so starts a word of its own.
+        const bool noBreak = glyphs[g].noBreak;
         std::size_t end = g;
-        while (end < glyphs.size() && !glyphs[end].lineBreak) {
-            if (glyphs[end++].text == " ")
+        while (end < glyphs.size() && !glyphs[end].lineBreak && glyphs[end].noBreak == noBreak) {
+            if (glyphs[end++].text == " " && !noBreak)
                 break;
         }
         float wordWidth = 0;
@@ -217,8 +225,8 @@ Text::CellLayout Text::BreakIntoCells(float size, float width, bool wrap, bool m
             wordWidth += advanceOf(glyphs[c]);
         if (wrap && x > 0 && x + wordWidth > width + 1e-3f)
             newLine();
-        // A word wider than a whole line breaks between its characters.
-        const bool breaksInside = wrap && wordWidth > width + 1e-3f;
+        // A word wider than a whole line breaks between its characters; a <nobr> run stays whole.
+        const bool breaksInside = wrap && !noBreak && wordWidth > width + 1e-3f;
         for (; g < end; ++g) {
             const float advance = advanceOf(glyphs[g]);
             if (breaksInside && x > 0 && x + advance > width + 1e-3f)

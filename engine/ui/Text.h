@@ -39,10 +39,11 @@ struct TextLinkInfo {
 /// The text keeps its tags as written (`<b> <i> <size=n|n%> <color=#RRGGBBAA> <sprite name=X> <nobr>
 /// <rotate=n> <link=…>`). Lines wrap at words (unless wrapping is off) and at line breaks, are placed
 /// by the alignment (TextLayout), and the size can shrink or grow to fit between a minimum and a
-/// maximum. For link hit tests every character (and every sprite) is a cell as wide as the drawing's
-/// font makes it (TextMetrics) and the size high, laid out by the same rules as the drawn text; a word
-/// wider than a whole line breaks between its cells. Preferred sizes count a character as half the size
-/// wide, so layouts come out the same with or without a renderer.
+/// maximum. For link hit tests every character (and every inline icon) is a cell as wide as the
+/// drawing makes it (TextMetrics) and the size high, laid out by the same rules as the drawn text: a run
+/// inside `<nobr>` moves to the next line as a whole; another word wider than a whole line breaks
+/// between its cells. Preferred sizes count a character as half the size wide, so layouts come out the
+/// same with or without a renderer.
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return text; }
@@ -104,6 +105,10 @@ private:
         std::string text;
         int link = -1;
         bool lineBreak = false;
+        /// An inline icon's place.
+        bool sprite = false;
+        /// Inside `<nobr>`: the run stays on one line.
+        bool noBreak = false;
     };
     /// A glyph's cell: from `x` along its line, `width` wide.
     struct Cell {

@@ -54,6 +54,7 @@ public:
     StageGoalType CurrentStageGoalType() const override { return currentStageGoalType; }
     bool HasPlayedAnyStage() const override { return hasPlayedAnyStage; }
     bool IsRunning() const override { return isRunning; }
+    bool IsStageUnderWay() const override { return isRunning; }
 
     void StartStage() override {}
     void Initialize() override {}

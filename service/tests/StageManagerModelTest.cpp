@@ -181,6 +181,45 @@ TEST_F(StageManagerModelTest, ASecondPlayInsideAStartIsIgnoredAndTheCostIsCharge
     EXPECT_EQ(seen, (StageLog{"OnStageStarted", "OnHideObjective", "energy 15", "Success"}));
 }
 
+// What waits for a calm moment (the prompts) asks whether a stage is under way: from the accepted play,
+// through the restaurant's opening, the banner and the play, to the stop or the exit.
+TEST_F(StageManagerModelTest, AStageIsUnderWayFromItsAcceptedPlayUntilItStopsOrIsLeft) {
+    data = StageManagerData(
+        {StageData(0, StageProgress::Completed, 1, 3), StageData(1, StageProgress::Completed, 1, 3),
+         StageData(2, StageProgress::Unlocked, 0, 0)},
+        2);
+    IStageManagerModel& stages = Make();
+    EXPECT_FALSE(stages.IsStageUnderWay());
+    stages.SetNextStageIndex(0);
+    stages.TryStartStage();
+    EXPECT_TRUE(stages.IsRunning());
+    EXPECT_TRUE(stages.IsStageUnderWay());
+    Enter(3);
+    Empty();
+    ASSERT_FALSE(stages.IsRunning());
+    EXPECT_FALSE(stages.IsStageUnderWay()) << "after the stop";
+    stages.ContinueStage(0.5f);
+    EXPECT_TRUE(stages.IsStageUnderWay()) << "while a continued stage plays";
+    stages.ExitStage();
+    EXPECT_FALSE(stages.IsStageUnderWay()) << "after the exit";
+
+    stages.SetNextStageIndex(2);
+    contexts.failing = true;
+    stages.TryStartStage();
+    EXPECT_FALSE(stages.IsStageUnderWay()) << "a start that failed is over";
+    contexts.failing = false;
+    stages.TryStartStage();
+    EXPECT_TRUE(stages.IsStageUnderWay()) << "while the stage's restaurant opens";
+    stages.UpdateActiveMap(second.get());
+    contexts.initialized.Invoke();
+    EXPECT_FALSE(stages.IsRunning());
+    EXPECT_TRUE(stages.IsStageUnderWay()) << "while the banner shows";
+    Frames(125);
+    EXPECT_TRUE(stages.IsRunning());
+    stages.ExitStage();
+    EXPECT_FALSE(stages.IsStageUnderWay());
+}
+
 TEST_F(StageManagerModelTest, AFailedRestaurantSwitchChargesNothingAndTheNextPlayTriesAgain) {
     struct Case {
         const char* name;

@@ -61,16 +61,29 @@ Engine::Routine CompanionModel::Typewriter() {
     dialogueEndIndicatorChanged.Invoke(false);
     SetMaxVisibleCharacters(0);
     // Each letter is due at a time counted from the start of the line, so the frames' rounding does not
-    // add up over a long line; a letter shows on the first frame that has reached its time.
-    double due = Engine::Time::timeAsDouble() + initialDelay;
-    while (Engine::Time::timeAsDouble() < due - TimeTolerance)
+    // add up over a long line; a letter shows on the first frame that has reached its time. The line's
+    // clock runs only while the typing is not held.
+    double typed = 0;
+    double last = Engine::Time::timeAsDouble();
+    const auto tick = [&] {
+        const double now = Engine::Time::timeAsDouble();
+        if (!typingHeld)
+            typed += now - last;
+        last = now;
+    };
+    double due = initialDelay;
+    while (typed < due - TimeTolerance) {
         co_yield nullptr;
+        tick();
+    }
     const int visible = Engine::Text::VisibleLength(text);
     for (int i = 1; i < visible; ++i) {
         SetMaxVisibleCharacters(i);
         due += typeDelay;
-        while (Engine::Time::timeAsDouble() < due - TimeTolerance)
+        while (typed < due - TimeTolerance) {
             co_yield nullptr;
+            tick();
+        }
     }
     SetMaxVisibleCharacters(FullLength());
     CheckBlockingInput();

@@ -41,6 +41,8 @@ public:
     void DisableBlockInput() override { onBlockInputClickCallback = nullptr; }
     bool IsTypingFinished() const override { return maxVisibleCharacters == FullLength(); }
     bool IsBlockInputEnabled() const override { return onBlockInputClickCallback != nullptr; }
+    void SetTypingHeld(bool held) override { typingHeld = held; }
+    bool IsTypingHeld() const override { return typingHeld; }
     void Hide() override;
     void Dispose() override;
 
@@ -53,6 +55,7 @@ private:
     Engine::Routine Typewriter();
 
     bool isShowing = false;
+    bool typingHeld = false;
     int maxVisibleCharacters = 0;
     std::string text;
     std::function<void()> onBlockInputClickCallback;

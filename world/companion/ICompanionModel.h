@@ -38,6 +38,10 @@ public:
     virtual void DisableBlockInput() = 0;
     virtual bool IsTypingFinished() const = 0;
     virtual bool IsBlockInputEnabled() const = 0;
+    /// While held, the line being typed stops at the letter it reached and goes on from there, at its
+    /// pace, once released: a question asked over the bubble holds it, so no letter passes unread.
+    virtual void SetTypingHeld(bool held) = 0;
+    virtual bool IsTypingHeld() const = 0;
     /// Hides the bubble; the text, its typing and a stored callback stay.
     void Hide() override = 0;
     virtual void Dispose() = 0;

@@ -121,6 +121,34 @@ TEST_F(CompanionTest, ATapWhileTypingCompletesTheLineWithTheClickAndShowsTheBloc
     EXPECT_EQ(taps, 1);
 }
 
+// A question over the bubble holds its typing: the line stops at its letter, whether the hold comes
+// during the initial delay or between letters, and goes on at its pace from there once released.
+TEST_F(CompanionTest, AHeldLineStopsAtItsLetterAndGoesOnAtItsPaceOnceReleased) {
+    Make();
+    struct Case {
+        const char* name;
+        double before, held;
+        std::vector<std::pair<int, int>> shown;
+    };
+    const Case cases[] = {
+        {"between letters", 0.55, 1, {{0, 0}, {500, 1}, {550, 2}, {1600, 3}, {1650, 4}, {1700, 5}}},
+        {"in the initial delay", 0.2, 0.5, {{0, 0}, {1000, 1}, {1050, 2}, {1100, 3}, {1150, 4}, {1200, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show("Hello");
+        Seconds(c.before);
+        model->SetTypingHeld(true);
+        const int reached = model->MaxVisibleCharacters();
+        Seconds(c.held);
+        EXPECT_EQ(model->MaxVisibleCharacters(), reached) << "typed on while held";
+        model->SetTypingHeld(false);
+        Seconds(1);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(model->IsTypingFinished());
+    }
+}
+
 TEST_F(CompanionTest, ShowingTheSameTextRestartsAndHideKeepsTypingAndTheCallback) {
     Make();
     Show("Hello");

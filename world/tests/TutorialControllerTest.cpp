@@ -71,6 +71,8 @@ public:
     void DisableBlockInput() override {}
     bool IsTypingFinished() const override { return true; }
     bool IsBlockInputEnabled() const override { return callback != nullptr; }
+    void SetTypingHeld(bool) override {}
+    bool IsTypingHeld() const override { return false; }
     void Hide() override { log.emplace_back("hide narrator"); }
     void Dispose() override {}
 

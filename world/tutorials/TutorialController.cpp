@@ -37,6 +37,12 @@ void TutorialController::Dispose() {
     }
 }
 
+bool TutorialController::IsSequenceGuiding() const {
+    // The sequences are the view's children and go with it.
+    return view.Get() != nullptr && currentTutorialSequence != nullptr &&
+           !currentTutorialSequence->Completed();
+}
+
 void TutorialController::HandleTutorialSequenceStarted(const TutorialStepSettings& settings) {
     TutorialSequence* sequence = nullptr;
     TutorialView* sequences = view.Get();

@@ -25,6 +25,10 @@ public:
     void Dispose() override;
     /// The last sequence started.
     TutorialSequence* CurrentTutorialSequence() const { return currentTutorialSequence; }
+    /// Whether the last sequence started still leads the player: it has not ended, nor been interrupted.
+    /// A sequence may record its step before its last guidance, so the model's running step alone does
+    /// not tell.
+    bool IsSequenceGuiding() const;
 
 private:
     void HandleTutorialSequenceStarted(const TutorialStepSettings& settings);

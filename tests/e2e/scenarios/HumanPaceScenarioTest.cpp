@@ -36,6 +36,7 @@
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"
 #include "ui/shell/CloseableUIManager.h"
+#include "ui/shell/ICloseable.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
 #include "world/restaurants/IRestaurantUIController.h"
@@ -125,7 +126,8 @@ protected:
     }
 
     /// One frame of the player: a narrator's line that waits for a tap is read and tapped, a screen
-    /// that opened over a running stage is closed; otherwise the bot plays the floor of a running stage.
+    /// that opened over a running stage fails the run and is closed, so that the run goes on; otherwise
+    /// the bot plays the floor of a running stage.
     void PlayFrame() {
         Frame();
         ICompanionModel& narrator = Narrator();
@@ -141,22 +143,38 @@ protected:
             return;
         }
         narratorSince = -1;
-        // A screen over the floor (an offer) is read and closed, as the back key closes it.
-        auto* screens = GameSession::Current()->UIManager()->CloseableManager();
-        if (StageManager().IsRunning() && screens != nullptr && screens->OpenCloseableCount() > 0) {
-            if (screenSince < 0)
-                screenSince = Now();
-            if (Now() - screenSince + 1e-4f >= Reaction && PaceAllows()) {
-                NoteTap();
-                screens->Close();
-                screenSince = -1;
+        // Nothing opens over a stage in play: the player would lose patience to it.
+        if (StageManager().IsRunning()) {
+            const ICloseable* top = Screens().CurrentOpen();
+            if (top != nullptr && top != reportedScreen) {
+                reportedScreen = top;
+                ADD_FAILURE() << "the screen '" << top->UIId() << "' opened over stage "
+                              << StageManager().CurrentStageIndex() + 1 << " in play at " << Now() << " s";
             }
-            return;
+            if (CloseTheOpenScreenAtPace())
+                return;
         }
-        screenSince = -1;
         if (player != nullptr && StageManager().IsRunning() && PaceAllows() &&
             player->Update(Now()) != BotMove::None)
             NoteTap();
+    }
+    static CloseableUIManager& Screens() { return *GameSession::Current()->UIManager()->CloseableManager(); }
+    /// Whether a screen is open (an offer); one that has been up for the reaction time is read and closed,
+    /// as the back key closes it, when the pace allows.
+    bool CloseTheOpenScreenAtPace() {
+        if (!Screens().AnyCloseableOpen()) {
+            screenSince = -1;
+            reportedScreen = nullptr;
+            return false;
+        }
+        if (screenSince < 0)
+            screenSince = Now();
+        if (Now() - screenSince + 1e-4f >= Reaction && PaceAllows()) {
+            NoteTap();
+            Screens().Close();
+            screenSince = -1;
+        }
+        return true;
     }
     template <class P>
     bool PlayUntil(P&& holds, float seconds) {
@@ -313,6 +331,12 @@ protected:
                         TapButton(*play);
                     return false;
                 }
+                // An offer that opened as the map came to rest covers its nodes until it is closed.
+                if (!UpgradeTutorialRunning() && !Tutorials().HasAnyTutorialStarted() &&
+                    CloseTheOpenScreenAtPace()) {
+                    restingSince = -1;
+                    return false;
+                }
                 if (!MapAtRest()) {
                     restingSince = -1;
                     return false;
@@ -344,6 +368,7 @@ protected:
     float lastTap = -std::numeric_limits<float>::infinity();
     float narratorSince = -1;
     float screenSince = -1;
+    const ICloseable* reportedScreen = nullptr;
     std::vector<float> tapTimes;
 };
 

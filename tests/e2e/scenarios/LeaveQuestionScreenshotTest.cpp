@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
+#include "ui/controls/ButtonBehaviourUI.h"
+#include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 
 namespace {
@@ -71,6 +73,36 @@ TEST_F(LeaveQuestionScreenshotTest, TheQuestionsShadeDimsTheNarratorsBubble) {
         EXPECT_NEAR((top + bottom) / 2.0f, (face.top + face.bottom) / 2.0f, 6)
             << name << "'s label is off centre";
     }
+}
+
+// The narrator's line holds its typing while the question asks, and goes on once it is answered.
+TEST_F(LeaveQuestionScreenshotTest, TheNarratorsLineHoldsItsTypingWhileTheQuestionAsks) {
+    StartGame();
+    ASSERT_TRUE(Play([] { return GameSession::Current()->SagaManager()->IsOpen(); }, FramesPerSecond * 2));
+    Play([] { return false; }, FramesPerSecond * 3);
+    ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
+    narrator.Show("Tap the restaurant to see what it needs, then close its menu and play again.");
+    ASSERT_TRUE(Play([&] { return narrator.MaxVisibleCharacters() > 3; }, FramesPerSecond * 2));
+    auto input = Engine::ScriptedInput::Parse(
+        R"([{"type":"back","frame":)" + std::to_string(Engine::Time::frameCount() + 1) + "}]", "back.json");
+    input->Attach();
+    Engine::GameObject* question = nullptr;
+    ASSERT_TRUE(Play(
+        [&] {
+            question = Engine::GameObject::Find("CloseGamePopupUIView");
+            return question != nullptr && question->ActiveInHierarchy();
+        },
+        FramesPerSecond));
+    const int reached = narrator.MaxVisibleCharacters();
+    Play([] { return false; }, FramesPerSecond * 3);
+    EXPECT_EQ(narrator.MaxVisibleCharacters(), reached) << "the line typed on behind the question";
+    EXPECT_FALSE(narrator.IsTypingFinished());
+
+    auto* reject = question->GetTransform()->Find("Panel")->Find("RejectButton");
+    ASSERT_NE(reject, nullptr);
+    reject->GetGameObject()->GetComponent<ButtonBehaviourUI>()->Press();
+    EXPECT_TRUE(Play([&] { return narrator.IsTypingFinished(); }, FramesPerSecond * 5))
+        << "the line did not go on once the question was answered";
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ protected:
         ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades), name);
     }
     /// Stage index 2 beaten with 100 coins: the taps the hand asks for, from restaurant 0's button through
-    /// the first dish's coin purchase to the menu's close button.
-    void BuyTheFirstDishAsGuided() {
+    /// the first dish's coin purchase to the menu's close button; `beforeClosing` runs just before that
+    /// last tap.
+    void BuyTheFirstDishAsGuided(const std::function<void()>& beforeClosing = {}) {
         ReopenMapWithTutorial("Upgrades", 3, 100);
         auto& tutorials = *GameSession::Current()->TutorialModel();
         ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond * 5))
@@ -204,6 +205,8 @@ protected:
         ASSERT_TRUE(TapNarrator());
         EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"close"})) << "then only the close button";
         ExpectUpgradeHandDrawn("close");
+        if (beforeClosing)
+            beforeClosing();
         Press(*Menu()->GetCloseButton()->Button());
         EXPECT_FALSE(Menu()->IsOpen());
     }
@@ -247,7 +250,7 @@ TEST_F(SagaMapTutorialsScenarioTest, TheUpgradeTutorialBuysTheFirstDishWithCoins
 }
 
 // An offer that asks to open as the map's animations end, as the bundle offer does, waits while the
-// tutorial leads; it opens at the first calm moment after.
+// tutorial leads; it opens at the first calm moment after the tutorial has ended.
 TEST_F(SagaMapTutorialsScenarioTest, AnOfferWaitingAtTheEndOfTheAnimationsDoesNotOpenOverTheUpgradeTutorial) {
     ReopenMapWithTutorial("Upgrades", 3, 100);
     WaitingPrompt offer;
@@ -256,9 +259,40 @@ TEST_F(SagaMapTutorialsScenarioTest, AnOfferWaitingAtTheEndOfTheAnimationsDoesNo
     ASSERT_TRUE(Play([&] { return tutorials.HasAnyTutorialStarted(); }, FramesPerSecond * 5));
     Play([] { return false; }, FramesPerSecond);
     EXPECT_EQ(offer.opened, 0) << "the offer opened over the tutorial's first line";
-    tutorials.AbandonStep();
+    TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades).ExitTutorial();
     GameSession::Current()->PopupManager()->TriggerPopups();
     EXPECT_EQ(offer.opened, 1) << "the offer is kept for the next calm moment";
+}
+
+// The step is recorded at the purchase, but the hand still leads out of the menu and back to the stage:
+// an offer waiting as the menu closes stays waiting through that, through the stage's start and its play,
+// and opens at the first call once the stage is over.
+TEST_F(SagaMapTutorialsScenarioTest,
+       AnOfferWaitingAsTheTutorialsMenuClosesWaitsUntilTheStageItLeadsToIsOver) {
+    WaitingPrompt offer;
+    BuyTheFirstDishAsGuided([&] { GameSession::Current()->PopupManager()->RegisterPopup(&offer); });
+    if (HasFatalFailure())
+        return;
+    IPopupManagerModel& prompts = *GameSession::Current()->PopupManager();
+    EXPECT_EQ(offer.opened, 0) << "the offer opened as the menu closed, under the hand";
+    dynamic_cast<SagaStageView*>(Saga().View()->Stages().at(2))->Click();
+    ASSERT_TRUE(Play([&] { return StagePopup().IsOpen(); }, FramesPerSecond * 3));
+    Play([] { return false; }, FramesPerSecond * 2);
+    bool startingChecked = false;
+    ScopedListener<> start(StageManager().OnStageStarted(), [&] {
+        // Started, its banner still up: the saga map has not yet given way to the floor.
+        startingChecked = !StageManager().IsRunning();
+        prompts.TriggerPopups();
+    });
+    Press(*StagePopup().PlayButton());
+    ASSERT_TRUE(Play([&] { return StageManager().IsRunning(); }, FramesPerSecond * 10));
+    EXPECT_TRUE(startingChecked);
+    EXPECT_EQ(offer.opened, 0) << "the offer opened as the stage started";
+    prompts.TriggerPopups();
+    EXPECT_EQ(offer.opened, 0) << "the offer opened over the stage in play";
+    StageManager().ExitStage();
+    prompts.TriggerPopups();
+    EXPECT_EQ(offer.opened, 1) << "the offer is kept for the first call after the stage";
 }
 
 // Any other version hands the map back when the menu closes.
