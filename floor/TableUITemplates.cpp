@@ -118,8 +118,10 @@ void AddThinkingDots(Engine::Transform* root, TableUIView::Parts& parts) {
 
 void AddServiceBanner(Engine::Transform* root, TableUIView::Parts& parts) {
     auto* banner = ViewBuilder::MakeRect("ServiceFeedback", root, Centered({0.5f, 0.5f}, {128, 44}, {0, 40}));
-    Engine::Transform* t = banner;
-    Picture("Background", t, {128, 44}, {0, 0}, "TableUIServiceBanner");
+    // The labels lie on the light panel, so the renderer reads them against it and keeps them legible
+    // (the multiplier's default white would vanish on the cream).
+    Engine::Transform* t =
+        Picture("Background", banner, {128, 44}, {0, 0}, "TableUIServiceBanner")->GetTransform();
     parts.serviceFeedbackIcon = Picture("Icon", t, {30, 30}, {-44, 0}, "");
     parts.serviceFeedbackText = Label("Text", t, {72, 22}, {10, 8}, 16);
     parts.serviceFeedbackMultiplier = Label("Multiplier", t, {72, 18}, {10, -11}, 14);

@@ -159,6 +159,8 @@ GameObject* BuildStageManagerUIView(Transform* parent) {
     parts.upgradeButtonHighlight = ViewBuilder::AddImage(highlight, "StageUpgradeHighlight");
     parts.upgradeButtonHighlight->SetRaycastTarget(false);
     parts.upgradeButtonHighlight->SetEnabled(false);
+    // The translucent glow lies under the label, which would otherwise read washed out through it.
+    highlight->GetTransform()->SetAsFirstSibling();
     Transform* upgradeLabel = parts.upgradeButton->GetTransform()->Find("Label");
     parts.upgradeButtonText = upgradeLabel->GetGameObject()->AddComponent<TextAlpha>();
     parts.upgradeButtonAnimator = parts.upgradeButton->GetGameObject()->AddComponent<Engine::Animator>();

@@ -67,6 +67,8 @@ namespace {
 // counter beside it, three tables across the middle and the waiting line at the bottom.
 constexpr float kFloorWidth = 10;
 constexpr float kFloorHeight = 18;
+// How far the back wall rises beyond the floor's far edge: more than the tallest screen shows there.
+constexpr float kBackWallRise = 20;
 
 // The kitchen at the top of the floor: a row of stoves facing the tables and the back wall with the
 // ticket board; the waiter takes the dishes standing between the two, three units behind the stoves.
@@ -437,6 +439,14 @@ void RegisterRestaurantArt(const ArtSet& set) {
         floor->SetSprite("MapFloor");
         floor->SetColor(set.color);
         floor->SetSortingOrder(-100);
+        // The restaurant's back wall rises behind the kitchen, so the screen above the floor's far edge,
+        // where the stage's HUD sits, shows the wall and not the empty black beyond the floor.
+        auto* wall = Engine::GameObject::Create("BackWall", go->GetTransform());
+        wall->GetTransform()->SetLocalPosition({0, 0.5f + kBackWallRise / kFloorHeight / 2, 0});
+        wall->GetTransform()->SetLocalScale({1, kBackWallRise / kFloorHeight, 1});
+        auto* face = wall->AddComponent<Engine::SpriteRenderer>();
+        face->SetSprite("MapBackWall");
+        face->SetSortingOrder(-100);
         return go;
     });
 }

@@ -469,18 +469,21 @@ UpgradeIndicatorUIView* BuildUpgradeIndicator(Engine::Transform* parent) {
     using ViewBuilder::Centered;
     auto* rect = ViewBuilder::MakeRect("UpgradeIndicator", parent, ViewBuilder::Stretch);
     constexpr float kArrowSize = 90, kArrowMargin = 10;
-    auto arrow = [rect](const std::string& name, Engine::Vector2 anchor, Engine::Vector2 offset, float turn) {
-        Engine::Image* image = ViewBuilder::MakeImage(
-            name, rect, Centered(anchor, {kArrowSize, kArrowSize}, offset), "UpgradeArrow");
-        image->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, turn));
+    // Each arrow has a sprite of its own direction: the renderer draws no rotation, so a turned "up"
+    // arrow would still point up while the map scrolls down.
+    auto arrow = [rect](const std::string& name, Engine::Vector2 anchor, Engine::Vector2 offset,
+                        const char* sprite) {
+        Engine::Image* image =
+            ViewBuilder::MakeImage(name, rect, Centered(anchor, {kArrowSize, kArrowSize}, offset), sprite);
         auto* button = image->GetGameObject()->AddComponent<ButtonBehaviourUI>();
         image->GetGameObject()->SetActive(false);
         return button;
     };
     // The upper arrow stands at the top edge of the map's open part, just below the progress widget.
     ButtonBehaviourUI* top =
-        arrow("TopButton", {0.5f, 1}, {0, kWidgetTop - kWidgetSize.y - kArrowMargin - kArrowSize / 2}, 0);
-    ButtonBehaviourUI* bottom = arrow("BottomButton", {0.5f, 0}, {0, 320}, 180);
+        arrow("TopButton", {0.5f, 1}, {0, kWidgetTop - kWidgetSize.y - kArrowMargin - kArrowSize / 2},
+              "UpgradeArrow");
+    ButtonBehaviourUI* bottom = arrow("BottomButton", {0.5f, 0}, {0, 320}, "UpgradeArrowDown");
     auto* view = rect->GetGameObject()->AddComponent<UpgradeIndicatorUIView>();
     view->SetButtons(top, bottom);
     return view;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteStyles.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/remote_config/holders/RemoteRestaurantManagerSettings.h"
@@ -76,6 +79,26 @@ protected:
         return full;
     }
 };
+
+TEST_F(SagaMapTest, TheUpgradeArrowsPointTheWayTheirTapScrollsTheMap) {
+    // The renderer draws images unturned, so each arrow's own sprite must show its direction.
+    Engine::Render::SpriteStyles styles;
+    styles.Load(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Sprites" / "styles.json");
+    Engine::GameObject* indicator = Engine::GameObject::Find("UpgradeIndicator");
+    ASSERT_NE(indicator, nullptr);
+    const struct {
+        const char* button;
+        const char* label;
+    } cases[] = {{"TopButton", "↑"}, {"BottomButton", "↓"}};
+    for (const auto& c : cases) {
+        Engine::Transform* arrow = indicator->GetTransform()->Find(c.button);
+        ASSERT_NE(arrow, nullptr) << c.button;
+        const auto* image = arrow->GetGameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr) << c.button;
+        EXPECT_EQ(styles.Find(image->Sprite()).label, c.label) << c.button;
+        EXPECT_EQ(arrow->LocalEulerAngles().z, 0.0f) << c.button << " is drawn unturned";
+    }
+}
 
 TEST_F(SagaMapTest, ANodeShowsTheLookOfItsStageAndItsTrackIsGreyOnlyWhileTheStageIsLocked) {
     // Stage 0 of the defaults has three goals, as the stages after it.

@@ -248,6 +248,36 @@ TEST_F(UpgradeMenuScreenTest, APurchaseThroughThePopupPaysRedrawsTheCardAndClose
     EXPECT_TRUE(Screen().IsOpen());
 }
 
+TEST_F(UpgradeMenuScreenTest, APurchaseTakesTheTappableLookOffEveryOtherCoinPriceTheRestNoLongerPays) {
+    coins.Earn(50, CurrencyEarnSource::Table);
+    Open();
+    const auto each = [this](const auto& visit) {
+        for (const auto& category : Controller().Categories()) {
+            for (const auto& card : category->Buttons()) {
+                UpgradePurchaseButton* price = card->View()->PurchaseButtons()->SoftCurrencyButton();
+                if (card.get() != &Card(0, 0) && card->View()->GetGameObject()->ActiveSelf() &&
+                    price->IsActive())
+                    visit(*card, *price);
+            }
+        }
+    };
+    int affordableOnlyBefore = 0;
+    each([&](UpgradeButtonUIController& card, UpgradePurchaseButton& price) {
+        const int cost = card.UpgradeInfo().UpgradeSCCost();
+        EXPECT_EQ(price.Interactable(), cost <= 50) << cost;
+        affordableOnlyBefore += cost <= 50 && cost > 15 ? 1 : 0;
+    });
+    ASSERT_GT(affordableOnlyBefore, 0) << "some other price is affordable only before the purchase";
+
+    Tap(Card(0, 0).View()->PurchaseButtons()->SoftCurrencyButton());
+    Tap(Screen().PurchasePopup().PurchaseButton());
+    ASSERT_EQ(coinData.Current, 15);
+    each([&](UpgradeButtonUIController& card, UpgradePurchaseButton& price) {
+        const int cost = card.UpgradeInfo().UpgradeSCCost();
+        EXPECT_EQ(price.Interactable(), cost <= 15) << cost;
+    });
+}
+
 TEST_F(UpgradeMenuScreenTest, TheInfoPopupBuysWithTheCurrencyItShowsAndAFailedPurchaseKeepsItOpen) {
     coins.Earn(30, CurrencyEarnSource::Table);
     Open();

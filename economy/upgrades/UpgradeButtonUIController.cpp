@@ -90,12 +90,19 @@ void UpgradeButtonUIController::SyncEmpty() {
 }
 
 void UpgradeButtonUIController::SyncButtonPrices() {
-    using Type = UpgradableEntityRewardType;
     auto* v = view.Get();
     v->UpdatePurchaseButtons(CurrencyInfo::GetFormattedSoftCurrency(upgradeInfo.UpgradeSCCost()),
                              CurrencyInfo::GetFormattedHardCurrency(upgradeInfo.UpgradeHCCost()));
     v->EnablePurchaseButtons(upgradeInfo.UpgradeSCCost() > 0, upgradeInfo.UpgradeHCCost() > 0,
                              upgradeInfo.IsRewardAdAvailable());
+    SyncButtonsInteractable();
+}
+
+void UpgradeButtonUIController::SyncButtonsInteractable() {
+    using Type = UpgradableEntityRewardType;
+    auto* v = view.Get();
+    if (v == nullptr)
+        return;
     // While the shop is open, a gem payment that falls short leads on to it, so it stays tappable.
     v->SetButtonsInteractable(
         upgradeInfo.CanUpgradeUsing(Type::SoftCurrency),
@@ -104,8 +111,14 @@ void UpgradeButtonUIController::SyncButtonPrices() {
 }
 
 void UpgradeButtonUIController::SyncNotifications() {
-    if (auto* v = view.Get())
-        v->SetNotificationActive(upgradeInfo.CanUpgrade());
+    auto* v = view.Get();
+    if (v == nullptr)
+        return;
+    v->SetNotificationActive(upgradeInfo.CanUpgrade());
+    // A purchase on another card spends the same wallets: the prices this card can no longer pay (or the
+    // ad no longer offered) lose their tappable look now, not when the card is next redrawn.
+    if (!upgradeInfo.Owned() || !IsMaxLevel())
+        SyncButtonsInteractable();
 }
 
 void UpgradeButtonUIController::HandleVisibilityChange() {

@@ -51,6 +51,7 @@ private:
     void SyncUpgradable(const UpgradeMenuVisualDatabaseEntry& entry);
     void SyncEmpty();
     void SyncButtonPrices();
+    void SyncButtonsInteractable();
     void HandleVisibilityChange();
     void HandleViewClick() { upgradeSelected.Invoke(*this); }
     void HandleInfoClick() { upgradePurchaseClicked.Invoke(*this, UpgradableEntityRewardType::None); }

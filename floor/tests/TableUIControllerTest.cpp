@@ -93,7 +93,7 @@ protected:
         return shown;
     }
     std::string BannerText(const char* part) const {
-        Engine::Transform* label = Part(view->GetTransform(), {"ServiceFeedback", part});
+        Engine::Transform* label = Part(view->GetTransform(), {"ServiceFeedback", "Background", part});
         return label != nullptr ? label->GetGameObject()->GetComponent<Engine::Text>()->GetText() : "";
     }
 

@@ -129,6 +129,18 @@ TEST_F(TableUIViewTest, TheBannerShowsWhileItsClipPlaysAndReportsItsEndOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TableUIViewTest, TheBannersLabelsLieOnItsPanelWhichTheirLegibilityIsJudgedAgainst) {
+    // The renderer keeps a text readable against the nearest opaque shape among its ancestors; a panel
+    // beside the labels instead of under them leaves the white multiplier on the cream unreadable.
+    for (const char* name : {"Text", "Multiplier"}) {
+        Engine::Transform* label = Part(view->GetTransform(), {"ServiceFeedback", "Background", name});
+        ASSERT_NE(label, nullptr) << name;
+        const auto* panel = label->Parent()->GetGameObject()->GetComponentInParent<Engine::Image>();
+        ASSERT_NE(panel, nullptr) << name << " has a panel under it";
+        EXPECT_EQ(panel->Sprite(), "TableUIServiceBanner") << name;
+    }
+}
+
 TEST_F(TableUIViewTest, DisposingLetsGoOfThePivotAndDestroysTheElementOnce) {
     Engine::Transform* pivot = Engine::GameObject::Create("UIPivot")->GetTransform();
     view->SetAnchor(pivot);

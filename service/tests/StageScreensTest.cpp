@@ -19,6 +19,7 @@
 #include "service/tests/StageScreensTestSupport.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/LocalizationParamsManager.h"
+#include "ui/kit/TextAlpha.h"
 
 namespace {
 
@@ -129,6 +130,9 @@ TEST_F(StageScreensTest, ALockUpdateShowsOnlyAtTheNextOpeningAndAnAvailableUpgra
     const StageManagerUIView::Parts& parts = View().GetParts();
     EXPECT_EQ(parts.upgradeButtonBackground->Sprite(), parts.greenButton);
     EXPECT_TRUE(parts.upgradeButtonHighlight->Enabled());
+    // The glow is drawn before the label (children draw in order), so the label stays crisp on it.
+    EXPECT_LT(parts.upgradeButtonHighlight->GetTransform()->GetSiblingIndex(),
+              parts.upgradeButtonText->GetTransform()->GetSiblingIndex());
     restaurants.lockUpdate.Invoke(true);
     EXPECT_TRUE(parts.upgradeButton->Interactable()) << "unchanged while open";
     View().Close();

@@ -170,6 +170,17 @@ void CompanionView::SetDisplay(bool show) {
         PlayHideAnimation();
 }
 
+void CompanionView::HandleCompleteButtonClick() {
+    // Once a typed line waits for its tap, the bubble, where the tap indicator pulses, takes that tap
+    // like the rest of the screen; the bubble would otherwise be the one place a tap does nothing.
+    const Engine::Button* block = blockButton.Get();
+    if (block != nullptr && block->GetGameObject()->ActiveSelf()) {
+        blockButtonClicked.Invoke();
+        return;
+    }
+    completeButtonClicked.Invoke();
+}
+
 void CompanionView::EnableBlockButton(bool enabled) {
     blockButtonAwaited = enabled;
     if (Engine::Button* button = blockButton.Get())

@@ -80,7 +80,7 @@ private:
     Engine::Routine ShowRoutine();
     Engine::Routine HideRoutine();
     void HandleBlockButtonClick() { blockButtonClicked.Invoke(); }
-    void HandleCompleteButtonClick() { completeButtonClicked.Invoke(); }
+    void HandleCompleteButtonClick();
 
     Engine::Weak<Engine::Canvas> canvas;
     Engine::Weak<Engine::Animation> animation;

@@ -221,4 +221,33 @@ TEST_F(CompanionTest,
     EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(CompanionTest, ATapOnTheBubbleOfATypedLineIsTheTapItWaitsForAndNothingOnALineThatWaitsForNone) {
+    settings.initialDelay = 0.1f;
+    Make();
+    auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("UI")->GetTransform();
+    CompanionView* view = CompanionView::Build(canvas);
+    view->Initialize();
+    controller = std::make_unique<CompanionController>(*model, *view);
+    int taps = 0;
+    model->EnableBlockInput([&] { ++taps; });
+    model->Show("x");
+    Seconds(1);
+    ASSERT_TRUE(model->IsTypingFinished());
+    ASSERT_TRUE(view->CompleteButton()->GetGameObject()->ActiveInHierarchy());
+    view->CompleteButton()->Press();
+    EXPECT_EQ(taps, 1) << "the tap on the bubble answers the line";
+
+    // A line without a tap callback: the bubble's tap after typing neither completes nor answers anything.
+    int clicks = 0;
+    view->OnBlockButtonClicked().Add([&] { ++clicks; });
+    model->Show("y");
+    Seconds(1);
+    ASSERT_TRUE(model->IsTypingFinished());
+    const std::size_t soundsBefore = sounds.calls.size();
+    view->CompleteButton()->Press();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(sounds.calls.size(), soundsBefore);
+}
+
 }  // namespace

@@ -135,6 +135,14 @@ TEST_F(FirstLaunchScreenshotTest, TheFirstLineShowsInTheNarratorsBubbleOverTheFl
     // table the tutorial's hand points at.
     const float hudBottom = static_cast<float>(frame.height) - 215;
     EXPECT_LE(bubble.y + bubble.height, hudBottom) << "the bubble covers the HUD" << where;
+    // Behind the HUD, above the floor's far edge, the restaurant's back wall shows, not a black band.
+    const Engine::Rect hud(0, hudBottom, static_cast<float>(frame.width), 215);
+    EXPECT_LT(ShareIn(frame, hud,
+                      [](Rgb p) {
+                          return p == Rgb{0, 0, 0};
+                      }),
+              0.02f)
+        << "black behind the HUD" << where;
     TutorialHand* hand = Tutorial().Hand();
     ASSERT_TRUE(Play([&] { return hand->GetGameObject()->ActiveInHierarchy(); }, FramesPerSecond * 10));
     const Engine::Vector3 handOnScreen =
