@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -16,7 +18,13 @@ public:
     static void SetVersion(std::string value) { versionText = std::move(value); }
     static const std::string& identifier() { return identifierText; }
     static const std::filesystem::path& persistentDataPath() { return dataPath; }
-    static void SetPersistentDataPath(std::filesystem::path value) { dataPath = std::move(value); }
+    static void SetPersistentDataPath(std::filesystem::path value) {
+        dataPath = std::move(value);
+        dataPathVersion.fetch_add(1);
+    }
+    /// Moves on each time the data folder is set: what was made for the folder at one version is still
+    /// the folder's while the version stands, which a frame checks faster than it compares the paths.
+    static std::uint64_t PersistentDataPathVersion() { return dataPathVersion.load(); }
     static bool isPlaying() { return true; }
     static bool isEditor() { return false; }
     static bool isFocused() { return !paused; }
@@ -67,6 +75,7 @@ private:
     static inline std::string versionText = "0.1.0";
     static inline std::string identifierText = "com.quorvane.games.free.idle.velmora.ravodo";
     static inline std::filesystem::path dataPath;
+    static inline std::atomic<std::uint64_t> dataPathVersion = 1;
     static inline int frameRate = -1;
     static inline bool quitRequested = false;
     static inline std::string quitError;

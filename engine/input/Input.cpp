@@ -55,7 +55,9 @@ void Input::BeginFrameIfNeeded() {
         frame = Time::frameCount();
         Age();
     }
-    // What was fed since the last read belongs to this frame.
+    // What was fed since the last read belongs to this frame (mostly nothing: read several times a frame).
+    if (Queue().empty())
+        return;
     auto pending = std::move(Queue());
     Queue().clear();
     for (const RawEvent& e : pending)

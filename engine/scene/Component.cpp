@@ -44,6 +44,13 @@ void Component::WantUpdates(bool value) {
     World::Get().SetWantsUpdates(this);
 }
 
+void Component::WantLateUpdates(bool value) {
+    if (wantsLateUpdates == value)
+        return;
+    wantsLateUpdates = value;
+    World::Get().SetWantsLateUpdates(this);
+}
+
 void Component::MarkLayoutChanged() const {
     if (owner != nullptr)
         owner->GetTransform()->MarkLayoutChanged();

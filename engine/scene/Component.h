@@ -58,6 +58,9 @@ protected:
     /// while (an animation that stopped) switches it off, so the frame passes it by, and on again
     /// when it has: called later in the frame's Update pass, it is still called in that pass.
     void WantUpdates(bool value);
+    /// The same for LateUpdate: one whose late hook has nothing to do in its present state leaves the
+    /// late pass until that state changes.
+    void WantLateUpdates(bool value);
     /// A value the layouts read (a group's spacing, a text's content) changed on this object.
     void MarkLayoutChanged() const;
     /// Sets such a value, marking the change when it is one.
@@ -82,6 +85,7 @@ private:
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     bool wantsUpdates = true;
+    bool wantsLateUpdates = true;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

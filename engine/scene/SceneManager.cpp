@@ -192,6 +192,9 @@ Event<Scene*>& SceneManager::SceneUnloaded() {
 
 void SceneManager::Process() {
     auto& s = Scenes();
+    // Every frame asks; most have nothing loading or unloading.
+    if (s.unloads.empty() && s.loads.empty())
+        return;
     // Unloads asked this frame.
     auto unloads = std::move(s.unloads);
     s.unloads.clear();

@@ -84,18 +84,30 @@ void World::SetLive(Component* c, bool live) {
     } else {
         if (c->hasUpdate && c->wantsUpdates)
             updaters.Add(c);
-        if (c->hasLateUpdate)
+        if (c->hasLateUpdate && c->wantsLateUpdates)
             lateUpdaters.Add(c);
     }
 }
 
-void World::SetWantsUpdates(Component* c) {
-    if (c->sequence == 0 || !c->live || !c->started || !c->hasUpdate)
+namespace {
+// A started live component that has the hook is in the hook's list while it wants the hook called.
+void FollowWish(World::ComponentList& list, Component* c, bool eligible, bool wanted) {
+    if (!eligible)
         return;
-    if (c->wantsUpdates)
-        updaters.Add(c);
+    if (wanted)
+        list.Add(c);
     else
-        updaters.Remove(c);
+        list.Remove(c);
+}
+}  // namespace
+
+void World::SetWantsUpdates(Component* c) {
+    FollowWish(updaters, c, c->sequence != 0 && c->live && c->started && c->hasUpdate, c->wantsUpdates);
+}
+
+void World::SetWantsLateUpdates(Component* c) {
+    FollowWish(lateUpdaters, c, c->sequence != 0 && c->live && c->started && c->hasLateUpdate,
+               c->wantsLateUpdates);
 }
 
 void World::QueueDestroy(Object* object) {
@@ -136,7 +148,7 @@ void World::RunUpdates() {
         unstarted.Remove(c);
         if (c->hasUpdate && c->wantsUpdates)
             updaters.Add(c);
-        if (c->hasLateUpdate)
+        if (c->hasLateUpdate && c->wantsLateUpdates)
             lateUpdaters.Add(c);
         Guarded(c, [c] { c->Start(); });
     });

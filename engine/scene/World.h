@@ -38,6 +38,8 @@ public:
     void SetLive(Component* component, bool live);
     /// The component switched its Update calls on or off.
     void SetWantsUpdates(Component* component);
+    /// The component switched its LateUpdate calls on or off.
+    void SetWantsLateUpdates(Component* component);
     void QueueDestroy(Object* object);
 
     /// Start for components that have not started, then Update for every active enabled one that has one.

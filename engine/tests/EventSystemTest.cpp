@@ -447,4 +447,27 @@ TEST_F(CanvasTest, ARootCanvasIsPlacedAgainWhenTheScreenTheCameraOrItsRectangleC
     Screen::Reset();
 }
 
+TEST_F(CanvasTest, AWorldCanvasStaysWhereItIsPutAndIsCoveringTheScreenAgainOnceItIsAScreenCanvas) {
+    auto* rect = canvas->GetRectTransform();
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    Step();
+    rect->SetSizeDelta({10, 10});
+    rect->SetPosition({1, 2, 3});
+    Step();
+    EXPECT_EQ(rect->SizeDelta(), Vector2(10, 10));
+    EXPECT_EQ(rect->Position(), Vector3(1, 2, 3));
+    for (const RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        canvas->SetRenderMode(RenderMode::WorldSpace);
+        Step();
+        rect->SetSizeDelta({10, 10});
+        canvas->SetRenderMode(mode);
+        Step();
+        // Read without Size(), which places a root canvas itself: the frame placed it.
+        EXPECT_EQ(rect->SizeDelta(), screen);
+        EXPECT_EQ(rect->Position(), Vector3(screen.x / 2, screen.y / 2, 0));
+    }
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ protected:
 
 public:
     void SetWantsUpdates(bool value) { WantUpdates(value); }
+    void SetWantsLateUpdates(bool value) { WantLateUpdates(value); }
     /// Set before AddComponent through a static so it is there when Awake runs inside the call.
     static inline std::function<void(LifecycleRecorder&)> awakeAction;
 };
@@ -394,6 +395,35 @@ TEST_F(GameObjectLifecycleTest, UpdatesSwitchedOffArePassedByUntilSwitchedOnAndK
     Step();
     EXPECT_EQ(journal, (Journal{"b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
     b->onUpdate = nullptr;
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal,
+              (Journal{"a:Update", "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycleTest, LateUpdatesSwitchedOffArePassedByUntilSwitchedOnAndKeepTheirOrder) {
+    auto* go = GameObject::Create("Go");
+    LifecycleRecorder* a = AddRecorder(go, "a");
+    LifecycleRecorder* b = AddRecorder(go, "b");
+    LifecycleRecorder* c = AddRecorder(go, "c");
+    // Switched off before it started: it still starts and updates, and gets no LateUpdate.
+    a->SetWantsLateUpdates(false);
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Start", "b:Start", "c:Start", "a:Update", "b:Update", "c:Update",
+                                "b:LateUpdate", "c:LateUpdate"}));
+    // Disabling and enabling keeps the switch; switched on during the updates, both are called in the
+    // late pass of that frame, in their order.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    c->SetWantsLateUpdates(false);
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Update", "b:Update", "c:Update", "b:LateUpdate"}));
+    b->onUpdate = [&](LifecycleRecorder&) {
+        c->SetWantsLateUpdates(true);
+        a->SetWantsLateUpdates(true);
+    };
     journal.clear();
     Step();
     EXPECT_EQ(journal,

@@ -17,6 +17,13 @@ Canvas::~Canvas() {
     ++canvasesVersion;
 }
 
+void Canvas::SetRenderMode(RenderMode value) {
+    renderMode = value;
+    // Only a screen canvas is placed after the updates; a world canvas stays where its transform puts
+    // it, so it has nothing to do in the late pass (most of a map's canvases are such labels).
+    WantLateUpdates(value != RenderMode::WorldSpace);
+}
+
 Canvas* Canvas::ParentCanvas() const {
     if (parentHierarchyVersion == Transform::HierarchyVersion() && parentCanvasesVersion == canvasesVersion)
         return parentCanvas;

@@ -27,7 +27,7 @@ enum class RenderMode {
 class Canvas : public Behaviour {
 public:
     RenderMode GetRenderMode() const { return renderMode; }
-    void SetRenderMode(RenderMode value) { renderMode = value; }
+    void SetRenderMode(RenderMode value);
     /// The camera of a screen-camera canvas (and the event camera of a world canvas), or null.
     Camera* WorldCamera() const { return worldCamera.Get(); }
     void SetWorldCamera(Camera* value) { worldCamera = value; }

@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/CachedCast.h"
 #include "engine/core/Time.h"
@@ -79,17 +78,10 @@ void LayoutRebuilder::RebuildFromTopController(RectTransform& from, bool oncePer
         ForceRebuildLayoutImmediate(*top);
         return;
     }
-    static int frame = -1;
-    static std::vector<Weak<RectTransform>> done;
-    if (frame != Time::frameCount()) {
-        frame = Time::frameCount();
-        done.clear();
-    }
-    for (const auto& d : done) {
-        if (d.Get() == top)
-            return;
-    }
-    done.emplace_back(top);
+    // Every controller of a tree asks each frame; the tree is looked at once.
+    if (top->layoutCheckedFrame == Time::frameCount())
+        return;
+    top->layoutCheckedFrame = Time::frameCount();
     // Nothing the tree's layout reads has changed since it last ran: it would place everything where
     // it is.
     if (IsSettled(*top))

@@ -167,6 +167,8 @@ private:
     std::uint64_t laidOutStamp = 0;
     Engine::Rect laidOutRect;
     bool laidOut = false;
+    // The frame its tree was last looked at as a root by the once-a-frame layout pass.
+    int layoutCheckedFrame = -1;
 };
 
 }  // namespace Engine

@@ -106,6 +106,38 @@ TEST_F(MainThreadTest, ManyWorkersPostingAtOnceLoseNothing) {
     EXPECT_EQ(ran.load(), kThreads * kEach);
 }
 
+TEST_F(MainThreadTest, ADrainSaysWhetherItRanAnythingAndAClearedQueueHasNothingLeft) {
+    MainThread::Initialize();
+    std::vector<int> ran;
+    const auto postFromAWorker = [&](int value) {
+        std::thread([&ran, value] { MainThread::Schedule([&ran, value] { ran.push_back(value); }); }).join();
+    };
+    EXPECT_FALSE(MainThread::Drain());
+    postFromAWorker(1);
+    EXPECT_TRUE(MainThread::Drain());
+    EXPECT_FALSE(MainThread::Drain());
+    postFromAWorker(2);
+    MainThread::ClearQueue();
+    EXPECT_FALSE(MainThread::Drain());
+    postFromAWorker(3);
+    EXPECT_TRUE(MainThread::Drain());
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
+TEST_F(MainThreadTest, WaitIdleReturnsOnceEveryPostedJobHasRunAndItsWorkIsSeen) {
+    TaskRunner runner(4);
+    runner.WaitIdle();
+    for (int round = 0; round < 20; ++round) {
+        // Plain values, one per job: only the runner's wait orders the jobs' writes before the reads.
+        std::vector<int> written(64, 0);
+        for (int i = 0; i < 64; ++i)
+            runner.Post([&written, i, round] { written[i] = round * 100 + i; });
+        runner.WaitIdle();
+        for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(written[i], round * 100 + i) << round;
+    }
+}
+
 TEST_F(MainThreadTest, BeforeInitializeNothingIsTheMainThreadAndCallsWaitForTheDispatcher) {
     EXPECT_FALSE(MainThread::IsOnMainThread());
     bool ran = false;

@@ -1,5 +1,7 @@
 #include "foundation/threading/MainThread.h"
 
+#include <atomic>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,6 +17,14 @@ std::deque<std::function<void()>>& Queue() {
     static std::deque<std::function<void()>> queue;
     return queue;
 }
+// The queue's length, written under the lock: a drain that finds it empty needs no lock. Reading it with
+// acquire order sees every action whose count it sees; one posted meanwhile waits for the next drain.
+std::atomic<std::size_t> queued{0};
+void Push(std::function<void()> action) {
+    std::lock_guard guard(Lock());
+    Queue().push_back(std::move(action));
+    queued.store(Queue().size(), std::memory_order_release);
+}
 MainThreadSynchronizationContext& SharedContext() {
     static MainThreadSynchronizationContext context;
     return context;
@@ -23,8 +33,7 @@ Engine::SynchronizationContext* capturedContext = nullptr;
 }  // namespace
 
 void MainThreadSynchronizationContext::Post(std::function<void()> work) {
-    std::lock_guard guard(Lock());
-    Queue().push_back(std::move(work));
+    Push(std::move(work));
 }
 
 Engine::SynchronizationContext* MainThread::Context() {
@@ -72,11 +81,12 @@ Engine::Task<> MainThread::ScheduleTask(std::function<void()> action) {
 }
 
 void MainThread::Enqueue(std::function<void()> action) {
-    std::lock_guard guard(Lock());
-    Queue().push_back(std::move(action));
+    Push(std::move(action));
 }
 
 bool MainThread::Drain() {
+    if (queued.load(std::memory_order_acquire) == 0)
+        return false;
     // What is posted meanwhile runs in the same drain, after what was already queued.
     bool ranAny = false;
     while (true) {
@@ -88,6 +98,7 @@ bool MainThread::Drain() {
                 return ranAny;
             action = std::move(queue.front());
             queue.pop_front();
+            queued.store(queue.size(), std::memory_order_release);
         }
         ranAny = true;
         if (action)
@@ -117,6 +128,7 @@ void MainThread::ClearQueue() {
     {
         std::lock_guard guard(Lock());
         dropped.swap(Queue());
+        queued.store(0, std::memory_order_release);
     }
 }
 

@@ -42,6 +42,7 @@ void TaskRunner::Post(std::function<void()> job) {
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
+        outstanding.fetch_add(1, std::memory_order_relaxed);
     }
     if (!Engine::BackgroundWork::FrameLocked())
         wake.notify_one();
@@ -75,6 +76,7 @@ void TaskRunner::WorkerLoop() {
         {
             std::lock_guard lock(mutex);
             --busy;
+            outstanding.fetch_sub(1, std::memory_order_release);
         }
         idle.notify_all();
         if (Engine::BackgroundWork::FrameLocked())
@@ -88,6 +90,9 @@ void TaskRunner::WaitIdle() {
         }
         return;
     }
+    // Called every frame of a headless run: with no job queued or running there is nothing to wait for.
+    if (outstanding.load(std::memory_order_acquire) == 0)
+        return;
     std::unique_lock lock(mutex);
     idle.wait(lock, [&] { return jobs.empty() && busy == 0; });
 }

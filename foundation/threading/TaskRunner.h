@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -40,6 +41,9 @@ private:
     std::condition_variable idle;
     std::deque<std::function<void()>> jobs;
     int busy = 0;
+    // Jobs queued or running, changed under the lock; a finished job's count is given back with release
+    // order, so WaitIdle, reading it with acquire order, sees the job's work when it finds no job left.
+    std::atomic<int> outstanding = 0;
     bool stopping = false;
     // Frame-locked runs hold queued jobs until Settle releases them.
     bool releasing = false;

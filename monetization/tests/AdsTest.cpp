@@ -463,4 +463,33 @@ TEST(AdCooldownTest, ThreeRetriesThenAPauseThatEndsOnceOrIsCancelledByReset) {
     Engine::Runtime::Reset();
 }
 
+TEST(AdNetworkSimTest, InlineCallbacksComeAtTheFirstMoveOfTheClockThatReachesThem) {
+    AdNetworkSim sim{""};
+    sim.SetDelivery(AdNetworkSim::Delivery::Inline);
+    std::vector<std::string> raised;
+    const auto inspect = [&] {
+        sim.MobileAds().OpenAdInspector([&](const std::string&) { raised.push_back("inspector"); });
+    };
+    sim.SetNow(10);
+    sim.SetInitialization(1.0);
+    sim.MobileAds().Initialize([&](InitializationStatus) { raised.push_back("initialized"); });
+    inspect();
+    // Never inside the call that made it due.
+    EXPECT_TRUE(raised.empty());
+    const std::vector<std::pair<double, std::vector<std::string>>> moves = {
+        {10, {"inspector"}},
+        {10.9, {"inspector"}},
+        {11, {"inspector", "initialized"}},
+        {12, {"inspector", "initialized"}},
+    };
+    for (const auto& [at, expected] : moves) {
+        sim.SetNow(at);
+        EXPECT_EQ(raised, expected) << at;
+    }
+    // Asked once nothing waits any more: raised by the next move.
+    inspect();
+    sim.SetNow(12);
+    EXPECT_EQ(raised, (std::vector<std::string>{"inspector", "initialized", "inspector"}));
+}
+
 }  // namespace

@@ -281,7 +281,9 @@ void AdNetworkSim::ScriptDefault(UnitScript script) {
 }
 
 void AdNetworkSim::SetNow(double seconds) {
-    now = seconds;
+    // Every frame moves the clock; until a callback falls due there is nobody to wake and nothing to run.
+    if (!clock.MoveTo(seconds))
+        return;
     bool ownThread = false;
     {
         std::lock_guard lock(mutex);
@@ -296,7 +298,8 @@ void AdNetworkSim::SetNow(double seconds) {
 void AdNetworkSim::Schedule(double delay, std::function<void()> deliver) {
     {
         std::lock_guard lock(mutex);
-        pending.push_back({now.load() + delay, std::move(deliver)});
+        pending.push_back({clock.Now() + delay, std::move(deliver)});
+        clock.DueAtEarliestOf(pending);
     }
     // Never inside the call that made it due: inline and main-queue deliveries wait for the next SetNow.
     wake.notify_all();
@@ -313,7 +316,7 @@ void AdNetworkSim::RunDue() {
         bool onSimThread = std::this_thread::get_id() == threadId;
         if ((mode == Delivery::OwnThread) != onSimThread)
             return;
-        double at = now.load();
+        double at = clock.Now();
         for (auto it = pending.begin(); it != pending.end();) {
             if (it->due <= at) {
                 due.push_back(std::move(*it));
@@ -322,6 +325,7 @@ void AdNetworkSim::RunDue() {
                 ++it;
             }
         }
+        clock.DueAtEarliestOf(pending);
         running += static_cast<int>(due.size());
     }
     for (auto& item : due) {
@@ -353,7 +357,7 @@ void AdNetworkSim::Loop() {
 void AdNetworkSim::WaitIdle() {
     std::unique_lock lock(mutex);
     idle.wait_for(lock, std::chrono::seconds(5), [&] {
-        double at = now.load();
+        double at = clock.Now();
         for (const auto& item : pending)
             if (item.due <= at)
                 return false;
@@ -415,7 +419,7 @@ std::vector<std::string> AdNetworkSim::Journal() const {
 void AdNetworkSim::Write(const std::string& kind, const std::string& what, const std::string& unit,
                          const std::string& detail) {
     std::lock_guard lock(mutex);
-    nlohmann::json line = {{"time", now.load()},
+    nlohmann::json line = {{"time", clock.Now()},
                            {"thread", std::this_thread::get_id() == threadId ? "network" : "caller"},
                            {kind, what}};
     if (!unit.empty())

@@ -15,6 +15,7 @@
 #include "platform/ads/IAdMobApiRewardedAd.h"
 #include "platform/ads/IInterstitialAd.h"
 #include "platform/ads/IMobileAds.h"
+#include "platform/common/DueClock.h"
 
 namespace Platform::Ads {
 
@@ -67,7 +68,7 @@ public:
     void ScriptDefault(UnitScript script);
     /// Moves the sim's clock on; callbacks that fall due are raised (on the caller's thread when inline).
     void SetNow(double seconds);
-    double Now() const { return now.load(); }
+    double Now() const { return clock.Now(); }
     /// Blocks until every callback due by now has been raised.
     void WaitIdle();
 
@@ -105,7 +106,8 @@ private:
     std::condition_variable idle;
     std::vector<Pending> pending;
     int running = 0;
-    std::atomic<double> now{0};
+    // The clock, and the earliest due of the pending callbacks (set under the lock).
+    DueClock clock;
     Delivery delivery = Delivery::OwnThread;
     bool deliveryScripted = false;
     std::function<void(std::function<void()>)> post;

@@ -109,11 +109,13 @@ Engine::Task<DependencyStatus> FirebaseSim::CheckAndFixDependenciesAsync() {
         std::lock_guard lock(mutex);
         journal.emplace_back("CheckAndFixDependenciesAsync");
         check.script = ReadScript();
-        current = now;
-        check.due = now + check.script.delaySeconds;
+        current = clock.Now();
+        check.due = current + check.script.delaySeconds;
         answerNow = check.script.delaySeconds <= 0 && !check.script.ownThread;
-        if (!answerNow)
+        if (!answerNow) {
             pending.push_back(std::move(check));
+            clock.DueAtEarliestOf(pending);
+        }
     }
     if (answerNow)
         Answer(check);
@@ -123,10 +125,13 @@ Engine::Task<DependencyStatus> FirebaseSim::CheckAndFixDependenciesAsync() {
 }
 
 void FirebaseSim::SetNow(double seconds) {
+    // Every frame moves the clock; only one that reaches a pending check takes the lock.
+    if (!clock.Advance(seconds))
+        return;
     std::vector<Pending> due;
     {
         std::lock_guard lock(mutex);
-        now = std::max(now, seconds);
+        const double now = clock.Now();
         for (auto it = pending.begin(); it != pending.end();) {
             if (it->due <= now) {
                 due.push_back(std::move(*it));
@@ -135,6 +140,7 @@ void FirebaseSim::SetNow(double seconds) {
                 ++it;
             }
         }
+        clock.DueAtEarliestOf(pending);
         for (auto& check : due) {
             if (check.script.ownThread)
                 answerers.emplace_back([check = std::move(check)]() mutable { Answer(check); });

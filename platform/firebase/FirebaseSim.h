@@ -11,6 +11,7 @@
 
 #include "engine/core/Task.h"
 #include "platform/auth/AuthSim.h"
+#include "platform/common/DueClock.h"
 #include "platform/crash/CrashlyticsSim.h"
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/firebase/FunctionsHost.h"
@@ -99,7 +100,8 @@ private:
     std::vector<Pending> pending;
     std::vector<std::thread> answerers;
     std::vector<std::string> journal;
-    double now = 0;
+    // The clock, and the earliest due of the pending checks (set under the lock).
+    DueClock clock;
     bool collectionEnabled = false;
     std::optional<std::chrono::seconds> sessionTimeout;
 };

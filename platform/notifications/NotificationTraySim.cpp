@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/JsonDepthLimit.h"
 #include "engine/core/WallClock.h"
+#include "platform/common/FolderDevice.h"
 
 namespace Platform::Notifications {
 
@@ -155,6 +156,7 @@ bool Due(const TrayEntry& e, TimePoint now) {
 NotificationTraySim* installed = nullptr;
 std::unique_ptr<NotificationTraySim> made;
 std::mutex deviceMutex;
+FolderDevice<NotificationTraySim> remembered;
 
 }  // namespace
 
@@ -173,18 +175,27 @@ NotificationTraySim::NotificationTraySim(std::filesystem::path dataFolder, Clock
 }
 
 NotificationTraySim& NotificationTraySim::Device() {
+    const std::uint64_t version = Engine::Application::PersistentDataPathVersion();
+    if (NotificationTraySim* found = remembered.Find(version))
+        return *found;
     std::lock_guard lock(deviceMutex);
-    if (installed != nullptr)
+    if (installed != nullptr) {
+        remembered.Remember(installed, version);
         return *installed;
+    }
     // A process keeps one data folder; tests that start a fresh process in another get a fresh tray.
     const auto& folder = Engine::Application::persistentDataPath();
-    if (!made || made->folder != folder)
+    if (!made || made->folder != folder) {
+        remembered.Forget();
         made = std::make_unique<NotificationTraySim>(folder);
+    }
+    remembered.Remember(made.get(), version);
     return *made;
 }
 
 void NotificationTraySim::SetDevice(NotificationTraySim* tray) {
     std::lock_guard lock(deviceMutex);
+    remembered.Forget();
     installed = tray;
     if (tray == nullptr)
         made.reset();
@@ -347,8 +358,9 @@ std::vector<TrayEntry> NotificationTraySim::TakeDue() {
 
 int NotificationTraySim::FireDue() {
     // Called every frame: until the earliest scheduled entry falls due there is nothing to take, and
-    // no lock to wait for.
-    if (clock().time_since_epoch().count() < nextDue.load(std::memory_order_acquire))
+    // no lock to wait for; with nothing scheduled not even the clock is read.
+    const auto next = nextDue.load(std::memory_order_acquire);
+    if (next == TimePoint::max().time_since_epoch().count() || clock().time_since_epoch().count() < next)
         return 0;
     std::vector<TrayEntry> due;
     {

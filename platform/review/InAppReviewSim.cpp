@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "platform/common/FolderDevice.h"
 #include "platform/common/StandInFiles.h"
 
 namespace Platform::Review {
@@ -14,6 +15,7 @@ namespace Platform::Review {
 namespace {
 std::mutex deviceMutex;
 std::unique_ptr<InAppReviewSim> device;
+FolderDevice<InAppReviewSim> remembered;
 
 std::vector<ReviewErrorCode> ReadCodes(const nlohmann::json& script, const char* key) {
     std::vector<ReviewErrorCode> codes;
@@ -38,10 +40,16 @@ std::vector<ReviewErrorCode> ReadCodes(const nlohmann::json& script, const char*
 }  // namespace
 
 InAppReviewSim& InAppReviewSim::Device() {
+    const std::uint64_t version = Engine::Application::PersistentDataPathVersion();
+    if (InAppReviewSim* found = remembered.Find(version))
+        return *found;
     std::lock_guard lock(deviceMutex);
     const auto& dataFolder = Engine::Application::persistentDataPath();
-    if (!device || device->folder != dataFolder)
+    if (!device || device->folder != dataFolder) {
+        remembered.Forget();
         device = std::make_unique<InAppReviewSim>(dataFolder);
+    }
+    remembered.Remember(device.get(), version);
     return *device;
 }
 
@@ -92,16 +100,20 @@ ReviewOperation* InAppReviewSim::Ask(const std::string& call, std::vector<Review
         operations.push_back(std::make_unique<ReviewOperation>());
         operation = operations.back().get();
         pending.push_back({operation, call, answer});
+        anyPending.store(true, std::memory_order_release);
     }
     Write("call", call, ReviewErrorCode::NoError);
     return operation;
 }
 
 void InAppReviewSim::StepFrame() {
+    if (!anyPending.load(std::memory_order_acquire))
+        return;
     std::vector<Pending> due;
     {
         std::lock_guard lock(mutex);
         due.swap(pending);
+        anyPending.store(false, std::memory_order_release);
     }
     for (Pending& p : due) {
         p.operation->error = p.answer;

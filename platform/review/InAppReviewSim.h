@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -62,6 +63,8 @@ private:
     std::size_t launchesUsed = 0;
     std::vector<std::unique_ptr<ReviewOperation>> operations;
     std::vector<Pending> pending;
+    // Whether a call waits for its answer: StepFrame runs every frame and looks only at this without one.
+    std::atomic<bool> anyPending = false;
     std::vector<std::string> journal;
 };
 

@@ -51,24 +51,32 @@ void FacebookSim::Init(std::function<void()> onInitComplete) {
         calls.emplace_back("Init");
         if (onInitComplete)
             waiting.push_back(std::move(onInitComplete));
+        current = clock.Now();
+        if (!script.never && !initDue)
+            initDue = current + script.delaySeconds;
+        RearmClock();
         if (script.never)
             return;
-        if (!initDue)
-            initDue = now + script.delaySeconds;
-        current = now;
     }
     SetNow(current);
 }
 
+void FacebookSim::RearmClock() {
+    clock.DueAt(initDue && (!initialized || !waiting.empty()) ? *initDue : DueClock::Never);
+}
+
 void FacebookSim::SetNow(double seconds) {
+    // Every frame moves the clock; only one that reaches the initialisation with work left takes the lock.
+    if (!clock.Advance(seconds))
+        return;
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard lock(mutex);
-        now = std::max(now, seconds);
-        if (!initDue || *initDue > now)
+        if (!initDue || *initDue > clock.Now())
             return;
         initialized = true;
         ready.swap(waiting);
+        RearmClock();
     }
     for (auto& callback : ready)
         callback();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/common/DueClock.h"
 #include "platform/common/SimThread.h"
 
 namespace Platform::Social {
@@ -95,13 +96,16 @@ public:
 
 private:
     void Note(std::string line);
+    /// Tells the clock when SetNow has work next (under the lock).
+    void RearmClock();
 
     std::shared_ptr<Analytics::AnalyticsRecorder> journal;
     mutable std::mutex mutex;
     InitScript script;
     bool initialized = false;
     bool autoLog = true;
-    double now = 0;
+    // The clock, and the moment the initialisation's callbacks are due while some wait (under the lock).
+    DueClock clock;
     std::optional<double> initDue;
     std::vector<std::function<void()>> waiting;
     std::vector<std::string> calls;

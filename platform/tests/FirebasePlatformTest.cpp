@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
@@ -72,6 +73,78 @@ TEST(FirebaseSimTest, AnAnswerOnItsOwnThreadComesOffTheCallersThread) {
     EXPECT_NE(answeredOn.get_future().get(), std::this_thread::get_id());
     ASSERT_TRUE(check.IsCompleted());
     EXPECT_EQ(check.Result(), DependencyStatus::UnavailablePermission);
+}
+
+TEST(FirebaseSimTest, EachCheckIsAnsweredWhenTheClockReachesItsOwnDelay) {
+    FirebaseSim sim("");
+    sim.SetNow(5);
+    sim.SetCheckScript({.delaySeconds = 2});
+    auto first = sim.CheckAndFixDependenciesAsync();  // due at 7
+    // A clock moved back keeps its time: the next check's delay counts from 5 too.
+    sim.SetNow(1);
+    sim.SetCheckScript({.delaySeconds = 0.5});
+    auto second = sim.CheckAndFixDependenciesAsync();  // due at 5.5
+    sim.SetNow(5.4);
+    EXPECT_FALSE(second.IsCompleted());
+    sim.SetNow(5.5);
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(first.IsCompleted());
+    sim.SetNow(6.9);
+    EXPECT_FALSE(first.IsCompleted());
+    sim.SetNow(7);
+    EXPECT_TRUE(first.IsCompleted());
+    // Once nothing waits, a later check still falls due by its delay.
+    sim.SetNow(100);
+    sim.SetCheckScript({.delaySeconds = 1});
+    auto third = sim.CheckAndFixDependenciesAsync();
+    sim.SetNow(100.5);
+    EXPECT_FALSE(third.IsCompleted());
+    sim.SetNow(101);
+    EXPECT_TRUE(third.IsCompleted());
+}
+
+TEST(FirebaseSimTest, ChecksAskedFromAnotherThreadWhileFramesMoveTheClockAreAllAnswered) {
+    FirebaseSim sim("");
+    sim.SetCheckScript({.delaySeconds = 0.001});
+    constexpr int kChecks = 200;
+    std::vector<Engine::Task<DependencyStatus>> checks;
+    std::atomic<bool> asked = false;
+    std::thread asker([&] {
+        for (int i = 0; i < kChecks; ++i)
+            checks.push_back(sim.CheckAndFixDependenciesAsync());
+        asked = true;
+    });
+    double now = 0;
+    while (!asked)
+        sim.SetNow(now += 0.0001);
+    asker.join();
+    sim.SetNow(now + 1);
+    for (const auto& check : checks)
+        EXPECT_TRUE(check.IsCompleted());
+}
+
+TEST(FacebookSimTest, InitCallbacksRunOnceTheClockPassesTheDelayAndLaterOnesAtOnce) {
+    Platform::Social::FacebookSim sim;
+    sim.SetInitScript({.delaySeconds = 1});
+    std::vector<std::string> ran;
+    sim.Init([&] { ran.push_back("first"); });
+    sim.SetNow(0.5);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(sim.IsInitialized());
+    sim.SetNow(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(sim.IsInitialized());
+    sim.SetNow(2);
+    EXPECT_EQ(ran.size(), 1u);
+    sim.Init([&] { ran.push_back("second"); });
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    // A script that never initialises leaves the callbacks of an SDK already initialised waiting for
+    // the next move of the clock only.
+    sim.SetInitScript({.never = true});
+    sim.Init([&] { ran.push_back("third"); });
+    EXPECT_EQ(ran.size(), 2u);
+    sim.SetNow(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST(FunctionsHostTest, CallsAreJournalledAndAnsweredOnTheHostsThreadAsScripted) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "platform/notifications/NotificationTraySim.h"
 
 namespace {
@@ -43,6 +44,34 @@ protected:
     std::filesystem::path folder;
     system_clock::time_point now = sys_days{year{2026} / 3 / 1} + hours{9};
 };
+
+TEST_F(NotificationTraySimTest, TheDevicesTrayFollowsTheDataFolderUnlessOneIsInstalled) {
+    NotificationTraySim::SetDevice(nullptr);
+    Engine::Application::SetPersistentDataPath(folder / "a");
+    NotificationTraySim& first = NotificationTraySim::Device();
+    // The device's tray runs by the wall clock: an entry far ahead of it stays scheduled.
+    NotificationRecord later;
+    later.FireTime = system_clock::now() + hours(24 * 365);
+    const int id = first.Schedule(later, "Reminders");
+    EXPECT_EQ(&NotificationTraySim::Device(), &first);
+    // The same folder set again keeps the tray.
+    Engine::Application::SetPersistentDataPath(folder / "a");
+    EXPECT_EQ(&NotificationTraySim::Device(), &first);
+    // Another folder: another device's tray; back in the first folder the tray is read from it again.
+    Engine::Application::SetPersistentDataPath(folder / "b");
+    EXPECT_TRUE(NotificationTraySim::Device().Scheduled().empty());
+    Engine::Application::SetPersistentDataPath(folder / "a");
+    EXPECT_EQ(Ids(NotificationTraySim::Device().Scheduled()), (std::vector<int>{id}));
+    // An installed tray is the device's from the next call on, and only until it is taken out.
+    NotificationTraySim installed(folder / "installed", Clock());
+    NotificationTraySim::SetDevice(&installed);
+    EXPECT_EQ(&NotificationTraySim::Device(), &installed);
+    EXPECT_EQ(&NotificationTraySim::Device(), &installed);
+    NotificationTraySim::SetDevice(nullptr);
+    EXPECT_NE(&NotificationTraySim::Device(), &installed);
+    NotificationTraySim::SetDevice(nullptr);
+    Engine::Application::SetPersistentDataPath({});
+}
 
 TEST_F(NotificationTraySimTest, TheClockMovesDueEntriesToTheTrayAndRaisesOneReceivedCallbackEach) {
     NotificationTraySim tray(folder, Clock());
