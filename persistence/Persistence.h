@@ -405,7 +405,8 @@ private:
 
     /// A flush entered on the main thread: stamps the model and writes its JSON text here, while a
     /// thread of the flush's own encrypts each piece of the text as it is made and writes it to the
-    /// disk. OnFlush is raised once the text is complete; the file is on disk when this returns.
+    /// disk. OnFlush is raised once that write has ended, so the file is on disk when its handlers run
+    /// and when this returns.
     Engine::Task<> FlushOnThisThread(bool forceUpload) {
         auto file = GameSaveFile();
         if (!file)
@@ -442,9 +443,10 @@ private:
         }
         queue.Close();
         writer.join();
+        // Raised whether or not the write succeeded: the flush's text stands either way.
+        RaiseOnFlushWithText(forceUpload, *file, std::move(text));
         if (writeFailure)
             return Engine::Task<>::FromException(writeFailure);
-        RaiseOnFlushWithText(forceUpload, *file, std::move(text));
         return Engine::Task<>::CompletedTask();
     }
 
