@@ -113,14 +113,16 @@ void WriteTheFloor(const std::filesystem::path& folder, const std::string& bytes
         throw std::runtime_error("the floor's folder could not be flushed");
 }
 
-/// A flush with unchanged preferences and, in the same run and alternating with it, the floor for a
-/// file of the same size; the ratio is what the flush costs beyond the disk. The argument scales the
+/// A flush with unchanged preferences and, in the same run and alternating with it, the floor for the
+/// same bytes; the ratio is what the flush costs beyond the disk. The argument scales the
 /// active player's save (1, 10 and 100 times).
 void FlushPairedWithTheFloor(benchmark::State& state) {
     BenchFolder folder;
     auto persistence = FilledPersistence(static_cast<int>(state.range(0)));
     const auto saveFolder = Quorvane::Persistence::PersistenceFileManager::DefaultDirectory();
-    const std::string sameSize(std::filesystem::file_size(saveFolder / "ActiveSave.json"), 'x');
+    // The very bytes the flush writes (a fresh IV aside): a disk may take a run of one repeated byte
+    // faster than a cipher text of the same size.
+    const std::string sameSize = *Quorvane::Persistence::PersistenceFileManager::Read("ActiveSave.json");
     using Clock = std::chrono::steady_clock;
     Clock::duration flush{}, floor{};
     for (auto _ : state) {

@@ -286,7 +286,7 @@ private:
     };
 
     /// How much of the text a flush on the main thread writes before the writing thread takes it.
-    static constexpr std::size_t SnapshotPieceBytes = 64 * 1024;
+    static constexpr std::size_t SnapshotPieceBytes = 128 * 1024;
 
     struct MigrationCall {
         std::string json;
@@ -376,15 +376,20 @@ private:
     /// leaves the previous file.
     Engine::Task<> WriteSaveToDisk(Snapshot snapshot) {
         try {
-            bool handed = false;
-            WriteEncrypted(snapshot.sequence, [&](std::string_view& piece) {
-                piece = snapshot.text;
-                return !std::exchange(handed, true);
-            });
+            WriteEncrypted(snapshot.sequence, snapshot.text);
             return Engine::Task<>::CompletedTask();
         } catch (...) {
             return Engine::Task<>::FromException(std::current_exception());
         }
+    }
+
+    /// WriteEncrypted of a text in one piece.
+    void WriteEncrypted(std::uint64_t sequence, std::string_view text) {
+        bool handed = false;
+        WriteEncrypted(sequence, [&](std::string_view& piece) {
+            piece = text;
+            return !std::exchange(handed, true);
+        });
     }
 
     /// Writes the snapshot numbered `sequence` whose JSON text the pieces join into, unless a newer
@@ -415,34 +420,58 @@ private:
         const std::uint64_t sequence = ++snapshotCounter;
         TextPieceQueue queue;
         std::exception_ptr writeFailure;
-        std::thread writer([&] {
-            try {
-                TextPieceQueue::Piece current;
-                WriteEncrypted(sequence, [&](std::string_view& piece) {
-                    if (!queue.Pop(current))
-                        return false;
-                    piece = *current;
-                    return true;
-                });
-            } catch (...) {
-                writeFailure = std::current_exception();
-            }
-            queue.Stop();
-        });
+        // The thread starts with the second piece: a save whose text is one piece is written here, as a
+        // thread would cost more than it saves.
+        std::optional<std::thread> writer;
+        auto startWriter = [&] {
+            writer.emplace([&] {
+                try {
+                    TextPieceQueue::Piece current;
+                    WriteEncrypted(sequence, [&](std::string_view& piece) {
+                        if (!queue.Pop(current))
+                            return false;
+                        piece = *current;
+                        return true;
+                    });
+                } catch (...) {
+                    writeFailure = std::current_exception();
+                }
+                queue.Stop();
+            });
+        };
         auto text = std::make_shared<FlushedText>();
+        TextPieceQueue::Piece first;
         try {
             JsonTextWriter::WriteInPieces(*file, SnapshotPieceBytes, [&](std::string&& written) {
                 auto piece = std::make_shared<const std::string>(std::move(written));
                 text->Add(piece);
+                if (!first) {
+                    first = piece;
+                    return;
+                }
+                if (!writer) {
+                    queue.Push(first);
+                    startWriter();
+                }
                 queue.Push(std::move(piece));
             });
         } catch (...) {
-            queue.Abandon();
-            writer.join();
+            if (writer) {
+                queue.Abandon();
+                writer->join();
+            }
             return Engine::Task<>::FromException(std::current_exception());
         }
-        queue.Close();
-        writer.join();
+        if (writer) {
+            queue.Close();
+            writer->join();
+        } else if (first) {
+            try {
+                WriteEncrypted(sequence, *first);
+            } catch (...) {
+                writeFailure = std::current_exception();
+            }
+        }
         // Raised whether or not the write succeeded: the flush's text stands either way.
         RaiseOnFlushWithText(forceUpload, *file, std::move(text));
         if (writeFailure)
