@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -23,7 +24,6 @@ namespace {
 using namespace SaveBench;
 using Quorvane::Threading::MainThread;
 
-constexpr std::size_t SaveBytes = 50 * 1024;
 const std::string Uid = "bench-user";
 
 /// The platform sign-in, always connected: the benchmark measures the transfer, not the sign-in.
@@ -44,13 +44,18 @@ private:
     Engine::Event<AuthState> change;
 };
 
-/// The active player's save, grown with sent analytics events until its model's text is 50 KB.
-void FillTo50KB(GameSaveData& save) {
+/// The active player's save, grown with sent analytics events until its model's text is `bytes` long.
+void FillTo(GameSaveData& save, std::size_t bytes) {
     FillLikeAnActivePlayer(save);
     int event = 0;
-    while (Quorvane::Persistence::JsonTextWriter::Write(save).size() < SaveBytes)
-        for (int i = 0; i < 50; ++i)
-            save.AnalyticsModel->UniqueAnalyticsSent.insert("bundle_offer_seen_" + Padded(event++, 5));
+    std::size_t size = Quorvane::Persistence::JsonTextWriter::Write(save).size();
+    while (size < bytes) {
+        // About 26 bytes a name: a step towards the size, measured again after each.
+        const std::size_t names = std::max<std::size_t>(50, (bytes - size) / 26 / 2);
+        for (std::size_t i = 0; i < names; ++i)
+            save.AnalyticsModel->UniqueAnalyticsSent.insert("bundle_offer_seen_" + Padded(event++, 7));
+        size = Quorvane::Persistence::JsonTextWriter::Write(save).size();
+    }
 }
 
 /// CPU time of the calling thread: what the main thread spends, without its waits.
@@ -62,14 +67,14 @@ std::chrono::nanoseconds ThreadCpuTime() {
 
 /// A signed-in device's cloud store over a local bucket, with the benchmark's thread as the main thread.
 struct CloudBench {
-    CloudBench() : folder("velmora-cloud-bench") {
+    explicit CloudBench(std::size_t saveBytes) : folder("velmora-cloud-bench") {
         Engine::Runtime::Reset();
         MainThread::ResetForTests();
         MainThread::Initialize();
         Quorvane::Persistence::PersistenceFileManager::Initialize(folder.Path() / "saves");
         persistence = MakePersistence();
         persistence->Load(AppVersion, false).Result();
-        FillTo50KB(*persistence->GameSaveFile()->Model());
+        FillTo(*persistence->GameSaveFile()->Model(), saveBytes);
         bucket = std::make_unique<Platform::Storage::FolderObjectStore>(folder.Path() / "cloud",
                                                                         [] { return Uid; });
         storage.Initialize(bucket.get());
@@ -99,11 +104,39 @@ struct CloudBench {
     /// time of what a frame would run: the call and the drains of the main thread's queue, not the
     /// polling between them.
     bool Upload(std::chrono::nanoseconds& frameWork) {
+        auto start = ThreadCpuTime();
+        Engine::Task<bool> upload = store->UploadSaveAsync(Options());
+        frameWork += ThreadCpuTime() - start;
+        return Finish(upload, frameWork);
+    }
+
+    /// The upload a flush makes: the flush, and the upload asked for while its flush event is raised, as
+    /// the cloud save model asks for it. Adds to `frameWork` what the upload costs the main thread beyond
+    /// the flush (the call and the drains), and to `flushWork` the flush's own time on this thread.
+    bool FlushAndUpload(std::chrono::nanoseconds& frameWork, std::chrono::nanoseconds& flushWork) {
+        std::optional<Engine::Task<bool>> upload;
+        std::chrono::nanoseconds uploadCall{0};
+        auto token = persistence->OnFlush().Add([&](bool) {
+            const auto start = ThreadCpuTime();
+            upload = store->UploadSaveAsync(Options());
+            uploadCall = ThreadCpuTime() - start;
+        });
+        const auto start = ThreadCpuTime();
+        persistence->Flush(false).Result();
+        flushWork += ThreadCpuTime() - start - uploadCall;
+        frameWork += uploadCall;
+        persistence->OnFlush().Remove(token);
+        return upload && Finish(*upload, frameWork);
+    }
+
+    static CloudPersistenceUploadOptions Options() {
         CloudPersistenceUploadOptions options;
         options.IgnoreCooldown = true;
+        return options;
+    }
+
+    bool Finish(Engine::Task<bool>& upload, std::chrono::nanoseconds& frameWork) {
         auto start = ThreadCpuTime();
-        Engine::Task<bool> upload = store->UploadSaveAsync(options);
-        frameWork += ThreadCpuTime() - start;
         while (!upload.IsCompleted()) {
             std::this_thread::sleep_for(std::chrono::microseconds(20));
             start = ThreadCpuTime();
@@ -121,22 +154,43 @@ struct CloudBench {
     std::shared_ptr<CloudPersistence> store;
 };
 
-/// The snapshot alone: the part of an upload that runs on the main thread before the workers take over.
-void SnapshotA50KBSave(benchmark::State& state) {
-    CloudBench bench;
+/// The save sizes measured: an active player's 50 KB, and saves of 0.5 MB and 5 MB.
+void SaveSizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(50 * 1024)->Arg(512 * 1024)->Arg(5 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+}
+
+/// The snapshot alone, taken outside a flush: the model's text written on the main thread.
+void SnapshotASave(benchmark::State& state) {
+    CloudBench bench(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         CloudPersistence::Snapshot snapshot = bench.store->TakeSnapshot();
         benchmark::DoNotOptimize(snapshot.modelJson.data());
     }
     state.counters["json_bytes"] = static_cast<double>(bench.store->TakeSnapshot().modelJson.size());
 }
-BENCHMARK(SnapshotA50KBSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(SnapshotASave)->Apply(SaveSizes);
 
-/// Snapshot, gzip at level 9 and upload of a 50 KB save, from the call to the written object: the wall
-/// time is the total; "main_thread_ms" is the CPU time the main thread spent on it (the snapshot, the
-/// stamp and its polling), "frame_work_ms" the part of it a frame would pay (the snapshot and the stamp).
-void SnapshotGzipAndUploadA50KBSave(benchmark::State& state) {
-    CloudBench bench;
+/// Per upload, in milliseconds.
+void ReportUploads(benchmark::State& state, CloudBench& bench, std::chrono::nanoseconds mainThread,
+                   std::chrono::nanoseconds frameWork) {
+    const auto perUpload = [&](std::chrono::nanoseconds total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["main_thread_ms"] = perUpload(mainThread);
+    state.counters["frame_work_ms"] = perUpload(frameWork);
+    state.counters["json_bytes"] = static_cast<double>(bench.store->TakeSnapshot().modelJson.size());
+    const auto object = bench.folder.Path() / "cloud" / "user" / Uid / ("CloudSave_" + Uid + ".json.gzip");
+    state.counters["gzip_bytes"] =
+        std::filesystem::exists(object) ? static_cast<double>(std::filesystem::file_size(object)) : 0.0;
+}
+
+/// Snapshot, gzip at level 9 and upload of a save, asked for outside a flush (as keeping the local
+/// save in a conflict does), from the call to the written object: the wall time is the total;
+/// "main_thread_ms" is the CPU time the main thread spent on it (the snapshot, the stamp and its
+/// polling), "frame_work_ms" the part of it a frame would pay (the snapshot and the stamp).
+void SnapshotGzipAndUploadASave(benchmark::State& state) {
+    CloudBench bench(static_cast<std::size_t>(state.range(0)));
     std::chrono::nanoseconds frameWork{0};
     if (!bench.Upload(frameWork)) {
         state.SkipWithError("the first upload was not written");
@@ -153,18 +207,36 @@ void SnapshotGzipAndUploadA50KBSave(benchmark::State& state) {
             return;
         }
     }
-    const auto perUpload = [&](std::chrono::nanoseconds total) {
-        return std::chrono::duration<double, std::milli>(total).count() /
-               static_cast<double>(state.iterations());
-    };
-    state.counters["main_thread_ms"] = perUpload(mainThread);
-    state.counters["frame_work_ms"] = perUpload(frameWork);
-    state.counters["json_bytes"] = static_cast<double>(bench.store->TakeSnapshot().modelJson.size());
-    const auto object = bench.folder.Path() / "cloud" / "user" / Uid / ("CloudSave_" + Uid + ".json.gzip");
-    state.counters["gzip_bytes"] =
-        std::filesystem::exists(object) ? static_cast<double>(std::filesystem::file_size(object)) : 0.0;
+    ReportUploads(state, bench, mainThread, frameWork);
 }
-BENCHMARK(SnapshotGzipAndUploadA50KBSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SnapshotGzipAndUploadASave)->Apply(SaveSizes)->UseRealTime();
+
+/// The ordinary upload: a flush, and the upload its flush event asks for. The wall time is the total
+/// of both; "frame_work_ms" is what the upload adds to the main thread's frames beyond the flush,
+/// "flush_ms" the flush's own time on the main thread.
+void FlushThenGzipAndUploadASave(benchmark::State& state) {
+    CloudBench bench(static_cast<std::size_t>(state.range(0)));
+    std::chrono::nanoseconds frameWork{0}, flushWork{0};
+    if (!bench.FlushAndUpload(frameWork, flushWork)) {
+        state.SkipWithError("the first upload was not written");
+        return;
+    }
+    std::chrono::nanoseconds mainThread{0};
+    frameWork = flushWork = std::chrono::nanoseconds{0};
+    for (auto _ : state) {
+        const auto cpu = ThreadCpuTime();
+        const bool written = bench.FlushAndUpload(frameWork, flushWork);
+        mainThread += ThreadCpuTime() - cpu;
+        if (!written) {
+            state.SkipWithError("an upload was not written");
+            return;
+        }
+    }
+    ReportUploads(state, bench, mainThread - flushWork, frameWork);
+    state.counters["flush_ms"] = std::chrono::duration<double, std::milli>(flushWork).count() /
+                                 static_cast<double>(state.iterations());
+}
+BENCHMARK(FlushThenGzipAndUploadASave)->Apply(SaveSizes)->UseRealTime();
 
 }  // namespace
 

@@ -71,8 +71,10 @@ inline std::string Padded(int value, int width) {
 }
 
 /// Fills the save as a player some weeks into the game would have it: six restaurants opened, a few
-/// hundred stages played, a long purchase log and the analytics events already sent.
-inline void FillLikeAnActivePlayer(GameSaveData& save) {
+/// hundred stages played, a long purchase log and the analytics events already sent. `scale` multiplies
+/// the inventory, the purchase log, the sent events and the stages, for saves ten or a hundred times as
+/// large.
+inline void FillLikeAnActivePlayer(GameSaveData& save, int scale = 1) {
     const auto now = std::chrono::system_clock::now();
 
     auto& player = *save.PlayerModel;
@@ -89,9 +91,9 @@ inline void FillLikeAnActivePlayer(GameSaveData& save) {
         wallet.Current = 1500 + map * 48211;
         wallet.TotalEarned = wallet.Current * 3;
     }
-    for (int item = 0; item < 120; ++item)
+    for (int item = 0; item < 120 * scale; ++item)
         player.Inventory()->Items["booster_" + Padded(item, 3)] = item % 7 + 1;
-    for (int purchase = 0; purchase < 110; ++purchase) {
+    for (int purchase = 0; purchase < 110 * scale; ++purchase) {
         player.IAPData()->CompletePurchases.push_back(CompletePurchaseData(
             "com.quorvane.velmora.gems_pack_" + std::to_string(purchase % 6),
             "GPA.3345-" + Padded(purchase * 7919 % 10000, 4) + "-" + Padded(purchase * 104729 % 10000, 4) +
@@ -102,7 +104,7 @@ inline void FillLikeAnActivePlayer(GameSaveData& save) {
     player.IAPData()->PendingPurchases.back().UpdateTransactionId("GPA.3345-0001-0002-00003");
     player.IAPData()->LimitedTimeOffers.resize(24);
 
-    for (int event = 0; event < 700; ++event)
+    for (int event = 0; event < 700 * scale; ++event)
         save.AnalyticsModel->UniqueAnalyticsSent.insert("stage_complete_r" + std::to_string(event % 6) +
                                                         "_s" + Padded(event, 3) + "_first");
 
@@ -112,11 +114,13 @@ inline void FillLikeAnActivePlayer(GameSaveData& save) {
         session.Tutorial->Steps.emplace_back("TutorialStep" + Padded(step, 2), step < 36);
     for (int achievement = 0; achievement < 80; ++achievement)
         session.AchievementData->CompletedAchievementIds.insert(achievement * 3);
-    for (int stage = 0; stage < 360; ++stage)
+    const int stages = 360 * scale;
+    const int completed = stages - 30;
+    for (int stage = 0; stage < stages; ++stage)
         session.StageManagerData->Stages.push_back(
-            StageData(stage, stage < 330 ? StageProgress::Completed : StageProgress::Unlocked, 1 + stage % 4,
-                      stage < 330 ? 3 : 0));
-    session.StageManagerData->HighestStage = 329;
+            StageData(stage, stage < completed ? StageProgress::Completed : StageProgress::Unlocked,
+                      1 + stage % 4, stage < completed ? 3 : 0));
+    session.StageManagerData->HighestStage = completed - 1;
     session.RestaurantManagerData->HighestUnlockedRestaurant = 5;
     for (int restaurant = 0; restaurant < 6; ++restaurant) {
         session.RecipesUnlockedProgressData->Recipes[restaurant] = RecipesUnlockedData(24, 6);

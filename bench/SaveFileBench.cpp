@@ -25,12 +25,15 @@ namespace {
 
 using namespace SaveBench;
 
-/// A loaded persistence holding the filled save, written once.
-std::unique_ptr<::Persistence> FilledPersistence() {
+/// A loaded persistence holding the filled save (`scale` times the active player's), written once.
+std::unique_ptr<::Persistence> FilledPersistence(int scale = 1) {
     auto persistence = MakePersistence();
     persistence->Load(AppVersion, false).Result();
-    FillLikeAnActivePlayer(*persistence->GameSaveFile()->Model());
+    FillLikeAnActivePlayer(*persistence->GameSaveFile()->Model(), scale);
     persistence->Flush(false).Result();
+    // Loaded again, as a returning player's save is: its records are laid out in memory as reading the
+    // file lays them out, not as the filling above scattered them.
+    persistence->Load(AppVersion, false).Result();
     return persistence;
 }
 
@@ -58,10 +61,10 @@ void LoadARealisticSave(benchmark::State& state) {
 BENCHMARK(LoadARealisticSave)->Unit(benchmark::kMillisecond);
 
 /// The part of a flush that is not the disk: the version stamp, the JSON text and the encryption, as a
-/// flush makes them.
+/// flush makes them, for the active player's save and one ten and a hundred times as large.
 void SerializeAndEncryptARealisticSave(benchmark::State& state) {
     BenchFolder folder;
-    auto persistence = FilledPersistence();
+    auto persistence = FilledPersistence(static_cast<int>(state.range(0)));
     auto file = persistence->GameSaveFile();
     Quorvane::Persistence::StringCryptographer cryptographer;
     for (auto _ : state) {
@@ -70,7 +73,7 @@ void SerializeAndEncryptARealisticSave(benchmark::State& state) {
         benchmark::DoNotOptimize(text.data());
     }
 }
-BENCHMARK(SerializeAndEncryptARealisticSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(SerializeAndEncryptARealisticSave)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 /// The disk part of a flush: the companion written and flushed, renamed over the save, the folder flushed.
 void WriteTheEncryptedSaveToDisk(benchmark::State& state) {
@@ -110,13 +113,16 @@ void WriteTheFloor(const std::filesystem::path& folder, const std::string& bytes
         throw std::runtime_error("the floor's folder could not be flushed");
 }
 
-/// A flush with unchanged preferences and, in the same run and alternating with it, the floor for a
-/// file of the same size; the ratio is what the flush costs beyond the disk.
+/// A flush with unchanged preferences and, in the same run and alternating with it, the floor for the
+/// same bytes; the ratio is what the flush costs beyond the disk. The argument scales the
+/// active player's save (1, 10 and 100 times).
 void FlushPairedWithTheFloor(benchmark::State& state) {
     BenchFolder folder;
-    auto persistence = FilledPersistence();
+    auto persistence = FilledPersistence(static_cast<int>(state.range(0)));
     const auto saveFolder = Quorvane::Persistence::PersistenceFileManager::DefaultDirectory();
-    const std::string sameSize(std::filesystem::file_size(saveFolder / "ActiveSave.json"), 'x');
+    // The very bytes the flush writes (a fresh IV aside): a disk may take a run of one repeated byte
+    // faster than a cipher text of the same size.
+    const std::string sameSize = *Quorvane::Persistence::PersistenceFileManager::Read("ActiveSave.json");
     using Clock = std::chrono::steady_clock;
     Clock::duration flush{}, floor{};
     for (auto _ : state) {
@@ -134,8 +140,9 @@ void FlushPairedWithTheFloor(benchmark::State& state) {
     state.counters["flush_us"] = perIteration(flush);
     state.counters["floor_us"] = perIteration(floor);
     state.counters["flush_per_floor"] = perIteration(flush) / perIteration(floor);
+    state.counters["file_bytes"] = static_cast<double>(sameSize.size());
 }
-BENCHMARK(FlushPairedWithTheFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlushPairedWithTheFloor)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

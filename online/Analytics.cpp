@@ -3,11 +3,17 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/WallClock.h"
 #include "foundation/json/SerializableDateTime.h"
+#include "online/AnalyticsManager.h"
 
 Analytics::Analytics(AnalyticsData* data) : data(data) {
     if (data == nullptr)
         throw Engine::ArgumentNullException("analytics");
     data->AdoptEarlierKeys();
+    // The set of sent events keeps only the names a report can still send. Any other (names of earlier
+    // builds, or anything else a save was made to hold) can never be sent again, so forgetting it sends
+    // nothing twice, while keeping it would let the set grow without bound and be written by every flush.
+    std::erase_if(data->UniqueAnalyticsSent,
+                  [](const std::string& name) { return !AnalyticsManager::IsOncePerSaveEvent(name); });
     lastTimePlayedUtc = data->LastTimePlayedUtc;
 }
 

@@ -1,6 +1,9 @@
 #include "online/AnalyticsManager.h"
 
+#include <algorithm>
 #include <ctime>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -319,6 +322,42 @@ void AnalyticsManager::TutorialBegin() {
     }
 #include "online/AnalyticsTutorialSteps.inc"
 #undef VELMORA_TUTORIAL_STEP
+
+bool AnalyticsManager::IsOncePerSaveEvent(std::string_view name) {
+    static const std::set<std::string, std::less<>> named = [] {
+        std::set<std::string, std::less<>> names = {
+            "tuto_begin",          "stage_start",         "stage_win",
+            "stage_win_all_stars", "stage_lose",          "stage_replay",
+            "coins_doubled",       "refuse_double_coins", "last_push",
+            "refuse_last_push",    "second_chance",       "refuse_second_chance",
+            "random_reward",       "random_reward_open",  "random_reward_close",
+            "ad_started",          "ad_rewarded",         "ad_fail"};
+#define VELMORA_TUTORIAL_STEP(Operation, stepName) names.insert(stepName);
+#include "online/AnalyticsTutorialSteps.inc"
+#undef VELMORA_TUTORIAL_STEP
+        return names;
+    }();
+    if (named.contains(name))
+        return true;
+    // Names made of a number: a stage's, a step's, a count of ads.
+    for (std::string_view prefix : {"stage_start_", "stage_win_", "stage_win_all_stars_", "stage_lose_",
+                                    "stage_replay_", "ads_watched_", "tuto_upgrade_", "tuto_objectives_"}) {
+        if (!name.starts_with(prefix))
+            continue;
+        std::string_view number = name.substr(prefix.size());
+        if (number.starts_with('-'))
+            number.remove_prefix(1);
+        if (!number.empty() &&
+            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    // Names made of an ad's source.
+    for (std::string_view prefix : {"ad_started_", "ad_rewarded_"}) {
+        if (name.starts_with(prefix) && name.size() > prefix.size())
+            return true;
+    }
+    return false;
+}
 
 void AnalyticsManager::TutorialEndCore() {
     Simple("tuto_end_core", FS, false, true);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "foundation/json/SemanticVersion.h"
@@ -79,6 +80,9 @@ public:
     void SendEvent(const std::string& eventName, Params customParams, Analytics listeners);
     /// As SendEvent, unless the event was already sent for the loaded save; marks it sent first.
     void SendUniqueEvent(const std::string& eventName, Params customParams, Analytics listeners);
+    /// Whether some report of the catalogue sends an event of this name once per save: the names a
+    /// save's set of sent events must keep, as the event could otherwise be sent again.
+    static bool IsOncePerSaveEvent(std::string_view name);
     /// A new parameter map.
     static Params CreateEmptyParams() { return {}; }
     static Analytics GetDefaultListeners() { return FS; }

@@ -203,15 +203,22 @@ CloudPersistence::Snapshot CloudPersistence::TakeSnapshot() const {
     snapshot.target = persistence.GameSaveFile();
     if (!snapshot.target || !snapshot.target->Model())
         return snapshot;
-    snapshot.modelJson = Quorvane::Persistence::JsonTextWriter::Write(*snapshot.target->Model());
+    // A flush has just written the model as it stands: its text is taken apart on the worker.
+    snapshot.flushed = persistence.FlushingText();
+    if (!snapshot.flushed)
+        snapshot.modelJson = Quorvane::Persistence::JsonTextWriter::Write(*snapshot.target->Model());
     if (auto* metadata = snapshot.target->Metadata())
         snapshot.metadata = *metadata;
     return snapshot;
 }
 
 Engine::Task<bool> CloudPersistence::UploadSaveAsync(CloudPersistenceUploadOptions options) {
+    // Most flushes come within the cooldown of the last upload: they are refused (silently, as the guard
+    // on the worker would) before the main thread takes a snapshot for nothing.
+    if (!options.IgnoreCooldown && SaveUploadOnCooldown())
+        return Engine::Task<bool>::FromResult(false);
     Snapshot snapshot = TakeSnapshot();
-    if (snapshot.modelJson.empty())
+    if (snapshot.Empty())
         return Engine::Task<bool>::FromResult(false);
     return TaskRunner::Instance().Run(
         [hold = HoldForTransfer(), this, snapshot = std::move(snapshot), options]() mutable {
@@ -253,6 +260,10 @@ CloudPersistence::Hold CloudPersistence::HoldForTransfer() {
 
 Engine::Task<bool> CloudPersistence::RunSend(Hold, Snapshot snapshot, CloudPersistenceUploadOptions options) {
     co_await Semaphore().WaitAsync();
+    if (snapshot.flushed) {
+        co_await ResumeOnWorker{};
+        snapshot.Resolve();
+    }
     bool result = false;
     std::shared_ptr<SaveFile> foreign;
     try {
@@ -404,6 +415,7 @@ Engine::Task<> CloudPersistence::ReplaceUnreadableCloudSave() {
         std::move(bytes));
     Snapshot snapshot = co_await SnapshotOnMainThread();
     co_await ResumeOnWorker{};
+    snapshot.Resolve();
     if (snapshot.modelJson.empty())
         throw Engine::InvalidOperationException("No local save to replace the unreadable cloud save.");
     co_await DoUploadCloudSave(std::move(snapshot));

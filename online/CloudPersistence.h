@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "foundation/json/SemanticVersion.h"
@@ -48,6 +49,16 @@ public:
         std::optional<Quorvane::Persistence::GameSaveMetadata> metadata;
         /// The save whose stamp an upload renews (on the main thread); may be null.
         std::shared_ptr<SaveFile> target;
+        /// Taken during a flush: the text that flush wrote, whose model's text a worker takes out of it
+        /// (Resolve) in place of modelJson.
+        std::shared_ptr<const Quorvane::Persistence::FlushedText> flushed;
+
+        /// Sets modelJson from the flush's text, if the snapshot holds one.
+        void Resolve() {
+            if (flushed)
+                modelJson = std::exchange(flushed, nullptr)->ModelText();
+        }
+        bool Empty() const { return modelJson.empty() && !flushed; }
     };
 
     /// What the store reads of the rest of the game.
@@ -75,9 +86,11 @@ public:
     bool DownloadFailed() const { return downloadFailed.load(); }
     bool SaveUploadOnCooldown() const;
 
-    /// The live save's snapshot; call on the main thread.
+    /// The live save's snapshot; call on the main thread. During a flush it is the flush's own text,
+    /// which costs the main thread nothing; otherwise the model's text is written here.
     Snapshot TakeSnapshot() const;
-    /// Takes the snapshot here (the main thread) and uploads it on a worker.
+    /// Takes the snapshot here (the main thread) and uploads it on a worker. An upload on cooldown is
+    /// refused at once, before any snapshot.
     Engine::Task<bool> UploadSaveAsync(CloudPersistenceUploadOptions options);
     /// The guarded upload of a snapshot; true only when the object was written.
     Engine::Task<bool> SendCloudSave(Snapshot snapshot, CloudPersistenceUploadOptions options);

@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/SemanticVersion.h"
+#include "persistence/FlushedText.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/migrations/IGameSaveMigration.h"
 #include "persistence/records/GameSaveData.h"
@@ -24,6 +25,10 @@ public:
     /// Raised by Flush with its forceUpload flag, on the main thread, once the save's write has started;
     /// not raised when no save is loaded.
     virtual Engine::Event<bool>& OnFlush() = 0;
+    /// While OnFlush is raised for a flush entered on the main thread: the text that flush wrote, whose
+    /// model is the live save's as it stands then (nothing ran in between), so a handler need not write
+    /// the model again. Null at any other time.
+    virtual std::shared_ptr<const FlushedText> FlushingText() const { return nullptr; }
     /// The loaded save; null before the first load, after Delete, and while Overwrite writes.
     virtual std::shared_ptr<::Quorvane::Persistence::GameSaveFile<T>> GameSaveFile() const = 0;
     /// The version the last load reported (the save's version before migration); logs an error when no

@@ -1,29 +1,39 @@
 #include "persistence/JsonTextWriter.h"
 
+#include <utility>
+
 namespace Quorvane::Persistence {
 namespace {
 
 // Whether the text is written between quotes as it stands: printable ASCII without a quote or a
 // backslash. Anything else (control characters, UTF-8, invalid bytes) is escaped by the library.
 bool IsPlain(std::string_view text) {
+    // No early exit: the loop over a whole text vectorises, and texts are short and nearly always plain.
+    bool escaped = false;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\')
-            return false;
+        escaped |= (byte < 0x20) | (byte >= 0x7F) | (byte == '"') | (byte == '\\');
     }
-    return true;
+    return !escaped;
 }
 
 }  // namespace
+
+void JsonTextWriter::HandPiece(std::string& out) {
+    const Pieces& pieces = CurrentPieces();
+    std::string next;
+    next.reserve(pieces.pieceBytes + pieces.pieceBytes / 4);
+    (*pieces.sink)(std::exchange(out, std::move(next)));
+}
 
 void JsonTextWriter::AppendString(std::string_view text, std::string& out) {
     if (!IsPlain(text)) {
         out += Json::Dump(Json::Value(std::string(text)));
         return;
     }
-    out += '"';
-    out += text;
-    out += '"';
+    const std::size_t at = out.size();
+    out.append(text.size() + 2, '"');
+    text.copy(out.data() + at + 1, text.size());
 }
 
 void JsonTextWriter::AppendValue(const Json::Value& json, std::string& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -8,6 +9,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "foundation/json/IsoDateTimeConverter.h"
 #include "foundation/json/Json.h"
 #include "persistence/GameSaveFile.h"
 #include "persistence/records/GameSaveData.h"
@@ -24,6 +26,13 @@ public:
     /// The compact text of a value of any type Json::ToJson takes.
     template <class T>
     static std::string Write(const T& value);
+    /// Receives a piece of a text being written.
+    using PieceSink = std::function<void(std::string&& piece)>;
+    /// Write, handing the text to `sink` in pieces of about `pieceBytes` as it is made (between two
+    /// members or elements; the last piece may be shorter), so that a reader can take the start of a
+    /// large text while the rest is written. The pieces joined are Write's text.
+    template <class T>
+    static void WriteInPieces(const T& value, std::size_t pieceBytes, const PieceSink& sink);
     /// The compact text of a JSON value.
     static std::string Write(const Json::Value& json) {
         std::string out;
@@ -35,6 +44,24 @@ public:
 
 private:
     static void AppendString(std::string_view text, std::string& out);
+
+    /// The text WriteInPieces is writing on this thread, and where it hands its pieces.
+    struct Pieces {
+        const std::string* text = nullptr;
+        std::size_t pieceBytes = 0;
+        const PieceSink* sink = nullptr;
+    };
+    static Pieces& CurrentPieces() {
+        thread_local Pieces pieces;
+        return pieces;
+    }
+    /// Between two members or elements: hands the text written so far on when it makes a whole piece.
+    static void PieceBoundary(std::string& out) {
+        const Pieces& pieces = CurrentPieces();
+        if (pieces.text == &out && out.size() >= pieces.pieceBytes)
+            HandPiece(out);
+    }
+    static void HandPiece(std::string& out);
 
     template <class Number>
     static void AppendNumber(Number value, std::string& out) {
@@ -74,6 +101,7 @@ private:
                         AppendString(field.name, out);
                         out += ':';
                         Append<M>(member, out);
+                        PieceBoundary(out);
                     }(),
                     ...);
             },
@@ -104,6 +132,11 @@ private:
             // Save records have a converter only to be told when they were read; they are written as
             // records.
             AppendRecord(value, out);
+        } else if constexpr (std::is_same_v<T, std::chrono::system_clock::time_point>) {
+            // The converter's ISO text, which never needs escaping, without a JSON value between.
+            out += '"';
+            out += Json::Converters::IsoDateTimeConverter::ToText(value);
+            out += '"';
         } else if constexpr (Detail::HasConverter<T>) {
             AppendValue(Json::JsonConverter<T>::Write(value), out);
         } else if constexpr (Detail::Record<T>) {
@@ -142,6 +175,7 @@ private:
                 out += ",\"value\":";
                 Append<typename T::mapped_type>(mapped, out);
                 out += '}';
+                PieceBoundary(out);
             }
             out += ']';
         } else if constexpr (Detail::SetContainer<T> || Detail::SequenceContainer<T>) {
@@ -152,6 +186,7 @@ private:
                     out += ',';
                 first = false;
                 Append<typename T::value_type>(element, out);
+                PieceBoundary(out);
             }
             out += ']';
         } else {
@@ -172,7 +207,27 @@ std::string JsonTextWriter::Write(const T& value) {
     return out;
 }
 
+template <class T>
+void JsonTextWriter::WriteInPieces(const T& value, std::size_t pieceBytes, const PieceSink& sink) {
+    std::string out;
+    out.reserve(pieceBytes + pieceBytes / 4);
+    Pieces& pieces = CurrentPieces();
+    const Pieces outer = pieces;
+    pieces = Pieces{&out, pieceBytes, &sink};
+    try {
+        AppendRoot(value, out);
+    } catch (...) {
+        pieces = outer;
+        throw;
+    }
+    pieces = outer;
+    if (!out.empty())
+        sink(std::move(out));
+}
+
 extern template std::string JsonTextWriter::Write(const GameSaveFile<GameSaveData>& value);
+extern template void JsonTextWriter::WriteInPieces(const GameSaveFile<GameSaveData>& value,
+                                                   std::size_t pieceBytes, const PieceSink& sink);
 extern template std::string JsonTextWriter::Write(const GameSaveData& value);
 
 }  // namespace Quorvane::Persistence

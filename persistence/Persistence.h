@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/SaveTextLoader.h"
+#include "persistence/TextPieceQueue.h"
 #include "persistence/crypto/IStringCryptographer.h"
 #include "persistence/crypto/StringCryptographer.h"
 #include "persistence/migrations/IGameSaveMigration.h"
@@ -71,6 +73,11 @@ public:
 
     Engine::Event<bool>& OnFlush() override { return onFlush; }
 
+    std::shared_ptr<const FlushedText> FlushingText() const override {
+        std::lock_guard lock(stateMutex);
+        return flushingText;
+    }
+
     std::shared_ptr<::Quorvane::Persistence::GameSaveFile<T>> GameSaveFile() const override {
         std::lock_guard lock(stateMutex);
         return gameSaveFile;
@@ -110,11 +117,7 @@ public:
         Engine::Task<> preferences = SavePreferences();
         Engine::Task<> write = Engine::Task<>::CompletedTask();
         if (mainThread->IsOnMainThread()) {
-            std::optional<Snapshot> snapshot = TakeSnapshot();
-            if (snapshot) {
-                write = WriteSaveToDisk(std::move(*snapshot));
-                RaiseOnFlush(forceUpload);
-            }
+            write = FlushOnThisThread(forceUpload);
         } else {
             Engine::Task<std::optional<Snapshot>> snapshotting = TakeSnapshotOnMainThread();
             std::optional<Snapshot> snapshot = co_await snapshotting;
@@ -282,6 +285,9 @@ private:
         std::string text;
     };
 
+    /// How much of the text a flush on the main thread writes before the writing thread takes it.
+    static constexpr std::size_t SnapshotPieceBytes = 128 * 1024;
+
     struct MigrationCall {
         std::string json;
         std::unique_ptr<T> model;
@@ -370,17 +376,125 @@ private:
     /// leaves the previous file.
     Engine::Task<> WriteSaveToDisk(Snapshot snapshot) {
         try {
-            const std::string text = cryptographer->Encrypt(snapshot.text);
-            std::lock_guard lock(writeMutex);
-            if (snapshot.sequence < lastWrittenSnapshot)
-                return Engine::Task<>::CompletedTask();
-            KeepNewerSaveAside();
-            PersistenceFileManager::WriteAllText(saveFileName, text);
-            lastWrittenSnapshot = snapshot.sequence;
+            WriteEncrypted(snapshot.sequence, snapshot.text);
             return Engine::Task<>::CompletedTask();
         } catch (...) {
             return Engine::Task<>::FromException(std::current_exception());
         }
+    }
+
+    /// WriteEncrypted of a text in one piece.
+    void WriteEncrypted(std::uint64_t sequence, std::string_view text) {
+        bool handed = false;
+        WriteEncrypted(sequence, [&](std::string_view& piece) {
+            piece = text;
+            return !std::exchange(handed, true);
+        });
+    }
+
+    /// Writes the snapshot numbered `sequence` whose JSON text the pieces join into, unless a newer
+    /// snapshot, an Overwrite or a Delete already reached the file. Each piece is encrypted as it comes
+    /// and the disk takes the cipher text while the next piece is made; neither text is held whole.
+    /// Throws what the write or the pieces threw, the previous file left as it was.
+    void WriteEncrypted(std::uint64_t sequence, const IStringCryptographer::TextPieces& pieces) {
+        std::lock_guard lock(writeMutex);
+        if (sequence < lastWrittenSnapshot)
+            return;
+        KeepNewerSaveAside();
+        PersistenceFileManager::WriteAllTextFrom(saveFileName,
+                                                 [&](const PersistenceFileManager::TextSink& sink) {
+                                                     cryptographer->EncryptPiecesTo(pieces, sink);
+                                                 });
+        lastWrittenSnapshot = sequence;
+    }
+
+    /// A flush entered on the main thread: stamps the model and writes its JSON text here, while a
+    /// thread of the flush's own encrypts each piece of the text as it is made and writes it to the
+    /// disk. OnFlush is raised once that write has ended, so the file is on disk when its handlers run
+    /// and when this returns.
+    Engine::Task<> FlushOnThisThread(bool forceUpload) {
+        auto file = GameSaveFile();
+        if (!file)
+            return Engine::Task<>::CompletedTask();
+        file->Model()->UpdateVersion(applicationVersion);
+        const std::uint64_t sequence = ++snapshotCounter;
+        TextPieceQueue queue;
+        std::exception_ptr writeFailure;
+        // The thread starts with the second piece: a save whose text is one piece is written here, as a
+        // thread would cost more than it saves.
+        std::optional<std::thread> writer;
+        auto startWriter = [&] {
+            writer.emplace([&] {
+                try {
+                    TextPieceQueue::Piece current;
+                    WriteEncrypted(sequence, [&](std::string_view& piece) {
+                        if (!queue.Pop(current))
+                            return false;
+                        piece = *current;
+                        return true;
+                    });
+                } catch (...) {
+                    writeFailure = std::current_exception();
+                }
+                queue.Stop();
+            });
+        };
+        auto text = std::make_shared<FlushedText>();
+        TextPieceQueue::Piece first;
+        try {
+            JsonTextWriter::WriteInPieces(*file, SnapshotPieceBytes, [&](std::string&& written) {
+                auto piece = std::make_shared<const std::string>(std::move(written));
+                text->Add(piece);
+                if (!first) {
+                    first = piece;
+                    return;
+                }
+                if (!writer) {
+                    queue.Push(first);
+                    startWriter();
+                }
+                queue.Push(std::move(piece));
+            });
+        } catch (...) {
+            if (writer) {
+                queue.Abandon();
+                writer->join();
+            }
+            return Engine::Task<>::FromException(std::current_exception());
+        }
+        if (writer) {
+            queue.Close();
+            writer->join();
+        } else if (first) {
+            try {
+                WriteEncrypted(sequence, *first);
+            } catch (...) {
+                writeFailure = std::current_exception();
+            }
+        }
+        // Raised whether or not the write succeeded: the flush's text stands either way.
+        RaiseOnFlushWithText(forceUpload, *file, std::move(text));
+        if (writeFailure)
+            return Engine::Task<>::FromException(writeFailure);
+        return Engine::Task<>::CompletedTask();
+    }
+
+    /// Raises OnFlush with the flush's text on offer to its handlers, when the span of the model in it
+    /// is certain.
+    void RaiseOnFlushWithText(bool forceUpload, const ::Quorvane::Persistence::GameSaveFile<T>& file,
+                              std::shared_ptr<FlushedText> text) {
+        static constexpr std::string_view Before = "{\"model\":";
+        const std::string after = file.Metadata()
+                                      ? ",\"metadata\":" + JsonTextWriter::Write(*file.Metadata()) + "}"
+                                      : std::string("}");
+        if (text->StartsWith(Before) && text->EndsWith(after)) {
+            text->SetModelSpan(Before.size(), after.size());
+            std::lock_guard lock(stateMutex);
+            flushingText = std::move(text);
+        }
+        RaiseOnFlush(forceUpload);
+        std::lock_guard lock(stateMutex);
+        flushingText.reset();
     }
 
     /// Holding writeMutex: when the loaded save was written by a newer version, copies its file to
@@ -416,6 +530,8 @@ private:
 
     Engine::Event<bool> onFlush;
     std::shared_ptr<::Quorvane::Persistence::GameSaveFile<T>> gameSaveFile;
+    /// The text of the flush whose OnFlush is being raised; guarded by stateMutex.
+    std::shared_ptr<const FlushedText> flushingText;
     const SemanticVersion applicationVersion;
     SemanticVersion loadedVersion;
     std::vector<std::shared_ptr<const IMigrationInfo>> migrationsInfo;

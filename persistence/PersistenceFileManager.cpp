@@ -96,9 +96,11 @@ void SyncFolder(const std::filesystem::path& folder,
         Fail("Can't flush the folder", folder, errno);
 }
 
-/// Writes through the companion: create it afresh, write it in full, flush it, rename it over the
-/// file, flush the folder. The companion is removed again when a step before the rename fails.
-void WriteThroughCompanion(const std::filesystem::path& full, std::string_view bytes,
+/// Writes through the companion: create it afresh, write in full what the source hands over, flush it,
+/// rename it over the file, flush the folder. The companion is removed again when a step before the
+/// rename fails, or the source throws.
+void WriteThroughCompanion(const std::filesystem::path& full,
+                           const PersistenceFileManager::TextSource& source,
                            const PersistenceFileManager::FileOperations& operations) {
     const std::filesystem::path folder = full.parent_path();
     std::error_code ec;
@@ -117,20 +119,42 @@ void WriteThroughCompanion(const std::filesystem::path& full, std::string_view b
         ::unlink(temp.c_str());
         Fail(what, temp, code);
     };
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const long n =
-            operations.write ? operations.write(file.Get(), data, left) : ::write(file.Get(), data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failAndRemove("Can't write", errno);
+    // The disk starts on what is written while the rest is still being made, so the flush at the end
+    // waits only for the tail; it is a hint, and the flush below is what makes the file durable.
+    constexpr off_t WritebackStep = 1 << 20;
+    off_t written = 0;
+    off_t writebackStart = 0;
+    auto write = [&](std::string_view piece) {
+        const char* data = piece.data();
+        std::size_t left = piece.size();
+        while (left > 0) {
+            const long n =
+                operations.write ? operations.write(file.Get(), data, left) : ::write(file.Get(), data, left);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                failAndRemove("Can't write", errno);
+            }
+            if (n == 0)
+                failAndRemove("Can't write", EIO);
+            data += n;
+            left -= static_cast<std::size_t>(n);
+            written += n;
         }
-        if (n == 0)
-            failAndRemove("Can't write", EIO);
-        data += n;
-        left -= static_cast<std::size_t>(n);
+        if (written - writebackStart >= WritebackStep) {
+            (void)::sync_file_range(file.Get(), writebackStart, written - writebackStart,
+                                    SYNC_FILE_RANGE_WRITE);
+            writebackStart = written;
+        }
+    };
+    try {
+        source(write);
+    } catch (const FileError&) {
+        throw;
+    } catch (...) {
+        file.Close();
+        ::unlink(temp.c_str());
+        throw;
     }
     if ((operations.syncFile ? operations.syncFile(file.Get()) : ::fsync(file.Get())) != 0)
         failAndRemove("Can't flush", errno);
@@ -146,6 +170,12 @@ void WriteThroughCompanion(const std::filesystem::path& full, std::string_view b
         Fail("Can't replace", full, code);
     }
     SyncFolder(folder, operations.syncFolder);
+}
+
+void WriteThroughCompanion(const std::filesystem::path& full, std::string_view bytes,
+                           const PersistenceFileManager::FileOperations& operations) {
+    WriteThroughCompanion(
+        full, [bytes](const PersistenceFileManager::TextSink& sink) { sink(bytes); }, operations);
 }
 
 /// The name, relative to the save folder, of a free time-stamped path beside full (whose name is file).
@@ -237,12 +267,16 @@ void PersistenceFileManager::Copy(const std::string& file, const std::string& de
 }
 
 void PersistenceFileManager::WriteAllText(const std::string& file, std::string_view text) {
+    WriteAllTextFrom(file, [text](const TextSink& sink) { sink(text); });
+}
+
+void PersistenceFileManager::WriteAllTextFrom(const std::string& file, const TextSource& source) {
     const std::filesystem::path full = GetFullPath(file);
     std::optional<FileError> failure;
     {
         std::lock_guard lock(writeSemaphore);
         try {
-            WriteThroughCompanion(full, text, fileOperations);
+            WriteThroughCompanion(full, source, fileOperations);
             return;
         } catch (const FileError& e) {
             failure.emplace(e);

@@ -46,6 +46,14 @@ public:
     /// folder is flushed. A failure (a full disk, any I/O error) is logged and thrown as IOException, and
     /// leaves the previous file as it was; a full disk also raises the one-time disk-full warning.
     static void WriteAllText(const std::string& file, std::string_view text);
+    /// Receives the text of a write piece by piece, in order.
+    using TextSink = std::function<void(std::string_view piece)>;
+    /// Hands the text of a write to the sink, piece by piece.
+    using TextSource = std::function<void(const TextSink& sink)>;
+    /// WriteAllText of the text the source hands over, written as it comes, so a text made a piece at a
+    /// time (an encryption, say) is never held whole. An exception of the source is thrown as it is,
+    /// after the companion was removed.
+    static void WriteAllTextFrom(const std::string& file, const TextSource& source);
     /// Removes the file when it exists. Throws IOException when it cannot be removed.
     static void Delete(const std::string& file);
     /// Recovery of an interrupted write: the companion's text, or none when there is no companion. A

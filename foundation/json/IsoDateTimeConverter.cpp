@@ -44,21 +44,43 @@ std::string IsoDateTimeConverter::ToText(system_clock::time_point value) {
     std::int64_t ticksOfDay = (ticks - dayStart).count();
     std::int64_t secondsOfDay = ticksOfDay / TicksPerSecond;
     std::int64_t fraction = ticksOfDay % TicksPerSecond;
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(secondsOfDay / 3600), static_cast<int>(secondsOfDay / 60 % 60),
-                  static_cast<int>(secondsOfDay % 60));
-    std::string text = buffer;
-    if (fraction != 0) {
-        char digits[16];
-        std::snprintf(digits, sizeof(digits), "%07lld", static_cast<long long>(fraction));
-        std::string fractionText = digits;
-        while (fractionText.back() == '0')
-            fractionText.pop_back();
-        text += "." + fractionText;
+    const int yearValue = static_cast<int>(date.year());
+    std::string text;
+    if (yearValue >= 0 && yearValue <= 9999) {
+        // Written digit by digit: saves hold many dates, and the formatted print is most of their cost.
+        char buffer[] = "0000-00-00T00:00:00";
+        auto put = [&buffer](int at, unsigned value, int width) {
+            for (int i = at + width - 1; i >= at; --i, value /= 10)
+                buffer[i] = static_cast<char>('0' + value % 10);
+        };
+        put(0, static_cast<unsigned>(yearValue), 4);
+        put(5, static_cast<unsigned>(date.month()), 2);
+        put(8, static_cast<unsigned>(date.day()), 2);
+        put(11, static_cast<unsigned>(secondsOfDay / 3600), 2);
+        put(14, static_cast<unsigned>(secondsOfDay / 60 % 60), 2);
+        put(17, static_cast<unsigned>(secondsOfDay % 60), 2);
+        text.assign(buffer, sizeof buffer - 1);
+    } else {
+        char buffer[64];
+        std::snprintf(buffer, sizeof(buffer), "%04d-%02u-%02uT%02d:%02d:%02d", yearValue,
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                      static_cast<int>(secondsOfDay / 3600), static_cast<int>(secondsOfDay / 60 % 60),
+                      static_cast<int>(secondsOfDay % 60));
+        text = buffer;
     }
-    return text + "Z";
+    if (fraction != 0) {
+        // Seven digits of ticks, trailing zeros dropped.
+        char digits[] = ".0000000";
+        auto value = static_cast<std::uint64_t>(fraction);
+        for (int i = 7; i >= 1; --i, value /= 10)
+            digits[i] = static_cast<char>('0' + value % 10);
+        std::size_t length = 8;
+        while (digits[length - 1] == '0')
+            --length;
+        text.append(digits, length);
+    }
+    text += 'Z';
+    return text;
 }
 
 system_clock::time_point IsoDateTimeConverter::FromText(std::string_view text) {

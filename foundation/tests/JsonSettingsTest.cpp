@@ -457,6 +457,33 @@ TEST(JsonDateTextTest, MalformedOrUnrepresentableDatesAreRejected) {
     EXPECT_EQ(IsoDateTimeConverter::ToText(std::chrono::system_clock::time_point{}), "1970-01-01T00:00:00Z");
 }
 
+TEST(JsonDateTextTest, WritesTheDateTheSecondsAndOnlyTheFractionDigitsThatCount) {
+    using Quorvane::Serialization::Json::Converters::IsoDateTimeConverter;
+    using std::chrono::system_clock;
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    struct Case {
+        std::int64_t ticks;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0, "1970-01-01T00:00:00Z"},
+        {1, "1970-01-01T00:00:00.0000001Z"},
+        {5'000'000, "1970-01-01T00:00:00.5Z"},
+        {-1'000'000, "1969-12-31T23:59:59.9Z"},
+        // 2024-02-29 13:07:09.1234560
+        {(19'782LL * 86'400 + 13 * 3'600 + 7 * 60 + 9) * 10'000'000 + 1'234'560,
+         "2024-02-29T13:07:09.123456Z"},
+        // 2200-12-31 23:59:59, near the end of the clock's range
+        {(84'371LL * 86'400 - 1) * 10'000'000, "2200-12-31T23:59:59Z"},
+    };
+    for (const Case& c : cases) {
+        const auto value =
+            system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(Ticks(c.ticks)));
+        EXPECT_EQ(IsoDateTimeConverter::ToText(value), c.text) << c.ticks;
+        EXPECT_EQ(IsoDateTimeConverter::FromText(c.text), value) << c.text;
+    }
+}
+
 TEST(JsonSerializationInitializerTest, CanBeCalledTwice) {
     Quorvane::Serialization::JsonSerializationInitializer::Initialize();
     Quorvane::Serialization::JsonSerializationInitializer::Initialize();

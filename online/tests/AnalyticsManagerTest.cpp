@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,8 +18,13 @@
 #include "online/FacebookManager.h"
 #include "online/GAAnalyticsManager.h"
 #include "online/tests/FakePersistence.h"
+#include "persistence/JsonTextWriter.h"
+#include "persistence/Persistence.h"
+#include "persistence/crypto/StringCryptographer.h"
+#include "persistence/migrations/VelmoraSaveMigration.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
 #include "persistence/remote_config/records/QuestManagerSettings.h"
+#include "persistence/tests/SaveFileTestSupport.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/social/FacebookSim.h"
 
@@ -418,6 +425,21 @@ TEST_P(AnalyticsCatalogueTest, EachOperationSendsItsEventsToItsServices) {
     EXPECT_EQ(Design(), c.design);
 }
 
+// A session's counters keep in the save's set only the names a report can still send: every name an
+// operation marks must be one of them, or the next session would send its event again.
+TEST_P(AnalyticsCatalogueTest, AnEventSentOncePerSaveStaysSentInTheNextSessionOverTheSave) {
+    const auto& c = GetParam();
+    c.report(*manager);
+    const std::set<std::string> marked = Sent();
+    ::Analytics nextSession(persistence.file->Model()->AnalyticsModel.get());
+    EXPECT_EQ(Sent(), marked);
+    firebase->ClearCapture();
+    c.report(*manager);
+    if (c.once) {
+        EXPECT_TRUE(Firebase().empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, AnalyticsCatalogueTest, ::testing::ValuesIn(Catalogue()),
                          [](const auto& info) { return info.param.label; });
 
@@ -628,6 +650,52 @@ TEST_F(AnalyticsManagerTest, ReportsFromAnotherThreadKeepTheOncePerSaveSetWhole)
     other.join();
     EXPECT_EQ(Sent().size(), 400u);
     EXPECT_EQ(Firebase().size(), 400u);
+}
+
+// Years of play (and earlier builds) can leave a save's set of sent events holding far more names than
+// any report sends: the save stays small from its next flush on, and nothing already sent goes again.
+TEST(AnalyticsSaveTest, AHugeSetOfSentEventsShrinksAtTheNextFlushAndNothingSentGoesAgain) {
+    SaveFileTesting::SaveEnvironment env;
+    const std::set<std::string> sendable = {"stage_win_3",   "stage_start_3", "ad_started_EnergyReward",
+                                            "ads_watched_5", "tuto_1_table",  "coins_doubled"};
+    {
+        Quorvane::Persistence::GameSaveFile<GameSaveData> old;
+        old.Model()->UpdateVersion(SemanticVersion{0, 20, 0});
+        auto& sent = old.Model()->AnalyticsModel->UniqueAnalyticsSent;
+        for (int i = 0; i < 100'000; ++i)
+            sent.insert("bundle_offer_seen_" + std::to_string(i));
+        sent.insert({"stage_complete_s7", "stage_win_x", "ads_watched_", "tuto_upgrade_1b"});
+        sent.insert(sendable.begin(), sendable.end());
+        // A plain JSON save is read as it stands.
+        PersistenceTesting::WriteFile(env.SavePath(), Quorvane::Persistence::JsonTextWriter::Write(old));
+    }
+    ::Persistence persistence(
+        std::make_unique<VelmoraSaveMigration>(), std::make_unique<SaveFileTesting::ManualMainThread>(),
+        std::make_unique<Quorvane::Persistence::StringCryptographer>(), "ActiveSave.json");
+    ASSERT_TRUE(persistence.Load(SemanticVersion{0, 20, 0}, false).IsCompletedSuccessfully());
+    const auto before = std::filesystem::file_size(env.SavePath());
+
+    // The session starts over the loaded save, and its first flush writes the set it kept.
+    ::Analytics counters(persistence.GameSaveFile()->Model()->AnalyticsModel.get());
+    ASSERT_TRUE(persistence.Flush(false).IsCompletedSuccessfully());
+    Quorvane::Persistence::StringCryptographer cryptographer;
+    const auto stored =
+        Quorvane::Json::Parse(cryptographer.Decrypt(PersistenceTesting::ReadFile(env.SavePath())));
+    EXPECT_EQ(stored["model"]["analyticsModel"]["uniqueAnalyticsSent"].get<std::set<std::string>>(),
+              sendable);
+    EXPECT_LT(std::filesystem::file_size(env.SavePath()), before / 100);
+
+    auto firebase = std::make_shared<AnalyticsRecorder>("firebase", "");
+    AnalyticsManager::Services services;
+    services.sinks.Firebase = firebase;
+    services.counters = [&]() -> IAnalytics* { return &counters; };
+    AnalyticsManager manager(&persistence, std::move(services));
+    manager.StageWin(3, 2, 3);
+    manager.StageStart(3);
+    manager.AdStarted("Adapter", "EnergyReward");
+    manager.StageWin(4, 1, 3);
+    EXPECT_EQ(firebase->CapturedNames(),
+              (std::vector<std::string>{"stage_win", "stage_start", "ad_started", "stage_win_4"}));
 }
 
 TEST(AnalyticsDataTest, ASaveOfTheEarlierBuildKeepsItsCreationTimeAndItsSentEvents) {

@@ -21,6 +21,7 @@
 #include "online/FirebaseCloudStorage.h"
 #include "online/tests/FakePersistence.h"
 #include "online/tests/SocialAuthProviderDouble.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/crypto/StringCryptographer.h"
 #include "platform/storage/FolderObjectStore.h"
@@ -144,6 +145,36 @@ protected:
                std::chrono::milliseconds{123};
     };
 };
+
+// An upload asked for while a flush raises its event takes the model from the text that flush wrote
+// (taken apart on a worker) instead of writing the model again on the main thread.
+TEST_F(CloudGenerationTest, AnUploadDuringAFlushSendsTheModelAsTheFlushWroteIt) {
+    auto device = Device();
+    auto& live = *device->persistence.file->Model();
+    live.PlayerModel->SoftCurrencyWallets()[MapId::Restaurant1].Current = 75;
+    const std::string modelText = Quorvane::Persistence::JsonTextWriter::Write(live);
+    // The flush's text in pieces that split the wrapper and the model anywhere.
+    const std::string fileText = "{\"model\":" + modelText + ",\"metadata\":{\"name\":\"x\"}}";
+    auto flushed = std::make_shared<Quorvane::Persistence::FlushedText>();
+    for (std::size_t at = 0; at < fileText.size(); at += 5)
+        flushed->Add(std::make_shared<const std::string>(fileText.substr(at, 5)));
+    flushed->SetModelSpan(9, fileText.size() - 9 - modelText.size());
+    device->persistence.flushingText = flushed;
+    // The live model has moved on meanwhile only in this test: the upload must not look at it.
+    live.PlayerModel->SoftCurrencyWallets()[MapId::Restaurant1].Current = 1;
+
+    CloudPersistenceUploadOptions options;
+    options.IgnoreCooldown = true;
+    EXPECT_TRUE(device->Await(device->store->UploadSaveAsync(options)));
+    EXPECT_EQ(
+        CloudCompressedDataHandler::Decompress(device->Await(device->bucket.GetBytesAsync(FrozenObject))),
+        modelText);
+
+    // Outside a flush the live model is written.
+    device->persistence.flushingText = nullptr;
+    EXPECT_TRUE(device->Await(device->store->UploadSaveAsync(options)));
+    EXPECT_EQ(device->CloudCoins(), 1);
+}
 
 TEST_F(CloudGenerationTest, TwoUploadsInOneMillisecondAreToldApartByTheirGeneration) {
     auto a = Device();

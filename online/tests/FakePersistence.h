@@ -28,6 +28,9 @@ public:
 class FakePersistence final : public IPersistence {
 public:
     Engine::Event<bool>& OnFlush() override { return flush; }
+    std::shared_ptr<const Quorvane::Persistence::FlushedText> FlushingText() const override {
+        return flushingText;
+    }
     std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> GameSaveFile() const override {
         return file;
     }
@@ -56,6 +59,8 @@ public:
     std::shared_ptr<Quorvane::Persistence::GameSaveFile<GameSaveData>> file =
         std::make_shared<Quorvane::Persistence::GameSaveFile<GameSaveData>>();
     mutable FakeMigration migration;
+    /// What FlushingText answers: the text of a flush whose OnFlush is being raised.
+    std::shared_ptr<const Quorvane::Persistence::FlushedText> flushingText;
     std::string userId = "user-1";
 
 protected:

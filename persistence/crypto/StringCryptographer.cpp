@@ -25,6 +25,10 @@ std::string StringCryptographer::Encrypt(const std::string& value) {
     return KEY_ARRAY().Encrypt(value);
 }
 
+void StringCryptographer::EncryptPiecesTo(const TextPieces& pieces, const TextSink& sink) {
+    KEY_ARRAY().EncryptPiecesTo(pieces, sink);
+}
+
 std::string StringCryptographer::Decrypt(const std::string& value) {
     return KEY_ARRAY().Decrypt(value);
 }

@@ -20,6 +20,8 @@ public:
     /// Base64 of a fresh random IV followed by the cipher bytes of the UTF-8 text. Throws
     /// InvalidOperationException when the configured key is not usable.
     std::string Encrypt(const std::string& value) override;
+    /// Encrypts each piece as it comes, and hands the text on in pieces of some tens of kilobytes.
+    void EncryptPiecesTo(const TextPieces& pieces, const TextSink& sink) override;
     /// The text of such a cipher text. Throws FormatException (not Base64) or CryptographicException
     /// (truncated, damaged, or written with another key).
     std::string Decrypt(const std::string& value) override;

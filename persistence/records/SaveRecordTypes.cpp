@@ -22,3 +22,6 @@ VELMORA_JSON_INSTANTIATE(GameSessionData);
 template std::string Quorvane::Persistence::JsonTextWriter::Write(
     const Quorvane::Persistence::GameSaveFile<GameSaveData>& value);
 template std::string Quorvane::Persistence::JsonTextWriter::Write(const GameSaveData& value);
+template void Quorvane::Persistence::JsonTextWriter::WriteInPieces(
+    const Quorvane::Persistence::GameSaveFile<GameSaveData>& value, std::size_t pieceBytes,
+    const Quorvane::Persistence::JsonTextWriter::PieceSink& sink);

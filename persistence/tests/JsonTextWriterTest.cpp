@@ -89,4 +89,37 @@ TEST(JsonTextWriterTest, WritesASaveFileAsTheLibraryWritesItsJson) {
     EXPECT_EQ(JsonTextWriter::Write(file), Json::Dump(Json::ToJson(file))) << "a save played for a while";
 }
 
+TEST(JsonTextWriterTest, HandsALargeSaveOnInPiecesThatJoinIntoItsText) {
+    RegisterSaveRecordTypes();
+    Quorvane::Persistence::GameSaveFile<GameSaveData> file;
+    auto& save = *file.Model();
+    for (int item = 0; item < 2'000; ++item)
+        save.PlayerModel->Inventory()->Items["booster_" + std::to_string(item)] = item;
+    for (int event = 0; event < 3'000; ++event)
+        save.AnalyticsModel->UniqueAnalyticsSent.insert("stage_win_" + std::to_string(event));
+    for (int stage = 0; stage < 2'000; ++stage)
+        save.GameSessionData->StageManagerData->Stages.push_back(
+            StageData(stage, StageProgress::Completed, 2, 3));
+    file.UpdateMetadata(nullptr);
+    const std::string whole = JsonTextWriter::Write(file);
+    for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{4'096}, whole.size() * 2}) {
+        std::vector<std::string> pieces;
+        JsonTextWriter::WriteInPieces(file, pieceBytes,
+                                      [&](std::string&& piece) { pieces.push_back(piece); });
+        std::string joined;
+        for (const std::string& piece : pieces)
+            joined += piece;
+        EXPECT_EQ(joined, whole) << "pieces of " << pieceBytes;
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            EXPECT_GE(pieces[i].size(), pieceBytes) << "only the last piece is short";
+        }
+        if (pieceBytes == 4'096) {
+            EXPECT_GT(pieces.size(), whole.size() / 8'192) << "the text is handed on as it is written";
+        }
+    }
+    // A text written meanwhile on the same thread, outside the pieces, is written whole.
+    JsonTextWriter::WriteInPieces(
+        file, 16, [&](std::string&&) { EXPECT_EQ(JsonTextWriter::Write(*file.Model()).front(), '{'); });
+}
+
 }  // namespace

@@ -65,6 +65,33 @@ TEST_F(PersistenceFileManagerTest, TheNextWriteRemovesAStaleCompanion) {
     EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "new");
 }
 
+TEST_F(PersistenceFileManagerTest, ATextHandedOverInPiecesIsWrittenWholeOrNotAtAll) {
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "previous save");
+    // Some megabytes, so the disk is asked to start on the first ones before the last are handed over.
+    const std::string piece(300'000, 'p');
+    PersistenceFileManager::WriteAllTextFrom(ManagerSaveName,
+                                             [&](const PersistenceFileManager::TextSink& sink) {
+                                                 for (int i = 0; i < 10; ++i)
+                                                     sink(piece);
+                                                 sink("end");
+                                             });
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), std::string(3'000'000, 'p') + "end");
+
+    // A source that fails half way (an encryption that cannot go on) leaves the file it would replace,
+    // and its error is the caller's.
+    PersistenceFileManager::WriteAllText(ManagerSaveName, "previous save");
+    LogCapture logs;
+    EXPECT_THROW(
+        PersistenceFileManager::WriteAllTextFrom(ManagerSaveName,
+                                                 [&](const PersistenceFileManager::TextSink& sink) {
+                                                     sink(piece);
+                                                     throw Engine::InvalidOperationException("no more");
+                                                 }),
+        Engine::InvalidOperationException);
+    EXPECT_EQ(ReadFile(Full(ManagerSaveName)), "previous save");
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{ManagerSaveName});
+}
+
 TEST_F(PersistenceFileManagerTest, AWriteIntoASubfolderCreatesIt) {
     PersistenceFileManager::WriteAllText("Cloud/cache.json", "{}");
     EXPECT_EQ(ReadFile(Full("Cloud/cache.json")), "{}");

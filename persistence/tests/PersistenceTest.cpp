@@ -19,6 +19,7 @@
 #include "engine/resources/PlayerPrefs.h"
 #include "foundation/json/Json.h"
 #include "foundation/threading/TaskRunner.h"
+#include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/crypto/AesCbcCipher.h"
 #include "persistence/crypto/Base64.h"
@@ -503,6 +504,36 @@ TEST_F(PersistenceTest, AFlushRaisesOnFlushWithItsUploadFlagOnceTheWriteHasStart
     ASSERT_TRUE(persistence->Flush(true).IsCompletedSuccessfully());
     ASSERT_TRUE(persistence->Flush(false).IsCompletedSuccessfully());
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+}
+
+// A handler of OnFlush (the cloud upload) takes the model's text from the flush instead of writing the
+// model again on the main thread: it must be the model's text exactly, with or without a cloud stamp in
+// the file, and also when the write failed.
+TEST_F(PersistenceTest, DuringOnFlushAFlushOnTheMainThreadOffersTheModelsTextAsItWroteIt) {
+    auto persistence = MakeLoaded();
+    auto& model = *persistence->GameSaveFile()->Model();
+    // Larger than one of the pieces the text is written in.
+    for (int item = 0; item < 8'000; ++item)
+        model.PlayerModel->Inventory()->Items["booster_" + std::to_string(item)] = item;
+    std::vector<std::string> offered;
+    persistence->OnFlush().Add([&](bool) {
+        const auto text = persistence->FlushingText();
+        offered.push_back(text ? text->ModelText() : "none");
+    });
+    ASSERT_TRUE(persistence->Flush(false).IsCompletedSuccessfully());
+    const StorageMetadata stamp{"user/u/CloudSave_u", std::chrono::system_clock::now(),
+                                std::chrono::system_clock::now(), 7};
+    persistence->GameSaveFile()->UpdateMetadata(&stamp);
+    ASSERT_TRUE(persistence->Flush(true).IsCompletedSuccessfully());
+    {
+        LogCapture logs;
+        FullDisk full;
+        EXPECT_TRUE(FaultedWith<Engine::IOException>(persistence->Flush(false)));
+    }
+    const std::string modelText = Quorvane::Persistence::JsonTextWriter::Write(model);
+    ASSERT_GT(modelText.size(), 100'000u);
+    EXPECT_EQ(offered, (std::vector<std::string>{modelText, modelText, modelText}));
+    EXPECT_EQ(persistence->FlushingText(), nullptr) << "only while OnFlush is raised";
 }
 
 TEST_F(PersistenceTest, ASecondLoadWhileOneRunsFailsAndTheFirstGoesOn) {

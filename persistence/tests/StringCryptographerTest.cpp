@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <openssl/evp.h>
+
 #include "engine/core/Exceptions.h"
 #include "persistence/crypto/AesCbcCipher.h"
 #include "persistence/crypto/Base64.h"
@@ -103,6 +105,66 @@ TEST(AesCbcCipherTest, MatchesAnotherImplementationForAKnownKeyAndIv) {
     const AesCbcCipher cipher(CryptographerOtherKey);
     EXPECT_EQ(cipher.EncryptWithIv(CountingIv, DessertText), DessertUnderOtherKey);
     EXPECT_EQ(cipher.Decrypt(DessertUnderOtherKey), DessertText);
+}
+
+/// The cipher text made the plain way: the whole text through OpenSSL at once, then Base64 of it all.
+std::string EncryptedInOneGo(std::string_view key, std::string_view plain) {
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    std::string bytes(CountingIv.begin(), CountingIv.end());
+    bytes.resize(16 + plain.size() + 16);
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data()) + 16;
+    int length = 0, last = 0;
+    EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr,
+                       reinterpret_cast<const unsigned char*>(key.data()), CountingIv.data());
+    EVP_EncryptUpdate(context, out, &length, reinterpret_cast<const unsigned char*>(plain.data()),
+                      static_cast<int>(plain.size()));
+    EVP_EncryptFinal_ex(context, out + length, &last);
+    EVP_CIPHER_CTX_free(context);
+    bytes.resize(16 + static_cast<std::size_t>(length + last));
+    return Base64::Encode(bytes);
+}
+
+// The save is encrypted piece by piece as its text is written: whatever the pieces, the file must hold
+// the very text a one-go encryption gives, so that every build reads it.
+TEST(AesCbcCipherTest, EncryptingInPiecesGivesTheTextOfEncryptingInOneGo) {
+    const AesCbcCipher cipher(CryptographerOtherKey);
+    std::string large;
+    for (int i = 0; large.size() < 300'000; ++i)
+        large += "{\"name\":\"stage_win_" + std::to_string(i) + "\"},";
+    struct Case {
+        std::size_t plainBytes;
+        std::size_t pieceBytes;
+    };
+    // Around the cipher's own 48 KB steps and Base64's groups of three, in pieces that split blocks.
+    const std::vector<Case> cases = {
+        {0, 1},           {1, 1},           {15, 4},         {16, 16},         {47, 5},
+        {49'151, 65'536}, {49'152, 65'536}, {49'153, 7'000}, {300'000, 1'000}, {300'000, 300'000}};
+    for (const Case& c : cases) {
+        const std::string_view plain = std::string_view(large).substr(0, c.plainBytes);
+        std::size_t offset = 0;
+        std::string text;
+        int sunk = 0;
+        cipher.EncryptPiecesWithIvTo(
+            CountingIv,
+            [&](std::string_view& piece) {
+                if (offset >= plain.size())
+                    return false;
+                piece = plain.substr(offset, c.pieceBytes);
+                offset += c.pieceBytes;
+                return true;
+            },
+            [&](std::string_view piece) {
+                text += piece;
+                ++sunk;
+            });
+        const std::string expected = EncryptedInOneGo(CryptographerOtherKey, plain);
+        EXPECT_EQ(text, expected) << c.plainBytes << " bytes in pieces of " << c.pieceBytes;
+        EXPECT_EQ(cipher.EncryptWithIv(CountingIv, plain), expected) << c.plainBytes;
+        EXPECT_EQ(text.size(), AesCbcCipher::CipherTextLength(c.plainBytes));
+        if (c.plainBytes >= 200'000) {
+            EXPECT_GT(sunk, 2) << "a large text is handed on in pieces, not held whole";
+        }
+    }
 }
 
 TEST(AesCbcCipherTest, ChangingOneIvByteChangesOnlyThePlainByteAtTheSamePosition) {
