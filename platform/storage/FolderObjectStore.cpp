@@ -1,6 +1,8 @@
 #include "platform/storage/FolderObjectStore.h"
 
 #include <fstream>
+#include <limits>
+#include <stdexcept>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,31 @@ std::int64_t ToMillis(std::chrono::system_clock::time_point t) {
 }
 std::chrono::system_clock::time_point FromMillis(std::int64_t ms) {
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
+}
+
+/// A fault's whole-number field, or nothing when it is absent. A number that is no int (a count beyond
+/// 2^31, 1e300, a text) makes the script unreadable rather than a random call number or delay.
+std::optional<int> IntField(const nlohmann::json& fault, const char* key) {
+    const auto at = fault.find(key);
+    if (at == fault.end())
+        return std::nullopt;
+    constexpr auto least = std::numeric_limits<int>::min();
+    constexpr auto most = std::numeric_limits<int>::max();
+    if (at->is_number_unsigned()) {
+        if (at->get<std::uint64_t>() <= static_cast<std::uint64_t>(most))
+            return static_cast<int>(at->get<std::uint64_t>());
+    } else if (at->is_number_integer()) {
+        const auto value = at->get<std::int64_t>();
+        if (value >= least && value <= most)
+            return static_cast<int>(value);
+    } else if (at->is_number_float()) {
+        // A fraction is cut as it always was; only what no int holds is refused.
+        const auto value = at->get<double>();
+        if (value > least - 1.0 && value < most + 1.0)
+            return static_cast<int>(value);
+    }
+    throw std::invalid_argument(std::string("a fault's \"") + key +
+                                "\" is not a number an int holds: " + at->dump());
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
@@ -227,13 +254,14 @@ std::vector<FolderObjectStore::Fault> FolderObjectStore::ParseFaults(const std::
     std::vector<Fault> result;
     const auto json = nlohmann::json::parse(text);
     for (const auto& f : json) {
+        if (!f.is_object())
+            throw std::invalid_argument("a fault is not an object: " + f.dump());
         Fault fault;
         fault.operation = f.value("operation", std::string("*"));
         fault.path = f.value("path", std::string());
-        fault.call = f.value("call", 0);
-        fault.latency = std::chrono::milliseconds(f.value("latencyMs", 0));
-        if (f.contains("errorCode"))
-            fault.errorCode = f["errorCode"].get<int>();
+        fault.call = IntField(f, "call").value_or(0);
+        fault.latency = std::chrono::milliseconds(IntField(f, "latencyMs").value_or(0));
+        fault.errorCode = IntField(f, "errorCode");
         fault.message = f.value("message", std::string("A scripted storage error."));
         fault.hang = f.value("hang", false);
         fault.corruptBody = f.value("corruptBody", false);
