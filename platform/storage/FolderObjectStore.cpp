@@ -1,7 +1,6 @@
 #include "platform/storage/FolderObjectStore.h"
 
 #include <fstream>
-#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +8,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/JsonDepthLimit.h"
+#include "platform/common/StandInFiles.h"
 
 namespace Platform::Storage {
 
@@ -22,29 +22,12 @@ std::chrono::system_clock::time_point FromMillis(std::int64_t ms) {
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
 }
 
-/// A fault's whole-number field, or nothing when it is absent. A number that is no int (a count beyond
-/// 2^31, 1e300, a text) makes the script unreadable rather than a random call number or delay.
+/// A fault's number field, or nothing when it is absent.
 std::optional<int> IntField(const nlohmann::json& fault, const char* key) {
     const auto at = fault.find(key);
     if (at == fault.end())
         return std::nullopt;
-    constexpr auto least = std::numeric_limits<int>::min();
-    constexpr auto most = std::numeric_limits<int>::max();
-    if (at->is_number_unsigned()) {
-        if (at->get<std::uint64_t>() <= static_cast<std::uint64_t>(most))
-            return static_cast<int>(at->get<std::uint64_t>());
-    } else if (at->is_number_integer()) {
-        const auto value = at->get<std::int64_t>();
-        if (value >= least && value <= most)
-            return static_cast<int>(value);
-    } else if (at->is_number_float()) {
-        // A fraction is cut as it always was; only what no int holds is refused.
-        const auto value = at->get<double>();
-        if (value > least - 1.0 && value < most + 1.0)
-            return static_cast<int>(value);
-    }
-    throw std::invalid_argument(std::string("a fault's \"") + key +
-                                "\" is not a number an int holds: " + at->dump());
+    return IntFrom(*at, std::string("a fault's \"") + key + "\"");
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
