@@ -22,21 +22,9 @@ FirebaseSim::FirebaseSim(std::filesystem::path folder)
       remoteConfig(std::make_unique<RemoteConfigSim>(dataFolder)),
       crashlytics(dataFolder),
       messaging(std::make_unique<::Platform::Notifications::PushSim>(dataFolder)) {
-    std::filesystem::path cloudRoot = dataFolder.empty() ? std::filesystem::path() : dataFolder / "cloud";
-    std::vector<::Platform::Storage::FolderObjectStore::Fault> faults;
-    if (!dataFolder.empty()) {
-        try {
-            if (auto script = ReadScriptFile(dataFolder / "cloud-script.json")) {
-                if (script->contains("root"))
-                    cloudRoot = script->at("root").get<std::string>();
-                if (script->contains("faults"))
-                    faults = ::Platform::Storage::FolderObjectStore::ParseFaults(script->at("faults").dump());
-            }
-        } catch (const std::exception& e) {
-            Engine::Debug::LogWarning(std::string("[FirebaseSim] cloud-script.json cannot be read: ") +
-                                      e.what());
-        }
-    }
+    auto [cloudRoot, faults] = ReadCloudScript(dataFolder);
+    if (cloudRoot.empty() && !dataFolder.empty())
+        cloudRoot = dataFolder / "cloud";
     auth = std::make_unique<::Platform::Auth::AuthSim>(
         dataFolder, cloudRoot.empty() ? std::filesystem::path() : cloudRoot / "accounts.json");
     storage = std::make_unique<::Platform::Storage::FolderObjectStore>(
@@ -48,6 +36,25 @@ FirebaseSim::FirebaseSim(std::filesystem::path folder)
         [] { return Engine::WallClock::Now(); });
     for (auto& fault : faults)
         storage->AddFault(std::move(fault));
+}
+
+FirebaseSim::CloudScript FirebaseSim::ReadCloudScript(const std::filesystem::path& dataFolder) {
+    CloudScript read;
+    if (dataFolder.empty())
+        return read;
+    try {
+        if (auto script = ReadScriptFile(dataFolder / CloudScriptFileName)) {
+            if (script->contains("root"))
+                read.root = script->at("root").get<std::string>();
+            if (script->contains("faults"))
+                read.faults =
+                    ::Platform::Storage::FolderObjectStore::ParseFaults(script->at("faults").dump());
+        }
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("[FirebaseSim] ") + CloudScriptFileName +
+                                  " cannot be read: " + e.what());
+    }
+    return read;
 }
 
 FirebaseSim::~FirebaseSim() {

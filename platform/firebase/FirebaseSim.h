@@ -43,8 +43,19 @@ public:
         bool ownThread = false;
     };
 
+    /// What "cloud-script.json" names: the cloud root (empty when it names none, or an empty one: "cloud" in
+    /// the data folder, never the working folder) and the storage faults.
+    struct CloudScript {
+        std::filesystem::path root;
+        std::vector<::Platform::Storage::FolderObjectStore::Fault> faults;
+    };
+    static constexpr const char* CloudScriptFileName = "cloud-script.json";
+
     /// A sim whose files live in `dataFolder` (none: in memory only).
     explicit FirebaseSim(std::filesystem::path dataFolder);
+    /// Reads "cloud-script.json" in `dataFolder` without acting on it; a file that cannot be read is
+    /// logged and what was read before the fault is kept.
+    static CloudScript ReadCloudScript(const std::filesystem::path& dataFolder);
     ~FirebaseSim();
     FirebaseSim(const FirebaseSim&) = delete;
     FirebaseSim& operator=(const FirebaseSim&) = delete;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "engine/core/JsonDepthLimit.h"
 #include "engine/core/WallClock.h"
 #include "platform/common/FolderDevice.h"
+#include "platform/common/StandInFiles.h"
 
 namespace Platform::Notifications {
 
@@ -44,15 +47,25 @@ std::optional<TimePoint> ParseIso(const std::string& text) {
                                  &second, &millis);
     if (read < 6)
         return std::nullopt;
-    utc.tm_year = year - 1900;
-    utc.tm_mon = month - 1;
+    // A year or month far beyond the clock's ends is cut to one that is still beyond them, so that the
+    // subtractions below cannot overflow.
+    constexpr int far = 1'000'000;
+    utc.tm_year = std::clamp(year, -far, far) - 1900;
+    utc.tm_mon = std::clamp(month, -far, far) - 1;
     utc.tm_mday = day;
     utc.tm_hour = hour;
     utc.tm_min = minute;
     utc.tm_sec = second;
     const std::time_t seconds = timegm(&utc);
-    return std::chrono::system_clock::from_time_t(seconds) +
-           std::chrono::milliseconds(read == 7 ? millis : 0);
+    // A time the clock cannot hold (it spans about 1678 to 2262) is taken as its nearest end, so a
+    // reminder set for the far future stays in the future.
+    using std::chrono::milliseconds;
+    constexpr auto earliest = std::chrono::duration_cast<milliseconds>(TimePoint::min().time_since_epoch());
+    constexpr auto latest = std::chrono::duration_cast<milliseconds>(TimePoint::max().time_since_epoch());
+    const auto whole =
+        std::clamp<std::int64_t>(seconds, earliest.count() / 1000 - 1, latest.count() / 1000 + 1);
+    const auto since = std::clamp(milliseconds(whole * 1000 + (read == 7 ? millis : 0)), earliest, latest);
+    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(since));
 }
 
 Json ToJson(const NotificationRecord& r) {
@@ -70,7 +83,17 @@ T Read(const Json& j, const char* key, T fallback) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null())
         return fallback;
-    return it->get<T>();
+    // Numbers are range-checked: a bare conversion of 1e300 or 2^40 is undefined or wraps around.
+    if constexpr (std::is_same_v<T, int>) {
+        return IntFrom(*it, key);
+    } else if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) {
+        T numbers;
+        for (const auto& number : it->get<std::vector<Json>>())
+            numbers.push_back(Int64From(number, key));
+        return numbers;
+    } else {
+        return it->get<T>();
+    }
 }
 
 NotificationRecord RecordFrom(const Json& j) {
@@ -84,7 +107,7 @@ NotificationRecord RecordFrom(const Json& j) {
     r.SmallIcon = Read<std::string>(j, "smallIcon", "");
     r.LargeIcon = Read<std::string>(j, "largeIcon", "");
     if (auto it = j.find("number"); it != j.end() && it->is_number_integer())
-        r.Number = it->get<int>();
+        r.Number = IntFrom(*it, "number");
     if (auto it = j.find("fireTime"); it != j.end() && it->is_string())
         r.FireTime = ParseIso(it->get<std::string>());
     return r;
@@ -217,7 +240,7 @@ void NotificationTraySim::Load() {
             scheduled.push_back(EntryFrom(e));
         for (const auto& e : json->value("displayed", Json::array()))
             displayed.push_back(EntryFrom(e));
-        nextId = std::max(1, json->value("nextId", 1));
+        nextId = std::max(1, Read<int>(*json, "nextId", 1));
     } catch (const std::exception& e) {
         // A tray that cannot be read starts empty; the damaged file is kept for whoever looks into it.
         channels.clear();

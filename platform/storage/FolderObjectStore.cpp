@@ -1,12 +1,14 @@
 #include "platform/storage/FolderObjectStore.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/JsonDepthLimit.h"
+#include "platform/common/StandInFiles.h"
 
 namespace Platform::Storage {
 
@@ -18,6 +20,14 @@ std::int64_t ToMillis(std::chrono::system_clock::time_point t) {
 }
 std::chrono::system_clock::time_point FromMillis(std::int64_t ms) {
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
+}
+
+/// A fault's number field, or nothing when it is absent.
+std::optional<int> IntField(const nlohmann::json& fault, const char* key) {
+    const auto at = fault.find(key);
+    if (at == fault.end())
+        return std::nullopt;
+    return IntFrom(*at, std::string("a fault's \"") + key + "\"");
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
@@ -227,13 +237,14 @@ std::vector<FolderObjectStore::Fault> FolderObjectStore::ParseFaults(const std::
     std::vector<Fault> result;
     const auto json = nlohmann::json::parse(text);
     for (const auto& f : json) {
+        if (!f.is_object())
+            throw std::invalid_argument("a fault is not an object: " + f.dump());
         Fault fault;
         fault.operation = f.value("operation", std::string("*"));
         fault.path = f.value("path", std::string());
-        fault.call = f.value("call", 0);
-        fault.latency = std::chrono::milliseconds(f.value("latencyMs", 0));
-        if (f.contains("errorCode"))
-            fault.errorCode = f["errorCode"].get<int>();
+        fault.call = IntField(f, "call").value_or(0);
+        fault.latency = std::chrono::milliseconds(IntField(f, "latencyMs").value_or(0));
+        fault.errorCode = IntField(f, "errorCode");
         fault.message = f.value("message", std::string("A scripted storage error."));
         fault.hang = f.value("hang", false);
         fault.corruptBody = f.value("corruptBody", false);

@@ -88,7 +88,8 @@ public:
     /// Forgets every fault and call count.
     void ClearFaults();
     /// Faults of a script's "faults" array ({"operation", "path", "call", "latencyMs", "errorCode",
-    /// "message", "hang", "corruptBody"}).
+    /// "message", "hang", "corruptBody"}). A fault that is no object, or a number field no int holds, throws
+    /// std::invalid_argument.
     static std::vector<Fault> ParseFaults(const std::string& json);
     const std::filesystem::path& Root() const { return root; }
     /// The operations asked, oldest first ("put user/a/x.json.gzip" …).

@@ -59,6 +59,60 @@ TEST(FirebaseSimTest, TheScriptFileSetsTheStatusTheDelayAndAThrow) {
     EXPECT_STREQ(DependencyStatusName(DependencyStatus::UnavilableMissing), "UnavilableMissing");
 }
 
+TEST(FirebaseSimTest, TheCloudScriptNamesTheRootAndFaultsAndOneThatCannotBeReadIsIgnoredWithAWarning) {
+    Testing::TempFolder folder;
+    const auto shared = (folder.Path() / "shared").string();
+    const auto own = folder.Path() / "cloud" / "objects";
+    struct Case {
+        std::string script;  // empty: no file
+        std::filesystem::path objects;
+        std::vector<int> calls;  // of the faults read
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"", own, {}, false},
+        {R"({"root": ")" + shared + R"("})", folder.Path() / "shared" / "objects", {}, false},
+        // An empty root names no folder: the objects never land in the working folder.
+        {R"({"root": ""})", own, {}, false},
+        {R"({"root": 5})", own, {}, true},
+        {R"({"faults": [{"operation": "get", "call": 2, "errorCode": -13000, "latencyMs": 250}, {}]})",
+         own,
+         {2, 0},
+         false},
+        {R"({"faults": [{"call": 2.5}]})", own, {2}, false},
+        // Numbers no int holds are refused, not wrapped into another call number or delay.
+        {R"({"faults": [{"call": 4294967298}]})", own, {}, true},
+        {R"({"faults": [{"call": -2147483649}]})", own, {}, true},
+        {R"({"faults": [{"errorCode": 1e300}]})", own, {}, true},
+        {R"({"faults": [{"latencyMs": -1.3e36}]})", own, {}, true},
+        {R"({"faults": [{"call": "2"}]})", own, {}, true},
+        {R"({"faults": [3]})", own, {}, true},
+        {"{broken", own, {}, true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder.Path() / FirebaseSim::CloudScriptFileName);
+        if (!c.script.empty())
+            folder.Write(FirebaseSim::CloudScriptFileName, c.script);
+        Testing::LogCapture logs;
+        const auto read = FirebaseSim::ReadCloudScript(folder.Path());
+        std::vector<int> calls;
+        for (const auto& fault : read.faults)
+            calls.push_back(fault.call);
+        EXPECT_EQ(calls, c.calls) << c.script;
+        EXPECT_EQ(logs.Contains(Engine::LogType::Warning, FirebaseSim::CloudScriptFileName), c.warned)
+            << c.script;
+        FirebaseSim sim(folder.Path());
+        EXPECT_EQ(sim.Storage().Root(), c.objects) << c.script;
+    }
+    folder.Write(FirebaseSim::CloudScriptFileName, R"({"faults": [{"operation": "get", "call": 2,
+        "errorCode": -13000, "latencyMs": 250, "message": "Unexpected JSON token"}]})");
+    const auto fault = FirebaseSim::ReadCloudScript(folder.Path()).faults.at(0);
+    EXPECT_EQ(fault.operation, "get");
+    EXPECT_EQ(fault.errorCode, -13000);
+    EXPECT_EQ(fault.latency, std::chrono::milliseconds(250));
+    EXPECT_EQ(fault.message, "Unexpected JSON token");
+}
+
 TEST(FirebaseSimTest, AnAnswerOnItsOwnThreadComesOffTheCallersThread) {
     // Declared before the sim, whose destruction joins the answering thread that sets it.
     std::promise<std::thread::id> answeredOn;

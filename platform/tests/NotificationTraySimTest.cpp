@@ -181,4 +181,53 @@ TEST_F(NotificationTraySimTest, ADamagedTrayFileIsKeptAsideAndTheTrayStartsEmpty
     EXPECT_EQ(kept, 1);
 }
 
+TEST_F(NotificationTraySimTest, ANumberNoFieldHoldsMakesTheTrayDamagedAndTheScriptIgnored) {
+    // Each would be a conversion out of range (undefined, or a wrapped id) if read bare.
+    const std::vector<std::string> trays = {
+        R"({"nextId": 1e300})",
+        R"({"channels": [{"id": "Reminders", "importance": 5.5e54}]})",
+        R"({"channels": [{"id": "Reminders", "vibrationPattern": [100, 1e300]}]})",
+        R"({"scheduled": [{"id": 4294967297, "channel": "Reminders", "title": "t"}]})",
+        R"({"displayed": [{"id": 1, "channel": "Reminders", "number": 4294967297}]})",
+    };
+    const auto file = folder / NotificationTraySim::TrayFileName;
+    for (const auto& text : trays) {
+        std::filesystem::remove_all(folder / "notifications");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        NotificationTraySim tray(folder, Clock());
+        EXPECT_TRUE(tray.Channels().empty() && tray.Scheduled().empty() && tray.Displayed().empty()) << text;
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            kept += entry.path().filename().string().find("tray.json.broken-") == 0 ? 1 : 0;
+        EXPECT_EQ(kept, 1) << text;
+    }
+    std::filesystem::remove_all(folder / "notifications");
+    std::ofstream(folder / NotificationTraySim::ScriptFileName) << R"({"launchedFrom": {"id": 3.3e59}})";
+    EXPECT_FALSE(NotificationTraySim(folder, Clock()).LaunchingNotification().has_value());
+}
+
+TEST_F(NotificationTraySimTest, AFireTimeBeyondTheClockIsItsNearestEnd) {
+    struct Case {
+        const char* fireTime;
+        bool due;
+    };
+    // The clock holds about 1678 to 2262: a reminder for the year 9999 stays in the future, one for 1200
+    // is long due.
+    const std::vector<Case> cases = {
+        {"9999-01-01T00:00:00.000Z", false}, {"300000000-01-01T00:00:00Z", false},
+        {"1200-01-01T00:00:00Z", true},      {"2026-03-01T09:00:00.000Z", true},
+        {"2027-03-01T09:00:00.000Z", false}, {"-2147483648-01-01T00:00:00Z", true}};
+    const auto file = folder / NotificationTraySim::TrayFileName;
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file)
+            << R"({"scheduled": [{"id": 1, "channel": "Reminders", "title": "t", "fireTime": ")" << c.fireTime
+            << R"("}]})";
+        NotificationTraySim tray(folder, Clock());
+        EXPECT_EQ(tray.Displayed().size(), c.due ? 1u : 0u) << c.fireTime;
+        EXPECT_EQ(tray.Scheduled().size(), c.due ? 0u : 1u) << c.fireTime;
+    }
+}
+
 }  // namespace

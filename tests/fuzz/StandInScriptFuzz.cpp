@@ -1,6 +1,6 @@
 // A stand-in's file in the data folder as the stand-in reads it at start: its script or the state it
-// keeps. VELMORA_FUZZ_STANDIN picks the file (one executable per file). "cloud-script.json" is left out:
-// its "root" names the folder the cloud stand-in keeps its objects in, anywhere on the machine.
+// keeps. VELMORA_FUZZ_STANDIN picks the file (one executable per file). "cloud-script.json" has a target
+// of its own (CloudScriptFuzz.cpp), which only reads it: its "root" names a folder anywhere on the machine.
 
 #include <cstddef>
 #include <cstdint>
