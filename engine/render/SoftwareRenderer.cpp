@@ -27,6 +27,22 @@ namespace Engine::Render {
 
 namespace {
 
+std::size_t SurfaceBytes(const SDL_Surface& surface) {
+    return static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+}
+
+// Drops the cached pictures the frame did not draw, keeping the count of their bytes.
+template <class Cache>
+void DropUndrawn(Cache& cache, std::size_t& bytes, std::uint64_t frame) {
+    std::erase_if(cache, [&](const auto& entry) {
+        if (entry.second.lastDrawn == frame)
+            return false;
+        if (entry.second.surface)
+            bytes -= SurfaceBytes(*entry.second.surface);
+        return true;
+    });
+}
+
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -163,7 +179,9 @@ float SoftwareRenderer::MeasuredWidth(std::string_view text, float size) {
 SoftwareRenderer::~SoftwareRenderer() {
     TextMetrics::Uninstall(this);
     textCache.clear();
+    textCacheBytes = 0;
     scaledGlyphs.clear();
+    scaledGlyphBytes = 0;
     glyphRenders.clear();
     fonts.clear();
     glyphFont.reset();
@@ -171,11 +189,20 @@ SoftwareRenderer::~SoftwareRenderer() {
         Sdl().TTF_Quit();
 }
 
+std::size_t SoftwareRenderer::CachedBytes() const {
+    std::size_t bytes = scaledGlyphBytes + textCacheBytes;
+    for (const auto& [glyph, render] : glyphRenders)
+        if (render)
+            bytes += SurfaceBytes(*render);
+    return bytes;
+}
+
 void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
     glyphFontFile = std::move(file);
     glyphFont.reset();
     glyphFontTried = false;
     scaledGlyphs.clear();
+    scaledGlyphBytes = 0;
     glyphRenders.clear();
 }
 
@@ -216,37 +243,98 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
     const int h = static_cast<int>(std::lround(source->h * fit));
     if (w <= 0 || h <= 0)
         return true;
+    const SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+    int shownWidth = w;
+    if (fill.method == FillMethod::Horizontal && fill.amount < 1) {
+        // A meter drawn as a glyph empties as its shape would: only the rectangle's left share shows.
+        const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * std::max(fill.amount, 0.0f)));
+        shownWidth = std::clamp(filledRight - at.x, 0, w);
+    } else if (fill.method == FillMethod::Radial360 && fill.amount <= 0) {
+        shownWidth = 0;
+    }
+    // What of the glyph the surface's clip rectangle lets through, in the glyph's own pixels. A glyph
+    // wholly outside it is neither scaled nor kept: scaled to a rectangle far off the screen it would
+    // cost its whole size in memory for nothing seen.
+    const SDL_Rect& clip = target->clip_rect;
+    const PixelRect visible =
+        Intersect({0, 0, shownWidth, h}, {clip.x - at.x, clip.y - at.y, clip.w, clip.h});
+    if (visible.w <= 0 || visible.h <= 0)
+        return true;
+    if (w > target->w || h > target->h) {
+        DrawGlyphPart(target, *source, color, at, visible);
+        return true;
+    }
     keyBuffer.assign(style.glyph);
     keyBuffer.append(reinterpret_cast<const char*>(&w), sizeof w);
     keyBuffer.append(reinterpret_cast<const char*>(&h), sizeof h);
     auto scaled = scaledGlyphs.find(keyBuffer);
     if (scaled == scaledGlyphs.end()) {
-        SDL_Surface* made = Sdl().SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (made != nullptr && Sdl().SDL_SoftStretchLinear(source, nullptr, made, nullptr) != 0)
-            Sdl().SDL_UpperBlitScaled(source, nullptr, made, nullptr);
-        if (made != nullptr)
-            Sdl().SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_BLEND);
-        scaled = scaledGlyphs.emplace(keyBuffer, Surface(made, Sdl().SDL_FreeSurface)).first;
+        ScaledGlyph made{ScaledCopy(*source, nullptr, w, h)};
+        if (made.surface)
+            scaledGlyphBytes += SurfaceBytes(*made.surface);
+        scaled = scaledGlyphs.emplace(keyBuffer, std::move(made)).first;
     }
-    SDL_Surface* glyph = scaled->second.get();
+    scaled->second.lastDrawn = drawCount;
+    SDL_Surface* glyph = scaled->second.surface.get();
     if (glyph == nullptr)
         return true;
+    SDL_Rect shown{0, 0, shownWidth, h};
+    SDL_Rect to{at.x, at.y, shownWidth, h};
+    Blend(glyph, color, shown, to, target);
+    return true;
+}
+
+void SoftwareRenderer::DrawGlyphPart(SDL_Surface* target, SDL_Surface& source, const Color& color,
+                                     const SDL_Rect& at, const PixelRect& visible) {
+    // Larger than the screen: only the source pixels under the visible part are scaled, once, and not
+    // kept; a glyph zoomed over the whole screen then costs about a screen's worth of memory.
+    const double sx = static_cast<double>(at.w) / source.w, sy = static_cast<double>(at.h) / source.h;
+    const int left = std::max(static_cast<int>(std::floor(visible.x / sx)), 0);
+    const int top = std::max(static_cast<int>(std::floor(visible.y / sy)), 0);
+    const int right = std::min(static_cast<int>(std::ceil((visible.x + visible.w) / sx)), source.w);
+    const int bottom = std::min(static_cast<int>(std::ceil((visible.y + visible.h) / sy)), source.h);
+    if (right <= left || bottom <= top)
+        return;
+    const SDL_Rect from{left, top, right - left, bottom - top};
+    // The part's place in the glyph, in whole pixels.
+    const int x0 = static_cast<int>(std::lround(left * sx)), x1 = static_cast<int>(std::lround(right * sx));
+    const int y0 = static_cast<int>(std::lround(top * sy)), y1 = static_cast<int>(std::lround(bottom * sy));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const Surface part = ScaledCopy(source, &from, x1 - x0, y1 - y0);
+    if (!part)
+        return;
+    // Cut to the visible part, so a meter's fill still ends where it should.
+    const int cutLeft = std::max(visible.x - x0, 0), cutTop = std::max(visible.y - y0, 0);
+    SDL_Rect shown{cutLeft, cutTop, std::min(visible.x + visible.w - x0, x1 - x0) - cutLeft,
+                   std::min(visible.y + visible.h - y0, y1 - y0) - cutTop};
+    SDL_Rect to{at.x + x0 + cutLeft, at.y + y0 + cutTop, shown.w, shown.h};
+    Blend(part.get(), color, shown, to, target);
+}
+
+SoftwareRenderer::Surface SoftwareRenderer::ScaledCopy(SDL_Surface& source, const SDL_Rect* from, int w,
+                                                       int h) {
+    Surface made(Sdl().SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
+                 Sdl().SDL_FreeSurface);
+    if (!made)
+        return made;
+    SDL_Rect sourceRect{};
+    SDL_Rect* part = nullptr;
+    if (from != nullptr) {
+        sourceRect = *from;
+        part = &sourceRect;
+    }
+    if (Sdl().SDL_SoftStretchLinear(&source, part, made.get(), nullptr) != 0)
+        Sdl().SDL_UpperBlitScaled(&source, part, made.get(), nullptr);
+    Sdl().SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+void SoftwareRenderer::Blend(SDL_Surface* glyph, const Color& color, SDL_Rect& shown, SDL_Rect& to,
+                             SDL_Surface* target) {
     Sdl().SDL_SetSurfaceColorMod(glyph, Channel(color.r), Channel(color.g), Channel(color.b));
     Sdl().SDL_SetSurfaceAlphaMod(glyph, Channel(color.a));
-    SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
-    SDL_Rect shown{0, 0, w, h};
-    if (fill.method == FillMethod::Horizontal && fill.amount < 1) {
-        // A meter drawn as a glyph empties as its shape would: only the rectangle's left share shows.
-        const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * std::max(fill.amount, 0.0f)));
-        shown.w = std::clamp(filledRight - at.x, 0, w);
-    } else if (fill.method == FillMethod::Radial360 && fill.amount <= 0) {
-        shown.w = 0;
-    }
-    if (shown.w <= 0)
-        return true;
-    at.w = shown.w;
-    Sdl().SDL_UpperBlit(glyph, &shown, target, &at);
-    return true;
+    Sdl().SDL_UpperBlit(glyph, &shown, target, &to);
 }
 
 TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
@@ -518,8 +606,14 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
     // Words that change every frame (counters, timers) would pile up; past a bound, only what this frame
     // drew is kept.
     constexpr std::size_t kMaxCachedTexts = 2048;
-    if (textCache.size() > kMaxCachedTexts)
-        std::erase_if(textCache, [this](const auto& entry) { return entry.second.lastDrawn != drawCount; });
+    constexpr std::size_t kMaxCachedTextBytes = 4u << 20;
+    if (textCache.size() > kMaxCachedTexts || textCacheBytes > kMaxCachedTextBytes)
+        DropUndrawn(textCache, textCacheBytes, drawCount);
+    // So do the glyphs scaled to sizes an animation passes through (a pulse, a pop-in): past a bound in
+    // bytes, the sizes this frame did not draw are scaled again when they next show.
+    constexpr std::size_t kMaxScaledGlyphBytes = 4u << 20;
+    if (scaledGlyphBytes > kMaxScaledGlyphBytes)
+        DropUndrawn(scaledGlyphs, scaledGlyphBytes, drawCount);
 }
 
 void SoftwareRenderer::DrawCanvas(SDL_Surface* target, const Canvas* canvas) {
@@ -745,6 +839,8 @@ const SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font,
         rendered.surface = {
             wordBuffer.empty() ? nullptr : Sdl().TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
             Sdl().SDL_FreeSurface};
+        if (rendered.surface)
+            textCacheBytes += SurfaceBytes(*rendered.surface);
         found = textCache.emplace(keyBuffer, std::move(rendered)).first;
     }
     found->second.lastDrawn = drawCount;

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
@@ -69,6 +70,9 @@ public:
     /// drawn as their shapes (with one warning).
     void SetGlyphFontFile(std::filesystem::path file);
     const SpriteStyles& Styles() const { return styles; }
+    /// The bytes of the pictures kept between frames: rendered words, glyphs as the font renders them
+    /// and glyphs scaled to the sizes they are drawn at.
+    std::size_t CachedBytes() const;
 
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>`, `<size=n|n%>` and `<nobr>` (with
     /// their closing tags) change the style, `<sprite name=X>` (the name quoted or not) is a run of its own
@@ -111,6 +115,15 @@ private:
     // there is no glyph font.
     bool DrawGlyph(SDL_Surface* target, const SpriteStyle& style, const Color& color, const ShapeFill& fill,
                    const PixelRect& rect);
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    // Draws the visible part of a glyph larger than the surface, `at` its place on the surface and
+    // `visible` the part in its own pixels.
+    static void DrawGlyphPart(SDL_Surface* target, SDL_Surface& source, const Color& color,
+                              const SDL_Rect& at, const PixelRect& visible);
+    // The source (or its `from` part) scaled smoothly to w × h, ready to blend.
+    static Surface ScaledCopy(SDL_Surface& source, const SDL_Rect* from, int w, int h);
+    static void Blend(SDL_Surface* glyph, const Color& color, SDL_Rect& shown, SDL_Rect& to,
+                      SDL_Surface* target);
     TTF_Font* GlyphFont();
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;
@@ -153,6 +166,7 @@ private:
     std::vector<TextLine> layoutLines;
     std::vector<PlacedWord> layoutWords;
     std::unordered_map<std::string, RenderedText> textCache;
+    std::size_t textCacheBytes = 0;
     std::string keyBuffer;
     std::string wordBuffer;
     std::uint64_t drawCount = 0;
@@ -167,10 +181,14 @@ private:
     std::filesystem::path glyphFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::unique_ptr<TTF_Font, FontCloser> glyphFont;
     bool glyphFontTried = false;
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     // Each glyph as the font renders it, and scaled to each size it is drawn at.
     std::unordered_map<std::string, Surface> glyphRenders;
-    std::unordered_map<std::string, Surface> scaledGlyphs;
+    struct ScaledGlyph {
+        Surface surface{nullptr, nullptr};
+        std::uint64_t lastDrawn = 0;
+    };
+    std::unordered_map<std::string, ScaledGlyph> scaledGlyphs;
+    std::size_t scaledGlyphBytes = 0;
 };
 
 }  // namespace Engine::Render

@@ -131,6 +131,74 @@ TEST_F(RendererTest, AGlyphSpriteShowsOnlyTheFilledShareOfItsRectangle) {
     }
 }
 
+// One renderer kept over many frames, drawing into a screen-sized surface, as the window's does.
+class KeptRendererTest : public RendererTest {
+protected:
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    void Draw() {
+        Step();
+        renderer.Draw(target.get());
+    }
+    // Whether some pixel of the rows and columns is not black.
+    bool InkIn(int left, int right, int top, int bottom) const {
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target->pixels) +
+                                                              y * target->pitch);
+            for (int x = left; x < right; ++x)
+                if ((row[x] & 0xFFFFFFu) != 0)
+                    return true;
+        }
+        return false;
+    }
+
+    Engine::Render::SoftwareRenderer renderer{VELMORA_RESOURCES_DIR};
+    Surface target{
+        Engine::Render::Sdl().SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888),
+        Engine::Render::Sdl().SDL_FreeSurface};
+};
+
+// A glyph is scaled to the size it is drawn at. Far larger than the screen, or far off it, that size would
+// cost hundreds of megabytes for what is seen of it; what the player sees stays the same.
+TEST_F(KeptRendererTest, AGlyphLargerThanTheScreenShowsWhereItIsSeenAndIsNotKeptAtItsFullSize) {
+    auto* heart = ImageAt("Heart", {270, 480}, {100, 100});
+    heart->SetSprite("HeartBlank");
+    struct Case {
+        Vector2 centre, size;
+        float fill;
+        bool leftShown, rightShown;
+    };
+    for (const Case c :
+         {Case{{270, 480}, {8000, 8000}, 1.0f, true, true}, Case{{270, 480}, {8000, 8000}, 0.5f, true, false},
+          Case{{30000, -40000}, {8000, 8000}, 1.0f, false, false}}) {
+        auto* rect = static_cast<Engine::RectTransform*>(heart->GetTransform());
+        rect->SetPosition({c.centre.x, c.centre.y, 0});
+        rect->SetSizeDelta(c.size);
+        heart->SetFillAmount(c.fill);
+        Draw();
+        // The middle of a heart this large covers the screen's middle; a meter half full shows up to the
+        // rectangle's middle, the screen's centre line.
+        EXPECT_EQ(InkIn(200, 260, 400, 560), c.leftShown) << c.centre.x << " fill " << c.fill;
+        EXPECT_EQ(InkIn(280, 340, 400, 560), c.rightShown) << c.centre.x << " fill " << c.fill;
+        // Drawn at full size, this one glyph alone would keep 8000 × 8000 × 4 bytes.
+        EXPECT_LT(renderer.CachedBytes(), 4u << 20) << c.centre.x << " fill " << c.fill;
+    }
+}
+
+// A glyph that pops in or pulses passes through a new size each frame; the sizes it left are not all kept.
+TEST_F(KeptRendererTest, AGlyphDrawnAtEverGrowingSizesKeepsABoundedCache) {
+    auto* heart = ImageAt("Heart", {270, 480}, {100, 100});
+    heart->SetSprite("HeartBlank");
+    auto* rect = static_cast<Engine::RectTransform*>(heart->GetTransform());
+    for (int side = 200; side < 520; side += 2) {
+        rect->SetSizeDelta({static_cast<float>(side), static_cast<float>(side)});
+        Draw();
+    }
+    EXPECT_TRUE(InkIn(260, 280, 470, 490));
+    // 160 sizes of about 0.6 MB each would be kept otherwise.
+    EXPECT_LT(renderer.CachedBytes(), 8u << 20);
+}
+
 TEST_F(RendererTest, RadialFillShowsTheSectorFromTheTopClockwise) {
     // Pixel offsets from the image's centre at (270, 480): up-right, down-right, down-left, up-left.
     const std::array<std::array<int, 2>, 4> quarters{{{40, -40}, {40, 40}, {-40, 40}, {-40, -40}}};
