@@ -183,6 +183,7 @@ SoftwareRenderer::~SoftwareRenderer() {
     scaledGlyphs.clear();
     scaledGlyphBytes = 0;
     glyphRenders.clear();
+    glyphRenderBytes = 0;
     fonts.clear();
     glyphFont.reset();
     if (SdlLibrary::IsLoaded())
@@ -190,11 +191,8 @@ SoftwareRenderer::~SoftwareRenderer() {
 }
 
 std::size_t SoftwareRenderer::CachedBytes() const {
-    std::size_t bytes = scaledGlyphBytes + textCacheBytes;
-    for (const auto& [glyph, render] : glyphRenders)
-        if (render)
-            bytes += SurfaceBytes(*render);
-    return bytes;
+    const std::size_t bytes = scaledGlyphBytes + textCacheBytes;
+    return bytes + glyphRenderBytes;
 }
 
 void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
@@ -204,6 +202,7 @@ void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
     scaledGlyphs.clear();
     scaledGlyphBytes = 0;
     glyphRenders.clear();
+    glyphRenderBytes = 0;
 }
 
 TTF_Font* SoftwareRenderer::GlyphFont() {
@@ -226,21 +225,34 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
         return false;
     auto render = glyphRenders.find(style.glyph);
     if (render == glyphRenders.end()) {
-        SDL_Surface* made =
-            Sdl().TTF_RenderUTF8_Blended(font, style.glyph.c_str(), SDL_Color{255, 255, 255, 255});
-        SDL_Surface* converted =
-            made ? Sdl().SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        Sdl().SDL_FreeSurface(made);
-        render = glyphRenders.emplace(style.glyph, Surface(converted, Sdl().SDL_FreeSurface)).first;
+        render = glyphRenders.emplace(style.glyph, GlyphRender{}).first;
+        RenderGlyph(font, style.glyph, render->second);
     }
-    SDL_Surface* source = render->second.get();
-    if (source == nullptr || source->w <= 0 || source->h <= 0)
+    GlyphRender& glyphRender = render->second;
+    if (glyphRender.width <= 0 || glyphRender.height <= 0)
         return true;
+    // The font's picture, rendered again when it was let go.
+    const auto source = [&]() -> SDL_Surface* {
+        if (!glyphRender.surface)
+            RenderGlyph(font, style.glyph, glyphRender);
+        glyphRender.lastDrawn = drawCount;
+        ++glyphRender.scalings;
+        return glyphRender.surface.get();
+    };
+    // Most glyphs are scaled to one size and drawn at it from then on: their picture is let go at once,
+    // so a screen showing many new glyphs never holds all their pictures together. One scaled again (a
+    // glyph that grows or pulses) keeps it.
+    const auto doneScaling = [&] {
+        if (glyphRender.scalings <= 1 && glyphRender.surface) {
+            glyphRenderBytes -= SurfaceBytes(*glyphRender.surface);
+            glyphRender.surface.reset();
+        }
+    };
     // Fitted into the rectangle keeping its proportions; over a shape it leaves a margin.
     const float box = style.overShape ? 0.8f : 1.0f;
-    const float fit = std::min(rect.w * box / source->w, rect.h * box / source->h);
-    const int w = static_cast<int>(std::lround(source->w * fit));
-    const int h = static_cast<int>(std::lround(source->h * fit));
+    const float fit = std::min(rect.w * box / glyphRender.width, rect.h * box / glyphRender.height);
+    const int w = static_cast<int>(std::lround(glyphRender.width * fit));
+    const int h = static_cast<int>(std::lround(glyphRender.height * fit));
     if (w <= 0 || h <= 0)
         return true;
     const SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
@@ -261,7 +273,9 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
     if (visible.w <= 0 || visible.h <= 0)
         return true;
     if (w > target->w || h > target->h) {
-        DrawGlyphPart(target, *source, color, at, visible);
+        if (SDL_Surface* picture = source())
+            DrawGlyphPart(target, *picture, color, at, visible);
+        doneScaling();
         return true;
     }
     keyBuffer.assign(style.glyph);
@@ -269,7 +283,11 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
     keyBuffer.append(reinterpret_cast<const char*>(&h), sizeof h);
     auto scaled = scaledGlyphs.find(keyBuffer);
     if (scaled == scaledGlyphs.end()) {
-        ScaledGlyph made{ScaledCopy(*source, nullptr, w, h)};
+        SDL_Surface* picture = source();
+        if (picture == nullptr)
+            return true;
+        ScaledGlyph made{ScaledCopy(*picture, nullptr, w, h)};
+        doneScaling();
         if (made.surface)
             scaledGlyphBytes += SurfaceBytes(*made.surface);
         scaled = scaledGlyphs.emplace(keyBuffer, std::move(made)).first;
@@ -282,6 +300,18 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
     SDL_Rect to{at.x, at.y, shownWidth, h};
     Blend(glyph, color, shown, to, target);
     return true;
+}
+
+void SoftwareRenderer::RenderGlyph(TTF_Font* font, const std::string& glyph, GlyphRender& render) {
+    SDL_Surface* made = Sdl().TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* converted =
+        made ? Sdl().SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    Sdl().SDL_FreeSurface(made);
+    render.surface = Surface(converted, Sdl().SDL_FreeSurface);
+    render.width = converted != nullptr ? converted->w : 0;
+    render.height = converted != nullptr ? converted->h : 0;
+    if (converted != nullptr)
+        glyphRenderBytes += SurfaceBytes(*converted);
 }
 
 void SoftwareRenderer::DrawGlyphPart(SDL_Surface* target, SDL_Surface& source, const Color& color,
@@ -339,7 +369,8 @@ void SoftwareRenderer::Blend(SDL_Surface* glyph, const Color& color, SDL_Rect& s
 
 TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
     size = std::clamp(size, 1, 512);
-    auto& slot = fonts[{size, bold}];
+    auto& [slot, lastUsed] = fonts[{size, bold}];
+    lastUsed = drawCount;
     if (!slot) {
         const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
         slot.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
@@ -606,7 +637,7 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
     // Words that change every frame (counters, timers) would pile up; past a bound, only what this frame
     // drew is kept.
     constexpr std::size_t kMaxCachedTexts = 2048;
-    constexpr std::size_t kMaxCachedTextBytes = 4u << 20;
+    constexpr std::size_t kMaxCachedTextBytes = 1u << 20;
     if (textCache.size() > kMaxCachedTexts || textCacheBytes > kMaxCachedTextBytes)
         DropUndrawn(textCache, textCacheBytes, drawCount);
     // So do the glyphs scaled to sizes an animation passes through (a pulse, a pop-in): past a bound in
@@ -614,6 +645,20 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
     constexpr std::size_t kMaxScaledGlyphBytes = 4u << 20;
     if (scaledGlyphBytes > kMaxScaledGlyphBytes)
         DropUndrawn(scaledGlyphs, scaledGlyphBytes, drawCount);
+    // The font's pictures of the glyphs are needed only to scale a glyph to a new size; past a bound, those
+    // this frame did not scale from are let go (their sizes kept) and rendered again when next needed.
+    constexpr std::size_t kMaxGlyphRenderBytes = 1u << 20;
+    if (glyphRenderBytes > kMaxGlyphRenderBytes)
+        for (auto& [glyph, render] : glyphRenders)
+            if (render.surface && render.lastDrawn != drawCount) {
+                glyphRenderBytes -= SurfaceBytes(*render.surface);
+                render.surface.reset();
+            }
+    // Each size a text is drawn or fitted at opens a font; those this frame did not use are closed past a
+    // bound.
+    constexpr std::size_t kMaxFonts = 16;
+    if (fonts.size() > kMaxFonts)
+        std::erase_if(fonts, [this](const auto& entry) { return entry.second.lastUsed != drawCount; });
 }
 
 void SoftwareRenderer::DrawCanvas(SDL_Surface* target, const Canvas* canvas) {

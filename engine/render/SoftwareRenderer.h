@@ -73,6 +73,8 @@ public:
     /// The bytes of the pictures kept between frames: rendered words, glyphs as the font renders them
     /// and glyphs scaled to the sizes they are drawn at.
     std::size_t CachedBytes() const;
+    /// The fonts open, one for each size and weight kept.
+    std::size_t OpenFontCount() const { return fonts.size(); }
 
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>`, `<size=n|n%>` and `<nobr>` (with
     /// their closing tags) change the style, `<sprite name=X>` (the name quoted or not) is a run of its own
@@ -125,6 +127,8 @@ private:
     static void Blend(SDL_Surface* glyph, const Color& color, SDL_Rect& shown, SDL_Rect& to,
                       SDL_Surface* target);
     TTF_Font* GlyphFont();
+    struct GlyphRender;
+    void RenderGlyph(TTF_Font* font, const std::string& glyph, GlyphRender& render);
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;
     TTF_Font* Font(int size, bool bold);
@@ -174,15 +178,28 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };
-    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+    struct OpenFont {
+        std::unique_ptr<TTF_Font, FontCloser> font;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<int, bool>, OpenFont> fonts;
     bool fontMissingLogged = false;
     // Widths measured at the reference size, by text.
     std::unordered_map<std::string, int> measuredWidths;
     std::filesystem::path glyphFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::unique_ptr<TTF_Font, FontCloser> glyphFont;
     bool glyphFontTried = false;
-    // Each glyph as the font renders it, and scaled to each size it is drawn at.
-    std::unordered_map<std::string, Surface> glyphRenders;
+    // Each glyph as the font renders it (its size kept when the picture is let go), and scaled to each
+    // size it is drawn at.
+    struct GlyphRender {
+        Surface surface{nullptr, nullptr};
+        int width = 0, height = 0;
+        std::uint64_t lastDrawn = 0;
+        // How often a size was scaled from it.
+        int scalings = 0;
+    };
+    std::unordered_map<std::string, GlyphRender> glyphRenders;
+    std::size_t glyphRenderBytes = 0;
     struct ScaledGlyph {
         Surface surface{nullptr, nullptr};
         std::uint64_t lastDrawn = 0;

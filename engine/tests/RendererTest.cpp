@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/render/ColorUtility.h"
@@ -197,6 +200,39 @@ TEST_F(KeptRendererTest, AGlyphDrawnAtEverGrowingSizesKeepsABoundedCache) {
     EXPECT_TRUE(InkIn(260, 280, 470, 490));
     // 160 sizes of about 0.6 MB each would be kept otherwise.
     EXPECT_LT(renderer.CachedBytes(), 8u << 20);
+}
+
+// Every glyph the game has, shown once each (a long play passes through most screens): the font's full
+// pictures of those not being scaled are let go, the sizes they are drawn at kept.
+TEST_F(KeptRendererTest, EveryGlyphShownOnceKeepsABoundedCacheAndStillShows) {
+    std::ifstream file(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Sprites" / "styles.json");
+    const auto styles = nlohmann::json::parse(file);
+    auto* icon = ImageAt("Icon", {270, 480}, {40, 40});
+    int glyphs = 0;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [name, style] : styles.items()) {
+            if (!style.contains("glyph") || style.value("overShape", false))
+                continue;
+            icon->SetSprite(name);
+            Draw();
+            ++glyphs;
+            ASSERT_TRUE(InkIn(250, 290, 460, 500)) << name << " in round " << round;
+        }
+    ASSERT_GT(glyphs, 100);
+    // Each font picture is about 70 kB; a glyph at this size 6 kB.
+    EXPECT_LT(renderer.CachedBytes(), 3u << 20);
+}
+
+// A text fitted to a box that keeps changing size opens a font at each size it tries.
+TEST_F(KeptRendererTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
+    auto* label = Rect("Label", {270, 480}, {400, 100})->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetText("Served");
+    for (int size = 10; size < 70; ++size) {
+        label->SetFontSize(static_cast<float>(size));
+        Draw();
+        ASSERT_TRUE(InkIn(70, 470, 430, 530)) << "size " << size;
+    }
+    EXPECT_LE(renderer.OpenFontCount(), 17u);
 }
 
 TEST_F(RendererTest, RadialFillShowsTheSectorFromTheTopClockwise) {
