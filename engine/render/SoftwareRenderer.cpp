@@ -185,6 +185,8 @@ SoftwareRenderer::~SoftwareRenderer() {
     glyphRenders.clear();
     glyphRenderBytes = 0;
     fonts.clear();
+    for (ProbeFontSlot& probe : probeFonts)
+        probe.font.reset();
     glyphFont.reset();
     if (SdlLibrary::IsLoaded())
         Sdl().TTF_Quit();
@@ -193,6 +195,13 @@ SoftwareRenderer::~SoftwareRenderer() {
 std::size_t SoftwareRenderer::CachedBytes() const {
     const std::size_t bytes = scaledGlyphBytes + textCacheBytes;
     return bytes + glyphRenderBytes;
+}
+
+std::size_t SoftwareRenderer::OpenFontCount() const {
+    std::size_t count = fonts.size();
+    for (const ProbeFontSlot& probe : probeFonts)
+        count += probe.font ? 1 : 0;
+    return count;
 }
 
 void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
@@ -380,6 +389,22 @@ TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
         }
     }
     return slot.get();
+}
+
+TTF_Font* SoftwareRenderer::ProbeFont(int size, bool bold) {
+    size = std::clamp(size, 1, 512);
+    ProbeFontSlot& probe = probeFonts[bold ? 1 : 0];
+    if (!probe.font) {
+        const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        probe.font.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
+        probe.size = size;
+    } else if (probe.size != size) {
+        if (Sdl().TTF_SetFontSize(probe.font.get(), size) != 0)
+            return Font(size, bold);
+        probe.size = size;
+    }
+    // Measured the same as the font opened at the size, which draws the words.
+    return probe.font ? probe.font.get() : Font(size, bold);
 }
 
 void SoftwareRenderer::KeepVisibleCharacters(std::vector<TextRun>& runs, int limit) {
@@ -866,34 +891,60 @@ void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const C
         Sdl().SDL_UnlockSurface(target);
 }
 
-const SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int size, bool bold,
-                                                                 std::uint32_t rgb, std::string_view text) {
+SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int size, bool bold,
+                                                           std::uint32_t rgb, std::string_view text) {
     // The key is the style's bytes followed by the text; the buffer is reused, so a hit allocates nothing.
     keyBuffer.clear();
     keyBuffer.append(reinterpret_cast<const char*>(&size), sizeof size);
     keyBuffer.append(reinterpret_cast<const char*>(&rgb), sizeof rgb);
     keyBuffer.push_back(bold ? 'b' : 'r');
+    const std::size_t styleBytes = keyBuffer.size();
     keyBuffer.append(text);
     auto found = textCache.find(keyBuffer);
     if (found == textCache.end()) {
+        // Only measured here: a word is rendered when it is first drawn where it can be seen, so the sizes
+        // a text is fitted at and the words off the screen cost no pictures.
         RenderedText rendered;
         wordBuffer.assign(text);
         Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
-        const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                              static_cast<Uint8>(rgb), 255};
-        rendered.surface = {
-            wordBuffer.empty() ? nullptr : Sdl().TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
-            Sdl().SDL_FreeSurface};
-        if (rendered.surface)
-            textCacheBytes += SurfaceBytes(*rendered.surface);
+        rendered.size = size;
+        rendered.bold = bold;
+        rendered.rgb = rgb;
         found = textCache.emplace(keyBuffer, std::move(rendered)).first;
+        // The map's keys stay where they are while their entries live.
+        found->second.text = std::string_view(found->first).substr(styleBytes);
     }
     found->second.lastDrawn = drawCount;
     return &found->second;
 }
 
-void SoftwareRenderer::Blit(SDL_Surface* target, const RenderedText& text, int x, int y, float alpha) {
-    SDL_Surface* glyphs = text.surface.get();
+SDL_Surface* SoftwareRenderer::Picture(RenderedText& text) {
+    if (!text.renderTried) {
+        text.renderTried = true;
+        TTF_Font* font = text.text.empty() ? nullptr : Font(text.size, text.bold);
+        if (font != nullptr) {
+            wordBuffer.assign(text.text);
+            const SDL_Color color{static_cast<Uint8>(text.rgb >> 16), static_cast<Uint8>(text.rgb >> 8),
+                                  static_cast<Uint8>(text.rgb), 255};
+            text.surface = {Sdl().TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
+                            Sdl().SDL_FreeSurface};
+            if (text.surface)
+                textCacheBytes += SurfaceBytes(*text.surface);
+        }
+    }
+    return text.surface.get();
+}
+
+void SoftwareRenderer::Blit(SDL_Surface* target, RenderedText& text, int x, int y, float alpha) {
+    // A word wholly off the surface's clip area is not rendered; its measured box, widened by a line's
+    // height for what a glyph may stick out of it, decides.
+    const SDL_Rect& clip = target->clip_rect;
+    const int margin = std::max(text.height, 1);
+    const PixelRect reach{x - margin, y - margin, text.width + 2 * margin, text.height + 2 * margin};
+    const PixelRect seen = Intersect(reach, {clip.x, clip.y, clip.w, clip.h});
+    if (seen.w <= 0 || seen.h <= 0)
+        return;
+    SDL_Surface* glyphs = Picture(text);
     if (!glyphs)
         return;
     Sdl().SDL_SetSurfaceAlphaMod(glyphs, Channel(alpha));
@@ -907,25 +958,31 @@ void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, 
     int size = std::min(rect.h / 2, 48);
     if (size < 6)
         return;
+    // Drawn only within its rectangle: one off the screen is not even measured.
+    const SDL_Rect& clip = target->clip_rect;
+    const PixelRect seen = Intersect(rect, {clip.x, clip.y, clip.w, clip.h});
+    if (seen.w <= 0 || seen.h <= 0)
+        return;
+    TTF_Font* measuring = ProbeFont(size, true);
+    if (!measuring)
+        return;
+    // A long label shrinks to fit the width. It is measured with the font that tries sizes, so only the
+    // size it is drawn at opens a font of its own.
+    const int width = TextWidth(measuring, label);
+    if (width > rect.w * 0.9f && width > 0) {
+        size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(width));
+        if (size < 6)
+            return;
+    }
     TTF_Font* font = Font(size, true);
     if (!font)
         return;
-    const RenderedText* text = Rendered(font, size, true, kLabelColor, label);
-    // A long label shrinks to fit the width.
-    if (text->width > rect.w * 0.9f && text->width > 0) {
-        size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(text->width));
-        if (size < 6)
-            return;
-        font = Font(size, true);
-        if (!font)
-            return;
-        text = Rendered(font, size, true, kLabelColor, label);
-    }
-    if (!text->surface)
+    RenderedText* text = Rendered(font, size, true, kLabelColor, label);
+    const SDL_Surface* picture = Picture(*text);
+    if (!picture)
         return;
     ApplyClip(target, &rect);
-    Blit(target, *text, rect.x + (rect.w - text->surface->w) / 2, rect.y + (rect.h - text->surface->h) / 2,
-         alpha);
+    Blit(target, *text, rect.x + (rect.w - picture->w) / 2, rect.y + (rect.h - picture->h) / 2, alpha);
     ApplyClip(target, nullptr);
 }
 
@@ -943,7 +1000,7 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
     };
     for (const TextRun& run : runs) {
         const int size = std::max(1, static_cast<int>(std::lround(run.size * sizeScale)));
-        TTF_Font* font = Font(size, run.bold);
+        TTF_Font* font = probing ? ProbeFont(size, run.bold) : Font(size, run.bold);
         if (!font)
             return false;
         Color c = run.hasColor ? run.color : base;
@@ -976,7 +1033,7 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             std::size_t end = all.find(' ', start);
             end = end == std::string_view::npos ? all.size() : end + 1;
             const std::string_view text = all.substr(start, end - start);
-            const RenderedText* word = Rendered(font, size, run.bold, rgb, text);
+            RenderedText* word = Rendered(font, size, run.bold, rgb, text);
             start = end;
             if (wrap && !run.noBreak && x > 0 && x + word->width > width)
                 newLine(word->height);
@@ -1025,16 +1082,41 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
     };
     float size = text.FontSize();
     if (text.AutoSizing()) {
-        bool fontMissing = false;
-        size = TextLayout::AutoSize(text.FontSizeMin(), text.FontSizeMax(), [&](float candidate) {
-            if (!LayOutText(runs, candidate / text.FontSize() * scale, base, rect.w, text.WordWrapping())) {
-                fontMissing = true;
-                return false;
-            }
-            return blockWidth() <= rect.w && blockHeight() <= rect.h;
-        });
-        if (fontMissing)
-            return;
+        // The size that fits depends only on the text, its sizes and its rectangle: found once, by trying
+        // sizes with one font per weight set to each in turn rather than a font opened for every size.
+        fitKey.assign(text.GetText());
+        const auto addBytes = [this](const auto& value) {
+            fitKey.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        addBytes(text.FontSize());
+        addBytes(text.FontSizeMin());
+        addBytes(text.FontSizeMax());
+        addBytes(text.MaxVisibleCharacters());
+        addBytes(rect.w);
+        addBytes(rect.h);
+        addBytes(scale);
+        addBytes(text.WordWrapping());
+        if (const auto fitted = fittedSizes.find(fitKey); fitted != fittedSizes.end()) {
+            size = fitted->second;
+        } else {
+            bool fontMissing = false;
+            probing = true;
+            size = TextLayout::AutoSize(text.FontSizeMin(), text.FontSizeMax(), [&](float candidate) {
+                if (!LayOutText(runs, candidate / text.FontSize() * scale, base, rect.w,
+                                text.WordWrapping())) {
+                    fontMissing = true;
+                    return false;
+                }
+                return blockWidth() <= rect.w && blockHeight() <= rect.h;
+            });
+            probing = false;
+            if (fontMissing)
+                return;
+            constexpr std::size_t kMaxFittedSizes = 1024;
+            if (fittedSizes.size() >= kMaxFittedSizes)
+                fittedSizes.clear();
+            fittedSizes.emplace(fitKey, size);
+        }
     }
     if (!LayOutText(runs, size / text.FontSize() * scale, base, rect.w, text.WordWrapping()))
         return;

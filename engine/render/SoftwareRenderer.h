@@ -73,8 +73,8 @@ public:
     /// The bytes of the pictures kept between frames: rendered words, glyphs as the font renders them
     /// and glyphs scaled to the sizes they are drawn at.
     std::size_t CachedBytes() const;
-    /// The fonts open, one for each size and weight kept.
-    std::size_t OpenFontCount() const { return fonts.size(); }
+    /// The fonts open: one for each size and weight kept, and those that try sizes for auto-sized texts.
+    std::size_t OpenFontCount() const;
 
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>`, `<size=n|n%>` and `<nobr>` (with
     /// their closing tags) change the style, `<sprite name=X>` (the name quoted or not) is a run of its own
@@ -132,18 +132,28 @@ private:
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;
     TTF_Font* Font(int size, bool bold);
+    // The font of the weight set to the size, for trying sizes.
+    TTF_Font* ProbeFont(int size, bool bold);
     // How wide the regular font draws the text at the size, for the texts' hit tests.
     float MeasuredWidth(std::string_view text, float size);
-    /// A word drawn in one font and colour, rendered once and kept while it keeps being drawn.
+    /// A word drawn in one font and colour: measured, rendered once it is first seen and kept while it
+    /// keeps being drawn.
     struct RenderedText {
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
         int width = 0;
         int height = 0;
         std::uint64_t lastDrawn = 0;
+        // What it is rendered from: its text (in the cache's key), size, weight and colour.
+        std::string_view text;
+        int size = 0;
+        bool bold = false;
+        std::uint32_t rgb = 0;
+        bool renderTried = false;
     };
-    const RenderedText* Rendered(TTF_Font* font, int size, bool bold, std::uint32_t rgb,
-                                 std::string_view text);
-    void Blit(SDL_Surface* target, const RenderedText& text, int x, int y, float alpha);
+    RenderedText* Rendered(TTF_Font* font, int size, bool bold, std::uint32_t rgb, std::string_view text);
+    // The word's picture, rendered on first use; null for an empty word or a missing font.
+    SDL_Surface* Picture(RenderedText& text);
+    void Blit(SDL_Surface* target, RenderedText& text, int x, int y, float alpha);
 
     struct TextLine {
         int width = 0;
@@ -152,7 +162,7 @@ private:
         int x = 0, y = 0;
     };
     struct PlacedWord {
-        const RenderedText* text;
+        RenderedText* text;
         int x;
         int line;
         float alpha;
@@ -183,6 +193,16 @@ private:
         std::uint64_t lastUsed = 0;
     };
     std::map<std::pair<int, bool>, OpenFont> fonts;
+    // A font of each weight set to the sizes an auto-sized text tries, and the size each text was fitted
+    // at, by what it depends on.
+    struct ProbeFontSlot {
+        std::unique_ptr<TTF_Font, FontCloser> font;
+        int size = 0;
+    };
+    ProbeFontSlot probeFonts[2];
+    bool probing = false;
+    std::string fitKey;
+    std::unordered_map<std::string, float> fittedSizes;
     bool fontMissingLogged = false;
     // Widths measured at the reference size, by text.
     std::unordered_map<std::string, int> measuredWidths;

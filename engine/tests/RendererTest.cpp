@@ -235,6 +235,48 @@ TEST_F(KeptRendererTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
     EXPECT_LE(renderer.OpenFontCount(), 17u);
 }
 
+// Fitting a text tries sizes between its minimum and maximum; it draws at one of them.
+TEST_F(KeptRendererTest, AnAutoSizedTextOpensAFontForTheSizeItIsDrawnAtAndOneToTrySizesWith) {
+    auto* label = Rect("Label", {270, 480}, {400, 100})->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetText("Served");
+    label->SetAutoSizing(true);
+    label->SetFontSizeRange(10, 200);
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        ASSERT_TRUE(InkIn(70, 470, 430, 530));
+    }
+    EXPECT_EQ(renderer.OpenFontCount(), 2u);
+}
+
+// Words are measured to be laid out and rendered only when drawn where they are seen: a text off the
+// screen, and the sizes an auto-sized text tries before the one it is drawn at, cost no pictures.
+TEST_F(KeptRendererTest, OnlyTheWordsDrawnOnTheScreenAreRendered) {
+    auto* label = Rect("Label", {270, 480}, {400, 120})->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetText("Tap the table to seat them");
+    label->SetWordWrapping(true);
+    label->SetFontSize(60);
+    Draw();
+    ASSERT_TRUE(InkIn(70, 470, 420, 540));
+    const std::size_t atTheLargest = renderer.CachedBytes();
+    ASSERT_GT(atTheLargest, 0u);
+
+    Engine::Render::SoftwareRenderer fitting{VELMORA_RESOURCES_DIR};
+    label->SetAutoSizing(true);
+    label->SetFontSizeRange(10, 60);
+    Step();
+    fitting.Draw(target.get());
+    ASSERT_TRUE(InkIn(70, 470, 420, 540));
+    // Trying every size from 10 up would render the words at each.
+    EXPECT_LE(fitting.CachedBytes(), atTheLargest);
+
+    Engine::Render::SoftwareRenderer offScreen{VELMORA_RESOURCES_DIR};
+    static_cast<Engine::RectTransform*>(label->GetTransform())->SetPosition({270, 5000, 0});
+    Step();
+    offScreen.Draw(target.get());
+    EXPECT_FALSE(InkIn(0, 540, 0, 960));
+    EXPECT_EQ(offScreen.CachedBytes(), 0u);
+}
+
 TEST_F(RendererTest, RadialFillShowsTheSectorFromTheTopClockwise) {
     // Pixel offsets from the image's centre at (270, 480): up-right, down-right, down-left, up-left.
     const std::array<std::array<int, 2>, 4> quarters{{{40, -40}, {40, 40}, {-40, 40}, {-40, -40}}};
