@@ -184,9 +184,8 @@ SoftwareRenderer::~SoftwareRenderer() {
     scaledGlyphBytes = 0;
     glyphRenders.clear();
     glyphRenderBytes = 0;
-    fonts.clear();
-    for (ProbeFontSlot& probe : probeFonts)
-        probe.font.reset();
+    for (SizedFont& font : fonts)
+        font.font.reset();
     glyphFont.reset();
     if (SdlLibrary::IsLoaded())
         Sdl().TTF_Quit();
@@ -198,9 +197,9 @@ std::size_t SoftwareRenderer::CachedBytes() const {
 }
 
 std::size_t SoftwareRenderer::OpenFontCount() const {
-    std::size_t count = fonts.size();
-    for (const ProbeFontSlot& probe : probeFonts)
-        count += probe.font ? 1 : 0;
+    std::size_t count = 0;
+    for (const SizedFont& font : fonts)
+        count += font.font ? 1 : 0;
     return count;
 }
 
@@ -377,34 +376,40 @@ void SoftwareRenderer::Blend(SDL_Surface* glyph, const Color& color, SDL_Rect& s
 }
 
 TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
+    // One font of each weight, set to the size asked: a font opened for each size a text is drawn or tried
+    // at (the saga map's nodes alone are drawn at dozens) would hold its own face and shaping tables.
+    // What is measured at a size is kept (words, line heights), so the size changes when something new
+    // is measured or first rendered.
     size = std::clamp(size, 1, 512);
-    auto& [slot, lastUsed] = fonts[{size, bold}];
-    lastUsed = drawCount;
-    if (!slot) {
+    SizedFont& slot = fonts[bold ? 1 : 0];
+    if (!slot.font) {
         const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        slot.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
-        if (!slot && !fontMissingLogged) {
+        slot.font.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
+        slot.size = size;
+        if (!slot.font && !fontMissingLogged) {
             fontMissingLogged = true;
             Debug::LogError("Font not loaded: " + file.string() + ": " + Sdl().SDL_GetError());
         }
+    } else if (slot.size != size) {
+        if (Sdl().TTF_SetFontSize(slot.font.get(), size) != 0) {
+            // The font stays at a size it had, which no longer tells which: it is opened afresh.
+            slot.font.reset();
+            return Font(size, bold);
+        }
+        slot.size = size;
     }
-    return slot.get();
+    return slot.font.get();
 }
 
-TTF_Font* SoftwareRenderer::ProbeFont(int size, bool bold) {
-    size = std::clamp(size, 1, 512);
-    ProbeFontSlot& probe = probeFonts[bold ? 1 : 0];
-    if (!probe.font) {
-        const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        probe.font.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
-        probe.size = size;
-    } else if (probe.size != size) {
-        if (Sdl().TTF_SetFontSize(probe.font.get(), size) != 0)
-            return Font(size, bold);
-        probe.size = size;
-    }
-    // Measured the same as the font opened at the size, which draws the words.
-    return probe.font ? probe.font.get() : Font(size, bold);
+int SoftwareRenderer::LineSkip(int size, bool bold) {
+    if (const auto found = lineSkips.find({size, bold}); found != lineSkips.end())
+        return found->second;
+    TTF_Font* font = Font(size, bold);
+    if (font == nullptr)
+        return -1;
+    const int skip = Sdl().TTF_FontLineSkip(font);
+    lineSkips.emplace(std::pair{size, bold}, skip);
+    return skip;
 }
 
 void SoftwareRenderer::KeepVisibleCharacters(std::vector<TextRun>& runs, int limit) {
@@ -679,11 +684,6 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
                 glyphRenderBytes -= SurfaceBytes(*render.surface);
                 render.surface.reset();
             }
-    // Each size a text is drawn or fitted at opens a font; those this frame did not use are closed past a
-    // bound.
-    constexpr std::size_t kMaxFonts = 16;
-    if (fonts.size() > kMaxFonts)
-        std::erase_if(fonts, [this](const auto& entry) { return entry.second.lastUsed != drawCount; });
 }
 
 void SoftwareRenderer::DrawCanvas(SDL_Surface* target, const Canvas* canvas) {
@@ -891,8 +891,8 @@ void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const C
         Sdl().SDL_UnlockSurface(target);
 }
 
-SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int size, bool bold,
-                                                           std::uint32_t rgb, std::string_view text) {
+SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(int size, bool bold, std::uint32_t rgb,
+                                                           std::string_view text) {
     // The key is the style's bytes followed by the text; the buffer is reused, so a hit allocates nothing.
     keyBuffer.clear();
     keyBuffer.append(reinterpret_cast<const char*>(&size), sizeof size);
@@ -906,7 +906,8 @@ SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int s
         // a text is fitted at and the words off the screen cost no pictures.
         RenderedText rendered;
         wordBuffer.assign(text);
-        Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
+        if (TTF_Font* font = Font(size, bold))
+            Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
         rendered.size = size;
         rendered.bold = bold;
         rendered.rgb = rgb;
@@ -963,21 +964,16 @@ void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, 
     const PixelRect seen = Intersect(rect, {clip.x, clip.y, clip.w, clip.h});
     if (seen.w <= 0 || seen.h <= 0)
         return;
-    TTF_Font* measuring = ProbeFont(size, true);
-    if (!measuring)
+    if (!Font(size, true))
         return;
-    // A long label shrinks to fit the width. It is measured with the font that tries sizes, so only the
-    // size it is drawn at opens a font of its own.
-    const int width = TextWidth(measuring, label);
-    if (width > rect.w * 0.9f && width > 0) {
-        size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(width));
+    RenderedText* text = Rendered(size, true, kLabelColor, label);
+    // A long label shrinks to fit the width.
+    if (text->width > rect.w * 0.9f && text->width > 0) {
+        size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(text->width));
         if (size < 6)
             return;
+        text = Rendered(size, true, kLabelColor, label);
     }
-    TTF_Font* font = Font(size, true);
-    if (!font)
-        return;
-    RenderedText* text = Rendered(font, size, true, kLabelColor, label);
     const SDL_Surface* picture = Picture(*text);
     if (!picture)
         return;
@@ -1000,15 +996,14 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
     };
     for (const TextRun& run : runs) {
         const int size = std::max(1, static_cast<int>(std::lround(run.size * sizeScale)));
-        TTF_Font* font = probing ? ProbeFont(size, run.bold) : Font(size, run.bold);
-        if (!font)
+        const int lineSkip = LineSkip(size, run.bold);
+        if (lineSkip < 0)
             return false;
         Color c = run.hasColor ? run.color : base;
         if (panelColor)
             c = ColorUtility::ReadableOn(c, *panelColor);
         const std::uint32_t rgb = (static_cast<std::uint32_t>(Channel(c.r)) << 16) |
                                   (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
-        const int lineSkip = Sdl().TTF_FontLineSkip(font);
         if (!run.sprite.empty()) {
             // An icon is a square nearly a line high, with a little room on either side.
             const int side = std::max(1, static_cast<int>(std::lround(lineSkip * 0.9f)));
@@ -1026,14 +1021,15 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
         // Words wrap at the rectangle's width; a word wider than a line stays whole, and so does a run
         // that must not break (`<nobr>`), which moves to a new line as one piece.
         const std::string_view all(run.text);
-        if (run.noBreak && wrap && x > 0 && !all.empty() && x + TextWidth(font, all) > width)
+        if (run.noBreak && wrap && x > 0 && !all.empty() &&
+            x + Rendered(size, run.bold, rgb, all)->width > width)
             newLine(lineSkip);
         std::size_t start = 0;
         while (start < all.size()) {
             std::size_t end = all.find(' ', start);
             end = end == std::string_view::npos ? all.size() : end + 1;
             const std::string_view text = all.substr(start, end - start);
-            RenderedText* word = Rendered(font, size, run.bold, rgb, text);
+            RenderedText* word = Rendered(size, run.bold, rgb, text);
             start = end;
             if (wrap && !run.noBreak && x > 0 && x + word->width > width)
                 newLine(word->height);
@@ -1041,8 +1037,9 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             line.height = std::max(line.height, lineSkip);
             // A line's trailing space does not count towards where it is aligned.
             line.width = x + word->width;
-            line.inkWidth =
-                text.back() == ' ' ? x + TextWidth(font, text.substr(0, text.size() - 1)) : line.width;
+            line.inkWidth = text.back() == ' '
+                                ? x + Rendered(size, run.bold, rgb, text.substr(0, text.size() - 1))->width
+                                : line.width;
             layoutWords.push_back({word, x, static_cast<int>(layoutLines.size() - 1), c.a});
             x += word->width;
         }
@@ -1050,14 +1047,6 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             newLine(lineSkip);
     }
     return true;
-}
-
-int SoftwareRenderer::TextWidth(TTF_Font* font, std::string_view text) {
-    wordBuffer.assign(text);
-    int w = 0, h = 0;
-    if (!wordBuffer.empty())
-        Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &w, &h);
-    return w;
 }
 
 void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale,
@@ -1082,8 +1071,7 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
     };
     float size = text.FontSize();
     if (text.AutoSizing()) {
-        // The size that fits depends only on the text, its sizes and its rectangle: found once, by trying
-        // sizes with one font per weight set to each in turn rather than a font opened for every size.
+        // The size that fits depends only on the text, its sizes and its rectangle: found once.
         fitKey.assign(text.GetText());
         const auto addBytes = [this](const auto& value) {
             fitKey.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -1100,7 +1088,6 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
             size = fitted->second;
         } else {
             bool fontMissing = false;
-            probing = true;
             size = TextLayout::AutoSize(text.FontSizeMin(), text.FontSizeMax(), [&](float candidate) {
                 if (!LayOutText(runs, candidate / text.FontSize() * scale, base, rect.w,
                                 text.WordWrapping())) {
@@ -1109,7 +1096,6 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
                 }
                 return blockWidth() <= rect.w && blockHeight() <= rect.h;
             });
-            probing = false;
             if (fontMissing)
                 return;
             constexpr std::size_t kMaxFittedSizes = 1024;

@@ -73,7 +73,7 @@ public:
     /// The bytes of the pictures kept between frames: rendered words, glyphs as the font renders them
     /// and glyphs scaled to the sizes they are drawn at.
     std::size_t CachedBytes() const;
-    /// The fonts open: one for each size and weight kept, and those that try sizes for auto-sized texts.
+    /// The fonts open: at most one of each weight, whatever the sizes drawn.
     std::size_t OpenFontCount() const;
 
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>`, `<size=n|n%>` and `<nobr>` (with
@@ -111,7 +111,6 @@ private:
     // to each line; false when a font is missing.
     bool LayOutText(const std::vector<TextRun>& runs, float sizeScale, const Color& base, int width,
                     bool wrap);
-    int TextWidth(TTF_Font* font, std::string_view text);
     void DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect, float alpha);
     // Draws the style's glyph fitted into the rectangle, cut to the filled share as a shape is; false when
     // there is no glyph font.
@@ -131,9 +130,10 @@ private:
     void RenderGlyph(TTF_Font* font, const std::string& glyph, GlyphRender& render);
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;
+    // The font of the weight, set to the size; null when it cannot be read.
     TTF_Font* Font(int size, bool bold);
-    // The font of the weight set to the size, for trying sizes.
-    TTF_Font* ProbeFont(int size, bool bold);
+    // The font's line height at the size, measured once; -1 when the font cannot be read.
+    int LineSkip(int size, bool bold);
     // How wide the regular font draws the text at the size, for the texts' hit tests.
     float MeasuredWidth(std::string_view text, float size);
     /// A word drawn in one font and colour: measured, rendered once it is first seen and kept while it
@@ -150,7 +150,7 @@ private:
         std::uint32_t rgb = 0;
         bool renderTried = false;
     };
-    RenderedText* Rendered(TTF_Font* font, int size, bool bold, std::uint32_t rgb, std::string_view text);
+    RenderedText* Rendered(int size, bool bold, std::uint32_t rgb, std::string_view text);
     // The word's picture, rendered on first use; null for an empty word or a missing font.
     SDL_Surface* Picture(RenderedText& text);
     void Blit(SDL_Surface* target, RenderedText& text, int x, int y, float alpha);
@@ -188,19 +188,14 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };
-    struct OpenFont {
-        std::unique_ptr<TTF_Font, FontCloser> font;
-        std::uint64_t lastUsed = 0;
-    };
-    std::map<std::pair<int, bool>, OpenFont> fonts;
-    // A font of each weight set to the sizes an auto-sized text tries, and the size each text was fitted
-    // at, by what it depends on.
-    struct ProbeFontSlot {
+    struct SizedFont {
         std::unique_ptr<TTF_Font, FontCloser> font;
         int size = 0;
     };
-    ProbeFontSlot probeFonts[2];
-    bool probing = false;
+    // The regular and the bold font, and their line heights by size.
+    SizedFont fonts[2];
+    std::map<std::pair<int, bool>, int> lineSkips;
+    // The size each auto-sized text was fitted at, by what it depends on.
     std::string fitKey;
     std::unordered_map<std::string, float> fittedSizes;
     bool fontMissingLogged = false;

@@ -223,29 +223,22 @@ TEST_F(KeptRendererTest, EveryGlyphShownOnceKeepsABoundedCacheAndStillShows) {
     EXPECT_LT(renderer.CachedBytes(), 3u << 20);
 }
 
-// A text fitted to a box that keeps changing size opens a font at each size it tries.
-TEST_F(KeptRendererTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
+// Texts drawn at many sizes (the saga map's nodes are drawn at dozens, and fitting a text tries a size
+// after another) share one font of each weight: one font per size holds its own face and shaping tables.
+TEST_F(KeptRendererTest, TextsAtManySizesShareOneFontOfEachWeight) {
     auto* label = Rect("Label", {270, 480}, {400, 100})->GetGameObject()->AddComponent<Engine::Text>();
-    label->SetText("Served");
+    auto* fitted = Rect("Fitted", {270, 200}, {300, 80})->GetGameObject()->AddComponent<Engine::Text>();
+    fitted->SetText("<b>Play</b> now");
+    fitted->SetAutoSizing(true);
+    fitted->SetFontSizeRange(10, 200);
     for (int size = 10; size < 70; ++size) {
+        label->SetText(size % 2 == 0 ? "Served" : "<b>Served</b>");
         label->SetFontSize(static_cast<float>(size));
         Draw();
         ASSERT_TRUE(InkIn(70, 470, 430, 530)) << "size " << size;
+        ASSERT_TRUE(InkIn(120, 420, 720, 800)) << "size " << size;
     }
-    EXPECT_LE(renderer.OpenFontCount(), 17u);
-}
-
-// Fitting a text tries sizes between its minimum and maximum; it draws at one of them.
-TEST_F(KeptRendererTest, AnAutoSizedTextOpensAFontForTheSizeItIsDrawnAtAndOneToTrySizesWith) {
-    auto* label = Rect("Label", {270, 480}, {400, 100})->GetGameObject()->AddComponent<Engine::Text>();
-    label->SetText("Served");
-    label->SetAutoSizing(true);
-    label->SetFontSizeRange(10, 200);
-    for (int frame = 0; frame < 3; ++frame) {
-        Draw();
-        ASSERT_TRUE(InkIn(70, 470, 430, 530));
-    }
-    EXPECT_EQ(renderer.OpenFontCount(), 2u);
+    EXPECT_LE(renderer.OpenFontCount(), 2u);
 }
 
 // Words are measured to be laid out and rendered only when drawn where they are seen: a text off the
