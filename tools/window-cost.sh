@@ -5,7 +5,7 @@
 #   tools/window-cost.sh [SECONDS] [FPS]      (defaults: 20 s after 5 s of warm-up, 120 fps)
 # The game runs from a fresh data folder (its first stage's tutorial), or from VELMORA_DATA_DIR's copy.
 # Extra environment, such as SDL_FRAMEBUFFER_ACCELERATION=1, applies to both programs. The game is built in
-# VELMORA_BUILD_DIR (default build/release, configured as Release when it has no configuration yet).
+# VELMORA_BUILD_DIR as it is configured, or else in build/release, configured as a Release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 build=${VELMORA_BUILD_DIR:-build/release}
-if [ ! -f "$build/CMakeCache.txt" ]; then
+if [ -z "${VELMORA_BUILD_DIR:-}" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" --target velmora >/dev/null
