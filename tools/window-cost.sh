@@ -4,7 +4,8 @@
 # of each, and their ratio.
 #   tools/window-cost.sh [SECONDS] [FPS]      (defaults: 20 s after 5 s of warm-up, 120 fps)
 # The game runs from a fresh data folder (its first stage's tutorial), or from VELMORA_DATA_DIR's copy.
-# Extra environment, such as SDL_FRAMEBUFFER_ACCELERATION=1, applies to both programs.
+# Extra environment, such as SDL_FRAMEBUFFER_ACCELERATION=1, applies to both programs. The game is built in
+# VELMORA_BUILD_DIR as it is configured, or else in build/release, configured as a Release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -22,8 +23,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release --target velmora >/dev/null
+build=${VELMORA_BUILD_DIR:-build/release}
+if [ -z "${VELMORA_BUILD_DIR:-}" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target velmora >/dev/null
 # shellcheck disable=SC2046
 cc -O2 -o "$work/bare-presenter" tools/bare-presenter.c $(pkg-config --cflags --libs sdl2)
 Xvfb "$display" -screen 0 600x1000x24 >/dev/null 2>&1 &
@@ -54,7 +58,7 @@ wait "$bare_pid" 2>/dev/null || true
 
 mkdir -p "$work/data"
 if [ -n "${VELMORA_DATA_DIR:-}" ]; then cp -a "$VELMORA_DATA_DIR/." "$work/data/"; fi
-DISPLAY=$display build/release/app/velmora --resources "$PWD/resources" --data-dir "$work/data" \
+DISPLAY=$display "$build/app/velmora" --resources "$PWD/resources" --data-dir "$work/data" \
   >"$work/game.log" 2>&1 &
 game_pid=$!
 read -r game_cpu game_rss < <(measure "$game_pid")

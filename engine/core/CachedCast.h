@@ -16,6 +16,14 @@ struct CastEntry {
     std::ptrdiff_t offset = kNoCast;
 };
 
+// The slots of one question's table.
+inline constexpr std::size_t kCastSlots = 64;
+
+// A table of kCastSlots empty entries for the calling thread, kept in `slot` until the thread ends; null
+// once the thread is ending and its tables are gone. Made on a thread's first question, so a thread that
+// never asks (a worker, a simulator) carries none of them.
+CastEntry* CastTableFor(CastEntry*& slot);
+
 }  // namespace detail
 
 /// `dynamic_cast<T*>(object)`, remembered per dynamic type of `object`.
@@ -37,8 +45,12 @@ T* CachedCast(From* object) {
             return nullptr;
         const std::type_info& type = typeid(*object);
         // A small direct-mapped table per question and thread: a clash only costs a fresh cast.
-        constexpr std::size_t kSlots = 64;
-        thread_local detail::CastEntry table[kSlots];
+        thread_local detail::CastEntry* table = nullptr;
+        if (table == nullptr) [[unlikely]] {
+            if (detail::CastTableFor(table) == nullptr)
+                return dynamic_cast<T*>(object);
+        }
+        static_assert(detail::kCastSlots == 64, "the slot index below takes the hash's top 6 bits");
         const auto key = reinterpret_cast<std::uintptr_t>(&type);
         detail::CastEntry& entry = table[((key >> 4) * 0x9E3779B97F4A7C15ull) >> 58];
         if (entry.type != &type) {

@@ -173,18 +173,50 @@ void DesktopWindow::Present() {
     if (IWindowOverlay* overlay = IWindowOverlay::Installed())
         overlay->Draw(*surface);
     // The software renderer redraws every frame; sending the same picture to the window system again
-    // would only cost its copy.
-    const auto bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    const bool changed =
-        presentAnyway || shownFrame.size() != bytes || std::memcmp(shownFrame.data(), pixels, bytes) != 0;
+    // would only cost its copy. A digest tells the pictures apart without keeping a copy of the last.
+    const std::uint64_t digest = FrameDigest(*surface);
+    const bool changed = presentAnyway || shownFrame.width != surface->w || shownFrame.height != surface->h ||
+                         shownFrame.digest != digest;
     pacer.FrameDrawn(changed);
     if (!changed)
         return;
-    shownFrame.assign(pixels, pixels + bytes);
+    shownFrame = {surface->w, surface->h, digest};
     presentAnyway = false;
     Sdl().SDL_UpdateWindowSurface(window.get());
     ++presentedFrames;
+}
+
+std::uint64_t DesktopWindow::FrameDigest(const SDL_Surface& surface) {
+    // Four independent lanes over the words of the pixels, so the multiplications overlap; each lane's
+    // step (xor in a word, multiply by an odd constant, fold the high half down) is one-to-one, so a
+    // lane whose words differ in one place ends different.
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    const auto step = [](std::uint64_t lane, std::uint64_t word) {
+        lane = (lane ^ word) * kOdd;
+        return lane ^ (lane >> 32);
+    };
+    const auto bytes = static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    std::uint64_t lanes[4] = {1, 2, 3, 4};
+    std::size_t at = 0;
+    for (; at + 32 <= bytes; at += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, pixels + at, sizeof words);
+        for (int i = 0; i < 4; ++i)
+            lanes[i] = step(lanes[i], words[i]);
+    }
+    for (; at + 8 <= bytes; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, pixels + at, sizeof word);
+        lanes[0] = step(lanes[0], word);
+    }
+    if (at < bytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, pixels + at, bytes - at);
+        lanes[1] = step(lanes[1], word);
+    }
+    // A step is one-to-one in either of its inputs, so folding the lanes one into the next keeps that.
+    return step(step(step(lanes[0], lanes[1]), lanes[2]), lanes[3]);
 }
 
 bool DesktopWindow::OpensOnTheDesktop(const std::string& url) {

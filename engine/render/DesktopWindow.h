@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/FramePacer.h"
@@ -47,6 +46,10 @@ public:
     std::chrono::microseconds FrameInterval() const;
     /// Whether a link the game opens goes to the desktop's opener: web pages and mail only, in one piece.
     static bool OpensOnTheDesktop(const std::string& url);
+    /// A 64-bit digest of the surface's pixels. Two pictures that differ in one aligned run of 8 bytes
+    /// (a pixel or two) always differ in it, since each step of the digest is one-to-one; pictures that
+    /// differ more agree by chance one time in 2^64.
+    static std::uint64_t FrameDigest(const SDL_Surface& surface);
     /// The frames presented since the window opened.
     long PresentedFrames() const { return presentedFrames; }
     /// Turns one window event into input, pause, quit or a screen size change; the overlay sees it
@@ -66,8 +69,13 @@ private:
     std::unique_ptr<SDL_Window, WindowCloser> window;
     bool fingerDown = false;
     FramePacer pacer;
-    // The pixels last presented, and whether the window must be presented again whatever they hold.
-    std::vector<std::uint8_t> shownFrame;
+    // A digest of the picture last presented (its size and its pixels' FrameDigest), and whether the
+    // window must be presented again whatever it shows.
+    struct ShownFrame {
+        int width = 0, height = 0;
+        std::uint64_t digest = 0;
+    };
+    ShownFrame shownFrame;
     bool presentAnyway = true;
     long presentedFrames = 0;
     EventToken inputToken{};

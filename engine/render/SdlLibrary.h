@@ -44,6 +44,7 @@ namespace Engine::Render {
     X(TTF_CloseFont)             \
     X(TTF_SizeUTF8)              \
     X(TTF_RenderUTF8_Blended)    \
+    X(TTF_SetFontSize)           \
     X(TTF_FontLineSkip)
 
 /// SDL2 and SDL2_ttf, opened the first time a window or an off-screen frame needs them, so a headless run

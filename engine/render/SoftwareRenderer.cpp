@@ -27,6 +27,22 @@ namespace Engine::Render {
 
 namespace {
 
+std::size_t SurfaceBytes(const SDL_Surface& surface) {
+    return static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+}
+
+// Drops the cached pictures the frame did not draw, keeping the count of their bytes.
+template <class Cache>
+void DropUndrawn(Cache& cache, std::size_t& bytes, std::uint64_t frame) {
+    std::erase_if(cache, [&](const auto& entry) {
+        if (entry.second.lastDrawn == frame)
+            return false;
+        if (entry.second.surface)
+            bytes -= SurfaceBytes(*entry.second.surface);
+        return true;
+    });
+}
+
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -147,11 +163,10 @@ float SoftwareRenderer::MeasuredIconWidth(float size) {
     // At the reference size of the texts' measures, scaled as they are.
     constexpr int kReferenceSize = 64;
     if (measuredIconWidth < 0) {
-        TTF_Font* font = Font(kReferenceSize, false);
-        if (font == nullptr)
+        const int skip = LineSkip(kReferenceSize, false);
+        if (skip < 0)
             return size * 0.5f;
-        measuredIconWidth =
-            TextMetrics::IconAdvanceOfSide(TextMetrics::IconSide(Sdl().TTF_FontLineSkip(font)));
+        measuredIconWidth = TextMetrics::IconAdvanceOfSide(TextMetrics::IconSide(skip));
     }
     return static_cast<float>(measuredIconWidth) * size / static_cast<float>(kReferenceSize);
 }
@@ -177,12 +192,28 @@ float SoftwareRenderer::MeasuredWidth(std::string_view text, float size) {
 SoftwareRenderer::~SoftwareRenderer() {
     TextMetrics::Uninstall(this);
     textCache.clear();
+    textCacheBytes = 0;
     scaledGlyphs.clear();
+    scaledGlyphBytes = 0;
     glyphRenders.clear();
-    fonts.clear();
+    glyphRenderBytes = 0;
+    for (SizedFont& font : fonts)
+        font.font.reset();
     glyphFont.reset();
     if (SdlLibrary::IsLoaded())
         Sdl().TTF_Quit();
+}
+
+std::size_t SoftwareRenderer::CachedBytes() const {
+    const std::size_t bytes = scaledGlyphBytes + textCacheBytes;
+    return bytes + glyphRenderBytes;
+}
+
+std::size_t SoftwareRenderer::OpenFontCount() const {
+    std::size_t count = 0;
+    for (const SizedFont& font : fonts)
+        count += font.font ? 1 : 0;
+    return count;
 }
 
 void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
@@ -190,7 +221,9 @@ void SoftwareRenderer::SetGlyphFontFile(std::filesystem::path file) {
     glyphFont.reset();
     glyphFontTried = false;
     scaledGlyphs.clear();
+    scaledGlyphBytes = 0;
     glyphRenders.clear();
+    glyphRenderBytes = 0;
 }
 
 TTF_Font* SoftwareRenderer::GlyphFont() {
@@ -213,68 +246,183 @@ bool SoftwareRenderer::DrawGlyph(SDL_Surface* target, const SpriteStyle& style, 
         return false;
     auto render = glyphRenders.find(style.glyph);
     if (render == glyphRenders.end()) {
-        SDL_Surface* made =
-            Sdl().TTF_RenderUTF8_Blended(font, style.glyph.c_str(), SDL_Color{255, 255, 255, 255});
-        SDL_Surface* converted =
-            made ? Sdl().SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        Sdl().SDL_FreeSurface(made);
-        render = glyphRenders.emplace(style.glyph, Surface(converted, Sdl().SDL_FreeSurface)).first;
+        render = glyphRenders.emplace(style.glyph, GlyphRender{}).first;
+        RenderGlyph(font, style.glyph, render->second);
     }
-    SDL_Surface* source = render->second.get();
-    if (source == nullptr || source->w <= 0 || source->h <= 0)
+    GlyphRender& glyphRender = render->second;
+    if (glyphRender.width <= 0 || glyphRender.height <= 0)
         return true;
+    // The font's picture, rendered again when it was let go.
+    const auto source = [&]() -> SDL_Surface* {
+        if (!glyphRender.surface)
+            RenderGlyph(font, style.glyph, glyphRender);
+        glyphRender.lastDrawn = drawCount;
+        ++glyphRender.scalings;
+        return glyphRender.surface.get();
+    };
+    // Most glyphs are scaled to one size and drawn at it from then on: their picture is let go at once,
+    // so a screen showing many new glyphs never holds all their pictures together. One scaled again (a
+    // glyph that grows or pulses) keeps it.
+    const auto doneScaling = [&] {
+        if (glyphRender.scalings <= 1 && glyphRender.surface) {
+            glyphRenderBytes -= SurfaceBytes(*glyphRender.surface);
+            glyphRender.surface.reset();
+        }
+    };
     // Fitted into the rectangle keeping its proportions; over a shape it leaves a margin.
     const float box = style.overShape ? 0.8f : 1.0f;
-    const float fit = std::min(rect.w * box / source->w, rect.h * box / source->h);
-    const int w = static_cast<int>(std::lround(source->w * fit));
-    const int h = static_cast<int>(std::lround(source->h * fit));
+    const float fit = std::min(rect.w * box / glyphRender.width, rect.h * box / glyphRender.height);
+    const int w = static_cast<int>(std::lround(glyphRender.width * fit));
+    const int h = static_cast<int>(std::lround(glyphRender.height * fit));
     if (w <= 0 || h <= 0)
         return true;
+    const SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+    int shownWidth = w;
+    if (fill.method == FillMethod::Horizontal && fill.amount < 1) {
+        // A meter drawn as a glyph empties as its shape would: only the rectangle's left share shows.
+        const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * std::max(fill.amount, 0.0f)));
+        shownWidth = std::clamp(filledRight - at.x, 0, w);
+    } else if (fill.method == FillMethod::Radial360 && fill.amount <= 0) {
+        shownWidth = 0;
+    }
+    // What of the glyph the surface's clip rectangle lets through, in the glyph's own pixels. A glyph
+    // wholly outside it is neither scaled nor kept: scaled to a rectangle far off the screen it would
+    // cost its whole size in memory for nothing seen.
+    const SDL_Rect& clip = target->clip_rect;
+    const PixelRect visible =
+        Intersect({0, 0, shownWidth, h}, {clip.x - at.x, clip.y - at.y, clip.w, clip.h});
+    if (visible.w <= 0 || visible.h <= 0)
+        return true;
+    if (w > target->w || h > target->h) {
+        if (SDL_Surface* picture = source())
+            DrawGlyphPart(target, *picture, color, at, visible);
+        doneScaling();
+        return true;
+    }
     keyBuffer.assign(style.glyph);
     keyBuffer.append(reinterpret_cast<const char*>(&w), sizeof w);
     keyBuffer.append(reinterpret_cast<const char*>(&h), sizeof h);
     auto scaled = scaledGlyphs.find(keyBuffer);
     if (scaled == scaledGlyphs.end()) {
-        SDL_Surface* made = Sdl().SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (made != nullptr && Sdl().SDL_SoftStretchLinear(source, nullptr, made, nullptr) != 0)
-            Sdl().SDL_UpperBlitScaled(source, nullptr, made, nullptr);
-        if (made != nullptr)
-            Sdl().SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_BLEND);
-        scaled = scaledGlyphs.emplace(keyBuffer, Surface(made, Sdl().SDL_FreeSurface)).first;
+        SDL_Surface* picture = source();
+        if (picture == nullptr)
+            return true;
+        ScaledGlyph made{ScaledCopy(*picture, nullptr, w, h)};
+        doneScaling();
+        if (made.surface)
+            scaledGlyphBytes += SurfaceBytes(*made.surface);
+        scaled = scaledGlyphs.emplace(keyBuffer, std::move(made)).first;
     }
-    SDL_Surface* glyph = scaled->second.get();
+    scaled->second.lastDrawn = drawCount;
+    SDL_Surface* glyph = scaled->second.surface.get();
     if (glyph == nullptr)
         return true;
-    Sdl().SDL_SetSurfaceColorMod(glyph, Channel(color.r), Channel(color.g), Channel(color.b));
-    Sdl().SDL_SetSurfaceAlphaMod(glyph, Channel(color.a));
-    SDL_Rect at{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
-    SDL_Rect shown{0, 0, w, h};
-    if (fill.method == FillMethod::Horizontal && fill.amount < 1) {
-        // A meter drawn as a glyph empties as its shape would: only the rectangle's left share shows.
-        const int filledRight = rect.x + static_cast<int>(std::lround(rect.w * std::max(fill.amount, 0.0f)));
-        shown.w = std::clamp(filledRight - at.x, 0, w);
-    } else if (fill.method == FillMethod::Radial360 && fill.amount <= 0) {
-        shown.w = 0;
-    }
-    if (shown.w <= 0)
-        return true;
-    at.w = shown.w;
-    Sdl().SDL_UpperBlit(glyph, &shown, target, &at);
+    SDL_Rect shown{0, 0, shownWidth, h};
+    SDL_Rect to{at.x, at.y, shownWidth, h};
+    Blend(glyph, color, shown, to, target);
     return true;
 }
 
+void SoftwareRenderer::RenderGlyph(TTF_Font* font, const std::string& glyph, GlyphRender& render) {
+    SDL_Surface* made = Sdl().TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* converted =
+        made ? Sdl().SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    Sdl().SDL_FreeSurface(made);
+    render.surface = Surface(converted, Sdl().SDL_FreeSurface);
+    render.width = converted != nullptr ? converted->w : 0;
+    render.height = converted != nullptr ? converted->h : 0;
+    if (converted != nullptr)
+        glyphRenderBytes += SurfaceBytes(*converted);
+}
+
+void SoftwareRenderer::DrawGlyphPart(SDL_Surface* target, SDL_Surface& source, const Color& color,
+                                     const SDL_Rect& at, const PixelRect& visible) {
+    // Larger than the screen: only the source pixels under the visible part are scaled, once, and not
+    // kept; a glyph zoomed over the whole screen then costs about a screen's worth of memory.
+    const double sx = static_cast<double>(at.w) / source.w, sy = static_cast<double>(at.h) / source.h;
+    const int left = std::max(static_cast<int>(std::floor(visible.x / sx)), 0);
+    const int top = std::max(static_cast<int>(std::floor(visible.y / sy)), 0);
+    const int right = std::min(static_cast<int>(std::ceil((visible.x + visible.w) / sx)), source.w);
+    const int bottom = std::min(static_cast<int>(std::ceil((visible.y + visible.h) / sy)), source.h);
+    if (right <= left || bottom <= top)
+        return;
+    const SDL_Rect from{left, top, right - left, bottom - top};
+    // The part's place in the glyph, in whole pixels.
+    const int x0 = static_cast<int>(std::lround(left * sx)), x1 = static_cast<int>(std::lround(right * sx));
+    const int y0 = static_cast<int>(std::lround(top * sy)), y1 = static_cast<int>(std::lround(bottom * sy));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const Surface part = ScaledCopy(source, &from, x1 - x0, y1 - y0);
+    if (!part)
+        return;
+    // Cut to the visible part, so a meter's fill still ends where it should.
+    const int cutLeft = std::max(visible.x - x0, 0), cutTop = std::max(visible.y - y0, 0);
+    SDL_Rect shown{cutLeft, cutTop, std::min(visible.x + visible.w - x0, x1 - x0) - cutLeft,
+                   std::min(visible.y + visible.h - y0, y1 - y0) - cutTop};
+    SDL_Rect to{at.x + x0 + cutLeft, at.y + y0 + cutTop, shown.w, shown.h};
+    Blend(part.get(), color, shown, to, target);
+}
+
+SoftwareRenderer::Surface SoftwareRenderer::ScaledCopy(SDL_Surface& source, const SDL_Rect* from, int w,
+                                                       int h) {
+    Surface made(Sdl().SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
+                 Sdl().SDL_FreeSurface);
+    if (!made)
+        return made;
+    SDL_Rect sourceRect{};
+    SDL_Rect* part = nullptr;
+    if (from != nullptr) {
+        sourceRect = *from;
+        part = &sourceRect;
+    }
+    if (Sdl().SDL_SoftStretchLinear(&source, part, made.get(), nullptr) != 0)
+        Sdl().SDL_UpperBlitScaled(&source, part, made.get(), nullptr);
+    Sdl().SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+void SoftwareRenderer::Blend(SDL_Surface* glyph, const Color& color, SDL_Rect& shown, SDL_Rect& to,
+                             SDL_Surface* target) {
+    Sdl().SDL_SetSurfaceColorMod(glyph, Channel(color.r), Channel(color.g), Channel(color.b));
+    Sdl().SDL_SetSurfaceAlphaMod(glyph, Channel(color.a));
+    Sdl().SDL_UpperBlit(glyph, &shown, target, &to);
+}
+
 TTF_Font* SoftwareRenderer::Font(int size, bool bold) {
+    // One font of each weight, set to the size asked: a font opened for each size a text is drawn or tried
+    // at (the saga map's nodes alone are drawn at dozens) would hold its own face and shaping tables.
+    // What is measured at a size is kept (words, line heights), so the size changes when something new
+    // is measured or first rendered.
     size = std::clamp(size, 1, 512);
-    auto& slot = fonts[{size, bold}];
-    if (!slot) {
+    SizedFont& slot = fonts[bold ? 1 : 0];
+    if (!slot.font) {
         const auto file = fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        slot.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
-        if (!slot && !fontMissingLogged) {
+        slot.font.reset(Sdl().TTF_OpenFont(file.string().c_str(), size));
+        slot.size = size;
+        if (!slot.font && !fontMissingLogged) {
             fontMissingLogged = true;
             Debug::LogError("Font not loaded: " + file.string() + ": " + Sdl().SDL_GetError());
         }
+    } else if (slot.size != size) {
+        if (Sdl().TTF_SetFontSize(slot.font.get(), size) != 0) {
+            // The font stays at a size it had, which no longer tells which: it is opened afresh.
+            slot.font.reset();
+            return Font(size, bold);
+        }
+        slot.size = size;
     }
-    return slot.get();
+    return slot.font.get();
+}
+
+int SoftwareRenderer::LineSkip(int size, bool bold) {
+    if (const auto found = lineSkips.find({size, bold}); found != lineSkips.end())
+        return found->second;
+    TTF_Font* font = Font(size, bold);
+    if (font == nullptr)
+        return -1;
+    const int skip = Sdl().TTF_FontLineSkip(font);
+    lineSkips.emplace(std::pair{size, bold}, skip);
+    return skip;
 }
 
 void SoftwareRenderer::KeepVisibleCharacters(std::vector<TextRun>& runs, int limit) {
@@ -532,8 +680,23 @@ void SoftwareRenderer::Draw(SDL_Surface* target) {
     // Words that change every frame (counters, timers) would pile up; past a bound, only what this frame
     // drew is kept.
     constexpr std::size_t kMaxCachedTexts = 2048;
-    if (textCache.size() > kMaxCachedTexts)
-        std::erase_if(textCache, [this](const auto& entry) { return entry.second.lastDrawn != drawCount; });
+    constexpr std::size_t kMaxCachedTextBytes = 1u << 20;
+    if (textCache.size() > kMaxCachedTexts || textCacheBytes > kMaxCachedTextBytes)
+        DropUndrawn(textCache, textCacheBytes, drawCount);
+    // So do the glyphs scaled to sizes an animation passes through (a pulse, a pop-in): past a bound in
+    // bytes, the sizes this frame did not draw are scaled again when they next show.
+    constexpr std::size_t kMaxScaledGlyphBytes = 4u << 20;
+    if (scaledGlyphBytes > kMaxScaledGlyphBytes)
+        DropUndrawn(scaledGlyphs, scaledGlyphBytes, drawCount);
+    // The font's pictures of the glyphs are needed only to scale a glyph to a new size; past a bound, those
+    // this frame did not scale from are let go (their sizes kept) and rendered again when next needed.
+    constexpr std::size_t kMaxGlyphRenderBytes = 1u << 20;
+    if (glyphRenderBytes > kMaxGlyphRenderBytes)
+        for (auto& [glyph, render] : glyphRenders)
+            if (render.surface && render.lastDrawn != drawCount) {
+                glyphRenderBytes -= SurfaceBytes(*render.surface);
+                render.surface.reset();
+            }
 }
 
 void SoftwareRenderer::DrawCanvas(SDL_Surface* target, const Canvas* canvas) {
@@ -741,32 +904,61 @@ void SoftwareRenderer::FillShape(SDL_Surface* target, SpriteShape shape, const C
         Sdl().SDL_UnlockSurface(target);
 }
 
-const SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(TTF_Font* font, int size, bool bold,
-                                                                 std::uint32_t rgb, std::string_view text) {
+SoftwareRenderer::RenderedText* SoftwareRenderer::Rendered(int size, bool bold, std::uint32_t rgb,
+                                                           std::string_view text) {
     // The key is the style's bytes followed by the text; the buffer is reused, so a hit allocates nothing.
     keyBuffer.clear();
     keyBuffer.append(reinterpret_cast<const char*>(&size), sizeof size);
     keyBuffer.append(reinterpret_cast<const char*>(&rgb), sizeof rgb);
     keyBuffer.push_back(bold ? 'b' : 'r');
+    const std::size_t styleBytes = keyBuffer.size();
     keyBuffer.append(text);
     auto found = textCache.find(keyBuffer);
     if (found == textCache.end()) {
+        // Only measured here: a word is rendered when it is first drawn where it can be seen, so the sizes
+        // a text is fitted at and the words off the screen cost no pictures.
         RenderedText rendered;
         wordBuffer.assign(text);
-        Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
-        const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                              static_cast<Uint8>(rgb), 255};
-        rendered.surface = {
-            wordBuffer.empty() ? nullptr : Sdl().TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
-            Sdl().SDL_FreeSurface};
+        if (TTF_Font* font = Font(size, bold))
+            Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &rendered.width, &rendered.height);
+        rendered.size = size;
+        rendered.bold = bold;
+        rendered.rgb = rgb;
         found = textCache.emplace(keyBuffer, std::move(rendered)).first;
+        // The map's keys stay where they are while their entries live.
+        found->second.text = std::string_view(found->first).substr(styleBytes);
     }
     found->second.lastDrawn = drawCount;
     return &found->second;
 }
 
-void SoftwareRenderer::Blit(SDL_Surface* target, const RenderedText& text, int x, int y, float alpha) {
-    SDL_Surface* glyphs = text.surface.get();
+SDL_Surface* SoftwareRenderer::Picture(RenderedText& text) {
+    if (!text.renderTried) {
+        text.renderTried = true;
+        TTF_Font* font = text.text.empty() ? nullptr : Font(text.size, text.bold);
+        if (font != nullptr) {
+            wordBuffer.assign(text.text);
+            const SDL_Color color{static_cast<Uint8>(text.rgb >> 16), static_cast<Uint8>(text.rgb >> 8),
+                                  static_cast<Uint8>(text.rgb), 255};
+            text.surface = {Sdl().TTF_RenderUTF8_Blended(font, wordBuffer.c_str(), color),
+                            Sdl().SDL_FreeSurface};
+            if (text.surface)
+                textCacheBytes += SurfaceBytes(*text.surface);
+        }
+    }
+    return text.surface.get();
+}
+
+void SoftwareRenderer::Blit(SDL_Surface* target, RenderedText& text, int x, int y, float alpha) {
+    // A word wholly off the surface's clip area is not rendered; its measured box, widened by a line's
+    // height for what a glyph may stick out of it, decides.
+    const SDL_Rect& clip = target->clip_rect;
+    const int margin = std::max(text.height, 1);
+    const PixelRect reach{x - margin, y - margin, text.width + 2 * margin, text.height + 2 * margin};
+    const PixelRect seen = Intersect(reach, {clip.x, clip.y, clip.w, clip.h});
+    if (seen.w <= 0 || seen.h <= 0)
+        return;
+    SDL_Surface* glyphs = Picture(text);
     if (!glyphs)
         return;
     Sdl().SDL_SetSurfaceAlphaMod(glyphs, Channel(alpha));
@@ -780,25 +972,26 @@ void SoftwareRenderer::DrawLabel(SDL_Surface* target, const std::string& label, 
     int size = std::min(rect.h / 2, 48);
     if (size < 6)
         return;
-    TTF_Font* font = Font(size, true);
-    if (!font)
+    // Drawn only within its rectangle: one off the screen is not even measured.
+    const SDL_Rect& clip = target->clip_rect;
+    const PixelRect seen = Intersect(rect, {clip.x, clip.y, clip.w, clip.h});
+    if (seen.w <= 0 || seen.h <= 0)
         return;
-    const RenderedText* text = Rendered(font, size, true, kLabelColor, label);
+    if (!Font(size, true))
+        return;
+    RenderedText* text = Rendered(size, true, kLabelColor, label);
     // A long label shrinks to fit the width.
     if (text->width > rect.w * 0.9f && text->width > 0) {
         size = static_cast<int>(static_cast<float>(size) * rect.w * 0.9f / static_cast<float>(text->width));
         if (size < 6)
             return;
-        font = Font(size, true);
-        if (!font)
-            return;
-        text = Rendered(font, size, true, kLabelColor, label);
+        text = Rendered(size, true, kLabelColor, label);
     }
-    if (!text->surface)
+    const SDL_Surface* picture = Picture(*text);
+    if (!picture)
         return;
     ApplyClip(target, &rect);
-    Blit(target, *text, rect.x + (rect.w - text->surface->w) / 2, rect.y + (rect.h - text->surface->h) / 2,
-         alpha);
+    Blit(target, *text, rect.x + (rect.w - picture->w) / 2, rect.y + (rect.h - picture->h) / 2, alpha);
     ApplyClip(target, nullptr);
 }
 
@@ -816,15 +1009,14 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
     };
     for (const TextRun& run : runs) {
         const int size = std::max(1, static_cast<int>(std::lround(run.size * sizeScale)));
-        TTF_Font* font = Font(size, run.bold);
-        if (!font)
+        const int lineSkip = LineSkip(size, run.bold);
+        if (lineSkip < 0)
             return false;
         Color c = run.hasColor ? run.color : base;
         if (panelColor)
             c = ColorUtility::ReadableOn(c, *panelColor);
         const std::uint32_t rgb = (static_cast<std::uint32_t>(Channel(c.r)) << 16) |
                                   (static_cast<std::uint32_t>(Channel(c.g)) << 8) | Channel(c.b);
-        const int lineSkip = Sdl().TTF_FontLineSkip(font);
         if (!run.sprite.empty()) {
             const int side = TextMetrics::IconSide(lineSkip);
             const int advance = TextMetrics::IconAdvanceOfSide(side);
@@ -841,14 +1033,15 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
         // Words wrap at the rectangle's width; a word wider than a line stays whole, and so does a run
         // that must not break (`<nobr>`), which moves to a new line as one piece.
         const std::string_view all(run.text);
-        if (run.noBreak && wrap && x > 0 && !all.empty() && x + TextWidth(font, all) > width)
+        if (run.noBreak && wrap && x > 0 && !all.empty() &&
+            x + Rendered(size, run.bold, rgb, all)->width > width)
             newLine(lineSkip);
         std::size_t start = 0;
         while (start < all.size()) {
             std::size_t end = all.find(' ', start);
             end = end == std::string_view::npos ? all.size() : end + 1;
             const std::string_view text = all.substr(start, end - start);
-            const RenderedText* word = Rendered(font, size, run.bold, rgb, text);
+            RenderedText* word = Rendered(size, run.bold, rgb, text);
             start = end;
             if (wrap && !run.noBreak && x > 0 && x + word->width > width)
                 newLine(word->height);
@@ -856,8 +1049,9 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             line.height = std::max(line.height, lineSkip);
             // A line's trailing space does not count towards where it is aligned.
             line.width = x + word->width;
-            line.inkWidth =
-                text.back() == ' ' ? x + TextWidth(font, text.substr(0, text.size() - 1)) : line.width;
+            line.inkWidth = text.back() == ' '
+                                ? x + Rendered(size, run.bold, rgb, text.substr(0, text.size() - 1))->width
+                                : line.width;
             layoutWords.push_back({word, x, static_cast<int>(layoutLines.size() - 1), c.a});
             x += word->width;
         }
@@ -865,14 +1059,6 @@ bool SoftwareRenderer::LayOutText(const std::vector<TextRun>& runs, float sizeSc
             newLine(lineSkip);
     }
     return true;
-}
-
-int SoftwareRenderer::TextWidth(TTF_Font* font, std::string_view text) {
-    wordBuffer.assign(text);
-    int w = 0, h = 0;
-    if (!wordBuffer.empty())
-        Sdl().TTF_SizeUTF8(font, wordBuffer.c_str(), &w, &h);
-    return w;
 }
 
 void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const PixelRect& rect, float scale,
@@ -897,16 +1083,38 @@ void SoftwareRenderer::DrawText(SDL_Surface* target, const Text& text, const Pix
     };
     float size = text.FontSize();
     if (text.AutoSizing()) {
-        bool fontMissing = false;
-        size = TextLayout::AutoSize(text.FontSizeMin(), text.FontSizeMax(), [&](float candidate) {
-            if (!LayOutText(runs, candidate / text.FontSize() * scale, base, rect.w, text.WordWrapping())) {
-                fontMissing = true;
-                return false;
-            }
-            return blockWidth() <= rect.w && blockHeight() <= rect.h;
-        });
-        if (fontMissing)
-            return;
+        // The size that fits depends only on the text, its sizes and its rectangle: found once.
+        fitKey.assign(text.GetText());
+        const auto addBytes = [this](const auto& value) {
+            fitKey.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        addBytes(text.FontSize());
+        addBytes(text.FontSizeMin());
+        addBytes(text.FontSizeMax());
+        addBytes(text.MaxVisibleCharacters());
+        addBytes(rect.w);
+        addBytes(rect.h);
+        addBytes(scale);
+        addBytes(text.WordWrapping());
+        if (const auto fitted = fittedSizes.find(fitKey); fitted != fittedSizes.end()) {
+            size = fitted->second;
+        } else {
+            bool fontMissing = false;
+            size = TextLayout::AutoSize(text.FontSizeMin(), text.FontSizeMax(), [&](float candidate) {
+                if (!LayOutText(runs, candidate / text.FontSize() * scale, base, rect.w,
+                                text.WordWrapping())) {
+                    fontMissing = true;
+                    return false;
+                }
+                return blockWidth() <= rect.w && blockHeight() <= rect.h;
+            });
+            if (fontMissing)
+                return;
+            constexpr std::size_t kMaxFittedSizes = 1024;
+            if (fittedSizes.size() >= kMaxFittedSizes)
+                fittedSizes.clear();
+            fittedSizes.emplace(fitKey, size);
+        }
     }
     if (!LayOutText(runs, size / text.FontSize() * scale, base, rect.w, text.WordWrapping()))
         return;

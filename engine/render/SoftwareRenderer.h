@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
@@ -69,6 +70,11 @@ public:
     /// drawn as their shapes (with one warning).
     void SetGlyphFontFile(std::filesystem::path file);
     const SpriteStyles& Styles() const { return styles; }
+    /// The bytes of the pictures kept between frames: rendered words, glyphs as the font renders them
+    /// and glyphs scaled to the sizes they are drawn at.
+    std::size_t CachedBytes() const;
+    /// The fonts open: at most one of each weight, whatever the sizes drawn.
+    std::size_t OpenFontCount() const;
 
     /// Splits a rich text into runs: `<b>`, `<color=#RRGGBB[AA]>`, `<size=n|n%>` and `<nobr>` (with
     /// their closing tags) change the style, `<sprite name=X>` (the name quoted or not) is a run of its own
@@ -105,30 +111,51 @@ private:
     // to each line; false when a font is missing.
     bool LayOutText(const std::vector<TextRun>& runs, float sizeScale, const Color& base, int width,
                     bool wrap);
-    int TextWidth(TTF_Font* font, std::string_view text);
     void DrawLabel(SDL_Surface* target, const std::string& label, const PixelRect& rect, float alpha);
     // Draws the style's glyph fitted into the rectangle, cut to the filled share as a shape is; false when
     // there is no glyph font.
     bool DrawGlyph(SDL_Surface* target, const SpriteStyle& style, const Color& color, const ShapeFill& fill,
                    const PixelRect& rect);
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    // Draws the visible part of a glyph larger than the surface, `at` its place on the surface and
+    // `visible` the part in its own pixels.
+    static void DrawGlyphPart(SDL_Surface* target, SDL_Surface& source, const Color& color,
+                              const SDL_Rect& at, const PixelRect& visible);
+    // The source (or its `from` part) scaled smoothly to w × h, ready to blend.
+    static Surface ScaledCopy(SDL_Surface& source, const SDL_Rect* from, int w, int h);
+    static void Blend(SDL_Surface* glyph, const Color& color, SDL_Rect& shown, SDL_Rect& to,
+                      SDL_Surface* target);
     TTF_Font* GlyphFont();
+    struct GlyphRender;
+    void RenderGlyph(TTF_Font* font, const std::string& glyph, GlyphRender& render);
     PixelRect ScreenRect(const Transform* transform, int screenHeight, const Camera* camera,
                          float& scale) const;
+    // The font of the weight, set to the size; null when it cannot be read.
     TTF_Font* Font(int size, bool bold);
+    // The font's line height at the size, measured once; -1 when the font cannot be read.
+    int LineSkip(int size, bool bold);
     // How wide the regular font draws the text at the size, for the texts' hit tests.
     float MeasuredWidth(std::string_view text, float size);
     // How wide an inline icon is drawn in a line of the size, for the texts' hit tests.
     float MeasuredIconWidth(float size);
-    /// A word drawn in one font and colour, rendered once and kept while it keeps being drawn.
+    /// A word drawn in one font and colour: measured, rendered once it is first seen and kept while it
+    /// keeps being drawn.
     struct RenderedText {
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, nullptr};
         int width = 0;
         int height = 0;
         std::uint64_t lastDrawn = 0;
+        // What it is rendered from: its text (in the cache's key), size, weight and colour.
+        std::string_view text;
+        int size = 0;
+        bool bold = false;
+        std::uint32_t rgb = 0;
+        bool renderTried = false;
     };
-    const RenderedText* Rendered(TTF_Font* font, int size, bool bold, std::uint32_t rgb,
-                                 std::string_view text);
-    void Blit(SDL_Surface* target, const RenderedText& text, int x, int y, float alpha);
+    RenderedText* Rendered(int size, bool bold, std::uint32_t rgb, std::string_view text);
+    // The word's picture, rendered on first use; null for an empty word or a missing font.
+    SDL_Surface* Picture(RenderedText& text);
+    void Blit(SDL_Surface* target, RenderedText& text, int x, int y, float alpha);
 
     struct TextLine {
         int width = 0;
@@ -137,7 +164,7 @@ private:
         int x = 0, y = 0;
     };
     struct PlacedWord {
-        const RenderedText* text;
+        RenderedText* text;
         int x;
         int line;
         float alpha;
@@ -155,6 +182,7 @@ private:
     std::vector<TextLine> layoutLines;
     std::vector<PlacedWord> layoutWords;
     std::unordered_map<std::string, RenderedText> textCache;
+    std::size_t textCacheBytes = 0;
     std::string keyBuffer;
     std::string wordBuffer;
     std::uint64_t drawCount = 0;
@@ -162,7 +190,16 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };
-    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+    struct SizedFont {
+        std::unique_ptr<TTF_Font, FontCloser> font;
+        int size = 0;
+    };
+    // The regular and the bold font, and their line heights by size.
+    SizedFont fonts[2];
+    std::map<std::pair<int, bool>, int> lineSkips;
+    // The size each auto-sized text was fitted at, by what it depends on.
+    std::string fitKey;
+    std::unordered_map<std::string, float> fittedSizes;
     bool fontMissingLogged = false;
     // Widths measured at the reference size, by text.
     std::unordered_map<std::string, int> measuredWidths;
@@ -171,10 +208,23 @@ private:
     std::filesystem::path glyphFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::unique_ptr<TTF_Font, FontCloser> glyphFont;
     bool glyphFontTried = false;
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-    // Each glyph as the font renders it, and scaled to each size it is drawn at.
-    std::unordered_map<std::string, Surface> glyphRenders;
-    std::unordered_map<std::string, Surface> scaledGlyphs;
+    // Each glyph as the font renders it (its size kept when the picture is let go), and scaled to each
+    // size it is drawn at.
+    struct GlyphRender {
+        Surface surface{nullptr, nullptr};
+        int width = 0, height = 0;
+        std::uint64_t lastDrawn = 0;
+        // How often a size was scaled from it.
+        int scalings = 0;
+    };
+    std::unordered_map<std::string, GlyphRender> glyphRenders;
+    std::size_t glyphRenderBytes = 0;
+    struct ScaledGlyph {
+        Surface surface{nullptr, nullptr};
+        std::uint64_t lastDrawn = 0;
+    };
+    std::unordered_map<std::string, ScaledGlyph> scaledGlyphs;
+    std::size_t scaledGlyphBytes = 0;
 };
 
 }  // namespace Engine::Render

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/render/DesktopWindow.h"
@@ -72,6 +74,50 @@ TEST_F(WindowPacingTest, AnUnchangedPictureIsPresentedOnceAndTheWindowThenIdles)
     window.Handle(exposed);
     Step();
     EXPECT_EQ(window.PresentedFrames(), afterFirst + 2);
+}
+
+// The window tells a changed picture from the last one by a digest; a change of one pixel anywhere, also
+// in the bytes past the last whole 32-byte block, is always told.
+TEST(FrameDigestTest, PicturesThatDifferInOnePixelHaveDifferentDigests) {
+    // 37 pixels a row: rows of 148 bytes, so the picture ends in a part of a block and a part of a word.
+    SDL_Surface* surface =
+        Engine::Render::Sdl().SDL_CreateRGBSurfaceWithFormat(0, 37, 5, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    auto* bytes = static_cast<unsigned char*>(surface->pixels);
+    const std::size_t size = static_cast<std::size_t>(surface->pitch) * surface->h;
+    const std::uint64_t blank = Engine::Render::DesktopWindow::FrameDigest(*surface);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{7}, std::size_t{8}, std::size_t{31},
+                                 std::size_t{33}, std::size_t{148}, size - 36, size - 5, size - 1}) {
+        for (const unsigned char bit : {0x01, 0x80}) {
+            bytes[at] ^= bit;
+            EXPECT_NE(Engine::Render::DesktopWindow::FrameDigest(*surface), blank) << "byte " << at;
+            bytes[at] ^= bit;
+        }
+    }
+    // Moving a pixel's value from one place to another also counts.
+    bytes[0] = bytes[size - 1] = 0;
+    bytes[4] = 0xFF;
+    const std::uint64_t one = Engine::Render::DesktopWindow::FrameDigest(*surface);
+    std::swap(bytes[4], bytes[40]);
+    EXPECT_NE(Engine::Render::DesktopWindow::FrameDigest(*surface), one);
+    EXPECT_EQ(Engine::Render::DesktopWindow::FrameDigest(*surface),
+              Engine::Render::DesktopWindow::FrameDigest(*surface));
+    Engine::Render::Sdl().SDL_FreeSurface(surface);
+}
+
+TEST_F(WindowPacingTest, APictureChangedInOnePixelIsPresented) {
+    Engine::Render::DesktopWindow window{VELMORA_RESOURCES_DIR};
+    ASSERT_TRUE(window.Open(540, 960));
+    ImageAt("Background", {270, 480}, {540, 960})->SetColor(Engine::Color(0, 0, 0, 1));
+    auto* dot = ImageAt("Dot", {300.5f, 400.5f}, {1, 1});
+    dot->SetColor(Engine::Color(0.2f, 0.2f, 0.2f, 1));
+    Step(3);
+    const long before = window.PresentedFrames();
+    dot->SetColor(Engine::Color(0.2f, 0.2f, 0.21f, 1));
+    Step();
+    EXPECT_EQ(window.PresentedFrames(), before + 1);
+    Step();
+    EXPECT_EQ(window.PresentedFrames(), before + 1);
 }
 
 TEST_F(WindowPacingTest, FramebufferAccelerationIsOffUnlessTheEnvironmentTurnsItOn) {

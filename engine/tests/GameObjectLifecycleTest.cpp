@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/CachedCast.h"
@@ -333,6 +334,34 @@ TEST_F(GameObjectLifecycleTest, ComponentQueriesAnswerTheSameWhenAskedAgainOfEac
         EXPECT_EQ(CachedCast<const LifecycleRecorder>(static_cast<const Component*>(plain)), plain);
         EXPECT_EQ(CachedCast<ManyParts>(static_cast<Component*>(nullptr)), nullptr);
     }
+}
+
+// A thread keeps its own remembered casts, made on its first question, and is answered right to its end:
+// also from a thread-local's destructor that runs after those are gone.
+TEST_F(GameObjectLifecycleTest, AnotherThreadIsAnsweredAsTheMainOneIsUpToItsLastDestructor) {
+    auto* many = GameObject::Create("Go")->AddComponent<ManyParts>();
+    Component* asked = many;
+    IFirstPart* onThread = nullptr;
+    IFirstPart* askedAgain = nullptr;
+    IFirstPart* atExit = nullptr;
+    struct AskAtExit {
+        Component* component = nullptr;
+        IFirstPart** answer = nullptr;
+        ~AskAtExit() {
+            if (answer != nullptr)
+                *answer = CachedCast<IFirstPart>(component);
+        }
+    };
+    std::thread([&] {
+        thread_local AskAtExit last;
+        last.component = asked;
+        last.answer = &atExit;
+        onThread = CachedCast<IFirstPart>(asked);
+        askedAgain = CachedCast<IFirstPart>(asked);
+    }).join();
+    EXPECT_EQ(onThread, static_cast<IFirstPart*>(many));
+    EXPECT_EQ(askedAgain, static_cast<IFirstPart*>(many));
+    EXPECT_EQ(atExit, static_cast<IFirstPart*>(many));
 }
 
 TEST_F(GameObjectLifecycleTest, UpdatesFollowRegistrationOrderAcrossDisablingAndLateActivation) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/render/ColorUtility.h"
@@ -129,6 +132,142 @@ TEST_F(RendererTest, AGlyphSpriteShowsOnlyTheFilledShareOfItsRectangle) {
         EXPECT_EQ(inkIn(shot, 190, 250) > 100, c.leftShown) << "fill " << c.fill;
         EXPECT_EQ(inkIn(shot, 262, 350) > 0, c.rightShown) << "fill " << c.fill;
     }
+}
+
+// One renderer kept over many frames, drawing into a screen-sized surface, as the window's does.
+class KeptRendererTest : public RendererTest {
+protected:
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    void Draw() {
+        Step();
+        renderer.Draw(target.get());
+    }
+    // Whether some pixel of the rows and columns is not black.
+    bool InkIn(int left, int right, int top, int bottom) const {
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target->pixels) +
+                                                              y * target->pitch);
+            for (int x = left; x < right; ++x)
+                if ((row[x] & 0xFFFFFFu) != 0)
+                    return true;
+        }
+        return false;
+    }
+
+    Engine::Render::SoftwareRenderer renderer{VELMORA_RESOURCES_DIR};
+    Surface target{
+        Engine::Render::Sdl().SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888),
+        Engine::Render::Sdl().SDL_FreeSurface};
+};
+
+// A glyph is scaled to the size it is drawn at. Far larger than the screen, or far off it, that size would
+// cost hundreds of megabytes for what is seen of it; what the player sees stays the same.
+TEST_F(KeptRendererTest, AGlyphLargerThanTheScreenShowsWhereItIsSeenAndIsNotKeptAtItsFullSize) {
+    auto* heart = ImageAt("Heart", {270, 480}, {100, 100});
+    heart->SetSprite("HeartBlank");
+    struct Case {
+        Vector2 centre, size;
+        float fill;
+        bool leftShown, rightShown;
+    };
+    for (const Case c :
+         {Case{{270, 480}, {8000, 8000}, 1.0f, true, true}, Case{{270, 480}, {8000, 8000}, 0.5f, true, false},
+          Case{{30000, -40000}, {8000, 8000}, 1.0f, false, false}}) {
+        auto* rect = static_cast<Engine::RectTransform*>(heart->GetTransform());
+        rect->SetPosition({c.centre.x, c.centre.y, 0});
+        rect->SetSizeDelta(c.size);
+        heart->SetFillAmount(c.fill);
+        Draw();
+        // The middle of a heart this large covers the screen's middle; a meter half full shows up to the
+        // rectangle's middle, the screen's centre line.
+        EXPECT_EQ(InkIn(200, 260, 400, 560), c.leftShown) << c.centre.x << " fill " << c.fill;
+        EXPECT_EQ(InkIn(280, 340, 400, 560), c.rightShown) << c.centre.x << " fill " << c.fill;
+        // Drawn at full size, this one glyph alone would keep 8000 × 8000 × 4 bytes.
+        EXPECT_LT(renderer.CachedBytes(), 4u << 20) << c.centre.x << " fill " << c.fill;
+    }
+}
+
+// A glyph that pops in or pulses passes through a new size each frame; the sizes it left are not all kept.
+TEST_F(KeptRendererTest, AGlyphDrawnAtEverGrowingSizesKeepsABoundedCache) {
+    auto* heart = ImageAt("Heart", {270, 480}, {100, 100});
+    heart->SetSprite("HeartBlank");
+    auto* rect = static_cast<Engine::RectTransform*>(heart->GetTransform());
+    for (int side = 200; side < 520; side += 2) {
+        rect->SetSizeDelta({static_cast<float>(side), static_cast<float>(side)});
+        Draw();
+    }
+    EXPECT_TRUE(InkIn(260, 280, 470, 490));
+    // 160 sizes of about 0.6 MB each would be kept otherwise.
+    EXPECT_LT(renderer.CachedBytes(), 8u << 20);
+}
+
+// Every glyph the game has, shown once each (a long play passes through most screens): the font's full
+// pictures of those not being scaled are let go, the sizes they are drawn at kept.
+TEST_F(KeptRendererTest, EveryGlyphShownOnceKeepsABoundedCacheAndStillShows) {
+    std::ifstream file(std::filesystem::path(VELMORA_RESOURCES_DIR) / "Sprites" / "styles.json");
+    const auto styles = nlohmann::json::parse(file);
+    auto* icon = ImageAt("Icon", {270, 480}, {40, 40});
+    int glyphs = 0;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [name, style] : styles.items()) {
+            if (!style.contains("glyph") || style.value("overShape", false))
+                continue;
+            icon->SetSprite(name);
+            Draw();
+            ++glyphs;
+            ASSERT_TRUE(InkIn(250, 290, 460, 500)) << name << " in round " << round;
+        }
+    ASSERT_GT(glyphs, 100);
+    // Each font picture is about 70 kB; a glyph at this size 6 kB.
+    EXPECT_LT(renderer.CachedBytes(), 3u << 20);
+}
+
+// Texts drawn at many sizes (the saga map's nodes are drawn at dozens, and fitting a text tries a size
+// after another) share one font of each weight: one font per size holds its own face and shaping tables.
+TEST_F(KeptRendererTest, TextsAtManySizesShareOneFontOfEachWeight) {
+    auto* label = Rect("Label", {270, 480}, {400, 100})->GetGameObject()->AddComponent<Engine::Text>();
+    auto* fitted = Rect("Fitted", {270, 200}, {300, 80})->GetGameObject()->AddComponent<Engine::Text>();
+    fitted->SetText("<b>Play</b> now");
+    fitted->SetAutoSizing(true);
+    fitted->SetFontSizeRange(10, 200);
+    for (int size = 10; size < 70; ++size) {
+        label->SetText(size % 2 == 0 ? "Served" : "<b>Served</b>");
+        label->SetFontSize(static_cast<float>(size));
+        Draw();
+        ASSERT_TRUE(InkIn(70, 470, 430, 530)) << "size " << size;
+        ASSERT_TRUE(InkIn(120, 420, 720, 800)) << "size " << size;
+    }
+    EXPECT_LE(renderer.OpenFontCount(), 2u);
+}
+
+// Words are measured to be laid out and rendered only when drawn where they are seen: a text off the
+// screen, and the sizes an auto-sized text tries before the one it is drawn at, cost no pictures.
+TEST_F(KeptRendererTest, OnlyTheWordsDrawnOnTheScreenAreRendered) {
+    auto* label = Rect("Label", {270, 480}, {400, 120})->GetGameObject()->AddComponent<Engine::Text>();
+    label->SetText("Tap the table to seat them");
+    label->SetWordWrapping(true);
+    label->SetFontSize(60);
+    Draw();
+    ASSERT_TRUE(InkIn(70, 470, 420, 540));
+    const std::size_t atTheLargest = renderer.CachedBytes();
+    ASSERT_GT(atTheLargest, 0u);
+
+    Engine::Render::SoftwareRenderer fitting{VELMORA_RESOURCES_DIR};
+    label->SetAutoSizing(true);
+    label->SetFontSizeRange(10, 60);
+    Step();
+    fitting.Draw(target.get());
+    ASSERT_TRUE(InkIn(70, 470, 420, 540));
+    // Trying every size from 10 up would render the words at each.
+    EXPECT_LE(fitting.CachedBytes(), atTheLargest);
+
+    Engine::Render::SoftwareRenderer offScreen{VELMORA_RESOURCES_DIR};
+    static_cast<Engine::RectTransform*>(label->GetTransform())->SetPosition({270, 5000, 0});
+    Step();
+    offScreen.Draw(target.get());
+    EXPECT_FALSE(InkIn(0, 540, 0, 960));
+    EXPECT_EQ(offScreen.CachedBytes(), 0u);
 }
 
 TEST_F(RendererTest, RadialFillShowsTheSectorFromTheTopClockwise) {
