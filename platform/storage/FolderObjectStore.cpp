@@ -1,5 +1,7 @@
 #include "platform/storage/FolderObjectStore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -19,7 +21,23 @@ std::int64_t ToMillis(std::chrono::system_clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
 std::chrono::system_clock::time_point FromMillis(std::int64_t ms) {
-    return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
+    // A stamp beyond what the clock holds is its nearest end, not an overflow.
+    using Clock = std::chrono::system_clock;
+    constexpr auto Limit =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration::max()).count();
+    return Clock::time_point(std::chrono::milliseconds(std::clamp<std::int64_t>(ms, -Limit, Limit)));
+}
+
+/// A count of an object's metadata, 0 when absent; what no 64-bit count holds makes the metadata damaged.
+std::int64_t MetadataCount(const nlohmann::json& json, const char* key) {
+    const auto at = json.find(key);
+    if (at == json.end())
+        return 0;
+    try {
+        return Int64From(*at, key);
+    } catch (const std::invalid_argument&) {
+        throw StorageException(StorageException::Unknown, "The object's metadata is damaged.");
+    }
 }
 
 /// A fault's number field, or nothing when it is absent.
@@ -89,14 +107,19 @@ std::optional<ObjectMetadata> FolderObjectStore::ReadMetadata(const std::string&
         throw StorageException(StorageException::Unknown, "The object's metadata is damaged.");
     ObjectMetadata m;
     m.name = path;
-    m.creationTime = FromMillis(json.value("created", std::int64_t{0}));
-    m.updatedTime = FromMillis(json.value("updated", std::int64_t{0}));
-    m.generation = json.value("generation", std::int64_t{0});
-    m.fields.contentType = json.value("contentType", std::string());
-    m.fields.contentEncoding = json.value("contentEncoding", std::string());
-    m.fields.contentLanguage = json.value("contentLanguage", std::string());
-    if (json.contains("custom") && json["custom"].is_object())
-        m.fields.customMetadata = json["custom"].get<std::map<std::string, std::string>>();
+    m.creationTime = FromMillis(MetadataCount(json, "created"));
+    m.updatedTime = FromMillis(MetadataCount(json, "updated"));
+    m.generation = MetadataCount(json, "generation");
+    try {
+        m.fields.contentType = json.value("contentType", std::string());
+        m.fields.contentEncoding = json.value("contentEncoding", std::string());
+        m.fields.contentLanguage = json.value("contentLanguage", std::string());
+        if (json.contains("custom") && json["custom"].is_object())
+            m.fields.customMetadata = json["custom"].get<std::map<std::string, std::string>>();
+    } catch (const nlohmann::json::exception&) {
+        // A field of another type than its own.
+        throw StorageException(StorageException::Unknown, "The object's metadata is damaged.");
+    }
     return m;
 }
 

@@ -166,6 +166,36 @@ TEST_F(CloudAccountSimTest, ObjectStoreKeepsGenerationsAndRefusesPathsOutsideThe
         << "nothing while signed out";
 }
 
+TEST_F(CloudAccountSimTest, DamagedObjectMetadataIsRefusedAsDamagedAndFarStampsStandAtTheClocksEnd) {
+    FolderObjectStore store(folder / "bucket", [] { return std::string("u1"); });
+    const std::string object = "user/u1/save.json.gzip";
+    ASSERT_NO_THROW(store.PutBytesAsync(object, {1, 2}, {}).Result());
+    const auto meta = folder / "bucket" / (object + ".meta.json");
+    auto plant = [&](const std::string& text) { std::ofstream(meta, std::ios::trunc) << text; };
+
+    const char* damaged[] = {
+        R"({"generation": 1e300})",
+        R"({"generation": "2"})",
+        R"({"created": -9.9e99})",
+        R"({"updated": NaN})",
+        R"({"contentType": 5})",
+        R"({"custom": {"a": 1}})",
+        R"({"generation": 18446744073709551616})",
+    };
+    for (const char* text : damaged) {
+        plant(text);
+        EXPECT_EQ(CodeOf([&] { store.GetMetadataAsync(object).Result(); }), StorageException::Unknown)
+            << text;
+    }
+
+    // The largest count a stamp can hold is read, and stands at the end of what the clock holds.
+    plant(R"({"created": 9223372036854775807, "updated": -9223372036854775807, "generation": 7})");
+    const auto m = store.GetMetadataAsync(object).Result();
+    EXPECT_EQ(m.generation, 7);
+    EXPECT_GT(m.creationTime, std::chrono::system_clock::time_point{});
+    EXPECT_LT(m.updatedTime, std::chrono::system_clock::time_point{});
+}
+
 TEST_F(CloudAccountSimTest, ObjectStoreFaultsApplyPerOperationPathAndCall) {
     FolderObjectStore store(folder / "bucket", [] { return std::string("u1"); });
     const std::string path = "user/u1/save.json.gzip";
