@@ -272,7 +272,8 @@ GameObject* BuildScreen(Transform* parent) {
     auto* closeRect = static_cast<Engine::RectTransform*>(close->GetTransform());
     closeRect->SetAnchorMin({1, 1});
     closeRect->SetAnchorMax({1, 1});
-    closeRect->SetAnchoredPosition({-40, -45});
+    // Low enough under the screen's top that the tutorial's hand, up and left of it, shows whole.
+    closeRect->SetAnchoredPosition({-40, -62});
     parts.closeButton = close->GetGameObject()->AddComponent<CloseButton>();
     parts.purchasePopup = BuildPurchasePopup(root->GetTransform());
     parts.animator = AddEnterClip(root);

@@ -22,6 +22,7 @@
 #include "economy/upgrades/UpgradePurchaseButton.h"
 #include "economy/upgrades/UpgradePurchaseButtonGroup.h"
 #include "economy/upgrades/UpgradePurchasePopup.h"
+#include "engine/app/Screen.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -168,6 +169,16 @@ protected:
             << "the bubble (y " << b.y << " to " << b.y + b.height << ") covers " << name << " (y " << p.y
             << " to " << p.y + p.height << ")";
     }
+    /// The hand's picture lies inside the screen, cut by none of its edges.
+    static void ExpectUpgradeHandWhole(const char* name) {
+        TutorialHand& hand =
+            *TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades).Hand();
+        const Engine::Rect r = ScreenRectOf(*dynamic_cast<Engine::RectTransform*>(hand.GetTransform()));
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= Engine::Screen::width() &&
+                    r.y + r.height <= Engine::Screen::height())
+            << name << ": the hand (" << r.x << ".." << r.x + r.width << ", " << r.y << ".." << r.y + r.height
+            << ") is cut by the screen's edge";
+    }
     void ExpectUpgradeHandDrawn(const char* name) {
         ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades), name);
     }
@@ -221,6 +232,7 @@ protected:
         ASSERT_TRUE(TapNarrator());
         EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"close"})) << "then only the close button";
         ExpectUpgradeHandDrawn("close");
+        ExpectUpgradeHandWhole("close");
         if (beforeClosing)
             beforeClosing();
         Press(*Menu()->GetCloseButton()->Button());
