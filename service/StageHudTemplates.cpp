@@ -47,7 +47,7 @@ LocalizationParamsManager* BannerLine(const std::string& name, Engine::Transform
 
 StageProgressUIView* StageHudTemplates::BuildStageProgress(Engine::Transform* screen) {
     Engine::RectTransform* rect =
-        ViewBuilder::MakeRect("StageProgress", screen, ViewBuilder::Centered({0, 1}, {300, 76}, {166, -152}));
+        ViewBuilder::MakeRect("StageProgress", screen, ViewBuilder::Centered({0, 1}, {380, 76}, {206, -152}));
     Engine::GameObject* go = rect->GetGameObject();
     ViewBuilder::MakeDecoration("Background", rect, ViewBuilder::Stretch, "MapStageProgress");
 
@@ -60,8 +60,9 @@ StageProgressUIView* StageHudTemplates::BuildStageProgress(Engine::Transform* sc
     refs.goalReceivedParticleFeedback->SetLoop(true);
     refs.goalProgressText =
         HudText("GoalProgress", rect, ViewBuilder::Centered({0, 0.5f}, {60, 24}, {32, -24}), 20);
+    // Long enough that the closest goals of a stage (a sixth of the bar apart) keep their stars apart.
     refs.goalFillBar = GoalTemplates::BuildGoalFillBar(
-        "GoalFillBar", rect, ViewBuilder::Centered({0, 0.5f}, {140, 14}, {138, 4}), HUD_STARS);
+        "GoalFillBar", rect, ViewBuilder::Centered({0, 0.5f}, {220, 14}, {178, 4}), HUD_STARS);
 
     // The limit at the right: its icon over the time or customers left.
     refs.constraintIcon = ViewBuilder::MakeDecoration(

@@ -73,8 +73,9 @@ constexpr int kDefaultRestaurants = 6;
 constexpr int kBelowScreens = -60;
 // How far a restaurant's button stands from its building's middle, towards the path, and above the
 // ground: over the building's sign, low enough to stay below the progress widget and the counters while
-// the map shows its start.
-constexpr float kButtonLean = 1.8f;
+// the map shows its start, and near enough the path that it stays whole at the screen's side when it
+// sinks to the bottom, nearest the camera, where it shows largest.
+constexpr float kButtonLean = 2.2f;
 constexpr float kButtonHeight = 2.0f;
 // The fog's reveal outlasts the confetti's explosion moment, so the revealed restaurant's first stage
 // still bursts while the fog clears.

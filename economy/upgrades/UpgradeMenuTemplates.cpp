@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "monetization/BaseAdModel.h"
 #include "monetization/UpgradeRewardAdView.h"
+#include "ui/kit/CompanionKeepClear.h"
 #include "ui/kit/CustomGridIndexer.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
@@ -208,6 +209,8 @@ UpgradePurchasePopup* BuildPurchasePopup(Transform* parent) {
     AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kDim);
     GameObject* panel = Centred("Panel", root->GetTransform(), {0, 0}, {460, 420});
     AddImage(panel, "Panel");
+    // The narrator speaks over the popup during the upgrade tutorial; it keeps the title and price readable.
+    panel->AddComponent<CompanionKeepClear>();
     Transform* inside = panel->GetTransform();
     UpgradePurchasePopup::Parts parts;
     parts.title = AddText(Centred("Title", inside, {0, 170}, {420, 40}), "", 28);
@@ -269,7 +272,8 @@ GameObject* BuildScreen(Transform* parent) {
     auto* closeRect = static_cast<Engine::RectTransform*>(close->GetTransform());
     closeRect->SetAnchorMin({1, 1});
     closeRect->SetAnchorMax({1, 1});
-    closeRect->SetAnchoredPosition({-40, -45});
+    // Low enough under the screen's top that the tutorial's hand, up and left of it, shows whole.
+    closeRect->SetAnchoredPosition({-40, -62});
     parts.closeButton = close->GetGameObject()->AddComponent<CloseButton>();
     parts.purchasePopup = BuildPurchasePopup(root->GetTransform());
     parts.animator = AddEnterClip(root);

@@ -233,6 +233,36 @@ TEST_F(StageProgressUITest, TheLimitsAttentionColourAndAlertsLastUntilTheNextSta
     }
 }
 
+TEST_F(StageProgressUITest, TheStarsOfCloseGoalsStandApartOnTheBarInsideTheHud) {
+    // The closest goals of the game's stages lie a sixth of the last apart (3, 5, 6).
+    const std::vector<std::vector<int>> goalSets{{1, 2, 3}, {3, 5, 6}, {6, 9, 11}, {45, 85, 140}};
+    const auto screenRect = [](const Engine::Component& part) {
+        const auto corners =
+            static_cast<const Engine::RectTransform*>(part.GetTransform())->GetWorldCorners();
+        return Engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                            corners[2].y - corners[0].y);
+    };
+    for (const std::vector<int>& goals : goalSets) {
+        Stage(1, StageGoalType::ServeCustomer, goals, 0, goals.back());
+        manager.stageStarted.Invoke();
+        Frames(1);
+        const Engine::Rect hud = screenRect(*view);
+        const std::vector<GoalIconUI*>& icons = view->GoalFillBar()->GoalIcons();
+        for (std::size_t i = 0; i < goals.size(); ++i) {
+            const Engine::Rect star = screenRect(*icons[i]);
+            EXPECT_TRUE(star.x >= hud.x && star.x + star.width <= hud.x + hud.width)
+                << "goal " << goals[i] << "'s star leaves the HUD";
+            if (i == 0)
+                continue;
+            const Engine::Rect before = screenRect(*icons[i - 1]);
+            // Stars that merely touch read as one blot with their numbers run together: a quarter of a
+            // star's width stays free between them.
+            EXPECT_GE(star.x - (before.x + before.width), star.width / 4)
+                << "the stars of goals " << goals[i - 1] << " and " << goals[i] << " run together";
+        }
+    }
+}
+
 TEST_F(StageProgressUITest, TheTimeLeftStaysOnOneLineInsideTheBarUncut) {
     // "1m 27s" is wider than its 80-pixel label at the bar's 22-pixel size: wrapped onto two lines, the
     // label's rectangle cut both lines at its top and bottom.

@@ -36,7 +36,8 @@ Engine::GameObject* BuildPopup(Engine::Transform* parent) {
     SettingsViewKit::OnOwnLayer(root, CanvasId::PersistentUIPopups);
     Engine::Transform* inside = panel->GetTransform();
     SettingsViewKit::AddText(ViewBuilder::Sized("Title", inside, {0.5f, 1}, {380, 36}, {0, -50}),
-                             LanguageSelectionUIView::TITLE_TERM, 34);
+                             LanguageSelectionUIView::TITLE_TERM, 34)
+        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Top);
     Engine::GameObject* list = ViewBuilder::Sized("Entries", inside, {0.5f, 1}, {380, 420}, {0, -300});
     SettingsViewKit::AddCloseButton(inside);
     auto* view = root->AddComponent<LanguageSelectionUIView>();

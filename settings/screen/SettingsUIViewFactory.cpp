@@ -82,7 +82,8 @@ GameObject* BuildSettings(Transform* parent) {
     parts.window->SetAnchoredPosition({0, SettingsUIView::SAGA_HEIGHT / 4});
     Transform* w = window->GetTransform();
     SettingsViewKit::AddText(ViewBuilder::Sized("Title", w, {0.5f, 1}, {300, 34}, {0, -34}),
-                             SettingsTerms::TITLE, 34);
+                             SettingsTerms::TITLE, 34)
+        ->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Top);
     GameObject* close = ViewBuilder::Sized("SettingsCloseButton", w, {1, 1}, {56, 56}, {-24, -24});
     ViewBuilder::AddImage(close, "Close");
     close->AddComponent<Engine::Button>();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shell/PersistentUIView.h"
@@ -102,8 +103,8 @@ protected:
 
         ASSERT_TRUE(StepUntil([] { return Panel() != nullptr && Panel()->IsOpen(); }, 120));
     }
-    /// Dark pixels in the band of a few pixels just below the text's rectangle, across its width.
-    static int InkBelow(const Testing::Frame& frame, const Engine::Text* text) {
+    /// The lower left and upper right corners of the text's rectangle on the screen.
+    static std::pair<Engine::Vector3, Engine::Vector3> ScreenCorners(const Engine::Text* text) {
         Engine::Canvas* canvas = text->GetComponentInParent<Engine::Canvas>();
         const Engine::Camera* camera = canvas->RootCanvas()->EventCamera();
         const auto corners = static_cast<Engine::RectTransform*>(text->GetTransform())->GetWorldCorners();
@@ -112,6 +113,11 @@ protected:
             low = camera->WorldToScreenPoint(low);
             high = camera->WorldToScreenPoint(high);
         }
+        return {low, high};
+    }
+    /// Dark pixels in the band of a few pixels just below the text's rectangle, across its width.
+    static int InkBelow(const Testing::Frame& frame, const Engine::Text* text) {
+        const auto [low, high] = ScreenCorners(text);
         int ink = 0;
         for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
             for (int below = 1; below <= 6; ++below) {
@@ -119,6 +125,20 @@ protected:
                 ink += pixel[0] + pixel[1] + pixel[2] < 200 ? 1 : 0;
             }
         return ink;
+    }
+    /// How far the middle of the text's dark letters lies right of its rectangle's centre, in pixels.
+    static float InkOffCentre(const Testing::Frame& frame, const Engine::Text* text) {
+        const auto [low, high] = ScreenCorners(text);
+        int left = static_cast<int>(high.x), right = static_cast<int>(low.x);
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+            for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+                const auto pixel = frame.At(x, frame.height - y);
+                if (pixel[0] + pixel[1] + pixel[2] < 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return (static_cast<float>(left + right) - (low.x + high.x)) / 2;
     }
     static const Engine::Component* CloseButtonOf(Engine::Component* screen) {
         return screen->GetGameObject()->GetComponentInChildren<CloseButton>();
@@ -222,11 +242,20 @@ TEST_F(SettingsScreenTest, ChoosingGermanClosesTheSettingsAndTheirLabelsAndPixel
     EXPECT_EQ(title->GetText(), "Settings");
     // The "g" reaches below the line's font height, and is drawn there rather than cut off.
     EXPECT_GT(InkBelow(english, title), 0) << "the title's descender is cut off";
+    EXPECT_NEAR(InkOffCentre(english, title), 0, 4) << "the title stands off the window's centre";
 
     Tap(panel->Get(Control::LanguageSelection));
     auto* popup = Hud().PopupsContainer()->GetGameObject()->GetComponentInChildren<LanguageSelectionUIView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->UIId(), "language_selection");
+    Frames(30);
+    const Testing::Frame languages = Testing::CaptureFrame(folder.Path());
+    ASSERT_TRUE(languages);
+    for (Engine::Text* text : popup->GetGameObject()->GetComponentsInChildren<Engine::Text>()) {
+        if (text->GetGameObject()->Name() == "Title") {
+            EXPECT_NEAR(InkOffCentre(languages, text), 0, 4) << "the language list's title stands off centre";
+        }
+    }
     std::vector<std::string> codes, green;
     for (LanguageSelectionEntryUI* entry : popup->Entries()) {
         codes.push_back(entry->LanguageCode());

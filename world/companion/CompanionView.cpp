@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "service/TutorialHand.h"
 #include "ui/kit/CanvasId.h"
+#include "ui/kit/CompanionKeepClear.h"
 #include "ui/kit/ViewBuilder.h"
 
 namespace {
@@ -28,15 +29,22 @@ struct BubbleSlot {
 };
 // In a stage the HUD (goal bar, stars, guests, pause) takes the top 215 pixels and the line waits along
 // the bottom; the floor between the tables and the line is free, and the kitchen under the HUD is the
-// second choice, for a line that points into the floor there.
+// second choice, for a line that points into the floor there. The last place, low over the line, is for a
+// popup that leaves both free neither.
 constexpr float kStageHudHeight = 215;
 constexpr float kStageLineTop = 155;
-const BubbleSlot kStageSlots[] = {{{0.5f, 0}, kStageLineTop}, {{0.5f, 1}, kStageHudHeight + kBubbleMargin}};
-// On the saga map the top bar and the counters take the top 195 pixels and the bottom bar the lowest 180.
+const BubbleSlot kStageSlots[] = {
+    {{0.5f, 0}, kStageLineTop}, {{0.5f, 1}, kStageHudHeight + kBubbleMargin}, {{0.5f, 0}, kBubbleMargin}};
+// On the saga map the top bar and the counters take the top 195 pixels and the bottom bar the lowest 180;
+// the last place, over the bottom bar, is for an open popup whose panel reaches into both others.
 constexpr float kMapTopHeight = 195;
 constexpr float kMapBottomBarHeight = 180;
 const BubbleSlot kMapSlots[] = {{{0.5f, 0}, kMapBottomBarHeight + kBubbleMargin},
-                                {{0.5f, 1}, kMapTopHeight + kBubbleMargin}};
+                                {{0.5f, 1}, kMapTopHeight + kBubbleMargin},
+                                {{0.5f, 0}, kBubbleMargin}};
+constexpr int kSlotCount = 3;
+// The places a line stands in while nothing keeps it out of them; the last one only when both are taken.
+constexpr int kUsualSlotCount = 2;
 // How near the bubble may come to the hand's picture: the hand points at what lies just beside it.
 constexpr float kHandClearance = 20;
 
@@ -227,14 +235,14 @@ void CompanionView::PlaceBubble() {
     if (rect == nullptr || own == nullptr)
         return;
     // The bubble keeps clear of the HUD of the screen it speaks over (a stage's floor, drawn by the main
-    // camera, or the saga map), and of the tutorial's hand: of its places, the one it stands in stays
-    // while the hand is clear of it, else the first that the hand leaves free.
+    // camera, or the saga map), of the tutorial's hand and of an open popup's panel: of its usual places,
+    // the one it stands in stays while it covers neither, else the first that leaves both free, else the
+    // low place under the popup.
     Engine::Canvas* root = own->RootCanvas();
     const Engine::Camera* camera = root->EventCamera();
     const bool inStage = camera != nullptr && camera == Engine::Camera::main();
     const BubbleSlot* slots = inStage ? kStageSlots : kMapSlots;
-    constexpr int slotCount = 2;
-    if (slotIndex < 0 || slotIndex >= slotCount || inStage != slotsInStage)
+    if (slotIndex < 0 || slotIndex >= kSlotCount || inStage != slotsInStage)
         slotIndex = 0;
     slotsInStage = inStage;
     const auto apply = [&](int index) {
@@ -242,22 +250,45 @@ void CompanionView::PlaceBubble() {
         rect->SetAnchorMax(slots[index].anchor);
         rect->SetAnchoredPosition(SlotPosition(slots[index]));
     };
-    const TutorialHand* hand = Engine::FindObjectOfType<TutorialHand>();
-    const Engine::Canvas* handCanvas = hand != nullptr ? hand->GetComponent<Engine::Canvas>() : nullptr;
-    const auto* handRect =
-        hand != nullptr ? dynamic_cast<const Engine::RectTransform*>(hand->GetTransform()) : nullptr;
-    if (handRect == nullptr || handCanvas == nullptr) {
-        apply(slotIndex);
+    Engine::Rect avoid[2];
+    int avoidCount = 0;
+    const auto keepClearOf = [&](const Engine::Component* part, float clearance) {
+        const Engine::Canvas* partCanvas =
+            part != nullptr ? part->GetComponentInParent<Engine::Canvas>() : nullptr;
+        const auto* partRect =
+            part != nullptr ? dynamic_cast<const Engine::RectTransform*>(part->GetTransform()) : nullptr;
+        if (partRect == nullptr || partCanvas == nullptr)
+            return;
+        const Engine::Rect r = OnScreen(*partRect, partCanvas->EventCamera());
+        avoid[avoidCount++] =
+            Engine::Rect(r.x - clearance, r.y - clearance, r.width + 2 * clearance, r.height + 2 * clearance);
+    };
+    root->UpdateRootTransform();
+    keepClearOf(Engine::FindObjectOfType<TutorialHand>(), kHandClearance);
+    keepClearOf(Engine::FindObjectOfType<CompanionKeepClear>(), 0);
+    if (avoidCount == 0) {
+        apply(slotIndex < kUsualSlotCount ? slotIndex : 0);
         return;
     }
-    root->UpdateRootTransform();
-    Engine::Rect avoid = OnScreen(*handRect, handCanvas->EventCamera());
-    avoid = Engine::Rect(avoid.x - kHandClearance, avoid.y - kHandClearance, avoid.width + 2 * kHandClearance,
-                         avoid.height + 2 * kHandClearance);
-    for (int tried = 0; tried < slotCount; ++tried) {
-        const int index = (slotIndex + tried) % slotCount;
+    const auto clear = [&](int index) {
         apply(index);
-        if (!Overlap(OnScreen(*rect, camera), avoid)) {
+        const Engine::Rect bubbleOnScreen = OnScreen(*rect, camera);
+        for (int i = 0; i < avoidCount; ++i) {
+            if (Overlap(bubbleOnScreen, avoid[i]))
+                return false;
+        }
+        return true;
+    };
+    const int from = slotIndex < kUsualSlotCount ? slotIndex : 0;
+    for (int tried = 0; tried < kUsualSlotCount; ++tried) {
+        const int index = (from + tried) % kUsualSlotCount;
+        if (clear(index)) {
+            slotIndex = index;
+            return;
+        }
+    }
+    for (int index = kUsualSlotCount; index < kSlotCount; ++index) {
+        if (clear(index)) {
             slotIndex = index;
             return;
         }

@@ -74,8 +74,8 @@ protected:
 
 private:
     void SetViewEnabled(bool value);
-    /// Puts the bubble where the screen it speaks over leaves room, clear of its HUD and of the tutorial's
-    /// hand.
+    /// Puts the bubble where the screen it speaks over leaves room, clear of its HUD, of the tutorial's
+    /// hand and of an open popup's marked panel (CompanionKeepClear).
     void PlaceBubble();
     Engine::Routine ShowRoutine();
     Engine::Routine HideRoutine();

@@ -22,6 +22,7 @@
 #include "economy/upgrades/UpgradePurchaseButton.h"
 #include "economy/upgrades/UpgradePurchaseButtonGroup.h"
 #include "economy/upgrades/UpgradePurchasePopup.h"
+#include "engine/app/Screen.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,7 @@
 #include "persistence/remote_config/records/TutorialSettings.h"
 #include "service/IStageManagerUIView.h"
 #include "service/StageManagerUIController.h"
+#include "tests/e2e/scenarios/FirstLaunchScenario.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/SentEvents.h"
@@ -38,6 +40,7 @@
 #include "ui/shell/CloseButton.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
+#include "world/companion/CompanionView.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
 #include "world/restaurants/IRestaurantUIController.h"
@@ -154,6 +157,28 @@ protected:
         TutorialSteps::ExpectHandDrawn(sequence, name, *Saga().Camera(), dataDir);
         sequence.Hand()->UpdateCamera(Saga().Camera());
     }
+    /// The narrator's line shows, and its bubble covers nothing of the part.
+    static void ExpectBubbleClearOf(Engine::Component& part, const char* name) {
+        CompanionView& narrator = GameSession::Current()->UIManager()->PersistentUIView()->CompanionView();
+        ASSERT_TRUE(narrator.IsShowing()) << "the narrator speaks over " << name;
+        auto& bubble = *dynamic_cast<Engine::RectTransform*>(narrator.GetTransform()->Find("Bubble"));
+        const Engine::Rect b = ScreenRectOf(bubble);
+        const Engine::Rect p = ScreenRectOf(*dynamic_cast<Engine::RectTransform*>(part.GetTransform()));
+        EXPECT_FALSE(b.x < p.x + p.width && p.x < b.x + b.width && b.y < p.y + p.height &&
+                     p.y < b.y + b.height)
+            << "the bubble (y " << b.y << " to " << b.y + b.height << ") covers " << name << " (y " << p.y
+            << " to " << p.y + p.height << ")";
+    }
+    /// The hand's picture lies inside the screen, cut by none of its edges.
+    static void ExpectUpgradeHandWhole(const char* name) {
+        TutorialHand& hand =
+            *TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades).Hand();
+        const Engine::Rect r = ScreenRectOf(*dynamic_cast<Engine::RectTransform*>(hand.GetTransform()));
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= Engine::Screen::width() &&
+                    r.y + r.height <= Engine::Screen::height())
+            << name << ": the hand (" << r.x << ".." << r.x + r.width << ", " << r.y << ".." << r.y + r.height
+            << ") is cut by the screen's edge";
+    }
     void ExpectUpgradeHandDrawn(const char* name) {
         ExpectHandDrawn(TutorialSteps::Sequence<UpgradingSagaMapTutorial>(TutorialStepId::Upgrades), name);
     }
@@ -195,6 +220,8 @@ protected:
         Play([] { return false; }, FramesPerSecond);
         EXPECT_FALSE(popup.GetCloseButton()->Interactable()) << "the popup's close waits for the purchase";
         ExpectUpgradeHandDrawn("purchase");
+        ExpectBubbleClearOf(*popup.GetParts().title, "the popup's title");
+        ExpectBubbleClearOf(*popup.PurchaseButton(), "the popup's price");
         EXPECT_EQ(MarkedCards(), foodOnly);
         EXPECT_FALSE(tutorials.IsStepCompleted("Upgrades"));
         Press(*popup.PurchaseButton()->Button());
@@ -205,6 +232,7 @@ protected:
         ASSERT_TRUE(TapNarrator());
         EXPECT_EQ(LiveMenuButtons(food), (std::vector<std::string>{"close"})) << "then only the close button";
         ExpectUpgradeHandDrawn("close");
+        ExpectUpgradeHandWhole("close");
         if (beforeClosing)
             beforeClosing();
         Press(*Menu()->GetCloseButton()->Button());

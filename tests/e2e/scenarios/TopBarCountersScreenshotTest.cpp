@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/camera/CameraDrag.h"
 #include "app/tests/LiveBundleOfferSave.h"
 #include "app/tests/TutorialsDoneSave.h"
 #include "economy/energy/EnergyUIView.h"
@@ -142,21 +143,37 @@ TEST_F(TopBarCountersScreenshotTest, ANarratorsLineOnTheMapLeavesTheCountersFree
 }
 
 TEST_F(TopBarCountersScreenshotTest, TheFirstRestaurantsButtonAndItsLabelStandWholeOnTheScreen) {
-    // After the first stage the map opens by the first restaurant, whose building stands at the left.
+    // After the first stage the map opens by the first restaurant, whose building stands at the left. As
+    // the map is dragged on, the button sinks to the screen's bottom, nearer the camera, where it shows
+    // largest: as long as any of it shows, none of it is cut at the sides.
     StartOnTheMap(1);
     Engine::GameObject* button = Engine::GameObject::Find("RestaurantUI");
     ASSERT_NE(button, nullptr);
     auto* rect = dynamic_cast<Engine::RectTransform*>(button->GetTransform());
     const Engine::Camera& camera = *Saga().Camera();
-    float left = 1e9f, right = -1e9f;
-    for (const Engine::Vector3& corner : rect->GetWorldCorners()) {
-        const Engine::Vector3 screen = camera.WorldToScreenPoint(corner);
-        left = std::min(left, screen.x);
-        right = std::max(right, screen.x);
+    CameraDrag& rig = *Saga().CameraDrag();
+    const Engine::Vector3 opening = rig.GetTransform()->Position();
+    for (float z = opening.z - 1; z < 12; z += 0.5f) {
+        const std::string where =
+            z < opening.z ? std::string("at the opening") : "with the map at " + std::to_string(z);
+        if (z >= opening.z) {
+            rig.SetPosition({opening.x, opening.y, z}, true);
+            Wait(2);
+        }
+        float left = 1e9f, right = -1e9f, top = -1e9f;
+        for (const Engine::Vector3& corner : rect->GetWorldCorners()) {
+            const Engine::Vector3 screen = camera.WorldToScreenPoint(corner);
+            left = std::min(left, screen.x);
+            right = std::max(right, screen.x);
+            top = std::max(top, screen.y);
+        }
+        if (top <= 0)
+            break;
+        EXPECT_GE(left, 0) << where << ", the button is cut at the screen's left edge (" << left << ".."
+                           << right << ")";
+        EXPECT_LE(right, static_cast<float>(Engine::Screen::width()))
+            << where << ", the button is cut at the screen's right edge (" << left << ".." << right << ")";
     }
-    EXPECT_GE(left, 0) << "the button is cut at the screen's left edge (" << left << ".." << right << ")";
-    EXPECT_LE(right, static_cast<float>(Engine::Screen::width()))
-        << "the button is cut at the screen's right edge (" << left << ".." << right << ")";
 }
 
 }  // namespace
