@@ -28,10 +28,11 @@
 namespace Engine {
 namespace {
 
-// Classes of 16 bytes up to 256, then of 128 bytes up to the largest pooled size.
+// Classes of 16 bytes up to 1 KiB, then of 64 bytes up to the largest pooled size: close enough to the
+// sizes asked that recycled blocks cost little more memory (and cache) than fresh ones.
 constexpr std::size_t FineStep = 16;
-constexpr std::size_t FineLimit = 256;
-constexpr std::size_t CoarseStep = 128;
+constexpr std::size_t FineLimit = 1024;
+constexpr std::size_t CoarseStep = 64;
 constexpr std::size_t ClassCount =
     FineLimit / FineStep + (SmallObjectPool::MaxPooledSize - FineLimit) / CoarseStep;
 // What one list may keep: enough for the routines of a busy frame, not a hoard.

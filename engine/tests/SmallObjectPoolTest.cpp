@@ -17,8 +17,8 @@ TEST(SmallObjectPoolTest, ABlockGivenBackServesTheNextAskOfItsSizeClass) {
         bool reused;
     };
     const Case cases[] = {
-        {1, 16, true},    {16, 9, true},     {17, 32, true},     {32, 33, false}, {256, 241, true},
-        {257, 384, true}, {384, 385, false}, {2048, 1921, true}, {24, 8, false},
+        {1, 16, true},      {16, 9, true},      {17, 32, true},      {32, 33, false},    {24, 8, false},
+        {1024, 1009, true}, {1025, 1088, true}, {1088, 1089, false}, {2048, 1985, true}, {1984, 1985, false},
     };
     for (const Case& c : cases) {
         void* block = SmallObjectPool::Allocate(c.freed);
