@@ -13,14 +13,22 @@
 namespace BenchAllocations {
 
 inline std::atomic<std::uint64_t> made{0};
+inline thread_local std::uint64_t madeHere = 0;
 
 /// The allocations made so far, on every thread.
 inline std::uint64_t Count() {
     return made.load(std::memory_order_relaxed);
 }
 
+/// The allocations the calling thread has made so far: a step's own, without the background work
+/// that happens to run meanwhile.
+inline std::uint64_t ThreadCount() {
+    return madeHere;
+}
+
 inline void* Allocate(std::size_t size, std::size_t alignment) {
     made.fetch_add(1, std::memory_order_relaxed);
+    ++madeHere;
     if (size == 0)
         size = 1;
     void* p = alignment > alignof(std::max_align_t)

@@ -3,7 +3,9 @@
 // BM_BusyStageFrame: one frame with three tables of four seated and their dishes on the stoves, three
 // cooks cooking, a line of five groups, the waiter walking with actions queued and a rush on. The state is
 // rebuilt, untimed, every few frames, so every timed frame is a busy one.
-// "allocs_per_frame" counts the heap allocations of the timed frames (goal: none in steady play).
+// "allocs_per_frame" counts the heap allocations the timed frames make on the frame's thread (goal: none
+// in steady play); "all_threads_allocs_per_frame" adds those of background threads (the analytics
+// writer, for one) that happen to run during the timed frames.
 // BM_BotPlaysStageFour: the fifth stage of the default path (90 s, after its 2 s objective banner), started
 // by the stage manager and played to its end with the bot at the taps; "realtime_x" is how many times
 // faster than real time it plays.
@@ -191,6 +193,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     int frame = BusyFrames;
     int cooking = 0;
     std::uint64_t allocations = 0;
+    std::uint64_t allThreads = 0;
     for (auto _ : state) {
         if (frame == BusyFrames) {
             state.PauseTiming();
@@ -202,14 +205,16 @@ void BM_BusyStageFrame(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
-        const std::uint64_t before = BenchAllocations::Count();
+        const std::uint64_t before = BenchAllocations::ThreadCount();
+        const std::uint64_t beforeAll = BenchAllocations::Count();
         HeadlessFrame();
-        allocations += BenchAllocations::Count() - before;
+        allocations += BenchAllocations::ThreadCount() - before;
+        allThreads += BenchAllocations::Count() - beforeAll;
         ++frame;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) /
-        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["all_threads_allocs_per_frame"] = static_cast<double>(allThreads) / frames;
     state.counters["cooks_cooking"] = static_cast<double>(cooking);
     state.counters["groups"] = static_cast<double>(game.model->CustomerManager().CustomerCount());
     game.model->ClearStage();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/SmallObjectPool.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -71,8 +72,8 @@ void AgentMover::SetPositionAndClearPath(Engine::Vector3 newPosition) {
     ClearPath();
     SetPosition(newPosition);
     if (destinationReachedCallback) {
-        auto callback = destinationReachedCallback;
-        callback();
+        const auto callback = destinationReachedCallback;
+        (*callback)();
     }
 }
 
@@ -84,7 +85,8 @@ void AgentMover::SetPath(const std::vector<Engine::Vector3>& points,
 void AgentMover::SetPath(const AgentPath& path, std::function<void()> callback) {
     activePath = path;
     currentPathIndex = 0;
-    destinationReachedCallback = std::move(callback);
+    destinationReachedCallback =
+        callback ? Engine::MakePooledShared<std::function<void()>>(std::move(callback)) : nullptr;
     pathStatus = path.Status;
     if (path.Length < 1) {
         targetWaypoint = position;
@@ -117,8 +119,8 @@ void AgentMover::Move() {
         agentMoverUpdater.Remove(*this);
         if (destinationReachedCallback) {
             // The callback may hand over the next path, which replaces the stored callback.
-            auto callback = destinationReachedCallback;
-            callback();
+            const auto callback = destinationReachedCallback;
+            (*callback)();
         }
         return;
     }

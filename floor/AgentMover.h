@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "floor/IAgentMover.h"
 #include "floor/IAgentMoverUpdater.h"
@@ -74,7 +75,8 @@ private:
     Engine::Quaternion rotation = Engine::Quaternion::Identity();
     AgentPath activePath;
     int currentPathIndex = 0;
-    std::function<void()> destinationReachedCallback;
+    // Shared, so a call copies a handle that keeps the callback alive while it may replace itself.
+    std::shared_ptr<const std::function<void()>> destinationReachedCallback;
     float pauseDuration = 0;
     float moveSpeedMultiplier = 1;
     Engine::Vector3 targetWaypoint;

@@ -168,18 +168,21 @@ void CustomerGroupModel::Initialize(const Slots& startingPosition) {
     initialized.Invoke();
 }
 
-void CustomerGroupModel::WalkTo(const Slots& slots, Phase arrival) {
+template <CustomerGroupModel::Phase arrival>
+void CustomerGroupModel::WalkTo(const Slots& slots) {
     RequireSlots(slots);
     customersArrived = 0;
     moving.Invoke(true);
+    // The phase is part of the callback's type, so the callback holds one pointer and is copied without
+    // a heap block.
     for (int i = 0; i < groupSize; ++i) {
         customers[static_cast<size_t>(i)]->Move(*slots[static_cast<size_t>(i)], false,
-                                                [this, arrival](ICustomerModel&) { (this->*arrival)(); });
+                                                [this](ICustomerModel&) { (this->*arrival)(); });
     }
 }
 
 void CustomerGroupModel::MoveToQueuePosition(const Slots& slots) {
-    WalkTo(slots, &CustomerGroupModel::HandleQueueArrival);
+    WalkTo<&CustomerGroupModel::HandleQueueArrival>(slots);
 }
 
 void CustomerGroupModel::HandleQueueArrival() {
@@ -201,7 +204,7 @@ void CustomerGroupModel::HandleLineTimeOver() {
 }
 
 void CustomerGroupModel::MoveOutsideRestaurant(const Slots& slots) {
-    WalkTo(slots, &CustomerGroupModel::HandleExitArrival);
+    WalkTo<&CustomerGroupModel::HandleExitArrival>(slots);
 }
 
 void CustomerGroupModel::HandleExitArrival() {

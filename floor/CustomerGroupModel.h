@@ -121,7 +121,8 @@ private:
     void StartPatience();
     void RequireSlots(const Slots& slots) const;
     /// Walks customer i to slot i; `arrival` runs at each customer's arrival.
-    void WalkTo(const Slots& slots, Phase arrival);
+    template <Phase arrival>
+    void WalkTo(const Slots& slots);
 
     void HandleLineTimeOver();
     void HandleDecidingOver();

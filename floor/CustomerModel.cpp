@@ -67,15 +67,21 @@ void CustomerModel::Move(const ICustomerSlot& slot, bool targetOutOfNavmesh,
                          ArrivalCallback destinationReached) {
     SetState(CustomerState::Moving);
     const AgentPath walk = PathTo(slot.Position(), targetOutOfNavmesh);
-    const Engine::Quaternion turn = slot.Rotation();
-    std::weak_ptr<bool> life = alive;
-    mover->SetPath(walk, [this, life, turn, destinationReached = std::move(destinationReached)] {
-        if (life.expired())
+    // The walk's turn and callback stay here, so the mover's callbacks hold only the customer and are
+    // copied without a heap block. The mover is the customer's own, and a new walk stops the turn of
+    // the last one, so they always find the walk they belong to.
+    walkTurn = slot.Rotation();
+    walkArrival = std::move(destinationReached);
+    mover->SetPath(walk, [this] {
+        if (!alive)
             return;
         SetState(CustomerState::Idle);
-        mover->SmoothRotate(turn, [this, life, destinationReached] {
-            if (!life.expired() && destinationReached)
-                destinationReached(*this);
+        mover->SmoothRotate(walkTurn, [this] {
+            if (!alive || !walkArrival)
+                return;
+            // A copy: the callback may start the next walk, which replaces the stored one.
+            const ArrivalCallback arrival = walkArrival;
+            arrival(*this);
         });
     });
     mover->Enable();

@@ -67,6 +67,9 @@ private:
         std::make_shared<std::vector<Engine::Vector3>>(PathBufferSize);
     bool interactable = false;
     CustomerState state = CustomerState::Idle;
-    // Read by the mover's callbacks, which may outlive the customer.
+    // Set until the customer is disposed; the mover's callbacks do nothing after that.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // The turn and the callback of the latest walk.
+    Engine::Quaternion walkTurn = Engine::Quaternion::Identity();
+    ArrivalCallback walkArrival;
 };

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/SmallObjectPool.h"
+
 namespace Engine {
 
 /// Identifies a listener added as a plain callable, so it can be removed again.
@@ -17,19 +19,46 @@ using EventToken = std::uint64_t;
 
 namespace detail {
 
-/// The listener list behind every Event, whatever its arguments: each handler is kept behind an untyped
-/// pointer, so that the list's copy-on-write vector, its shared snapshots and their locking are compiled
-/// once here instead of once per argument list in every unit that names an event.
+/// The listener list behind every Event, whatever its arguments: each handler is kept untyped, so that
+/// the list's copy-on-write blocks, its snapshots and their locking are compiled once here instead of
+/// once per argument list in every unit that names an event.
+///
+/// A raise takes no lock: it holds the block of listeners published last, counted by the block's
+/// reference count. A change (serialised by a mutex) copies the listeners into a block nobody holds,
+/// changes that and publishes it, so a raise under way keeps walking the listeners of its start. Blocks
+/// are recycled: in steady play, adding and removing listeners reuses the blocks of earlier changes.
 class EventListeners {
 public:
     using Key = std::array<unsigned char, 16>;
+    /// A member-function listener's caller, typed by Event and stored erased.
+    using ErasedCall = void (*)();
     struct Listener {
         EventToken id = 0;
         const void* owner = nullptr;
         Key key{};
+        /// Calls the member function in `key` on `owner`; null for a callable, which `handler` holds.
+        ErasedCall call = nullptr;
         std::shared_ptr<const void> handler;
     };
     using List = std::vector<Listener>;
+
+    /// The listeners of the moment of the snapshot, which later changes leave as they are.
+    class Snapshot {
+    public:
+        Snapshot() = default;
+        Snapshot(Snapshot&& other) noexcept;
+        Snapshot& operator=(Snapshot&&) = delete;
+        Snapshot(const Snapshot&) = delete;
+        ~Snapshot();
+        const List& Listeners() const;
+
+    private:
+        friend class EventListeners;
+        struct Block;
+        Snapshot(const EventListeners* owner, Block* block) : owner(owner), block(block) {}
+        const EventListeners* owner = nullptr;
+        Block* block = nullptr;
+    };
 
     EventListeners();
     EventListeners(const EventListeners&) = delete;
@@ -37,19 +66,30 @@ public:
     ~EventListeners();
 
     /// Appends a listener and returns its new token.
-    EventToken Insert(const void* owner, const Key& key, std::shared_ptr<const void> handler);
+    EventToken Insert(const void* owner, const Key& key, ErasedCall call,
+                      std::shared_ptr<const void> handler);
     /// Removes the listener of the token; nothing if it is gone already.
     void Remove(EventToken token);
     /// Removes the most recently added listener of this owner and key; nothing if absent.
     void RemoveKeyed(const void* owner, const Key& key);
     void Clear();
-    /// The listeners of the moment, which later changes leave as they are.
-    std::shared_ptr<const List> Snapshot() const;
-    std::size_t Count() const;
+    Snapshot TakeSnapshot() const;
+    std::size_t Count() const { return count.load(std::memory_order_acquire); }
 
 private:
-    mutable std::mutex mutex;
-    std::shared_ptr<const List> listeners;
+    using Block = Snapshot::Block;
+    template <class Change>
+    void ChangeList(Change&& change);
+    // Lets go of the listeners of blocks that are no longer published and that nobody holds any more.
+    void ReleaseIdle() const;
+    void ReleaseIdleLocked() const;
+    static void Unref(Block* block);
+
+    mutable std::mutex mutex;  // serialises the changes; raises do not take it
+    std::atomic<Block*> current{nullptr};
+    std::atomic<std::size_t> count{0};
+    // Blocks published earlier: reused by later changes once nobody holds them. Under the mutex.
+    mutable std::vector<Block*> retired;
     EventToken lastId = 0;
 };
 
@@ -75,11 +115,11 @@ public:
     /// Adds owner's member function as a listener.
     template <class T>
     void Add(T* owner, void (T::*method)(Args...)) {
-        AddKeyed(owner, method, [owner, method](Args... args) { (owner->*method)(args...); });
+        AddKeyed(owner, method);
     }
     template <class T>
     void Add(const T* owner, void (T::*method)(Args...) const) {
-        AddKeyed(owner, method, [owner, method](Args... args) { (owner->*method)(args...); });
+        AddKeyed(owner, method);
     }
 
     /// Removes the most recently added listener of this owner and member function; nothing if absent.
@@ -93,7 +133,9 @@ public:
     }
 
     /// Adds a callable; the returned token removes it.
-    EventToken Add(Handler handler) { return listeners.Insert(nullptr, {}, Wrap(std::move(handler))); }
+    EventToken Add(Handler handler) {
+        return listeners.Insert(nullptr, {}, nullptr, Wrap(std::move(handler)));
+    }
 
     /// Removes the listener of the token; nothing if it is gone already.
     void Remove(EventToken token) { listeners.Remove(token); }
@@ -103,9 +145,15 @@ public:
 
     /// Calls every listener of the moment of the call, in the order they were added.
     void Invoke(Args... args) const {
-        const std::shared_ptr<const detail::EventListeners::List> snapshot = listeners.Snapshot();
-        for (const auto& l : *snapshot)
-            (*static_cast<const Handler*>(l.handler.get()))(args...);
+        if (listeners.Count() == 0)
+            return;
+        const detail::EventListeners::Snapshot snapshot = listeners.TakeSnapshot();
+        for (const auto& l : snapshot.Listeners()) {
+            if (l.call != nullptr)
+                reinterpret_cast<MemberCall>(l.call)(l.owner, l.key, args...);
+            else
+                (*static_cast<const Handler*>(l.handler.get()))(args...);
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -114,6 +162,15 @@ public:
 
 private:
     using Key = detail::EventListeners::Key;
+    using MemberCall = void (*)(const void* owner, const Key& key, Args... args);
+
+    // A member-function listener needs no handler object: the owner and the method's bytes are enough.
+    template <class O, class M>
+    static void CallMember(const void* owner, const Key& key, Args... args) {
+        M method;
+        std::memcpy(&method, key.data(), sizeof(M));
+        (static_cast<O*>(const_cast<void*>(owner))->*method)(args...);
+    }
 
     template <class M>
     static Key MakeKey(M method) {
@@ -124,12 +181,14 @@ private:
     }
 
     static std::shared_ptr<const void> Wrap(Handler handler) {
-        return std::make_shared<const Handler>(std::move(handler));
+        return MakePooledShared<Handler>(std::move(handler));
     }
 
     template <class O, class M>
-    void AddKeyed(O* owner, M method, Handler fn) {
-        listeners.Insert(owner, MakeKey(method), Wrap(std::move(fn)));
+    void AddKeyed(O* owner, M method) {
+        const MemberCall call = &CallMember<O, M>;
+        listeners.Insert(owner, MakeKey(method), reinterpret_cast<detail::EventListeners::ErasedCall>(call),
+                         nullptr);
     }
 
     detail::EventListeners listeners;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace Engine {
 
@@ -104,6 +105,11 @@ public:
     struct promise_type {
         YieldInstruction current;
         std::exception_ptr error;
+        // Routines start and end all the time; their frames are recycled instead of going to the heap.
+        static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            SmallObjectPool::Free(frame, size);
+        }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -121,8 +127,7 @@ public:
         }
         /// Yielding another routine runs it to its end before this one goes on.
         std::suspend_always yield_value(Routine&& nested) {
-            current =
-                YieldInstruction(std::shared_ptr<IEnumerator>(std::make_shared<Routine>(std::move(nested))));
+            current = YieldInstruction(Share(std::move(nested)));
             return {};
         }
         template <class E>
@@ -152,6 +157,11 @@ public:
     ~Routine() override {
         if (handle)
             handle.destroy();
+    }
+
+    /// The routine as a shared sequence, as hosts and nested yields hold it.
+    static std::shared_ptr<IEnumerator> Share(Routine&& routine) {
+        return MakePooledShared<Routine>(std::move(routine));
     }
 
     bool Valid() const { return static_cast<bool>(handle); }

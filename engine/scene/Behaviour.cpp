@@ -311,7 +311,7 @@ Behaviour::~Behaviour() {
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
-    return StartCoroutine(std::shared_ptr<IEnumerator>(std::make_shared<Routine>(std::move(routine))));
+    return StartCoroutine(Routine::Share(std::move(routine)));
 }
 
 Coroutine Behaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
@@ -361,7 +361,7 @@ int Behaviour::RunningCoroutineCount() const {
 }
 
 Coroutine CoroutineScheduler::Start(Behaviour* host, std::shared_ptr<IEnumerator> routine) {
-    auto handle = std::make_shared<CoroutineState>();
+    auto handle = MakePooledShared<CoroutineState>();
     handle->host = host;
     handle->hostLife = host->Life();
     handle->sequence = Sched().nextSequence++;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -26,7 +27,8 @@ struct CoroutineState {
     bool waiting = false;  // suspended on `wait`, counted by the scheduler
     Behaviour* host = nullptr;
     std::shared_ptr<ObjectLife> hostLife;
-    std::vector<std::shared_ptr<IEnumerator>> stack;  // the routine and the nested ones it runs
+    // The routine and the nested ones it runs.
+    std::vector<std::shared_ptr<IEnumerator>, PoolAllocator<std::shared_ptr<IEnumerator>>> stack;
     std::shared_ptr<CustomYieldInstruction> custom;
     std::shared_ptr<AsyncOperation> async;
     bool Alive() const { return !stopped && !finished; }

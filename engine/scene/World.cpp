@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,34 @@ GameObject* World::CreateObject(std::string name) {
 
 namespace {
 using Entry = World::ComponentList::Entry;
+
+// A handle list lent from a store of spare ones and given back, emptied, when the walk ends.
+template <class T>
+class ScratchList {
+public:
+    explicit ScratchList(std::vector<std::vector<T>>& spares) : spares(spares) {
+        if (!spares.empty()) {
+            list = std::move(spares.back());
+            spares.pop_back();
+        }
+    }
+    ~ScratchList() {
+        list.clear();
+        try {
+            spares.push_back(std::move(list));
+        } catch (const std::bad_alloc&) {
+            // Only a spare is lost.
+        }
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    std::vector<T> list;
+
+private:
+    std::vector<std::vector<T>>& spares;
+};
+
 bool Before(const Entry& e, std::uint64_t sequence) {
     return e.sequence < sequence;
 }
@@ -206,11 +235,10 @@ void World::PropagateActivation(GameObject* object, bool active) {
     // Hooks may destroy components or the object itself at once, so walk snapshots of handles and
     // stop as soon as the object is gone.
     const auto objectLife = object->Life();
-    std::vector<Weak<Component>> list;
-    list.reserve(object->components.size());
+    ScratchList<Weak<Component>> handles(componentScratch);
     for (auto& owned : object->components)
-        list.emplace_back(owned.get());
-    for (auto& handle : list) {
+        handles.list.emplace_back(owned.get());
+    for (auto& handle : handles.list) {
         if (objectLife->destroyed)
             return;
         Component* c = handle.Get();
@@ -244,8 +272,9 @@ void World::PropagateActivation(GameObject* object, bool active) {
     if (objectLife->destroyed)
         return;
     const auto& kids = object->transform->children;
-    std::vector<Weak<Transform>> children(kids.begin(), kids.end());
-    for (auto& child : children) {
+    ScratchList<Weak<Transform>> children(childScratch);
+    children.list.assign(kids.begin(), kids.end());
+    for (auto& child : children.list) {
         if (objectLife->destroyed)
             return;
         Transform* t = child.Get();
@@ -306,8 +335,9 @@ void World::DestroyNow(GameObject* object) {
 void World::DestroyRecursive(GameObject* object) {
     object->destroying = true;
     const auto& kids = object->transform->children;
-    std::vector<Weak<Transform>> children(kids.begin(), kids.end());
-    for (auto& child : children) {
+    ScratchList<Weak<Transform>> children(childScratch);
+    children.list.assign(kids.begin(), kids.end());
+    for (auto& child : children.list) {
         Transform* t = child.Get();
         if (t != nullptr && !t->GetGameObject()->destroying)
             DestroyRecursive(t->GetGameObject());

@@ -84,6 +84,10 @@ private:
     std::uint64_t nextSequence = 1;
     std::uint64_t passes = 0;
     std::vector<Weak<Object>> pending;
+    // Handle lists of the activation and destroy walks, kept for reuse. A hook may activate or destroy
+    // further objects, so walks nest: each level takes its own list.
+    std::vector<std::vector<Weak<Component>>> componentScratch;
+    std::vector<std::vector<Weak<Transform>>> childScratch;
 };
 
 template <class T>

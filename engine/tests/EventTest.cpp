@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -85,4 +88,73 @@ TEST(EventTest, ReferenceArgumentsReachTheListenersAsThemselves) {
     const int count = 7;
     event.Invoke(text, count);
     EXPECT_EQ(text, "n=7!");
+}
+
+TEST(EventTest, ARemovedCallableIsReleasedAtOnceOrWhenTheRaiseThatHoldsItEnds) {
+    Event<> event;
+    auto capture = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = capture;
+    EventToken token = event.Add([capture] {});
+    capture.reset();
+    event.Remove(token);
+    EXPECT_TRUE(watch.expired()) << "no raise holds the removed listener";
+
+    capture = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = capture;
+    bool heldDuringRaise = false;
+    event.Add([&] {
+        event.Remove(token);
+        heldDuringRaise = !held.expired();
+    });
+    token = event.Add([capture] {});
+    capture.reset();
+    event.Invoke();
+    EXPECT_TRUE(heldDuringRaise) << "the raise may still call the listener it started with";
+    EXPECT_TRUE(held.expired()) << "released when that raise ended";
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(EventTest, AListenerThatDestroysItsEventLetsTheRaiseFinishItsListeners) {
+    auto event = std::make_unique<Event<int>>();
+    std::vector<int> calls;
+    event->Add([&](int value) {
+        calls.push_back(value);
+        event.reset();
+    });
+    event->Add([&](int value) { calls.push_back(value + 1); });
+    event->Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+}
+
+TEST(EventTest, RaisesOnSeveralThreadsEachCallEveryListenerTheyStartWithWhileOthersChangeTheList) {
+    Event<int> event;
+    std::atomic<int> steadyCalls{0};
+    std::atomic<int> churnCalls{0};
+    event.Add([&](int) { steadyCalls.fetch_add(1, std::memory_order_relaxed); });
+    constexpr int Raises = 4000;
+    constexpr int Changes = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < Raises; ++i)
+                event.Invoke(i);
+        });
+    }
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < Changes; ++i) {
+                const EventToken token =
+                    event.Add([&](int) { churnCalls.fetch_add(1, std::memory_order_relaxed); });
+                event.Remove(token);
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(steadyCalls.load(), 2 * Raises) << "every raise called the listener that was there throughout";
+    EXPECT_EQ(event.Count(), 1u) << "no change was lost to another";
+    churnCalls = 0;
+    event.Invoke(0);
+    EXPECT_EQ(churnCalls.load(), 0);
+    EXPECT_EQ(steadyCalls.load(), 2 * Raises + 1);
 }

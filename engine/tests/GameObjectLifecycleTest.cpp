@@ -460,3 +460,38 @@ TEST_F(GameObjectLifecycleTest, LateUpdatesSwitchedOffArePassedByUntilSwitchedOn
 }
 
 }  // namespace
+
+TEST_F(GameObjectLifecycleTest, HooksThatSwitchOtherObjectsDuringAnActivationRunTheirWalksInsideIt) {
+    auto* parent = GameObject::Create("P");
+    auto* first = GameObject::Create("C1", parent->GetTransform());
+    auto* second = GameObject::Create("C2", parent->GetTransform());
+    auto* other = GameObject::Create("Q");
+    auto* otherChild = GameObject::Create("Q1", other->GetTransform());
+    parent->SetActive(false);
+    other->SetActive(false);
+    auto* p1 = AddRecorder(parent, "p1");
+    AddRecorder(parent, "p2");
+    auto* c1 = AddRecorder(first, "c1");
+    AddRecorder(second, "c2");
+    AddRecorder(other, "q");
+    AddRecorder(otherChild, "q1");
+    p1->onAwake = [other](LifecycleRecorder&) { other->SetActive(true); };
+    c1->onDisable = [other](LifecycleRecorder&) { other->SetActive(false); };
+    ASSERT_TRUE(journal.empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(journal,
+              (Journal{"p1:Awake", "q:Awake", "q:OnEnable", "q1:Awake", "q1:OnEnable", "p1:OnEnable",
+                       "p2:Awake", "p2:OnEnable", "c1:Awake", "c1:OnEnable", "c2:Awake", "c2:OnEnable"}));
+
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"p1:OnDisable", "p2:OnDisable", "c1:OnDisable", "q:OnDisable", "q1:OnDisable",
+                                "c2:OnDisable"}));
+
+    journal.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"p1:OnEnable", "p2:OnEnable", "c1:OnEnable", "c2:OnEnable"}));
+    EXPECT_FALSE(other->ActiveSelf());
+    c1->onDisable = nullptr;  // the teardown destroys the objects in any order
+}

@@ -25,8 +25,7 @@ public:
     virtual std::string RunnerName() const = 0;
 
     Engine::Coroutine StartCoroutine(Engine::Routine routine) {
-        return StartCoroutine(
-            std::shared_ptr<Engine::IEnumerator>(std::make_shared<Engine::Routine>(std::move(routine))));
+        return StartCoroutine(Engine::Routine::Share(std::move(routine)));
     }
 };
 

@@ -54,7 +54,7 @@ bool UniqueCoroutine::RunnerAlive() const {
 }
 
 void UniqueCoroutine::Start(Engine::Routine routine) {
-    Start(std::shared_ptr<Engine::IEnumerator>(std::make_shared<Engine::Routine>(std::move(routine))));
+    Start(Engine::Routine::Share(std::move(routine)));
 }
 
 void UniqueCoroutine::Start(std::shared_ptr<Engine::IEnumerator> routine) {
@@ -66,7 +66,7 @@ void UniqueCoroutine::Start(std::shared_ptr<Engine::IEnumerator> routine) {
     isStartingNewCoroutine = true;
     const std::uint64_t id = ++core->activeRoutineId;
     try {
-        auto wrapper = std::make_shared<Wrapper>(std::move(routine), id, core);
+        auto wrapper = Engine::MakePooledShared<Wrapper>(std::move(routine), id, core);
         Engine::Coroutine handle =
             runner->StartCoroutine(std::shared_ptr<Engine::IEnumerator>(std::move(wrapper)));
         // A routine started by this one's first step supersedes it: its handle is the one to keep.
