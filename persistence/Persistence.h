@@ -385,11 +385,7 @@ private:
 
     /// WriteEncrypted of a text in one piece.
     void WriteEncrypted(std::uint64_t sequence, std::string_view text) {
-        bool handed = false;
-        WriteEncrypted(sequence, [&](std::string_view& piece) {
-            piece = text;
-            return !std::exchange(handed, true);
-        });
+        WriteEncrypted(sequence, OnePiece(text));
     }
 
     /// Writes the snapshot numbered `sequence` whose JSON text the pieces join into, unless a newer

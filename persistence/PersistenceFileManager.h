@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/crypto/TextPieces.h"
+
 namespace Quorvane::Persistence {
 
 /// The file layer of the save folder ("GameSaves" in the persistent data folder).
@@ -46,8 +48,7 @@ public:
     /// folder is flushed. A failure (a full disk, any I/O error) is logged and thrown as IOException, and
     /// leaves the previous file as it was; a full disk also raises the one-time disk-full warning.
     static void WriteAllText(const std::string& file, std::string_view text);
-    /// Receives the text of a write piece by piece, in order.
-    using TextSink = std::function<void(std::string_view piece)>;
+    using TextSink = ::Quorvane::Persistence::TextSink;
     /// Hands the text of a write to the sink, piece by piece.
     using TextSource = std::function<void(const TextSink& sink)>;
     /// WriteAllText of the text the source hands over, written as it comes, so a text made a piece at a

@@ -74,14 +74,7 @@ std::string AesCbcCipher::EncryptWithIv(std::span<const unsigned char, IV_BYTES>
                                         std::string_view plainText) const {
     std::string text;
     text.reserve(CipherTextLength(plainText.size()));
-    bool handed = false;
-    EncryptPiecesWithIvTo(
-        iv,
-        [&](std::string_view& piece) {
-            piece = plainText;
-            return !std::exchange(handed, true);
-        },
-        [&text](std::string_view piece) { text += piece; });
+    EncryptPiecesWithIvTo(iv, OnePiece(plainText), [&text](std::string_view piece) { text += piece; });
     return text;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/crypto/TextPieces.h"
+
 namespace Quorvane::Persistence {
 
 /// AES-256 in CBC mode with PKCS#7 padding; a cipher text is the Base64 of IV followed by the cipher
@@ -15,10 +17,8 @@ class AesCbcCipher {
 public:
     static constexpr std::size_t IV_BYTES = 16;
     static constexpr std::size_t KeyBytes = 32;
-    /// Receives a cipher text piece by piece, in order; the pieces joined are the cipher text.
-    using TextSink = std::function<void(std::string_view piece)>;
-    /// Sets the next piece of a plain text and answers true, or answers false at its end.
-    using TextPieces = std::function<bool(std::string_view& piece)>;
+    using TextSink = ::Quorvane::Persistence::TextSink;
+    using TextPieces = ::Quorvane::Persistence::TextPieces;
 
     /// Throws ArgumentException when the key is not exactly KeyBytes bytes (the key is not echoed).
     explicit AesCbcCipher(std::string_view key);
