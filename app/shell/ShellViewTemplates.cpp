@@ -186,11 +186,15 @@ GameObject* BuildPersistentUI(Engine::Transform* parent) {
     Engine::Transform* t = root->GetTransform();
     PersistentUIView::Parts parts;
     // Sibling order is draw order: world-placed UI lowest, the cloud-save conflict highest. The top bar
-    // and the toasts stay on the HUD's own layer, under the menus and popups that the maps' screens
-    // open; everything after the bar is on the overlays' layer above those screens, in the same order.
+    // stays on the HUD's own layer, under the menus and popups that the maps' screens open; everything
+    // after the bar is on the overlays' layer above those screens, in the same order. The toast answers
+    // a tap on the floor above the table or order it names, so it draws over the floor's balloons and
+    // hearts; it takes no taps, so its layer has no raycaster.
     parts.worldUIContainer = RectOf(Stretched("WorldUIContainer", t));
-    parts.toast = BuildToast(parts.worldUIContainer);
     parts.topBar = RectOf(BuildTopBar(t, parts.settingsButton));
+    GameObject* toastLayer = Stretched("ToastContainer", t);
+    ViewBuilder::SortOnLayer(toastLayer, CanvasId::PersistentUIOverlays);
+    parts.toast = BuildToast(toastLayer->GetTransform());
     parts.fullScreenUIContainer = RectOf(OverTheMaps(Stretched("FullScreenUIContainer", t)));
     parts.popupsContainer = RectOf(OverTheMaps(Stretched("PopupsContainer", t)));
     Engine::Transform* popups = parts.popupsContainer;

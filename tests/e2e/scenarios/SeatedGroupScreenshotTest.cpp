@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/map/MapView.h"
+#include "app/session/GameSession.h"
+#include "app/shell/PersistentUIView.h"
+#include "app/shell/UIManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,6 +35,7 @@
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/scenarios/FloorViews.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
+#include "ui/shell/ToastView.h"
 
 namespace {
 
@@ -196,6 +200,29 @@ TEST_F(SeatedGroupScreenshotTest, TheWaiterTakingTheOrderStandsClearOfTheOrderBa
             << "the balloon (" << left << ".." << right << ", " << bottom << ".." << top
             << ") hides the waiter at " << p.x << ", " << p.y;
     }
+}
+
+TEST_F(SeatedGroupScreenshotTest, TheToastOfATapOnTheFloorDrawsOverTheTablesOrderBalloon) {
+    ASSERT_NO_FATAL_FAILURE(SeatTheFirstGroup());
+    // The first tap sends the waiter for the order; the second, while he goes, answers with a toast.
+    const int frame = Engine::Time::frameCount();
+    std::unique_ptr<Engine::ScriptedInput> taps = Engine::ScriptedInput::Parse(
+        R"([{"type": "tap", "frame": )" + std::to_string(frame + 2) + R"(, "target": "Table0"},
+            {"type": "tap", "frame": )" +
+            std::to_string(frame + 40) + R"(, "target": "Table0"}])",
+        "taps");
+    taps->Attach();
+    ToastView& toast = GameSession::Current()->UIManager()->PersistentUIView()->Toast();
+    ASSERT_TRUE(Play([&] { return toast.Visible(); }, 5 * FramesPerSecond))
+        << "the second tap showed no toast";
+    EXPECT_EQ(toast.Term(), "Main/feedback_order_taken");
+    const std::vector<Engine::RectTransform*> balloons = ShownBalloons();
+    ASSERT_EQ(balloons.size(), 1u);
+    const auto drawOrder = [](const Engine::Component& element) {
+        return element.GetGameObject()->GetComponentInParent<Engine::Canvas>()->SortingOrder();
+    };
+    EXPECT_GT(drawOrder(toast), drawOrder(*balloons.front()))
+        << "the toast draws under the order balloon it stands over";
 }
 
 }  // namespace
