@@ -79,12 +79,13 @@ protected:
         ApplicationSession::OnAppLaunch();
         Engine::SceneManager::LoadScene(SceneNames::SplashScreen, Engine::LoadSceneMode::Single);
     }
-    // Frames wait for the worker jobs of the frame before them, as headless runs do, so the outcome
-    // does not depend on thread timing.
+    // Frames wait for the background work of the frame before them (the workers, and the services' own
+    // threads, whose answers a sign-in or a purchase waits for), as headless runs do, so the outcome does
+    // not depend on thread timing on a loaded machine.
     template <class P>
     static bool StepUntil(P&& predicate, int maxFrames) {
         for (int i = 0; i < maxFrames && !predicate(); ++i) {
-            Quorvane::Threading::TaskRunner::Instance().WaitIdle();
+            Engine::BackgroundWork::Settle();
             Engine::Runtime::Step();
         }
         return predicate();
