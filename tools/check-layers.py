@@ -25,8 +25,12 @@ ALLOWED["tests"] = LOWER | GAME | {"app"}
 # The benchmarks drive the game with the test bot, which lives beside the scenario tests.
 ALLOWED["bench"] = LOWER | GAME | {"app", "tests"}
 
-# Inside app/, each folder may include the folders before it.
-APP_ORDER = ["journal", "options", "audio", "camera", "shell", "map", "context", "session", "startup", "main"]
+# Inside each of these folders, a sub-folder may include itself and the sub-folders before it. "." stands
+# for the files directly in the folder, which come after every sub-folder when it is not named. A folder
+# inside another may have an order of its own.
+ORDERS = {
+    "app": [".", "journal", "options", "audio", "camera", "shell", "map", "context", "session", "startup", "main"],
+}
 # Stand-ins implement the game's interfaces; only the composition code that builds them names them.
 STANDIN_USERS = {
     "app/session/GameSession.h", "app/session/GameSession.cpp", "app/startup/ApplicationSession.h",
@@ -47,7 +51,7 @@ def app_folder(path):
 
 def problem(source, target):
     src_top, dst_top = top(source), top(target)
-    if src_top not in ALLOWED or dst_top == src_top and src_top != "app":
+    if src_top not in ALLOWED:
         return None
     if dst_top != src_top:
         return None if dst_top in ALLOWED[src_top] else f"{src_top}/ may not include {dst_top}/"
@@ -56,12 +60,34 @@ def problem(source, target):
         if src in ("standins", "tests") or source in STANDIN_USERS:
             return None
         return "only the composition root includes stand-ins"
-    if src in ("standins", "tests") or src is None or dst is None or src == dst:
+    if src == "standins":
         return None
-    if src not in APP_ORDER or dst not in APP_ORDER:
-        return f"app/{src}/ or app/{dst}/ has no place in the layer order"
-    if APP_ORDER.index(dst) > APP_ORDER.index(src):
-        return f"app/{src}/ may not include app/{dst}/ (it comes later)"
+    return order_problem(source, target)
+
+
+def order_problem(source, target):
+    """The first folder, from the top down, whose order the include goes against."""
+    src, dst = source.split("/")[:-1], target.split("/")[:-1]
+    depth = 0
+    while depth < len(src) and depth < len(dst) and src[depth] == dst[depth]:
+        folder = "/".join(src[:depth + 1])
+        order = ORDERS.get(folder)
+        below_src = src[depth + 1] if depth + 1 < len(src) else None
+        below_dst = dst[depth + 1] if depth + 1 < len(dst) else None
+        if below_src == "tests":
+            return None
+        if order is not None and below_src != below_dst:
+            # "." in an order places the files directly in the folder; they come last otherwise.
+            order = order if "." in order else order + ["."]
+            names = [below_src or ".", below_dst or "."]
+            for name in names:
+                if name not in order:
+                    return f"{folder}/{name}/ has no place in the order of {folder}/"
+            if order.index(names[1]) > order.index(names[0]):
+                what = lambda name: f"{folder}/{name}/" if name != "." else f"the files directly in {folder}/"
+                return f"{what(names[0])} may not include {what(names[1])} (it comes later)"
+            return None
+        depth += 1
     return None
 
 
