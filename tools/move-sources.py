@@ -6,7 +6,8 @@ Usage: move-sources.py MAP [MAP ...]
 Each line of a map names a source and where it goes: `floor/OrderModel floor/orders/`. A source without
 an extension moves its .h and .cpp together (whichever exist); a destination ending in "/" keeps the file
 names. Blank lines and lines starting with "#" are skipped. A line whose source is gone and whose
-destination is there already was done by an earlier run, so a map can be applied again.
+destination is there already was done by an earlier run, so a map can be applied again; a line whose source
+is gone and whose destination is not there is reported and skipped.
 
 Every `#include "old"` becomes `#include "new"` in the tracked sources, and the old path is replaced in
 the other tracked text files (CMake lists, scripts, docs). The files whose includes changed are then
@@ -48,7 +49,7 @@ def pairs(root, maps):
                     elif os.path.exists(os.path.join(root, target)):
                         found = True
                 if not found:
-                    sys.exit(f"{path}:{number}: {source} is neither here nor moved")
+                    print(f"{path}:{number}: skipped: {source} is neither here nor at {dest}", file=sys.stderr)
     return out
 
 
