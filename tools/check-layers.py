@@ -15,15 +15,20 @@ BASE = {
     "persistence": {"foundation", "engine", "platform"},
 }
 LOWER = set(BASE)
-GAME = {"floor", "service", "economy", "world", "monetization", "online", "settings"}
-# The game's subsystems reach one another and the session's interfaces; the session composes them.
+# The game's folders, lowest first: each may include the lower layers, common/ and the game folders before it.
+# common/ holds the services every game folder uses; app/ is the composition root above the whole game.
+GAME_ORDER = ["floor", "economy", "monetization", "service", "online", "world", "settings"]
+GAME = set(GAME_ORDER)
+# The game folders whose includes already keep to that order.
+ENFORCED = set()
 ALLOWED = dict(BASE)
-for folder in GAME:
-    ALLOWED[folder] = LOWER | GAME | {"app"}
-ALLOWED["app"] = LOWER | GAME
-ALLOWED["tests"] = LOWER | GAME | {"app"}
+ALLOWED["common"] = set(LOWER)
+for index, folder in enumerate(GAME_ORDER):
+    ALLOWED[folder] = LOWER | {"common"} | (set(GAME_ORDER[:index]) if folder in ENFORCED else GAME | {"app"})
+ALLOWED["app"] = LOWER | {"common"} | GAME
+ALLOWED["tests"] = LOWER | {"common"} | GAME | {"app"}
 # The benchmarks drive the game with the test bot, which lives beside the scenario tests.
-ALLOWED["bench"] = LOWER | GAME | {"app", "tests"}
+ALLOWED["bench"] = LOWER | {"common"} | GAME | {"app", "tests"}
 
 # Inside each of these folders, a sub-folder may include itself and the sub-folders before it. "." stands
 # for the files directly in the folder, which come after every sub-folder when it is not named. A folder
