@@ -12,11 +12,11 @@
 #include <string>
 
 #include "app/session/GameSession.h"
-#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "bench/GameBenchSupport.h"
+#include "common/shell/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"

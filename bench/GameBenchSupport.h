@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "app/session/GameSession.h"
-#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/tests/TutorialsDoneSave.h"
+#include "common/shell/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"

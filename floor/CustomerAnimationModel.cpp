@@ -1,6 +1,6 @@
 #include "floor/CustomerAnimationModel.h"
 
-#include "app/Settings.h"
+#include "common/constants/Settings.h"
 
 std::string CustomerAnimationModel::AnimationName(CustomerState state) const {
     using Animations = Settings::CustomerSettings::AnimationSettings;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerCentralVisualDatabase.h"
 #include "floor/ICustomerCentralController.h"

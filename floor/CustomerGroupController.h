@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "engine/core/Routine.h"
 #include "floor/CustomerController.h"
 #include "floor/ICustomerGroupController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/CustomerGroupController.h"
 #include "floor/ICustomerGroupControllerFactory.h"
 

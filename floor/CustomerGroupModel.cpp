@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/Settings.h"
+#include "common/constants/Settings.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/routines/Yielder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerInteractionHandler.h"
 #include "floor/ICustomerManagerModel.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/CustomerManagerView.h"
 #include "floor/CustomerSpawnerVisualDatabase.h"
 #include "floor/ICustomerManagerController.h"

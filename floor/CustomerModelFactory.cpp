@@ -1,6 +1,6 @@
 #include "floor/CustomerModelFactory.h"
 
-#include "app/Settings.h"
+#include "common/constants/Settings.h"
 #include "floor/AgentMover.h"
 #include "floor/CustomerAnimationModel.h"
 #include "floor/CustomerModel.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Settings.h"
+#include "common/constants/Settings.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"

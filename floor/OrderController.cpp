@@ -1,7 +1,7 @@
 #include "floor/OrderController.h"
 
-#include "app/audio/IAudioLoop.h"
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/IAudioLoop.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/IOrderModel.h"
 
 OrderController::OrderController(IOrderModel& model, OrderView& orderView, ISoundEffectsModel& sfx)

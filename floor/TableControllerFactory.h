@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/ITableModel.h"
 #include "floor/ITableView.h"
 #include "floor/TableController.h"

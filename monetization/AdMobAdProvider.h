@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/session/ConnectionVerifier.h"
+#include "common/connection/ConnectionVerifier.h"
 #include "foundation/threading/IMainThread.h"
 #include "monetization/AdMobProviderSettings.h"
 #include "monetization/IAdCooldown.h"

@@ -1,6 +1,6 @@
 #include "monetization/AppTrackingTransparencyController.h"
 
-#include "app/audio/IPopupSoundEffect.h"
+#include "common/audio/IPopupSoundEffect.h"
 
 namespace Quorvane::ATT {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "foundation/lazy/ILazy.h"
 #include "monetization/IIAPFulfillmentModel.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "foundation/lazy/ILazy.h"
 #include "foundation/threading/IMainThread.h"
 #include "monetization/IAPFulfillmentController.h"

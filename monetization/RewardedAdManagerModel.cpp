@@ -1,7 +1,7 @@
 #include "monetization/RewardedAdManagerModel.h"
 
 #include "app/map/MapManager.h"
-#include "app/session/ConnectionVerifier.h"
+#include "common/connection/ConnectionVerifier.h"
 
 RewardedAdManagerModel::RewardedAdManagerModel(IAdManager& adManager,
                                                std::unique_ptr<IAdModelFactory> factory,

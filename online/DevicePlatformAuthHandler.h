@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "online/BaseSocialAuthHandler.h"
 #include "persistence/records/GameSettingsData.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "foundation/data/ILocalizationProvider.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"

@@ -1,6 +1,6 @@
 #include "online/LocalNotificationManagerFactory.h"
 
-#include "app/Settings.h"
+#include "common/constants/Settings.h"
 #include "foundation/data/LocalizationProvider.h"
 #include "online/GameNotificationPlatformFactory.h"
 #include "online/LocalNotificationManager.h"

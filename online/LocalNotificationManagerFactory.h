@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/options/IGameSettingsModel.h"
-#include "app/shell/IApplicationPauseNotifier.h"
+#include "common/options/IGameSettingsModel.h"
+#include "common/shell/IApplicationPauseNotifier.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "online/IPushNotificationManager.h"

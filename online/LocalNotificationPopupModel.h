@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationPopupModel.h"

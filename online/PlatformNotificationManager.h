@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/IApplicationPauseNotifier.h"
+#include "common/shell/IApplicationPauseNotifier.h"
 #include "engine/core/Object.h"
 #include "foundation/providers/IDateTimeProvider.h"
 #include "online/IAnalyticsManager.h"

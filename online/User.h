@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "engine/core/Event.h"
 #include "foundation/threading/PendingWork.h"
 #include "online/AuthState.h"

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "engine/core/Event.h"
 #include "foundation/threading/PendingWork.h"
 #include "online/DevicePlatformAuthHandler.h"

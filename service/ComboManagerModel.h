@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/audio/IMusicModel.h"
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/IMusicModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"

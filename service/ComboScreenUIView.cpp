@@ -1,7 +1,7 @@
 #include "service/ComboScreenUIView.h"
 
+#include "common/camera/ICameraShake.h"
 #include "engine/scene/GameObject.h"
-#include "service/ICameraShake.h"
 
 void ComboScreenUIView::SetReferences(Engine::Animation* animationValue, Engine::Component* shakeValue) {
     animation = animationValue;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/map/MapUIController.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "monetization/ClutchAdController.h"
 #include "monetization/DoubleRewardController.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"

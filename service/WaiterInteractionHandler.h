@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/IOrderManagerModel.h"
 #include "service/IApplianceCounterModel.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "floor/IAgentMover.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/INavMesh.h"

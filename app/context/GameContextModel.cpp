@@ -1,6 +1,6 @@
 #include "app/context/GameContextModel.h"
 
-#include "app/journal/StartupJournal.h"
+#include "common/journal/StartupJournal.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"

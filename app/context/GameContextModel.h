@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/camera/ICameraManager.h"
 #include "app/context/IGameContextModelFactory.h"
 #include "app/map/MapManager.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
+#include "common/camera/ICameraManager.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"

@@ -2,8 +2,8 @@
 
 #include "app/context/IContextSessionServices.h"
 #include "app/map/MapManagerDependencies.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/IApplicationPauseNotifier.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/IApplicationPauseNotifier.h"
 #include "economy/energy/IEnergyModel.h"
 #include "online/ILocalNotificationManager.h"
 #include "persistence/records/GameSaveData.h"

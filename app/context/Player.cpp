@@ -1,6 +1,6 @@
 #include "app/context/Player.h"
 
-#include "app/journal/StartupJournal.h"
+#include "common/journal/StartupJournal.h"
 #include "economy/rewards/InventoryModel.h"
 #include "economy/wallets/WalletsManager.h"
 #include "online/IAnalyticsManager.h"

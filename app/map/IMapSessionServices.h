@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/camera/ICameraManager.h"
+#include "common/camera/ICameraManager.h"
 #include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/camera/CameraViewContent.h"
+#include "common/camera/CameraViewContent.h"
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerManagerView.h"
 #include "floor/CustomerQueueView.h"

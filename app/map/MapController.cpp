@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/journal/StartupJournal.h"
+#include "common/journal/StartupJournal.h"
 #include "floor/CustomerCentralControllerFactory.h"
 #include "floor/CustomerManagerControllerFactory.h"
 #include "floor/CustomerQueueController.h"

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/camera/ICameraManager.h"
 #include "app/map/IMapModel.h"
 #include "app/map/IMapView.h"
 #include "app/map/IStaticMapView.h"
 #include "app/map/MapDatabases.h"
+#include "common/audio/ISoundEffectsModel.h"
+#include "common/camera/ICameraManager.h"
 #include "floor/ICustomerCentralController.h"
 #include "floor/ICustomerManagerController.h"
 #include "floor/ICustomerQueueController.h"

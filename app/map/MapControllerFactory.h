@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/audio/IAudioModel.h"
 #include "app/map/IMapSessionServices.h"
 #include "app/map/MapController.h"
+#include "common/audio/IAudioModel.h"
 
 /// Makes the map's world controller.
 struct MapControllerFactory {

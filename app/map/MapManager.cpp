@@ -1,11 +1,11 @@
 #include "app/map/MapManager.h"
 
-#include "app/journal/StartupJournal.h"
 #include "app/map/MapControllerFactory.h"
 #include "app/map/MapModelFactory.h"
 #include "app/map/MapUIControllerFactory.h"
 #include "app/map/MapUIViewFactory.h"
 #include "app/map/StaticMapView.h"
+#include "common/journal/StartupJournal.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/app/Application.h"

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/audio/IAudioModel.h"
-#include "app/camera/ICameraManager.h"
 #include "app/map/IMapModel.h"
 #include "app/map/MapController.h"
 #include "app/map/MapDatabases.h"
@@ -12,6 +10,8 @@
 #include "app/map/MapUIController.h"
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
+#include "common/audio/IAudioModel.h"
+#include "common/camera/ICameraManager.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/core/Event.h"

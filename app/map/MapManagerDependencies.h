@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/audio/IAudioModel.h"
-#include "app/camera/ICameraManager.h"
 #include "app/map/IMapSessionServices.h"
 #include "app/map/MapDatabases.h"
+#include "common/audio/IAudioModel.h"
+#include "common/camera/ICameraManager.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "online/IAnalytics.h"

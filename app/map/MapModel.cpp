@@ -1,6 +1,6 @@
 #include "app/map/MapModel.h"
 
-#include "app/journal/StartupJournal.h"
+#include "common/journal/StartupJournal.h"
 #include "foundation/core/Exceptions.h"
 
 MapModel::MapModel(::MapId mapId, Parts parts) : mapId(mapId), parts(std::move(parts)) {

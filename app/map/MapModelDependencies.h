@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/audio/IMusicModel.h"
-#include "app/audio/ISoundEffectsModel.h"
 #include "app/map/MapDatabases.h"
+#include "common/audio/IMusicModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"

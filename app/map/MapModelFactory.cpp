@@ -1,7 +1,7 @@
 #include "app/map/MapModelFactory.h"
 
-#include "app/journal/StartupJournal.h"
 #include "app/map/MapModel.h"
+#include "common/journal/StartupJournal.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/UpgradableEntityInfoFactory.h"
 #include "economy/upgrades/UpgradeManagerModel.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraShake.h"
-#include "app/camera/CameraViewContent.h"
 #include "app/map/MapManager.h"
 #include "app/map/MapUIView.h"
 #include "app/map/MapView.h"
 #include "app/map/SagaMapTemplates.h"
 #include "app/map/StaticMapView.h"
+#include "common/camera/CameraShake.h"
+#include "common/camera/CameraViewContent.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"

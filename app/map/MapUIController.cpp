@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/journal/StartupJournal.h"
+#include "common/journal/StartupJournal.h"
 #include "economy/upgrades/UpgradeManagerUIController.h"
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "economy/wallets/IWalletsProvider.h"

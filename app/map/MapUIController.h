@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/camera/ICameraManager.h"
 #include "app/map/IMapModel.h"
 #include "app/map/IMapUIView.h"
 #include "app/map/IMapView.h"
 #include "app/map/MapDatabases.h"
+#include "common/camera/ICameraManager.h"
 #include "economy/upgrades/IUpgradeManagerUIController.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/core/Object.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraBoundsManager.h"
-#include "app/camera/CameraDrag.h"
 #include "app/map/SagaMapHudTemplates.h"
-#include "app/shell/SceneNames.h"
+#include "common/camera/CameraBoundsManager.h"
+#include "common/camera/CameraDrag.h"
+#include "common/shell/SceneNames.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/camera/Camera.h"

@@ -1,9 +1,9 @@
 #include "app/session/AppTrackingTransparencyViewFactory.h"
 
 #include "app/session/GameSession.h"
-#include "app/shell/LazySceneView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
+#include "common/shell/LazySceneView.h"
 #include "foundation/core/Exceptions.h"
 #include "monetization/AppTrackingTransparencyView.h"
 

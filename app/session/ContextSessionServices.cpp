@@ -1,9 +1,9 @@
 #include "app/session/ContextSessionServices.h"
 
-#include "app/journal/StartupJournal.h"
 #include "app/session/GameSession.h"
 #include "app/session/IApplicationState.h"
-#include "app/session/IDateTimeProvider.h"
+#include "common/journal/StartupJournal.h"
+#include "common/time/IDateTimeProvider.h"
 
 namespace {
 Engine::Routine InitializeConsentLater(IAppTrackingTransparencyModel* consent) {

@@ -2,17 +2,17 @@
 
 #include <exception>
 
-#include "app/audio/AudioSourceFactory.h"
-#include "app/audio/AudioTemplates.h"
-#include "app/camera/CameraManager.h"
 #include "app/map/MapDatabases.h"
 #include "app/map/MapManager.h"
-#include "app/session/DailyResetProvider.h"
 #include "app/session/IApplicationState.h"
-#include "app/session/IDateTimeProvider.h"
 #include "app/session/SagaMapManager.h"
 #include "app/shell/CloseGamePopupUIController.h"
-#include "app/shell/SceneNames.h"
+#include "common/audio/AudioSourceFactory.h"
+#include "common/audio/AudioTemplates.h"
+#include "common/camera/CameraManager.h"
+#include "common/shell/SceneNames.h"
+#include "common/time/DailyResetProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/rewards/CatalogModel.h"

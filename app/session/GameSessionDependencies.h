@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "app/context/IGameContextModelFactory.h"
-#include "app/options/GameSettingsModel.h"
-#include "app/shell/IApplicationPauseNotifier.h"
+#include "common/shell/IApplicationPauseNotifier.h"
 #include "foundation/json/SemanticVersion.h"
 #include "online/IAnalyticsManager.h"
 #include "online/IFirebaseManager.h"
 #include "online/ISessionTimeModelFactory.h"
 #include "persistence/IPersistence.h"
+#include "settings/options/GameSettingsModel.h"
 
 namespace Engine {
 class Component;

@@ -1,7 +1,7 @@
 #include "app/shell/CloseGamePopupViewFactory.h"
 
 #include "app/shell/CloseGamePopupUIView.h"
-#include "app/shell/LazySceneView.h"
+#include "common/shell/LazySceneView.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/core/Exceptions.h"

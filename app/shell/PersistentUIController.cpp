@@ -1,10 +1,10 @@
 #include "app/shell/PersistentUIController.h"
 
-#include "app/journal/StartupJournal.h"
-#include "app/shell/PauseHandlerController.h"
-#include "app/shell/PauseHandlerView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/SettingsAccount.h"
+#include "common/journal/StartupJournal.h"
+#include "common/shell/PauseHandlerController.h"
+#include "common/shell/PauseHandlerView.h"
 #include "engine/core/Object.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/options/IGameSettingsModel.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
 #include "app/shell/PersistentUIDependencies.h"
 #include "app/shell/PersistentUIView.h"
+#include "common/audio/ISoundEffectsModel.h"
+#include "common/options/IGameSettingsModel.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
 #include "monetization/IQuorvaneStoreListener.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/options/IGameSettingsModel.h"
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIControllerDependencies.h"
+#include "common/options/IGameSettingsModel.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "foundation/lazy/ILazy.h"
 
 /// The HUD's views and the models its always-present controllers are wired to; `playerOptions` are

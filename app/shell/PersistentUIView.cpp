@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/shell/PauseHandlerView.h"
+#include "common/shell/PauseHandlerView.h"
 #include "foundation/core/Exceptions.h"
 #include "ui/shell/ToastView.h"
 #include "world/companion/CompanionView.h"

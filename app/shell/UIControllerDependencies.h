@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
+#include "common/audio/ISoundEffectsModel.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
 #include "online/FirebaseAuthHandler.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/options/IGameSettingsModel.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIControllerDependencies.h"
+#include "common/audio/ISoundEffectsModel.h"
+#include "common/options/IGameSettingsModel.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "economy/rewards/IEarnedItemController.h"
 #include "economy/rewards/IItemEarnedController.h"
 #include "economy/rewards/IItemEarnedModel.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/journal/StartupJournal.h"
-#include "app/session/IDateTimeProvider.h"
+#include "common/journal/StartupJournal.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/upgrades/EntityUpgradeHandlerFactory.h"

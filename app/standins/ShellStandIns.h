@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "app/camera/ICameraManager.h"
 #include "app/shell/CloseGamePopupManager.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
 #include "app/shell/PersistentUIView.h"
-#include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
+#include "common/camera/ICameraManager.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
+#include "common/shell/SceneTransitionsManager.h"
 #include "foundation/lazy/ILazy.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"

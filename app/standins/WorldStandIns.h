@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/camera/ICameraManager.h"
-#include "app/journal/StartupJournal.h"
-#include "app/session/IDateTimeProvider.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/standins/EconomyStandIns.h"
 #include "app/standins/ScreenTapper.h"
 #include "app/standins/ShellStandIns.h"
+#include "common/audio/ISoundEffectsModel.h"
+#include "common/camera/ICameraManager.h"
+#include "common/journal/StartupJournal.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/IApplicationPauseNotifier.h"
+#include "common/shell/IApplicationPauseNotifier.h"
 #include "foundation/routines/ICoroutineRunner.h"
 
 /// Relays the engine's pause reports as OnPause then OnLatePause; also a routine host.

@@ -6,10 +6,10 @@
 
 #include "app/context/GameContextModelFactory.h"
 #include "app/session/AppTrackingTransparencyManagerFactory.h"
-#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationPauseNotifier.h"
 #include "app/startup/SplashScreen.h"
-#include "app/startup/VersionInfo.h"
+#include "common/shell/SceneNames.h"
+#include "common/version/VersionInfo.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/BackgroundWork.h"

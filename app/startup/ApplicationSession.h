@@ -5,11 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/options/GameSettingsModel.h"
-#include "app/session/ConnectionVerifier.h"
 #include "app/session/GameSession.h"
-#include "app/shell/IApplicationPauseNotifier.h"
 #include "app/startup/ApplicationState.h"
+#include "common/connection/ConnectionVerifier.h"
+#include "common/shell/IApplicationPauseNotifier.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "monetization/AppTrackingTransparencyManager.h"
@@ -34,6 +33,7 @@
 #include "platform/social/FacebookSim.h"
 #include "platform/store/LocalStore.h"
 #include "platform/store/ReceiptValidationBackend.h"
+#include "settings/options/GameSettingsModel.h"
 
 namespace Engine {
 class Component;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/journal/StartupJournal.h"
-#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
+#include "common/journal/StartupJournal.h"
+#include "common/shell/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"

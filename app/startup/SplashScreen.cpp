@@ -1,6 +1,6 @@
 #include "app/startup/SplashScreen.h"
 
-#include "app/shell/SceneNames.h"
+#include "common/shell/SceneNames.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/AudioModel.h"
-#include "app/audio/AudioSourceExtension.h"
-#include "app/audio/AudioSourceFactory.h"
-#include "app/audio/AudioTemplates.h"
-#include "app/audio/MusicModel.h"
-#include "app/audio/PoolableAudioSource.h"
-#include "app/audio/SoundEffectsModel.h"
+#include "common/audio/AudioModel.h"
+#include "common/audio/AudioSourceExtension.h"
+#include "common/audio/AudioSourceFactory.h"
+#include "common/audio/AudioTemplates.h"
+#include "common/audio/MusicModel.h"
+#include "common/audio/PoolableAudioSource.h"
+#include "common/audio/SoundEffectsModel.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/core/Time.h"

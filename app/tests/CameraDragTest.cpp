@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/camera/CameraDrag.h"
-#include "app/camera/CameraEditorInputHandler.h"
-#include "app/camera/CameraTouchInputHandler.h"
+#include "common/camera/CameraDrag.h"
+#include "common/camera/CameraEditorInputHandler.h"
+#include "common/camera/CameraTouchInputHandler.h"
 #include "engine/app/Screen.h"
 #include "engine/camera/Plane.h"
 #include "engine/core/Time.h"

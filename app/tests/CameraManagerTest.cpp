@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraBoundsManager.h"
-#include "app/camera/CameraInterestPointExtensions.h"
-#include "app/camera/CameraManager.h"
-#include "app/camera/CameraShake.h"
-#include "app/camera/CameraTemplates.h"
-#include "app/camera/ContentFitterCamera.h"
-#include "app/camera/ShakeIn2D.h"
+#include "common/camera/CameraBoundsManager.h"
+#include "common/camera/CameraInterestPointExtensions.h"
+#include "common/camera/CameraManager.h"
+#include "common/camera/CameraShake.h"
+#include "common/camera/CameraTemplates.h"
+#include "common/camera/ContentFitterCamera.h"
+#include "common/camera/ShakeIn2D.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"

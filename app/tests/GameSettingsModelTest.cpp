@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "app/options/GameSettingsModel.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/app/Runtime.h"
@@ -12,6 +11,7 @@
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/migrations/VelmoraSaveMigration.h"
 #include "settings/feedback/Email.h"
+#include "settings/options/GameSettingsModel.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/journal/StartupJournal.h"
 #include "app/map/MapDatabases.h"
 #include "app/map/MapIdExtensions.h"
 #include "app/map/MapManager.h"
@@ -18,6 +17,7 @@
 #include "app/map/StaticMapView.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
+#include "common/journal/StartupJournal.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/NavMesh.h"

@@ -11,9 +11,9 @@
 
 #include "app/map/MapDatabases.h"
 #include "app/map/MapUIView.h"
-#include "app/session/IDateTimeProvider.h"
 #include "app/shell/UIManager.h"
 #include "app/tests/LoadedMapTest.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/quests/ObjectivePointsParticles.h"
 #include "economy/quests/QuestEntryTopBarUIView.h"
 #include "economy/quests/QuestEntryUIView.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/journal/StartupJournal.h"
 #include "app/session/GameSession.h"
 #include "app/session/SagaMapManager.h"
 #include "app/tests/AppProcessTest.h"
+#include "common/journal/StartupJournal.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "economy/energy/EnergyUIView.h"
 #include "economy/rewards/CurrencyInfo.h"

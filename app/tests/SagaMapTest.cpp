@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/ICameraBoundsManager.h"
 #include "app/map/MapTemplates.h"
 #include "app/map/SagaMapTemplates.h"
 #include "app/session/GameSession.h"
 #include "app/tests/AppProcessTest.h"
+#include "common/camera/ICameraBoundsManager.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/LayerMask.h"

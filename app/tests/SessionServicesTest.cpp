@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session/ConnectionVerifier.h"
-#include "app/session/DailyResetProvider.h"
-#include "app/shell/PauseHandlerController.h"
-#include "app/shell/PauseHandlerModel.h"
-#include "app/shell/PauseHandlerView.h"
+#include "common/connection/ConnectionVerifier.h"
+#include "common/shell/PauseHandlerController.h"
+#include "common/shell/PauseHandlerModel.h"
+#include "common/shell/PauseHandlerView.h"
+#include "common/time/DailyResetProvider.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"

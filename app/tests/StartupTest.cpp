@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/SceneNames.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/DestroyOnReload.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneUtils.h"
-#include "app/startup/VersionInfo.h"
 #include "app/tests/AppProcessTest.h"
+#include "common/shell/SceneNames.h"
+#include "common/version/VersionInfo.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Debug.h"

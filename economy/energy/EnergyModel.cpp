@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/session/IDateTimeProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/wallets/SaturatingInt.h"
 #include "engine/core/Exceptions.h"
 #include "foundation/routines/UniqueCoroutine.h"

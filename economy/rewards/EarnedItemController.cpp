@@ -1,6 +1,6 @@
 #include "economy/rewards/EarnedItemController.h"
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 
 EarnedItemController::EarnedItemController(std::unique_ptr<Quorvane::Lazy::ILazy<IEarnedItemView>> view,
                                            ISoundEffectsModel& sfx)

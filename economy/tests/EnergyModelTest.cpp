@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session/IDateTimeProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/energy/EnergyHardCurrencyController.h"
 #include "economy/energy/EnergyHardCurrencyModel.h"
 #include "economy/energy/EnergyHardCurrencyView.h"

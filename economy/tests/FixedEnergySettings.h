@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "app/session/IDateTimeProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "persistence/remote_config/interfaces/IEnergySettings.h"
 
 namespace EnergyTesting {

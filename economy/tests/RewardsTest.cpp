@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session/IDateTimeProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/rewards/CatalogModel.h"
 #include "economy/rewards/CurrencyDatabase.h"

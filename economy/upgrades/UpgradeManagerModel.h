@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"

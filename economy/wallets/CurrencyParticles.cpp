@@ -1,6 +1,6 @@
 #include "economy/wallets/CurrencyParticles.h"
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "engine/ui/Image.h"
 
 Engine::Transform* CurrencyParticles::Destination() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 
 namespace FloorTesting {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/IAudioLoop.h"
+#include "common/audio/IAudioLoop.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/session/DailyResetProvider.h"
+#include "common/time/DailyResetProvider.h"
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
 

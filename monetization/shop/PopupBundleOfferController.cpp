@@ -1,6 +1,6 @@
 #include "monetization/shop/PopupBundleOfferController.h"
 
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "monetization/IShopModel.h"
 #include "monetization/PopupBundleOfferView.h"
 #include "monetization/shop/BundleOfferController.h"

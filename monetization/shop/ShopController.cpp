@@ -1,6 +1,6 @@
 #include "monetization/shop/ShopController.h"
 
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "monetization/IShopModel.h"
 #include "monetization/shop/ShopBaseCurrencyController.h"
 #include "monetization/shop/ShopBundleOfferController.h"

@@ -1,6 +1,6 @@
 #include "monetization/shop/ShopModel.h"
 
-#include "app/session/ConnectionVerifier.h"
+#include "common/connection/ConnectionVerifier.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/shop/IDailyDealsModel.h"
 #include "monetization/shop/IShopHardCurrencyCategoryModel.h"

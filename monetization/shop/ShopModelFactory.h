@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/session/DailyResetProvider.h"
+#include "common/time/DailyResetProvider.h"
 #include "monetization/IShopModel.h"
 
 class IAnalyticsManager;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/session/ConnectionVerifier.h"
+#include "common/connection/ConnectionVerifier.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestSupport.h"

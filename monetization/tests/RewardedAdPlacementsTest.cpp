@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/session/IDateTimeProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/upgrades/EntityUpgradeHandler.h"
 #include "economy/upgrades/TempEntityUpgradeHandlerData.h"

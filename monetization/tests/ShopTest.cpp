@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session/ConnectionVerifier.h"
+#include "common/connection/ConnectionVerifier.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/tests/FixedEnergySettings.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session/DailyResetProvider.h"
+#include "common/time/DailyResetProvider.h"
 #include "monetization/IDailyDealRewardAdModel.h"
 #include "monetization/IIAPProductManagerModel.h"
 #include "monetization/IQuorvaneStoreListener.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/IPopupSoundEffect.h"
+#include "common/audio/IPopupSoundEffect.h"
 #include "engine/testing/TestSupport.h"
 #include "monetization/AppTrackingTransparencyController.h"
 #include "monetization/AppTrackingTransparencyManager.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/options/GameSettingsModel.h"
 #include "engine/app/Runtime.h"
 #include "engine/testing/TestSupport.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -17,6 +16,7 @@
 #include "online/tests/FakePersistence.h"
 #include "platform/auth/PlayGamesSim.h"
 #include "platform/firebase/FirebaseSim.h"
+#include "settings/options/GameSettingsModel.h"
 
 namespace Testing {
 

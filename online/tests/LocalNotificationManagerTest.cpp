@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/options/GameSettingsModel.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/tests/FixedEnergySettings.h"
 #include "engine/app/Runtime.h"
@@ -25,6 +24,7 @@
 #include "online/tests/FakePersistence.h"
 #include "online/tests/NotificationTestSupport.h"
 #include "platform/notifications/NotificationTraySim.h"
+#include "settings/options/GameSettingsModel.h"
 
 namespace {
 

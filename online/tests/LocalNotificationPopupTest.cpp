@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/options/GameSettingsModel.h"
 #include "economy/energy/EnergyModel.h"
 #include "economy/tests/FixedEnergySettings.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +20,7 @@
 #include "online/tests/FakePersistence.h"
 #include "online/tests/NotificationTestSupport.h"
 #include "service/tests/StageManagerModelDouble.h"
+#include "settings/options/GameSettingsModel.h"
 #include "ui/kit/TextLocalizer.h"
 #include "ui/shell/PopupManagerModel.h"
 #include "ui/tests/ShellTestSupport.h"

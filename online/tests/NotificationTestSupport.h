@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/shell/IApplicationPauseNotifier.h"
+#include "common/shell/IApplicationPauseNotifier.h"
 #include "foundation/data/ILocalizationProvider.h"
 #include "foundation/providers/IDateTimeProvider.h"
 #include "online/tests/AnalyticsManagerDouble.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/camera/ICameraShake.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Runtime.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +22,6 @@
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIController.h"
 #include "service/ComboScreenUIView.h"
-#include "service/ICameraShake.h"
 #include "service/tests/ComboTestDoubles.h"
 #include "ui/kit/ViewBuilder.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/audio/IMusicModel.h"
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/IMusicModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/interfaces/IComboSettings.h"
 

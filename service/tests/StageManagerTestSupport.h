@@ -12,7 +12,7 @@
 
 #include "app/context/IGameContextProvider.h"
 #include "app/map/IMapModel.h"
-#include "app/session/IDateTimeProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "floor/ICustomerSpawnerModel.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/interfaces/IEnergySettings.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/map/IMapUIView.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
 #include "economy/tests/UpgradeManagerDouble.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "monetization/tests/AdModelDoubles.h"

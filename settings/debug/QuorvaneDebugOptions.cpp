@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/Settings.h"
 #include "app/context/Player.h"
 #include "app/map/IMapModel.h"
 #include "app/map/MapManager.h"
-#include "app/options/IGameSettingsModel.h"
 #include "app/session/GameSession.h"
 #include "app/startup/ApplicationSession.h"
+#include "common/constants/Settings.h"
+#include "common/options/IGameSettingsModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/quests/IQuestManagerModel.h"
 #include "economy/wallets/ICurrencyWallet.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/options/GameSettingsModel.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +11,7 @@
 #include "foundation/data/LocalizationProvider.h"
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/routines/Yielder.h"
+#include "settings/options/GameSettingsModel.h"
 #include "ui/kit/ViewBuilder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "settings/language/LanguageSelectionUIViewFactory.h"
 
-#include "app/shell/LazySceneView.h"
+#include "common/shell/LazySceneView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "settings/kit/SettingsViewKit.h"

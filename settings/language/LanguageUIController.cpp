@@ -1,7 +1,7 @@
 #include "settings/language/LanguageUIController.h"
 
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/options/IGameSettingsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "platform/localization/LocalizationPackage.h"
 
 LanguageUIController::LanguageUIController(IGameSettingsModel& model,

@@ -1,7 +1,7 @@
 #include "settings/rate_us/RateUsModel.h"
 
-#include "app/options/IGameSettingsModel.h"
-#include "app/startup/VersionInfo.h"
+#include "common/options/IGameSettingsModel.h"
+#include "common/version/VersionInfo.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/IPlayerData.h"
 #include "persistence/remote_config/interfaces/IRateUsSettings.h"

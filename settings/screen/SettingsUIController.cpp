@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/journal/StartupJournal.h"
-#include "app/options/IGameSettingsModel.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/IIAPWaitingFeedbackUIView.h"
-#include "app/shell/IPauseHandlerModel.h"
-#include "app/startup/VersionInfo.h"
+#include "common/journal/StartupJournal.h"
+#include "common/options/IGameSettingsModel.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/IIAPWaitingFeedbackUIView.h"
+#include "common/shell/IPauseHandlerModel.h"
+#include "common/version/VersionInfo.h"
 #include "engine/app/Application.h"
 #include "engine/render/ColorUtility.h"
 #include "monetization/IQuorvaneStoreListener.h"

@@ -1,6 +1,6 @@
 #include "settings/screen/SettingsUIViewFactory.h"
 
-#include "app/shell/LazySceneView.h"
+#include "common/shell/LazySceneView.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

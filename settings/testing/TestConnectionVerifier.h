@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/session/ConnectionVerifier.h"
+#include "common/connection/ConnectionVerifier.h"
 
 namespace Quorvane::Testing {
 

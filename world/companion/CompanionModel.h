@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/data/ILocalizationProvider.h"
 #include "foundation/routines/UniqueCoroutine.h"

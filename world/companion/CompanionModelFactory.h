@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "world/companion/ICompanionModel.h"
 
 class ICoroutineRunner;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"

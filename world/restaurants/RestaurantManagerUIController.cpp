@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/audio/ISoundEffectsModel.h"
 #include "app/map/IMapModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "engine/core/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/session/IDateTimeProvider.h"
+#include "common/time/IDateTimeProvider.h"
 #include "engine/core/Event.h"
 #include "monetization/IShopModel.h"
 #include "world/tutorials/ITutorialModel.h"

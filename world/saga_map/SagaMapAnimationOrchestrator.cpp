@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/audio/ISoundEffectsModel.h"
-#include "app/camera/CameraDrag.h"
-#include "app/camera/ICameraBoundsManager.h"
+#include "common/audio/ISoundEffectsModel.h"
+#include "common/camera/CameraDrag.h"
+#include "common/camera/ICameraBoundsManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/camera/CameraDrag.h"
+#include "common/camera/CameraDrag.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "engine/scene/Transform.h"
 #include "foundation/core/Exceptions.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/camera/ICameraBoundsManager.h"
+#include "common/camera/ICameraBoundsManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/core/Exceptions.h"

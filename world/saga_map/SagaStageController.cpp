@@ -1,6 +1,6 @@
 #include "world/saga_map/SagaStageController.h"
 
-#include "app/audio/ISoundEffectsModel.h"
+#include "common/audio/ISoundEffectsModel.h"
 #include "service/IStageModel.h"
 #include "world/saga_map/ISagaStageView.h"
 

@@ -1,6 +1,6 @@
 #include "world/saga_map/UpgradeIndicatorUIModel.h"
 
-#include "app/camera/CameraDrag.h"
+#include "common/camera/CameraDrag.h"
 #include "world/restaurants/RestaurantTransforms.h"
 #include "world/restaurants/RestaurantUIView.h"
 

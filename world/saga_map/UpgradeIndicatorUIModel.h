@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/camera/CameraDrag.h"
+#include "common/camera/CameraDrag.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "world/saga_map/IUpgradeIndicatorUIModel.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraDrag.h"
-#include "app/camera/CameraTouchInputHandler.h"
-#include "app/camera/ICameraBoundsManager.h"
+#include "common/camera/CameraDrag.h"
+#include "common/camera/CameraTouchInputHandler.h"
+#include "common/camera/ICameraBoundsManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"

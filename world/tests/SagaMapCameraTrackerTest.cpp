@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraDrag.h"
-#include "app/camera/CameraTouchInputHandler.h"
+#include "common/camera/CameraDrag.h"
+#include "common/camera/CameraTouchInputHandler.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"

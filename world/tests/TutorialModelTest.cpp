@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/options/GameSettingsModel.h"
 #include "engine/app/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "settings/feedback/PrivacyConsentUI.h"
+#include "settings/options/GameSettingsModel.h"
 #include "world/tests/TutorialTestSupport.h"
 #include "world/tutorials/TutorialModel.h"
 #include "world/tutorials/TutorialSavedSteps.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
 #include "persistence/remote_config/interfaces/ITutorialSettings.h"
 #include "service/tests/StageManagerModelDouble.h"

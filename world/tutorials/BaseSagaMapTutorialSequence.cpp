@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/camera/CameraDrag.h"
+#include "common/camera/CameraDrag.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "service/IStageManagerUIView.h"

@@ -1,6 +1,6 @@
 #include "world/tutorials/BasicStageTutorial.h"
 
-#include "app/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
 #include "engine/core/Time.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/IOrderModel.h"

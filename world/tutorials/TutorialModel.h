@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "monetization/IAppTrackingTransparencyModel.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/options/IGameSettingsModel.h"
+#include "common/options/IGameSettingsModel.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
 #include "persistence/records/TutorialData.h"
 #include "service/IStageManagerModel.h"

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include "app/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 

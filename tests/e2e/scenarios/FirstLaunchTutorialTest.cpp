@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraDrag.h"
+#include "common/camera/CameraDrag.h"
 #include "economy/energy/IEnergyModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/CanvasGroup.h"

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraDrag.h"
-#include "app/camera/ICameraBoundsManager.h"
 #include "app/shell/UIManager.h"
 #include "app/tests/TutorialsDoneSave.h"
+#include "common/camera/CameraDrag.h"
+#include "common/camera/ICameraBoundsManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"

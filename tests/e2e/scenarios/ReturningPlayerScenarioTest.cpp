@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/camera/CameraDrag.h"
 #include "app/map/MapUIView.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
 #include "app/standins/ScreenTapper.h"
+#include "common/camera/CameraDrag.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/Canvas.h"

@@ -14,14 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/journal/StartupJournal.h"
 #include "app/map/MapUIController.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
-#include "app/shell/SceneNames.h"
-#include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
 #include "app/standins/WorldStandIns.h"
 #include "app/tests/TutorialsDoneSave.h"
+#include "common/journal/StartupJournal.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/SceneNames.h"
+#include "common/shell/SceneTransitionsManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/camera/CameraDrag.h"
 #include "app/map/MapUIView.h"
 #include "app/shell/UIManager.h"
+#include "common/camera/CameraDrag.h"
 #include "economy/upgrades/IUpgradableEntityInfo.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "economy/upgrades/UpgradeButtonUIView.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/map/MapView.h"
-#include "app/shell/FadeToBlackSceneTransition.h"
 #include "app/shell/PersistentUIView.h"
-#include "app/shell/SceneTransitionsManager.h"
 #include "app/shell/UIManager.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/shell/SceneTransitionsManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/FrameCapture.h"

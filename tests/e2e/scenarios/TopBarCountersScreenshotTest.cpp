@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/CameraDrag.h"
 #include "app/tests/LiveBundleOfferSave.h"
 #include "app/tests/TutorialsDoneSave.h"
+#include "common/camera/CameraDrag.h"
 #include "economy/energy/EnergyUIView.h"
 #include "economy/wallets/HardCurrencyUIView.h"
 #include "economy/wallets/SoftCurrencyUIView.h"

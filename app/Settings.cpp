@@ -1,8 +1,0 @@
-#include "app/Settings.h"
-
-#include <cstdlib>
-
-std::string Settings::SupportSettings::EMAIL() {
-    const char* overridden = std::getenv("VELMORA_SUPPORT_EMAIL");
-    return overridden && *overridden ? overridden : "support@quorvane.com";
-}

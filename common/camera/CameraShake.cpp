@@ -1,0 +1,32 @@
+#include "common/camera/CameraShake.h"
+
+#include "common/camera/CameraDrag.h"
+#include "common/camera/CameraShakeEffectDatabase.h"
+#include "common/camera/ShakeIn2D.h"
+#include "engine/core/Exceptions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "ui/kit/ICamera.h"
+#include "ui/kit/UISessionServices.h"
+
+namespace {
+
+ShakeIn2D* ActiveShake() {
+    if (IUISessionServices* session = UISessionServices::Current()) {
+        ICamera* camera = session->ActiveCamera();
+        return camera != nullptr ? camera->Shake() : nullptr;
+    }
+    CameraDrag* drag = Engine::FindObjectOfType<CameraDrag>();
+    return drag != nullptr ? drag->Shake() : nullptr;
+}
+
+}  // namespace
+
+void CameraShake::Shake(const std::string& name) {
+    const CameraShakeEffectDatabase* database = CameraShakeEffectDatabase::Instance();
+    const CustomShake* effect = database != nullptr ? database->GetByName(name) : nullptr;
+    if (effect == nullptr)
+        throw Engine::InvalidOperationException("Database don't have CustomShake: " + name);
+    if (ShakeIn2D* shake = ActiveShake())
+        shake->FireOnce(*effect);
+}
