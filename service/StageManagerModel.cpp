@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/map/IMapModel.h"
 #include "engine/core/Debug.h"
 #include "floor/ICustomerGroupModel.h"
+#include "service/IMapModel.h"
 #include "service/StageConstraintManagerModel.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/context/IGameContextProvider.h"
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
+#include "common/context/IGameContextProvider.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "floor/CustomerReaction.h"

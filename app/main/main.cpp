@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "app/context/IGameContextModel.h"
-#include "app/map/IMapModel.h"
 #include "app/map/MapManager.h"
 #include "app/session/GameSession.h"
 #include "app/startup/ApplicationSession.h"
@@ -38,6 +37,7 @@
 #include "persistence/records/BaseSaveData.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
+#include "service/IMapModel.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0.0.0"

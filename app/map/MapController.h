@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/map/IMapModel.h"
 #include "app/map/IMapView.h"
 #include "app/map/IStaticMapView.h"
 #include "app/map/MapDatabases.h"
@@ -16,6 +15,7 @@
 #include "service/IApplianceCounterController.h"
 #include "service/IChainedActionsTagManagerController.h"
 #include "service/IChainedActionsTagViewFactory.h"
+#include "service/IMapModel.h"
 #include "service/IPlayerHelperManagerController.h"
 #include "service/ITrashController.h"
 #include "service/IWorkshopController.h"

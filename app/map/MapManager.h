@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/map/IMapModel.h"
 #include "app/map/MapController.h"
 #include "app/map/MapDatabases.h"
 #include "app/map/MapManagerDependencies.h"
@@ -27,6 +26,7 @@
 #include "persistence/remote_config/interfaces/SettingsRef.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "service/IMapModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 

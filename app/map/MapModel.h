@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/map/IMapModel.h"
 #include "economy/quests/IQuestManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
@@ -26,6 +25,7 @@
 #include "service/IApplianceModelFactory.h"
 #include "service/IChainedActionsTagManagerModel.h"
 #include "service/IComboManagerModel.h"
+#include "service/IMapModel.h"
 #include "service/IPlayerHelperManagerModel.h"
 #include "service/IPlayerHelperModelFactory.h"
 #include "service/ITrackerManagerModel.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/map/IMapModel.h"
 #include "app/map/MapModelDependencies.h"
+#include "service/IMapModel.h"
 
 /// Assembles the floor and service models of one map.
 struct MapModelFactory {

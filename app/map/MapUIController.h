@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "app/map/IMapModel.h"
-#include "app/map/IMapUIView.h"
 #include "app/map/IMapView.h"
 #include "app/map/MapDatabases.h"
 #include "common/camera/ICameraManager.h"
@@ -19,6 +17,8 @@
 #include "service/IComboParticlesFactory.h"
 #include "service/IComboScoreUIController.h"
 #include "service/IComboScreenUIController.h"
+#include "service/IMapModel.h"
+#include "service/IMapUIView.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/map/IMapUIView.h"
 #include "economy/quests/QuestManagerTopBarUIView.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
@@ -11,6 +10,7 @@
 #include "floor/OrderManagerUIView.h"
 #include "service/ComboScoreUIView.h"
 #include "service/ComboScreenUIView.h"
+#include "service/IMapUIView.h"
 #include "service/StageObjectiveUIView.h"
 #include "service/StageProgressUIView.h"
 #include "service/StageResultPopup.h"

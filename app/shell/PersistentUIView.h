@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/shell/SettingsButtonUIView.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -8,7 +9,6 @@
 #include "online/LocalNotificationsPopup.h"
 #include "service/StageCompletedPopup.h"
 #include "settings/rate_us/RateUsPopup.h"
-#include "settings/screen/SettingsButtonUIView.h"
 #include "ui/kit/CameraUI.h"
 #include "world/companion/CompanionView.h"
 #include "world/restaurants/UnlockableRestaurantUIView.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context/IGameContextProvider.h"
+#include "common/context/IGameContextProvider.h"
 #include "economy/rewards/CurrencyDatabase.h"
 #include "economy/tests/FakeAnalyticsManager.h"
 #include "economy/wallets/HardCurrencyParticles.h"

@@ -1,6 +1,6 @@
 #include "economy/wallets/SoftCurrencyParticles.h"
 
-#include "app/context/IGameContextProvider.h"
+#include "common/context/IGameContextProvider.h"
 #include "economy/rewards/CurrencyDatabase.h"
 #include "engine/scene/GameObject.h"
 

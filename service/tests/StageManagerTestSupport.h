@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/context/IGameContextProvider.h"
-#include "app/map/IMapModel.h"
+#include "common/context/IGameContextProvider.h"
 #include "common/time/IDateTimeProvider.h"
 #include "floor/ICustomerSpawnerModel.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/interfaces/IEnergySettings.h"
 #include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "service/IMapModel.h"
 #include "service/tests/WaiterDouble.h"
 
 namespace StageTesting {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/map/IMapUIView.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "economy/tests/UpgradeManagerDouble.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "monetization/tests/AdModelDoubles.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
+#include "service/IMapUIView.h"
 #include "service/StageManagerUIController.h"
 #include "service/StageManagerUIView.h"
 #include "service/StageManagerUIViewFactory.h"

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "app/context/Player.h"
-#include "app/map/IMapModel.h"
 #include "app/map/MapManager.h"
 #include "app/session/GameSession.h"
 #include "app/startup/ApplicationSession.h"
@@ -32,6 +31,7 @@
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
+#include "service/IMapModel.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
 #include "service/IWaiterModel.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/shell/SettingsButtonUIView.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
 #include "online/AuthState.h"
-#include "settings/screen/SettingsButtonUIView.h"
 #include "settings/screen/SettingsUIView.h"
 #include "ui/shell/INonStackableUI.h"
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/context/Player.h"
-#include "app/map/IMapModel.h"
 #include "app/map/MapManager.h"
 #include "app/tests/AppProcessTest.h"
 #include "economy/energy/IEnergyModel.h"
@@ -26,6 +25,7 @@
 #include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
+#include "service/IMapModel.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
 #include "service/IWaiterModel.h"

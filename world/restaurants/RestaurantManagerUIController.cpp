@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "app/map/IMapModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "engine/core/Routine.h"
+#include "service/IMapModel.h"
 #include "ui/kit/UIParticles.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantManagerUIView.h"

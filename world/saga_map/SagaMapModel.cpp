@@ -1,8 +1,8 @@
 #include "world/saga_map/SagaMapModel.h"
 
-#include "app/map/IMapModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "monetization/IShopModel.h"
+#include "service/IMapModel.h"
 #include "service/IStageManagerModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 

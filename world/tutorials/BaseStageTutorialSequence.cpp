@@ -1,7 +1,5 @@
 #include "world/tutorials/BaseStageTutorialSequence.h"
 
-#include "app/map/IMapModel.h"
-#include "app/map/IMapUIView.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerGroupModel.h"
@@ -14,6 +12,8 @@
 #include "floor/ITableModel.h"
 #include "floor/ITableUIView.h"
 #include "service/IApplianceCounterModel.h"
+#include "service/IMapModel.h"
+#include "service/IMapUIView.h"
 #include "service/IPlayerHelperManagerModel.h"
 #include "service/IStageManagerModel.h"
 #include "service/ITrashModel.h"

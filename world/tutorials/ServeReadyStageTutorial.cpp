@@ -1,6 +1,5 @@
 #include "world/tutorials/ServeReadyStageTutorial.h"
 
-#include "app/map/IMapModel.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/IOrderModel.h"
 #include "floor/IOrderProductManagerModel.h"
@@ -9,6 +8,7 @@
 #include "floor/ITableUIView.h"
 #include "online/IAnalyticsManager.h"
 #include "service/IApplianceCounterModel.h"
+#include "service/IMapModel.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerModel.h"
 

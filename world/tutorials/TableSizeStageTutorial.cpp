@@ -1,11 +1,11 @@
 #include "world/tutorials/TableSizeStageTutorial.h"
 
-#include "app/map/IMapUIView.h"
 #include "engine/scene/Transform.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ITableModel.h"
 #include "online/IAnalyticsManager.h"
 #include "service/GoalFillBarUI.h"
+#include "service/IMapUIView.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/StageResultPopup.h"
 #include "ui/controls/ButtonBehaviourUI.h"

@@ -1,7 +1,5 @@
 #include "world/tutorials/UpgradingSagaMapTutorial.h"
 
-#include "app/map/IMapModel.h"
-#include "app/map/IMapUIView.h"
 #include "economy/upgrades/IUpgradableEntityInfo.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "online/IAnalyticsManager.h"
+#include "service/IMapModel.h"
+#include "service/IMapUIView.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageManagerUIView.h"
 #include "ui/controls/ButtonBehaviourUI.h"

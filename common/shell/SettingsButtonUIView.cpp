@@ -1,4 +1,4 @@
-#include "settings/screen/SettingsButtonUIView.h"
+#include "common/shell/SettingsButtonUIView.h"
 
 void SettingsButtonUIView::SetParts(Engine::Button* interactButton, Engine::GameObject* cog,
                                     Engine::GameObject* pause) {
