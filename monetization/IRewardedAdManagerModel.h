@@ -6,9 +6,9 @@
 #include "monetization/IAdModel.h"
 #include "monetization/IRandomRewardModel.h"
 
-class IMapManager;
 class IStageCooldownAdManagerModel;
 class IStageInterstitialAdModel;
+class IUpgradeManagerModel;
 
 /// The placements of the rewarded ads: it creates them, keeps them told of ad availability and
 /// connectivity, and hands them out by type.
@@ -19,8 +19,8 @@ public:
     virtual Engine::Event<>& OnAnyRewardGranted() = 0;
     /// Creates the placements and initializes them.
     virtual void Initialize() = 0;
-    /// Hands the map's upgrade menu to the random gift.
-    virtual void UpdateActiveMap(IMapManager& mapManager) = 0;
+    /// Hands the active map's upgrade menu to the random gift; null (a map not loaded yet) changes nothing.
+    virtual void UpdateActiveMap(IUpgradeManagerModel* upgradeManager) = 0;
     /// The random gift.
     virtual IRandomRewardModel& RandomReward() = 0;
     /// The placements, in their order; empty before Initialize.

@@ -1,7 +1,7 @@
 #include "monetization/RewardedAdManagerModel.h"
 
-#include "app/map/MapManager.h"
 #include "common/connection/ConnectionVerifier.h"
+#include "economy/upgrades/IUpgradeManagerModel.h"
 
 RewardedAdManagerModel::RewardedAdManagerModel(IAdManager& adManager,
                                                std::unique_ptr<IAdModelFactory> factory,
@@ -58,9 +58,9 @@ void RewardedAdManagerModel::HandleConnectionStatusChanged(bool hasConnection) {
     stageInterstitialAd->SetHasInternetConnection(hasConnection);
 }
 
-void RewardedAdManagerModel::UpdateActiveMap(IMapManager& mapManager) {
-    if (randomReward && mapManager.Model() != nullptr)
-        randomReward->UpdateUpgradeManager(mapManager.Model()->UpgradeManager());
+void RewardedAdManagerModel::UpdateActiveMap(IUpgradeManagerModel* upgradeManager) {
+    if (randomReward && upgradeManager != nullptr)
+        randomReward->UpdateUpgradeManager(*upgradeManager);
 }
 
 void RewardedAdManagerModel::Dispose() {

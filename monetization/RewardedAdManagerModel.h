@@ -22,7 +22,7 @@ public:
 
     Engine::Event<>& OnAnyRewardGranted() override { return anyRewardGranted; }
     void Initialize() override;
-    void UpdateActiveMap(IMapManager& mapManager) override;
+    void UpdateActiveMap(IUpgradeManagerModel* upgradeManager) override;
     IRandomRewardModel& RandomReward() override { return *randomReward; }
     const std::vector<IAdModel*>& RewardedAds() const override { return rewardedAds; }
     IStageCooldownAdManagerModel* StageCooldownAdManager() const override {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/map/MapUIController.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "monetization/ClutchAdController.h"
@@ -10,13 +9,13 @@
 #include "monetization/IClutchAdModel.h"
 #include "monetization/IDoubleRewardModel.h"
 #include "persistence/remote_config/interfaces/IEnergySettings.h"
+#include "service/IMapUIView.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
 #include "service/StageObjectiveUIController.h"
 #include "service/StageResultPopup.h"
 #include "service/StageResultsButtons.h"
 #include "service/StageTimesUpPopup.h"
-#include "world/restaurants/IRestaurantManagerModel.h"
 
 namespace {
 
@@ -35,13 +34,13 @@ std::string ReplaceEvery(std::string text, const std::string& key, const std::st
 
 StageManagerUIController::StageManagerUIController(
     IStageManagerModel& model, std::shared_ptr<LazyView> uiView, const IEnergySettings& energySettings,
-    FadeToBlackSceneTransition& fadeToBlackSceneTransition, IRestaurantManagerModel& restaurantManager,
+    FadeToBlackSceneTransition& fadeToBlackSceneTransition, Engine::Event<bool>& lockUpdate,
     IDoubleRewardModel* doubleRewardModel, IClutchAdModel* clutchAdModel)
     : model(model),
       uiView(std::move(uiView)),
       energySettings(energySettings),
       fadeToBlackSceneTransition(fadeToBlackSceneTransition),
-      restaurantManager(restaurantManager),
+      lockUpdate(lockUpdate),
       doubleRewardModel(doubleRewardModel),
       clutchAdModel(clutchAdModel) {
     if (!this->uiView)
@@ -52,7 +51,7 @@ StageManagerUIController::StageManagerUIController(
     model.OnTryStartStage().Add(this, &StageManagerUIController::HandleTryStartStage);
     model.OnTimesUp().Add(this, &StageManagerUIController::HandleTimesUp);
     model.OnStageContinued().Add(this, &StageManagerUIController::HandleStageContinued);
-    restaurantManager.OnLockUpdate().Add(this, &StageManagerUIController::HandleLockUpdate);
+    lockUpdate.Add(this, &StageManagerUIController::HandleLockUpdate);
 }
 
 StageManagerUIController::~StageManagerUIController() {
@@ -72,7 +71,7 @@ void StageManagerUIController::Dispose() {
     model.OnTryStartStage().Remove(this, &StageManagerUIController::HandleTryStartStage);
     model.OnTimesUp().Remove(this, &StageManagerUIController::HandleTimesUp);
     model.OnStageContinued().Remove(this, &StageManagerUIController::HandleStageContinued);
-    restaurantManager.OnLockUpdate().Remove(this, &StageManagerUIController::HandleLockUpdate);
+    lockUpdate.Remove(this, &StageManagerUIController::HandleLockUpdate);
     if (viewBound && uiView->IsValueCreated()) {
         IStageManagerUIView& view = uiView->Value();
         view.OnUpgradeClick().Remove(this, &StageManagerUIController::HandleUpgradeClick);
@@ -80,10 +79,6 @@ void StageManagerUIController::Dispose() {
         view.CloseableOnClose().Remove(this, &StageManagerUIController::HandleViewClosed);
     }
     viewBound = false;
-}
-
-void StageManagerUIController::UpdateActiveMap(MapUIController& activeMapController) {
-    UpdateActiveMap(activeMapController.MapUIView(), activeMapController.Model().UpgradeManager());
 }
 
 void StageManagerUIController::UpdateActiveMap(IMapUIView& mapUI, IUpgradeManagerModel& upgradeManager) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "foundation/data/LocalizedText.h"
 #include "foundation/lazy/ILazy.h"
@@ -19,10 +20,8 @@ class ICloseable;
 class IDoubleRewardModel;
 class IEnergySettings;
 class IMapUIView;
-class IRestaurantManagerModel;
 class IStageManagerModel;
 class IUpgradeManagerModel;
-class MapUIController;
 class StageObjectiveUIController;
 class StageResultPopup;
 class StageTimesUpPopup;
@@ -35,21 +34,20 @@ class StageManagerUIController final : public IStageManagerUIController {
 public:
     using LazyView = Quorvane::Lazy::ILazy<IStageManagerUIView>;
 
-    /// Stores its inputs and follows the model and the restaurant manager; the view is not touched.
-    /// The offers may be null while the session has none.
+    /// Stores its inputs and follows the model and `lockUpdate` (raised when the saga map opens, with
+    /// whether the upgrade buttons are to be locked); the view is not touched. The offers may be null
+    /// while the session has none.
     StageManagerUIController(IStageManagerModel& model, std::shared_ptr<LazyView> uiView,
                              const IEnergySettings& energySettings,
                              FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                             IRestaurantManagerModel& restaurantManager,
-                             IDoubleRewardModel* doubleRewardModel, IClutchAdModel* clutchAdModel);
+                             Engine::Event<bool>& lockUpdate, IDoubleRewardModel* doubleRewardModel,
+                             IClutchAdModel* clutchAdModel);
     ~StageManagerUIController() override;
     StageManagerUIController(const StageManagerUIController&) = delete;
     StageManagerUIController& operator=(const StageManagerUIController&) = delete;
 
-    /// Rebinds to the screens of the map that became active: its objective banner, result popup with
-    /// its offers, times-up popup and upgrade menu.
-    void UpdateActiveMap(MapUIController& activeMapController);
-    /// The same over the map's screen view and its upgrade menu.
+    /// Rebinds to the screens of the map that became active (its objective banner, result popup with
+    /// its offers, times-up popup) and to its upgrade menu.
     void UpdateActiveMap(IMapUIView& mapUI, IUpgradeManagerModel& upgradeManager);
     /// Removes every listener it added; once only.
     void Dispose() override;
@@ -80,7 +78,7 @@ private:
     std::shared_ptr<LazyView> uiView;
     const IEnergySettings& energySettings;
     FadeToBlackSceneTransition& fadeToBlackSceneTransition;
-    IRestaurantManagerModel& restaurantManager;
+    Engine::Event<bool>& lockUpdate;
     IDoubleRewardModel* doubleRewardModel;
     IClutchAdModel* clutchAdModel;
     IUpgradeManagerModel* activeUpgradeManager = nullptr;
@@ -97,13 +95,4 @@ private:
     bool disposed = false;
     // A fade may call back after the controller is gone.
     std::shared_ptr<int> life = std::make_shared<int>(0);
-};
-
-/// Builds the session's stage screens' controller from the session's services.
-struct StageManagerUIControllerFactory {
-    /// Takes the offers from the session's rewarded-ad manager, the play cost from its energy model and
-    /// the black fade from its scene transitions.
-    static std::unique_ptr<StageManagerUIController> Create(
-        IStageManagerModel& model, std::shared_ptr<StageManagerUIController::LazyView> view,
-        IRestaurantManagerModel& restaurantManager);
 };

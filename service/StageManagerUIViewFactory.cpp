@@ -1,8 +1,5 @@
 #include "service/StageManagerUIViewFactory.h"
 
-#include "app/session/GameSession.h"
-#include "app/shell/PersistentUIView.h"
-#include "app/shell/UIManager.h"
 #include "engine/core/Exceptions.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -27,14 +24,6 @@ private:
 };
 
 }  // namespace
-
-std::shared_ptr<StageManagerUIViewFactory::LazyView> StageManagerUIViewFactory::CreateLazy() {
-    GameSession* session = GameSession::Current();
-    if (session == nullptr || session->UIManager() == nullptr ||
-        session->UIManager()->PersistentUIView() == nullptr)
-        throw Engine::InvalidOperationException("The pre-stage popup needs the session's persistent UI.");
-    return CreateLazy(session->UIManager()->PersistentUIView()->PopupsContainer());
-}
 
 std::shared_ptr<StageManagerUIViewFactory::LazyView> StageManagerUIViewFactory::CreateLazy(
     Engine::Transform* parent) {

@@ -13,8 +13,6 @@ class Transform;
 struct StageManagerUIViewFactory {
     using LazyView = Quorvane::Lazy::ILazy<IStageManagerUIView>;
 
-    /// A lazy popup under the session's popups container.
-    static std::shared_ptr<LazyView> CreateLazy();
     /// A lazy popup under `parent`.
     static std::shared_ptr<LazyView> CreateLazy(Engine::Transform* parent);
     /// Instantiates "StageManagerUIView" under `parent`.

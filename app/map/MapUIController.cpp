@@ -26,7 +26,7 @@
 namespace {
 
 template <class T>
-T& Require(T* view, const char* name) {
+T& RequireElement(T* view, const char* name) {
     if (view == nullptr)
         throw Quorvane::InvalidOperationException(std::string("The map's interface has no ") + name +
                                                   " element.");
@@ -41,18 +41,18 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     : model(model), view(view), uiView(uiView), walletsProvider(walletsProvider), services(services) {
     const OrderProductVisualDatabase* products = mapDatabases.ProductDatabase();
     customerCentralUIController = CustomerCentralUIControllerFactory::Create(
-        model.CustomerCentral(), Require(view.CustomerCentral(), "tables"),
-        Require(uiView.CustomerCentral(), "tables"), products,
+        model.CustomerCentral(), RequireElement(view.CustomerCentral(), "tables"),
+        RequireElement(uiView.CustomerCentral(), "tables"), products,
         std::make_unique<TableUIViewFactory>(fastServiceSettings));
     auto customerGroupUIViewFactory = std::make_unique<::CustomerGroupUIViewFactory>(fastServiceSettings);
     StartupJournal::Record("CustomerGroupUIViewFactory");
     customerManagerUIController = ::CustomerManagerUIControllerFactory::Create(
-        model.CustomerManager(), Require(view.CustomerManager(), "customers"),
-        Require(uiView.CustomerManager(), "customers"), std::move(customerGroupUIViewFactory));
+        model.CustomerManager(), RequireElement(view.CustomerManager(), "customers"),
+        RequireElement(uiView.CustomerManager(), "customers"), std::move(customerGroupUIViewFactory));
     StartupJournal::Record("CustomerManagerUIController");
     if (services.stageManager != nullptr) {
         stageProgressUIController = ::StageProgressUIControllerFactory::Create(
-            *services.stageManager, Require(uiView.StageProgress(), "stage progress"),
+            *services.stageManager, RequireElement(uiView.StageProgress(), "stage progress"),
             services.softCurrencyParticles);
         StartupJournal::Record("StageProgressUIController");
     }
@@ -74,15 +74,15 @@ MapUIController::MapUIController(IMapDatabases& mapDatabases, IMapModel& model, 
     StartupJournal::Record("UpgradeManagerUIController");
 
     orderManagerUIController = ::OrderManagerUIControllerFactory::Create(
-        model.OrderManager(), Require(view.OrderManager(), "order manager"),
-        Require(uiView.OrderManager(), "order"));
+        model.OrderManager(), RequireElement(view.OrderManager(), "order manager"),
+        RequireElement(uiView.OrderManager(), "order"));
     StartupJournal::Record("OrderManagerUIController");
     if (services.sagaMapUIView != nullptr)
         CreateBottomBar();
     comboScreenUIController = std::make_unique<::ComboScreenUIController>(
-        model.ComboManager(), Require(uiView.ComboScreen(), "rush"));
+        model.ComboManager(), RequireElement(uiView.ComboScreen(), "rush"));
     StartupJournal::Record("ComboScreenUIController");
-    ComboScoreUIView& comboScore = Require(uiView.ComboUIView(), "combo score");
+    ComboScoreUIView& comboScore = RequireElement(uiView.ComboUIView(), "combo score");
     comboParticlesFactory =
         std::make_unique<::ComboParticlesFactory>(comboScore.ParticleTemplate(), comboScore.BurstTemplate());
     StartupJournal::Record("ComboParticlesFactory");

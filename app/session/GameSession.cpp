@@ -620,7 +620,8 @@ void GameSession::HandleContextInitialized() {
         if (stagePlayer)
             stagePlayer->UpdateActiveMap(*map);
         if (rewardedAdManager) {
-            rewardedAdManager->UpdateActiveMap(*map);
+            rewardedAdManager->UpdateActiveMap(map->Model() != nullptr ? &map->Model()->UpgradeManager()
+                                                                       : nullptr);
             StartupJournal::Record("RewardedAdManagerModel.UpdateActiveMap");
         }
         if (audioModel) {

@@ -3,6 +3,7 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapUIController.h"
 #include "app/session/GameSession.h"
+#include "app/session/StageManagerUIControllerFactory.h"
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
 #include "common/camera/CameraDrag.h"
@@ -298,7 +299,7 @@ void SagaMapManager::BindActiveMap() {
     if (MapUIController* mapUI = activeMap->UIController()) {
         // A map built before the scene had loaded gets its bar and menu on the map's screen now.
         mapUI->AttachSagaMapUI(*uiView);
-        uiController->UpdateActiveMap(*mapModel, *mapUI);
+        uiController->UpdateActiveMap(*mapModel, mapUI->MapUIView(), mapUI->BottomBar());
     }
     cameraTracker->UpdateActiveUpgradeManager(&mapModel->UpgradeManager());
     if (!firstInitialization)

@@ -1,3 +1,5 @@
+#include "app/session/StageManagerUIControllerFactory.h"
+
 #include "app/session/GameSession.h"
 #include "app/shell/UIManager.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
@@ -5,7 +7,7 @@
 #include "engine/core/Exceptions.h"
 #include "monetization/IClutchAdModel.h"
 #include "monetization/IDoubleRewardModel.h"
-#include "service/StageManagerUIController.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
 
 std::unique_ptr<StageManagerUIController> StageManagerUIControllerFactory::Create(
     IStageManagerModel& model, std::shared_ptr<StageManagerUIController::LazyView> view,
@@ -18,7 +20,7 @@ std::unique_ptr<StageManagerUIController> StageManagerUIControllerFactory::Creat
     IRewardedAdManagerModel* ads = session->RewardedAdManager();
     return std::make_unique<StageManagerUIController>(
         model, std::move(view), session->EnergyModel()->Settings(),
-        session->UIManager()->SceneTransitions()->FadeToBlackSceneTransition(), restaurantManager,
-        ads != nullptr ? ads->GetRewardedAd<IDoubleRewardModel>() : nullptr,
+        session->UIManager()->SceneTransitions()->FadeToBlackSceneTransition(),
+        restaurantManager.OnLockUpdate(), ads != nullptr ? ads->GetRewardedAd<IDoubleRewardModel>() : nullptr,
         ads != nullptr ? ads->GetRewardedAd<IClutchAdModel>() : nullptr);
 }

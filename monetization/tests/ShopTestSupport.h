@@ -172,7 +172,7 @@ public:
     }
     Engine::Event<>& OnAnyRewardGranted() override { return granted; }
     void Initialize() override {}
-    void UpdateActiveMap(IMapManager&) override {}
+    void UpdateActiveMap(IUpgradeManagerModel*) override {}
     IRandomRewardModel& RandomReward() override { throw std::logic_error("not used"); }
     const std::vector<IAdModel*>& RewardedAds() const override { return ads; }
     IStageCooldownAdManagerModel* StageCooldownAdManager() const override { return nullptr; }

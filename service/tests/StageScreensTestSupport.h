@@ -154,8 +154,8 @@ protected:
         fadeObject->SetActive(false);
         fade = fadeObject->AddComponent<FadeToBlackSceneTransition>();
         lazyView = StageManagerUIViewFactory::CreateLazy(canvasObject->GetTransform());
-        controller = std::make_unique<StageManagerUIController>(stages, lazyView, energy, *fade, restaurants,
-                                                                &doubleReward, &clutchAd);
+        controller = std::make_unique<StageManagerUIController>(
+            stages, lazyView, energy, *fade, restaurants.OnLockUpdate(), &doubleReward, &clutchAd);
         controller->UpdateActiveMap(*mapScreens, upgrades);
     }
     void TearDown() override {

@@ -5,7 +5,8 @@
 class EnergyUIController;
 class IBottomBarUIController;
 class IMapModel;
-class MapUIController;
+class IBottomBarUIController;
+class IMapUIView;
 class StageManagerUIController;
 class IRestaurantManagerUIController;
 class ISagaBottomBarUIController;
@@ -35,7 +36,8 @@ public:
     virtual void Initialize() = 0;
     /// Ends a restaurant unlock.
     virtual void CompleteUnlock() = 0;
-    /// Binds the screen to the active map: its bottom bar is made here, the stage screens take its
-    /// screens and the widget follows its menu.
-    virtual void UpdateActiveMap(IMapModel& mapModel, MapUIController& mapUI) = 0;
+    /// Binds the screen to the active map: its bottom bar (null when it has none) is made here, the
+    /// stage screens take its screens and its upgrade menu, and the widget follows its menu.
+    virtual void UpdateActiveMap(IMapModel& mapModel, IMapUIView& mapUI,
+                                 IBottomBarUIController* bottomBar) = 0;
 };

@@ -1,12 +1,13 @@
 #include "world/saga_map/SagaMapUIController.h"
 
-#include "app/map/MapUIController.h"
 #include "monetization/IShopModel.h"
 #include "monetization/shop/BadgeBundleOfferController.h"
 #include "monetization/shop/IBundleModel.h"
 #include "monetization/shop/PopupBundleOfferController.h"
 #include "monetization/shop/ShopBottomBarController.h"
 #include "monetization/shop/ShopControllerFactory.h"
+#include "service/IMapModel.h"
+#include "service/IMapUIView.h"
 #include "ui/bottom_bar/IBottomBarUIController.h"
 #include "ui/shell/TopBarUIController.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"
@@ -79,11 +80,12 @@ void SagaMapUIController::HandleIAPShopVisibilityChanged(bool enabled) {
         bar->SetActive(enabled);
 }
 
-void SagaMapUIController::UpdateActiveMap(IMapModel& mapModel, MapUIController& mapUI) {
-    bottomBar = mapUI.BottomBar();
+void SagaMapUIController::UpdateActiveMap(IMapModel& mapModel, IMapUIView& mapUI,
+                                          IBottomBarUIController* mapBottomBar) {
+    bottomBar = mapBottomBar;
     if (bottomBar != nullptr)
         bottomBar->CreateUI();
-    stageManagerUI->UpdateActiveMap(mapUI);
+    stageManagerUI->UpdateActiveMap(mapUI, mapModel.UpgradeManager());
     restaurantManager->UpdateActiveMap(mapModel);
 }
 

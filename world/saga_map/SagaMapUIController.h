@@ -57,7 +57,7 @@ public:
     UnlockableRestaurantUIController* UnlockableRestaurantUI() const { return unlockableRestaurantUI.get(); }
     void Initialize() override;
     void CompleteUnlock() override;
-    void UpdateActiveMap(IMapModel& mapModel, MapUIController& mapUI) override;
+    void UpdateActiveMap(IMapModel& mapModel, IMapUIView& mapUI, IBottomBarUIController* bottomBar) override;
     void Dispose() override;
 
 private:

@@ -184,7 +184,7 @@ public:
     void CreateUpgradeIndicator(IUpgradeIndicatorUIModel&) override {}
     void Initialize() override {}
     void CompleteUnlock() override { widget.CompleteUnlock(); }
-    void UpdateActiveMap(IMapModel&, MapUIController&) override {}
+    void UpdateActiveMap(IMapModel&, IMapUIView&, IBottomBarUIController*) override {}
     void Dispose() override {}
 
     mutable SagaMapTesting::WidgetDouble widget;
