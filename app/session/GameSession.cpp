@@ -66,6 +66,7 @@
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/store/LocalStore.h"
 #include "service/StageManagerModelFactory.h"
+#include "settings/feedback/PrivacyConsentUI.h"
 #include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
@@ -421,8 +422,9 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("ToastController");
     if (!sessionData->Tutorial)
         sessionData->Tutorial = std::make_unique<TutorialData>();
-    tutorialModel = ::TutorialModelFactory::Create(*sessionData->Tutorial, runner, *sagaManager,
-                                                   *stageManager, attManager->Model(), *gameSettings);
+    tutorialModel =
+        ::TutorialModelFactory::Create(*sessionData->Tutorial, runner, *sagaManager, *stageManager,
+                                       attManager->Model(), *gameSettings, PrivacyConsentUI::Notice());
     StartupJournal::Record("TutorialModel");
     // The prompts wait while a tutorial leads the player (its step running, or its guidance going on
     // after the step is recorded), while a screen is open over the map (the cloud save's choice at start

@@ -81,3 +81,12 @@ Engine::Routine PrivacyConsentUI::HideRoutine() {
     current = nullptr;
     Engine::GameObject::Destroy(GetGameObject());
 }
+
+IPrivacyNotice& PrivacyConsentUI::Notice() {
+    struct Notice final : IPrivacyNotice {
+        void Show() override { PrivacyConsentUI::Show(); }
+        void Hide() override { PrivacyConsentUI::Hide(); }
+    };
+    static Notice notice;
+    return notice;
+}

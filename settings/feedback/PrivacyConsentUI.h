@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "world/tutorials/IPrivacyNotice.h"
 
 /// The passive privacy notice of the first minutes of play: playing on counts as accepting it, so it
 /// has no buttons. At most one is shown.
@@ -19,6 +20,8 @@ public:
     static void Show();
     /// Fades the shown notice's text out over one second, then removes it; nothing when none is shown.
     static void Hide();
+    /// Show and Hide behind the tutorial's interface; lives as long as the process.
+    static IPrivacyNotice& Notice();
     /// The notice shown, or null.
     static PrivacyConsentUI* Current() { return current.Get(); }
 

@@ -110,7 +110,8 @@ protected:
         }
         view = root->AddComponent<TutorialView>();
         model = std::make_unique<TutorialModel>(std::make_unique<TutorialSavedSteps>(record), settings, host,
-                                                stages, sagaMap, consent, gameSettings);
+                                                stages, sagaMap, consent, gameSettings,
+                                                PrivacyConsentUI::Notice());
         controller = std::make_unique<TutorialController>(*model, *view);
         controller->Initialize(narrator);
         view->Initialize();

@@ -42,7 +42,8 @@ protected:
 
     TutorialModel& Make() {
         model = std::make_unique<TutorialModel>(std::make_unique<TutorialSavedSteps>(record), settings, host,
-                                                stages, sagaMap, consent, gameSettings);
+                                                stages, sagaMap, consent, gameSettings,
+                                                PrivacyConsentUI::Notice());
         model->OnTutorialStarted().Add(
             [this](const TutorialStepSettings& s) { started.push_back(s.Step()); });
         model->OnTutorialEnded().Add([this] { ++ended; });

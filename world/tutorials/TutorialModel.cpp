@@ -4,20 +4,20 @@
 
 #include "engine/core/Time.h"
 #include "foundation/routines/Yielder.h"
-#include "settings/feedback/PrivacyConsentUI.h"
 
 TutorialModel::TutorialModel(std::unique_ptr<ITutorialData> data, const ITutorialSettings& settings,
                              ICoroutineRunner* runner, IStageManagerModel& stageManager,
                              ISagaMapManager& sagaMapManager,
                              IAppTrackingTransparencyModel& appTrackingTransparency,
-                             IGameSettingsModel& gameSettings)
+                             IGameSettingsModel& gameSettings, IPrivacyNotice& privacyNotice)
     : data(std::move(data)),
       settings(settings),
       routine(runner),
       stageManager(stageManager),
       sagaMapManager(sagaMapManager),
       appTrackingTransparency(appTrackingTransparency),
-      gameSettings(gameSettings) {
+      gameSettings(gameSettings),
+      privacyNotice(privacyNotice) {
     sagaMapManager.OnSagaMapOpenStarted().Add(this, &TutorialModel::HandleSagaMapStartOpen);
     sagaMapManager.OnSagaMapAnimationsFinished().Add(this, &TutorialModel::HandleSagaMapFinishAnimations);
     stageManager.OnHideObjective().Add(this, &TutorialModel::HandleStageHideObjective);
@@ -66,7 +66,7 @@ void TutorialModel::Initialize() {
 }
 
 void TutorialModel::StartFirstTutorial() {
-    PrivacyConsentUI::Show();
+    privacyNotice.Show();
     routine.Start(FirstLaunch());
 }
 
@@ -84,7 +84,7 @@ Engine::Routine TutorialModel::FirstLaunch() {
     for (const float shownFrom = Engine::Time::unscaledTime();
          Engine::Time::unscaledTime() - shownFrom < PRIVACY_NOTICE_READING_SECONDS;)
         co_yield nullptr;
-    PrivacyConsentUI::Hide();
+    privacyNotice.Hide();
 }
 
 void TutorialModel::HandleStageHideObjective() {

@@ -10,6 +10,7 @@
 #include "persistence/remote_config/interfaces/ITutorialSettings.h"
 #include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
+#include "world/tutorials/IPrivacyNotice.h"
 #include "world/tutorials/ITutorialData.h"
 #include "world/tutorials/ITutorialModel.h"
 
@@ -27,10 +28,12 @@ public:
     /// How long the privacy notice stays over the first stage once it has started, in real seconds.
     static constexpr float PRIVACY_NOTICE_READING_SECONDS = 8.0f;
 
-    /// Everything given must outlive the model; `runner` hosts the first-launch wait.
+    /// Everything given must outlive the model; `runner` hosts the first-launch wait, during which
+    /// `privacyNotice` is shown.
     TutorialModel(std::unique_ptr<ITutorialData> data, const ITutorialSettings& settings,
                   ICoroutineRunner* runner, IStageManagerModel& stageManager, ISagaMapManager& sagaMapManager,
-                  IAppTrackingTransparencyModel& appTrackingTransparency, IGameSettingsModel& gameSettings);
+                  IAppTrackingTransparencyModel& appTrackingTransparency, IGameSettingsModel& gameSettings,
+                  IPrivacyNotice& privacyNotice);
     ~TutorialModel() override;
     TutorialModel(const TutorialModel&) = delete;
     TutorialModel& operator=(const TutorialModel&) = delete;
@@ -75,6 +78,7 @@ private:
     ISagaMapManager& sagaMapManager;
     IAppTrackingTransparencyModel& appTrackingTransparency;
     IGameSettingsModel& gameSettings;
+    IPrivacyNotice& privacyNotice;
     Engine::Event<const TutorialStepSettings&> tutorialStarted;
     Engine::Event<> tutorialEnded;
     Engine::Event<> tutorialInterrupted;

@@ -7,8 +7,8 @@
 std::unique_ptr<ITutorialModel> TutorialModelFactory::Create(
     TutorialData& data, ICoroutineRunner* runner, ISagaMapManager& sagaMapManager,
     IStageManagerModel& stageManager, IAppTrackingTransparencyModel& appTrackingTransparency,
-    IGameSettingsModel& gameSettings) {
-    return std::make_unique<TutorialModel>(std::make_unique<TutorialSavedSteps>(data),
-                                           RemoteTutorialSettings::Instance(), runner, stageManager,
-                                           sagaMapManager, appTrackingTransparency, gameSettings);
+    IGameSettingsModel& gameSettings, IPrivacyNotice& privacyNotice) {
+    return std::make_unique<TutorialModel>(
+        std::make_unique<TutorialSavedSteps>(data), RemoteTutorialSettings::Instance(), runner, stageManager,
+        sagaMapManager, appTrackingTransparency, gameSettings, privacyNotice);
 }

@@ -7,6 +7,7 @@
 #include "persistence/records/TutorialData.h"
 #include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
+#include "world/tutorials/IPrivacyNotice.h"
 #include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
@@ -18,5 +19,6 @@ struct TutorialModelFactory {
                                                   ISagaMapManager& sagaMapManager,
                                                   IStageManagerModel& stageManager,
                                                   IAppTrackingTransparencyModel& appTrackingTransparency,
-                                                  IGameSettingsModel& gameSettings);
+                                                  IGameSettingsModel& gameSettings,
+                                                  IPrivacyNotice& privacyNotice);
 };
