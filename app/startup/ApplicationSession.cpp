@@ -1,4 +1,5 @@
 #include "app/startup/ApplicationSession.h"
+#include "app/startup/DebugOptionsSession.h"
 
 #include <chrono>
 #include <filesystem>
@@ -63,7 +64,8 @@ IApplicationPauseNotifier* ApplicationSession::PauseNotifier() {
 
 void ApplicationSession::OnAppLaunch() {
     // The developers' options join the debug console once per process (builds with the debug panel only).
-    QuorvaneDebugOptions::Init();
+    static DebugOptionsSession debugSession;
+    QuorvaneDebugOptions::Init(debugSession);
     // Every canvas of the splash already sorts by it: without it the start stops here, naming it.
     (void)CanvasSortingOrderSettings::Instance();
     crashlytics = std::make_unique<CrashlyticsManager>([]() -> FirebaseCrashlytics* {

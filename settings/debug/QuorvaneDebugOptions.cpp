@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/context/Player.h"
-#include "app/map/MapManager.h"
-#include "app/session/GameSession.h"
-#include "app/startup/ApplicationSession.h"
+#include "common/connection/ConnectionVerifier.h"
 #include "common/constants/Settings.h"
 #include "common/options/IGameSettingsModel.h"
 #include "economy/energy/IEnergyModel.h"
@@ -25,12 +22,15 @@
 #include "monetization/shop/IDailyDealsModel.h"
 #include "online/CloudSaveManager.h"
 #include "online/ICloudSaveModel.h"
+#include "online/IFirebaseManager.h"
 #include "online/User.h"
 #include "persistence/IPersistence.h"
 #include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
+#include "persistence/records/ShopData.h"
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
+#include "platform/ads/AdNetworkSim.h"
 #include "service/IMapModel.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"
@@ -40,6 +40,7 @@
 #include "settings/debug/DebugConsoleOverlay.h"
 #include "settings/debug/DebugOptionsRegistry.h"
 #include "settings/debug/FrameRateCounter.h"
+#include "settings/debug/IDebugSession.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -51,30 +52,46 @@ namespace {
 using Kind = DebugOption::Kind;
 using FileManager = Quorvane::Persistence::PersistenceFileManager;
 
-GameSession& RequireSession() {
-    GameSession* session = GameSession::Current();
-    if (session == nullptr)
+// The running game, handed over by Init; null before it.
+IDebugSession* installed = nullptr;
+
+/// The application's services; an error before Init.
+IDebugSession& Application() {
+    if (installed == nullptr)
+        throw Engine::InvalidOperationException("The application has not started");
+    return *installed;
+}
+
+IDebugSession& RequireSession() {
+    if (installed == nullptr || !installed->HasGameSession())
         throw Engine::InvalidOperationException("No game session is running");
-    return *session;
+    return *installed;
+}
+
+IPersistence* AppPersistence() {
+    return installed != nullptr ? installed->Persistence() : nullptr;
+}
+
+::User* CurrentUser() {
+    return installed != nullptr ? installed->User() : nullptr;
+}
+
+IConnectionVerifier* Connection() {
+    return installed != nullptr ? installed->ConnectionVerifier() : nullptr;
 }
 
 IEnergyModel* Energy() {
-    GameSession* session = GameSession::Current();
-    return session != nullptr ? session->EnergyModel() : nullptr;
+    return installed != nullptr ? installed->EnergyModel() : nullptr;
 }
 
 ICurrencyWallet<int>* HardWallet() {
-    GameSession* session = GameSession::Current();
-    if (session == nullptr || session->Player() == nullptr)
-        return nullptr;
-    return &session->Player()->WalletsManager().HardCurrencyWallet();
+    IWalletsProvider* wallets = installed != nullptr ? installed->Wallets() : nullptr;
+    return wallets != nullptr ? &wallets->HardCurrencyWallet() : nullptr;
 }
 
 ICurrencyWallet<int>* SoftWallet() {
-    GameSession* session = GameSession::Current();
-    if (session == nullptr || session->Player() == nullptr)
-        return nullptr;
-    return &session->Player()->WalletsManager().GetActiveSoftCurrencyWallet();
+    IWalletsProvider* wallets = installed != nullptr ? installed->Wallets() : nullptr;
+    return wallets != nullptr ? &wallets->GetActiveSoftCurrencyWallet() : nullptr;
 }
 
 DebugOption Property(std::string name, std::string category, Kind kind, std::function<double()> get,
@@ -98,7 +115,7 @@ DebugOption Button(std::string name, std::string category, std::function<void()>
 
 // Not coroutines: the tasks are started from plain functions (GCC 12 and lambdas in co_await).
 Engine::Task<> Flush() {
-    IPersistence* persistence = ApplicationSession::Persistence();
+    IPersistence* persistence = AppPersistence();
     if (persistence == nullptr)
         throw Engine::InvalidOperationException("No save is loaded");
     return persistence->Flush(false);
@@ -120,7 +137,7 @@ void LogFailure(Engine::Task<T> task, const std::string& what) {
 }
 
 GameSaveData& RequireSave() {
-    IPersistence* persistence = ApplicationSession::Persistence();
+    IPersistence* persistence = AppPersistence();
     if (persistence == nullptr || persistence->GameSaveFile() == nullptr ||
         persistence->GameSaveFile()->Model() == nullptr)
         throw Engine::InvalidOperationException("No save is loaded");
@@ -136,10 +153,7 @@ ISagaMapModel& RequireSagaMap() {
 
 /// The active map's gameplay models; null without a session, context or loaded map.
 IMapModel* ActiveMap() {
-    GameSession* session = GameSession::Current();
-    IGameContextModel* context = session != nullptr ? session->ActiveContext() : nullptr;
-    IMapManager* maps = context != nullptr ? context->MapManager() : nullptr;
-    return maps != nullptr ? maps->Model() : nullptr;
+    return installed != nullptr ? installed->ActiveMap() : nullptr;
 }
 
 IWaiterModel* ActiveWaiter() {
@@ -148,7 +162,7 @@ IWaiterModel* ActiveWaiter() {
 }
 
 ::User& RequireUser() {
-    ::User* user = ApplicationSession::GetUser();
+    ::User* user = CurrentUser();
     if (user == nullptr)
         throw Engine::InvalidOperationException("No user exists");
     return *user;
@@ -156,7 +170,7 @@ IWaiterModel* ActiveWaiter() {
 
 /// The user's cloud store; null while the cloud session is not connected.
 std::shared_ptr<CloudPersistence> CloudStore() {
-    ::User* user = ApplicationSession::GetUser();
+    ::User* user = CurrentUser();
     return user != nullptr ? user->CloudPersistence() : nullptr;
 }
 
@@ -180,12 +194,12 @@ void CompleteSavedStages(GameSaveData& save, const std::vector<IStageModel*>& st
 
 // Coroutines of their own, with no lambda inside a co_await (GCC 12 mishandles those).
 Engine::Task<> ClearSaveAndReload() {
-    IPersistence* persistence = ApplicationSession::Persistence();
+    IPersistence* persistence = AppPersistence();
     if (persistence == nullptr)
         throw Engine::InvalidOperationException("No save is loaded");
     co_await persistence->Delete();
     CloudPersistence::WipeFileCache();
-    ApplicationSession::ReloadWithNewSave(nullptr);
+    Application().ReloadWithNewSave(nullptr);
 }
 
 Engine::Task<> UploadToCloud() {
@@ -275,7 +289,7 @@ void QuorvaneDebugOptions::CompleteQuest(int position) {
 }
 
 void QuorvaneDebugOptions::CompleteAndUnlockAllStagesAndRestaurants() {
-    GameSession& session = RequireSession();
+    IDebugSession& session = RequireSession();
     GameSaveData& save = RequireSave();
     const auto& stages = session.StageManager()->Stages();
     CompleteSavedStages(save, stages, stages.size());
@@ -283,11 +297,11 @@ void QuorvaneDebugOptions::CompleteAndUnlockAllStagesAndRestaurants() {
     save.GameSessionData->RestaurantManagerData->HighestUnlockedRestaurant =
         static_cast<int>(restaurants) - 1;
     save.GameSessionData->StageManagerData->HighestStage = static_cast<int>(stages.size()) - 1;
-    ApplicationSession::Reload();
+    Application().Reload();
 }
 
 void QuorvaneDebugOptions::CompleteStagesUpToNextRestaurant() {
-    GameSession& session = RequireSession();
+    IDebugSession& session = RequireSession();
     const int next = RequireSagaMap().RestaurantManager().GetNextRestaurantIndex();
     if (next == -1) {
         CompleteAndUnlockAllStagesAndRestaurants();
@@ -301,7 +315,7 @@ void QuorvaneDebugOptions::CompleteStagesUpToNextRestaurant() {
     CompleteSavedStages(save, session.StageManager()->Stages(), static_cast<size_t>(std::max(start, 0)));
     save.GameSessionData->RestaurantManagerData->HighestUnlockedRestaurant = next - 1;
     session.StageManager()->SetNextStageIndex(start);
-    ApplicationSession::Reload();
+    Application().Reload();
 }
 
 void QuorvaneDebugOptions::ResetUpgrades() {
@@ -319,12 +333,12 @@ void QuorvaneDebugOptions::ResetUpgrades() {
         for (OrderProductData& appliance : map.OrderProductManager->Appliances)
             appliance.Level = 1;
     }
-    ApplicationSession::Reload();
+    Application().Reload();
 }
 
 Engine::Task<> QuorvaneDebugOptions::SaveState(std::string name) {
     co_await Flush();
-    FileManager::Copy(ApplicationSession::Persistence()->SaveFileName(), name + SAVE_STATE_EXTENSION, true);
+    FileManager::Copy(AppPersistence()->SaveFileName(), name + SAVE_STATE_EXTENSION, true);
     Engine::Debug::Log(name + " saved successfully");
 }
 
@@ -334,15 +348,16 @@ Engine::Task<> QuorvaneDebugOptions::LoadState(std::string name) {
         Engine::Debug::LogWarning("The save state " + name + " was not found; nothing was loaded");
         co_return;
     }
-    IPersistence* persistence = ApplicationSession::Persistence();
+    IPersistence* persistence = AppPersistence();
     if (persistence == nullptr)
         throw Engine::InvalidOperationException("No save is loaded");
-    auto result = co_await persistence->LoadSaveFile(file, false, ApplicationSession::Version());
-    ApplicationSession::ReloadWithNewSave(result.SaveFile());
+    auto result = co_await persistence->LoadSaveFile(file, false, Application().Version());
+    Application().ReloadWithNewSave(result.SaveFile());
     Engine::Debug::Log("<color=#D2B48C>Loaded SaveState " + name + "</color>");
 }
 
-void QuorvaneDebugOptions::Init() {
+void QuorvaneDebugOptions::Init(IDebugSession& session) {
+    installed = &session;
     if constexpr (!DebugConsole::Available())
         return;
     static bool registered = false;
@@ -375,10 +390,10 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
     registry.Add(Property(
         "ToggleConnection", "Gameplay", Kind::Bool,
         [] {
-            IConnectionVerifier* verifier = ApplicationSession::GetConnectionVerifier();
+            IConnectionVerifier* verifier = Connection();
             return verifier != nullptr && verifier->HasConnection() ? 1.0 : 0.0;
         },
-        [](double v) { SetConnectionStatus(ApplicationSession::GetConnectionVerifier(), v != 0); }));
+        [](double v) { SetConnectionStatus(Connection(), v != 0); }));
     registry.Add(Button("ResetDailyDealsStore", "Gameplay", [] {
         IShopModel* shop = RequireSession().ShopModel();
         if (shop == nullptr)
@@ -386,10 +401,10 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
         shop->DailyDeals().ResetProvider().ForceUpdateResetTime();
     }));
     registry.Add(Button("ResetBundles", "Gameplay", [] {
-        ::Player* player = RequireSession().Player();
-        if (player == nullptr || player->Shop() == nullptr)
+        ShopData* shop = RequireSession().ShopRecord();
+        if (shop == nullptr)
             throw Engine::InvalidOperationException("No player exists");
-        player->Shop()->BundleData->CompletedBundleIds.clear();
+        shop->BundleData->CompletedBundleIds.clear();
     }));
     registry.Add(Button("ForceBundleExpire", "Gameplay",
                         [] { RequireSagaMap().Bundle().BundleOffer().ForceExpiration(); }));
@@ -400,7 +415,7 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
             // The flag flips whatever value is chosen; the reload keeps it (process-wide).
             Settings::GameplayVariationSettings::QueueFirstOnly =
                 !Settings::GameplayVariationSettings::QueueFirstOnly;
-            ApplicationSession::Reload();
+            Application().Reload();
         }));
     registry.Add(Property(
         "ToggleTrashUtilityMode", "Gameplay", Kind::Bool,
@@ -408,7 +423,7 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
         [](double) {
             Settings::GameplayVariationSettings::TrashDetectUtilityMode =
                 !Settings::GameplayVariationSettings::TrashDetectUtilityMode;
-            ApplicationSession::Reload();
+            Application().Reload();
         }));
     registry.Add(Button("AddStars", "Gameplay", [] { AddStarsToFirstIncompleteStage(false); }));
     registry.Add(Button("CompleteStageStars", "Gameplay", [] { AddStarsToFirstIncompleteStage(true); }));
@@ -435,7 +450,7 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
         return [edit] {
             TutorialSavedSteps steps(*RequireSave().GameSessionData->Tutorial);
             (steps.*edit)();
-            ApplicationSession::Reload();
+            Application().Reload();
         };
     };
     registry.Add(Button("SkipTutorial", "Tutorial", editTutorialAndReload(&TutorialSavedSteps::CompleteAll)));
@@ -508,7 +523,7 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
         // The stored preference flips whatever value is chosen; it applies from the next start.
         [](double) { Quorvane::RemoteConfig::RemoteSettings::ToggleIsLocalRemoteSettings(); }));
     registry.Add(Button("SaveToClipboard", "Utilities", [] {
-        IPersistence* persistence = ApplicationSession::Persistence();
+        IPersistence* persistence = AppPersistence();
         if (persistence == nullptr || persistence->GameSaveFile() == nullptr)
             throw Engine::InvalidOperationException("No save is loaded");
         DebugClipboard::SetText(Quorvane::Persistence::JsonTextWriter::Write(*persistence->GameSaveFile()));
@@ -517,7 +532,7 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
     registry.Add(Button("ShowFPS", "Utilities", [] { FrameRateCounter::Show(); }));
     registry.Add(Button("SaveGame", "Utilities", [] { LogFailure(Flush(), "SaveGame"); }));
     registry.Add(Button("ForceCrash", "Utilities", [] { std::abort(); }));
-    registry.Add(Button("Reload", "Utilities", [] { ApplicationSession::Reload(); }));
+    registry.Add(Button("Reload", "Utilities", [] { Application().Reload(); }));
     registry.Add(Button("DeviceLogin", "Utilities", [] {
         LogFailure(RequireUser().AuthHandler().PlatformAuth().SignIn(true, false), "DeviceLogin");
     }));
@@ -525,7 +540,7 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
                         [] { RequireUser().AuthHandler().PlatformAuth().SignOut(true); }));
     registry.Add(Button("ClearPreferences", "Utilities", [] { Engine::PlayerPrefs::DeleteAll(); }));
     registry.Add(Button("FetchRemoteConfig", "Utilities", [] {
-        IFirebaseManager* firebase = ApplicationSession::Firebase();
+        IFirebaseManager* firebase = (installed != nullptr ? installed->Firebase() : nullptr);
         if (firebase == nullptr)
             throw Engine::InvalidOperationException("No cloud hub exists");
         firebase->RemoteConfig().FetchRemoteConfig();
@@ -539,7 +554,7 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
 
     // Ads: the inspector's closing needs nothing.
     registry.Add(Button("OpenAdInspector", "Ads", [] {
-        Platform::Ads::AdNetworkSim* network = ApplicationSession::AdNetwork();
+        Platform::Ads::AdNetworkSim* network = (installed != nullptr ? installed->AdNetwork() : nullptr);
         if (network == nullptr)
             throw Engine::InvalidOperationException("No ad network exists");
         MobileAdsWrapper(network->MobileAds()).OpenAdInspector([](const std::string&) {});
@@ -569,11 +584,8 @@ void QuorvaneDebugOptions::RegisterAll(DebugOptionsRegistry& registry) {
     registry.Add(Property(
         "LocalNotification", "System", Kind::Bool,
         [] {
-            GameSession* session = GameSession::Current();
-            return session != nullptr && session->GameSettings() != nullptr &&
-                           session->GameSettings()->IsNotificationActive()
-                       ? 1.0
-                       : 0.0;
+            IGameSettingsModel* options = installed != nullptr ? installed->GameSettings() : nullptr;
+            return options != nullptr && options->IsNotificationActive() ? 1.0 : 0.0;
         },
         [](double v) {
             if (IGameSettingsModel* options = RequireSession().GameSettings())

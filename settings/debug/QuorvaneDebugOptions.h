@@ -6,6 +6,7 @@
 
 class DebugOptionsRegistry;
 class IConnectionVerifier;
+class IDebugSession;
 template <class T>
 class ICurrencyWallet;
 
@@ -16,9 +17,10 @@ class QuorvaneDebugOptions {
 public:
     static constexpr const char* SAVE_STATE_EXTENSION = ".json";
 
-    /// Creates the container and registers its options, once per process; nothing in builds without
-    /// the debug panel.
-    static void Init();
+    /// Keeps `session` (which must outlive the options) as the game they act on, then creates the
+    /// container and registers its options, once per process; nothing more in builds without the debug
+    /// panel.
+    static void Init(IDebugSession& session);
     /// Registers every option of a container in the registry.
     static void RegisterAll(DebugOptionsRegistry& registry);
 
