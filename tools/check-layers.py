@@ -19,12 +19,12 @@ LOWER = set(BASE)
 # common/ holds the services every game folder uses; app/ is the composition root above the whole game.
 GAME_ORDER = ["floor", "economy", "monetization", "service", "online", "world", "settings"]
 GAME = set(GAME_ORDER)
-# The game folders whose includes already keep to that order.
-ENFORCED = set()
+# The game folders whose includes already keep to that order. No game folder includes app/.
+ENFORCED = {"online", "world", "settings"}
 ALLOWED = dict(BASE)
 ALLOWED["common"] = set(LOWER)
 for index, folder in enumerate(GAME_ORDER):
-    ALLOWED[folder] = LOWER | {"common"} | (set(GAME_ORDER[:index]) if folder in ENFORCED else GAME | {"app"})
+    ALLOWED[folder] = LOWER | {"common"} | (set(GAME_ORDER[:index]) if folder in ENFORCED else GAME)
 ALLOWED["app"] = LOWER | {"common"} | GAME
 ALLOWED["tests"] = LOWER | {"common"} | GAME | {"app"}
 # The benchmarks drive the game with the test bot, which lives beside the scenario tests.
@@ -34,7 +34,9 @@ ALLOWED["bench"] = LOWER | {"common"} | GAME | {"app", "tests"}
 # for the files directly in the folder, which come after every sub-folder when it is not named. A folder
 # inside another may have an order of its own.
 ORDERS = {
-    "app": [".", "journal", "options", "audio", "camera", "shell", "map", "context", "session", "startup", "main"],
+    "common": ["constants", "journal", "time", "connection", "version", "analytics", "context", "options", "audio",
+               "camera", "shell"],
+    "app": ["shell", "map", "context", "session", "startup", "main"],
 }
 # Stand-ins implement the game's interfaces; only the composition code that builds them names them.
 STANDIN_USERS = {
@@ -57,6 +59,9 @@ def app_folder(path):
 def problem(source, target):
     src_top, dst_top = top(source), top(target)
     if src_top not in ALLOWED:
+        return None
+    # A folder's own tests may include anything, as tests/ does.
+    if source.split("/")[1:2] == ["tests"] and src_top != dst_top:
         return None
     if dst_top != src_top:
         return None if dst_top in ALLOWED[src_top] else f"{src_top}/ may not include {dst_top}/"

@@ -11,11 +11,11 @@ trap 'rm -rf "$work"' EXIT
 plant() { # name, file, include: the copy must fail naming the file
     local copy="$work/$1"
     mkdir -p "$copy"
-    for folder in engine foundation ui persistence app floor; do
+    for folder in engine foundation ui persistence common app floor world settings; do
         mkdir -p "$copy/$folder"
     done
     touch "$copy/engine/Engine.h" "$copy/foundation/Base.h" "$copy/ui/Widget.h" "$copy/persistence/Save.h" \
-        "$copy/floor/IFloor.h"
+        "$copy/floor/IFloor.h" "$copy/common/Service.h" "$copy/world/IWorld.h" "$copy/settings/ISettings.h"
     mkdir -p "$copy/app/session" "$copy/app/map" "$copy/app/standins" "$(dirname "$copy/$2")"
     touch "$copy/app/session/Session.h" "$copy/app/map/Map.h" "$copy/app/standins/FloorStandIns.h"
     printf '#pragma once\n#include "%s"\n' "$3" >"$copy/$2"
@@ -31,4 +31,8 @@ plant ui-includes-persistence ui/Button.h persistence/Save.h
 plant persistence-includes-app persistence/Record.h app/map/Map.h
 plant map-includes-session app/map/MapModel.h app/session/Session.h
 plant view-includes-standins app/map/MapView.h app/standins/FloorStandIns.h
+plant game-includes-app world/Saga.h app/session/Session.h
+plant lower-game-includes-app floor/Table.h app/map/Map.h
+plant common-includes-game common/Audio.h floor/IFloor.h
+plant world-includes-settings world/Tutorial.h settings/ISettings.h
 echo "layer check: all planted includes refused"
