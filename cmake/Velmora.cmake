@@ -58,11 +58,15 @@ endfunction()
 # One GoogleTest executable per subsystem: every .cpp under the folder's tests/.
 # THREADED names the files of tests/ whose cases run code on more than one thread (worker jobs, timers,
 # the SDK simulators' threads), or ALL: they also make `<suite>_threaded_tests` (velmora_engine_tests ->
-# velmora_engine_threaded_tests), which only the ThreadSanitizer run of ./test.sh builds, so that it
-# compiles and runs the threaded cases instead of whole suites. A test file that starts using threads
-# belongs in its suite's list.
+# velmora_engine_threaded_tests), which only a ThreadSanitizer tree builds (target velmora_threaded_tests,
+# the tsan preset) and registers with ctest (label "threaded", THREADED_SHARDS shards, 4 unless told), so
+# that it compiles and runs the threaded cases instead of whole suites. A test file that starts using
+# threads belongs in its suite's list.
+if(VELMORA_SANITIZE MATCHES "thread")
+  add_custom_target(velmora_threaded_tests)
+endif()
 function(velmora_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;THREADED" ${ARGN})
+  cmake_parse_arguments(ARG "" "THREADED_SHARDS" "DEPS;THREADED" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
@@ -85,6 +89,13 @@ function(velmora_tests name)
     string(REGEX REPLACE "_tests$" "_threaded_tests" threaded_name ${name})
     velmora_test_executable(${threaded_name} "${ARG_DEPS}" ${threaded})
     set_target_properties(${threaded_name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    if(TARGET velmora_threaded_tests)
+      if(NOT ARG_THREADED_SHARDS)
+        set(ARG_THREADED_SHARDS 4)
+      endif()
+      add_dependencies(velmora_threaded_tests ${threaded_name})
+      velmora_add_gtest(${threaded_name} SHARDS ${ARG_THREADED_SHARDS} TIMEOUT 600 LABELS threaded)
+    endif()
   endif()
 endfunction()
 
@@ -104,9 +115,9 @@ set(VELMORA_TEST_SHARDS 4 CACHE STRING "Processes each GoogleTest executable's c
 # which `ctest --output-on-failure` prints. Run one case with `<executable> --gtest_filter=Suite.Case`.
 # COST makes ctest start the shards before the cheaper tests when it has no timings of an earlier run
 # (a clean tree), so that the longest ones do not run last on their own. FILTER is a --gtest_filter for
-# the shards (such as "-Suite*" for cases registered as entries of their own).
+# the shards (such as "-Suite*" for cases registered as entries of their own). LABELS label the shards.
 function(velmora_add_gtest target)
-  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY;COST;FILTER" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT;WORKING_DIRECTORY;COST;FILTER" "LABELS" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS ${VELMORA_TEST_SHARDS})
   endif()
@@ -129,6 +140,9 @@ function(velmora_add_gtest target)
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
     if(ARG_COST)
       set_tests_properties(${test} PROPERTIES COST ${ARG_COST})
+    endif()
+    if(ARG_LABELS)
+      set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
   endforeach()
 endfunction()
