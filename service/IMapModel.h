@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/quests/IQuestManagerModel.h"
+#include "economy/quests/model/IQuestManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerManagerModel.h"

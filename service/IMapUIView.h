@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "economy/quests/IQuestManagerUIView.h"
-#include "economy/quests/QuestManagerTopBarUIView.h"
+#include "economy/quests/screen/IQuestManagerUIView.h"
+#include "economy/quests/top_bar/QuestManagerTopBarUIView.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "engine/ui/Canvas.h"
 #include "floor/CustomerCentralUIView.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "economy/quests/IQuestManagerModel.h"
+#include "economy/quests/model/IQuestManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "floor/IAgentMover.h"

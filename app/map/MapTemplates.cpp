@@ -10,7 +10,7 @@
 #include "app/map/StaticMapView.h"
 #include "common/camera/CameraShake.h"
 #include "common/camera/CameraViewContent.h"
-#include "economy/quests/QuestManagerTopBarUIView.h"
+#include "economy/quests/top_bar/QuestManagerTopBarUIView.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/navigation/NavMeshSurface.h"

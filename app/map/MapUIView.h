@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/quests/QuestManagerTopBarUIView.h"
+#include "economy/quests/top_bar/QuestManagerTopBarUIView.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"

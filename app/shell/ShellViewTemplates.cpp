@@ -13,7 +13,7 @@
 #include "common/shell/SettingsButtonUIView.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "economy/energy/EnergyUIPopupTemplate.h"
-#include "economy/quests/ObjectivePointsParticles.h"
+#include "economy/quests/top_bar/ObjectivePointsParticles.h"
 #include "economy/wallets/HardCurrencyParticles.h"
 #include "economy/wallets/SoftCurrencyParticles.h"
 #include "engine/animation/Animator.h"

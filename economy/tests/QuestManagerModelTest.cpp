@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/quests/QuestTrackerFactory.h"
+#include "economy/quests/trackers/QuestTrackerFactory.h"
 #include "economy/tests/QuestTestSupport.h"
 #include "foundation/json/Json.h"
 

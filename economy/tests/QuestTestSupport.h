@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "economy/quests/DishServingsTracker.h"
-#include "economy/quests/EarnSoftCurrencyTracker.h"
-#include "economy/quests/QuestManagerModel.h"
-#include "economy/quests/QuestManagerModelFactory.h"
-#include "economy/quests/QuestTrackerFactory.h"
+#include "economy/quests/model/QuestManagerModel.h"
+#include "economy/quests/model/QuestManagerModelFactory.h"
+#include "economy/quests/trackers/DishServingsTracker.h"
+#include "economy/quests/trackers/EarnSoftCurrencyTracker.h"
+#include "economy/quests/trackers/QuestTrackerFactory.h"
 #include "economy/wallets/SoftCurrencyWalletModel.h"
 #include "floor/CustomerCentralModel.h"
 #include "floor/CustomerGroupModelFactory.h"

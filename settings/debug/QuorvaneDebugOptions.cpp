@@ -6,7 +6,7 @@
 #include "common/constants/Settings.h"
 #include "common/options/IGameSettingsModel.h"
 #include "economy/energy/IEnergyModel.h"
-#include "economy/quests/IQuestManagerModel.h"
+#include "economy/quests/model/IQuestManagerModel.h"
 #include "economy/wallets/ICurrencyWallet.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/app/Application.h"

@@ -1,8 +1,0 @@
-#include "economy/quests/QuestManagerTopBarUIControllerFactory.h"
-
-#include "economy/quests/QuestManagerTopBarUIController.h"
-
-std::unique_ptr<IQuestManagerTopBarUIController> QuestManagerTopBarUIControllerFactory::Create(
-    IQuestManagerModel& model, IQuestManagerTopBarUIView& view) const {
-    return std::make_unique<QuestManagerTopBarUIController>(model, view, objectivePointsParticles);
-}
