@@ -24,8 +24,8 @@
 #include "floor/TableView.h"
 #include "floor/TeleportFeedback.h"
 #include "ui/controls/WorldSpaceAnchor.h"
-#include "ui/kit/LocalizationParamsManager.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 
 namespace {
 

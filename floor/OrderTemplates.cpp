@@ -17,8 +17,8 @@
 #include "floor/OrderViewFactory.h"
 #include "ui/controls/WorldClickable.h"
 #include "ui/controls/WorldSpaceAnchor.h"
-#include "ui/kit/ContinuousFillBarUI.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/fill_bars/ContinuousFillBarUI.h"
 
 namespace {
 

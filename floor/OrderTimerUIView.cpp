@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/WorldSpaceAnchor.h"
-#include "ui/kit/ContinuousFillBarUI.h"
+#include "ui/kit/fill_bars/ContinuousFillBarUI.h"
 
 void OrderTimerUIView::SetParts(const Parts& parts) {
     anchor = parts.anchor;

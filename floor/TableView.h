@@ -15,9 +15,9 @@
 #include "floor/TableMoneyStack.h"
 #include "floor/TeleportFeedback.h"
 #include "ui/controls/WorldClickable.h"
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 
-#include "ui/kit/LocalizationParamsManager.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 
 /// One table in the scene (the template "TableView"): furniture per colour with chairs by capacity, the
 /// menu, ticket, dish, seating and delivery effects, and the money stack with its coins to the HUD.

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 /// The ad button of a placement: shown or hidden with its offer, pressable while the ad can be watched
 /// and the placement allows it, labelled with the placement's term.

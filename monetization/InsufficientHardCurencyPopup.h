@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/LocalizationParamsManager.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 #include "ui/shell/CloseableUI.h"
 
 /// The popup of a gem payment that fell short: how many gems are missing, and a button that leads on

@@ -3,8 +3,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

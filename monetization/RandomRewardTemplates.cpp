@@ -9,8 +9,8 @@
 #include "monetization/RandomRewardPopup.h"
 #include "monetization/RandomRewardView.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "online/LocalNotificationsPopup.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "service/IComboScoreUIView.h"
-#include "ui/kit/ShiningArea.h"
+#include "ui/kit/particles/ShiningArea.h"
 
 /// The combo meter: a radially filled ring with a cap at each end, a face and an icon, which glows and
 /// sparkles during the rush.

@@ -12,9 +12,9 @@
 #include "service/GoalTemplates.h"
 #include "service/StageObjectiveUIView.h"
 #include "service/StageProgressUIView.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

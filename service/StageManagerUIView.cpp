@@ -7,8 +7,8 @@
 #include "foundation/extensions/AnimatorExtensions.h"
 #include "service/PreStageGoals.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/TextAlpha.h"
+#include "ui/kit/effects/TextAlpha.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 
 namespace {
 

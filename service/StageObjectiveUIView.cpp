@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/extensions/AnimationExtensions.h"
-#include "ui/kit/LocalizationParamsManager.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "service/IStageProgressUIController.h"
 #include "service/IStageProgressUIView.h"
 #include "service/IStagesVisualDatabase.h"
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 
 /// Keeps the stage's HUD in step with the stage manager: set up at every start and continue, the goal
 /// and the limit on every progress, the limit's alerts, the closed board when the limit is reached, a

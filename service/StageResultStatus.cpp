@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/LocalizationParamsManager.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 
 void StageResultStatus::SetEnable(bool enabled) const {
     if (auto* canvas = glow.Get())

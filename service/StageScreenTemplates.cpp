@@ -27,10 +27,10 @@
 #include "service/StageResultsButtons.h"
 #include "service/StageTimesUpPopup.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/TextAlpha.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/effects/TextAlpha.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

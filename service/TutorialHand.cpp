@@ -3,8 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/kit/UISessionServices.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/session/UISessionServices.h"
 
 TutorialHand* TutorialHand::Build(Engine::Transform* parent, CanvasId layer) {
     auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>("TutorialHand", parent);

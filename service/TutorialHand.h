@@ -5,9 +5,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/kit/CanvasId.h"
-#include "ui/kit/CanvasSortingOrder.h"
 #include "ui/kit/IDisplayable.h"
+#include "ui/kit/sorting_order/CanvasId.h"
+#include "ui/kit/sorting_order/CanvasSortingOrder.h"
 
 /// The pointing hand on a world-space canvas: the idle hints and the scripted tutorials place it over
 /// their target; it faces the game's active camera, turned by an extra rotation.

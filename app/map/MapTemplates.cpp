@@ -58,8 +58,8 @@
 #include "service/WaiterView.h"
 #include "service/WorkerManagerView.h"
 #include "service/WorkshopView.h"
-#include "ui/kit/ShiningArea.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/particles/ShiningArea.h"
 
 namespace {
 

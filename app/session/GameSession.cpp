@@ -68,7 +68,7 @@
 #include "service/StageManagerModelFactory.h"
 #include "settings/feedback/PrivacyConsentUI.h"
 #include "settings/rate_us/RateUsModel.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "world/companion/CompanionModelFactory.h"
 #include "world/tutorials/TutorialModelFactory.h"

@@ -5,7 +5,7 @@
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IUpgradeRewardAdModel.h"
 #include "service/IStageManagerModel.h"
-#include "ui/kit/UIParticlesManager.h"
+#include "ui/kit/particles/UIParticlesManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"
 

@@ -32,7 +32,7 @@
 #include "service/StageManagerUIController.h"
 #include "service/StageManagerUIViewFactory.h"
 #include "service/StageProgressUIView.h"
-#include "ui/kit/UIParticlesManager.h"
+#include "ui/kit/particles/UIParticlesManager.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/TopBarUIView.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"

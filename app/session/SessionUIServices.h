@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/kit/IUISessionServices.h"
+#include "ui/kit/session/IUISessionServices.h"
 
 class GameSession;
 

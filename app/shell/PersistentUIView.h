@@ -9,7 +9,7 @@
 #include "online/LocalNotificationsPopup.h"
 #include "service/StageCompletedPopup.h"
 #include "settings/rate_us/RateUsPopup.h"
-#include "ui/kit/CameraUI.h"
+#include "ui/kit/session/CameraUI.h"
 #include "world/companion/CompanionView.h"
 #include "world/restaurants/UnlockableRestaurantUIView.h"
 

@@ -21,7 +21,7 @@
 #include "online/UserAuthHandler.h"
 #include "service/IStageManagerModel.h"
 #include "settings/rate_us/IRateUsModel.h"
-#include "ui/kit/UIParticlesManager.h"
+#include "ui/kit/particles/UIParticlesManager.h"
 #include "ui/shell/BlackOverlayManager.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"

@@ -40,7 +40,7 @@
 #include "platform/notifications/NotificationTraySim.h"
 #include "platform/review/InAppReviewSim.h"
 #include "settings/debug/QuorvaneDebugOptions.h"
-#include "ui/kit/CanvasSortingOrderSettings.h"
+#include "ui/kit/sorting_order/CanvasSortingOrderSettings.h"
 
 using Quorvane::Threading::MainThread;
 using Quorvane::Threading::TaskRunner;

@@ -22,7 +22,7 @@
 #include "floor/TableUITemplates.h"
 #include "settings/feedback/PrivacyConsentUI.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
-#include "ui/kit/QuorvaneInputModule.h"
+#include "ui/kit/input/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"
 #include "world/tutorials/TutorialView.h"
 

@@ -18,7 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "ui/kit/QuorvaneInputModule.h"
+#include "ui/kit/input/QuorvaneInputModule.h"
 
 using namespace Engine;
 

@@ -20,7 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestSupport.h"
 #include "engine/tests/EngineTestSupport.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/tests/SessionFakes.h"
 
 using namespace Engine;

@@ -40,7 +40,7 @@
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "platform/notifications/NotificationTraySim.h"
 #include "service/StageManagerModel.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseable.h"
 #include "ui/shell/ICloseableUIManager.h"

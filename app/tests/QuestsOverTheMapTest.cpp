@@ -34,7 +34,7 @@
 #include "persistence/remote_config/holders/RemoteQuestManagerSettings.h"
 #include "settings/debug/DebugOptionsRegistry.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
-#include "ui/kit/UIParticlesManager.h"
+#include "ui/kit/particles/UIParticlesManager.h"
 
 namespace {
 

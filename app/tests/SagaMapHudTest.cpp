@@ -24,8 +24,8 @@
 #include "monetization/IEnergyRewardAdModel.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
 #include "monetization/shop/ShopView.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/UIParticlesManager.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
+#include "ui/kit/particles/UIParticlesManager.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "world/saga_map/ISagaMapUIView.h"
 

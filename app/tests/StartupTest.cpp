@@ -31,7 +31,7 @@
 #include "foundation/threading/TaskRunner.h"
 #include "online/Analytics.h"
 #include "persistence/PersistenceFileManager.h"
-#include "ui/kit/QuorvaneInputModule.h"
+#include "ui/kit/input/QuorvaneInputModule.h"
 
 namespace {
 

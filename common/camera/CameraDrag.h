@@ -18,8 +18,8 @@
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "ui/controls/IDraggableCamera.h"
-#include "ui/kit/ICamera.h"
-#include "ui/kit/QuorvaneInputModule.h"
+#include "ui/kit/input/QuorvaneInputModule.h"
+#include "ui/kit/session/ICamera.h"
 
 /// The saga map's camera rig: one finger drags it over the ground plane (y = 0) with release
 /// inertia and an elastic edge, two fingers pinch-zoom it along curves that move, tilt and widen the

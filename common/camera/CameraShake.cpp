@@ -6,8 +6,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/kit/ICamera.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/ICamera.h"
+#include "ui/kit/session/UISessionServices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
-#include "ui/kit/ICamera.h"
+#include "ui/kit/session/ICamera.h"
 
 /// The restaurant's camera rig: given the gameplay content, it sizes and places its engine camera so
 /// that the content fills the screen's safe area.

@@ -2,7 +2,7 @@
 
 #include "common/camera/CameraViewContent.h"
 #include "engine/core/Event.h"
-#include "ui/kit/ICamera.h"
+#include "ui/kit/session/ICamera.h"
 
 /// The owner of the session's active game camera.
 class ICameraManager {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "ui/kit/CameraUI.h"
+#include "ui/kit/session/CameraUI.h"
 
 class FadeToBlackSceneTransition;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
 #include "monetization/EnergyRewardAdView.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/localization/TextLocalizer.h"
 #include "ui/shell/CloseableUI.h"
 
 /// The out-of-energy popup: either the layout that offers energy (full energy, or energy asked for)

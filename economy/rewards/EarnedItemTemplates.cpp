@@ -4,8 +4,8 @@
 #include "economy/rewards/EarnedItemViewFactory.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

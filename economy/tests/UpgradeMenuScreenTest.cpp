@@ -22,7 +22,7 @@
 #include "monetization/tests/AdModelDoubles.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ShellTemplates.h"
 #include "ui/tests/SessionFakes.h"

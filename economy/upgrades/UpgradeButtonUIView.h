@@ -15,7 +15,7 @@
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/CustomGridIndexer.h"
+#include "ui/kit/layout/CustomGridIndexer.h"
 
 /// One card of the upgrade menu: the entity's icon, its level bar, its bonus texts, its three looks
 /// (not owned, upgradable, at the maximum), the selection highlight with the info button, the bouncing

@@ -17,10 +17,10 @@
 #include "engine/ui/Text.h"
 #include "monetization/BaseAdModel.h"
 #include "monetization/UpgradeRewardAdView.h"
-#include "ui/kit/CompanionKeepClear.h"
-#include "ui/kit/CustomGridIndexer.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/layout/CompanionKeepClear.h"
+#include "ui/kit/layout/CustomGridIndexer.h"
+#include "ui/kit/localization/TextLocalizer.h"
 #include "ui/shell/CloseButton.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 
 class ISoundEffectsModel;
 

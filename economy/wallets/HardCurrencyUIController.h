@@ -7,7 +7,7 @@
 #include "foundation/core/IDisposable.h"
 #include "monetization/IShopModel.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 
 /// Drives the gem counter from the gem wallet: the label shows the balance, a visible earn flies a few
 /// gems to the counter, a tap opens the shop and a refused gem payment opens the popup about missing

@@ -2,7 +2,7 @@
 
 #include "economy/wallets/CurrencyParticles.h"
 #include "engine/core/Event.h"
-#include "ui/kit/IRefreshableParticleDestination.h"
+#include "ui/kit/particles/IRefreshableParticleDestination.h"
 
 class IGameContextProvider;
 

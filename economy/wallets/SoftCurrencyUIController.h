@@ -5,7 +5,7 @@
 #include "economy/wallets/SoftCurrencyUIView.h"
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 
 /// Drives the coin counter from one map's coin wallet: the label shows the balance, a visible earn flies
 /// a few coins to the counter.

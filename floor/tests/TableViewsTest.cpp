@@ -32,8 +32,8 @@
 #include "foundation/core/Exceptions.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/IComboListener.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
+#include "ui/kit/particles/UIParticles.h"
 
 namespace {
 

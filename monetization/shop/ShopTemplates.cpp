@@ -20,8 +20,8 @@
 #include "monetization/shop/ShopItemView.h"
 #include "monetization/shop/ShopView.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "online/tests/NotificationTestSupport.h"
 #include "service/tests/StageManagerModelDouble.h"
 #include "settings/options/GameSettingsModel.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/localization/TextLocalizer.h"
 #include "ui/shell/PopupManagerModel.h"
 #include "ui/tests/ShellTestSupport.h"
 

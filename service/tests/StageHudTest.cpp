@@ -37,9 +37,9 @@
 #include "service/StagesVisualDatabase.h"
 #include "service/tests/ComboTestDoubles.h"
 #include "service/tests/StageManagerModelDouble.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/UIParticles.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
+#include "ui/kit/particles/UIParticles.h"
 
 namespace StageHud {
 

@@ -18,8 +18,8 @@
 #include "service/StageResultsButtons.h"
 #include "service/tests/StageScreensTestSupport.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/TextAlpha.h"
+#include "ui/kit/effects/TextAlpha.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 
 namespace {
 

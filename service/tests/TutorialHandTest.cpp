@@ -15,9 +15,9 @@
 #include "floor/tests/FloorTestSupport.h"
 #include "service/PlayerHelperManagerView.h"
 #include "service/TutorialHand.h"
-#include "ui/kit/CanvasSortingOrder.h"
-#include "ui/kit/CanvasSortingOrderSettings.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
+#include "ui/kit/sorting_order/CanvasSortingOrder.h"
+#include "ui/kit/sorting_order/CanvasSortingOrderSettings.h"
 #include "ui/tests/SessionFakes.h"
 
 namespace {

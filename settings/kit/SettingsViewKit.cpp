@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextLocalizer.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/localization/TextLocalizer.h"
 #include "ui/shell/CloseButton.h"
 
 namespace SettingsViewKit {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
-#include "ui/kit/CanvasId.h"
+#include "ui/kit/sorting_order/CanvasId.h"
 
 namespace Engine {
 class GameObject;

@@ -7,7 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 /// One language's button in the language popup: its name, and a green background for the active
 /// language, blue for the others.

@@ -5,8 +5,8 @@
 #include "engine/core/Routine.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "platform/review/InAppReviewSim.h"
-#include "ui/kit/IUISessionServices.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/IUISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 
 namespace {
 

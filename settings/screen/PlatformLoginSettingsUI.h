@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 /// The platform-login row of the settings panel: names the platform game service with its icon.
 class PlatformLoginSettingsUI final : public Engine::Behaviour {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/IInputProvider.h"
+#include "ui/kit/input/IInputProvider.h"
 
 namespace Quorvane::Testing {
 

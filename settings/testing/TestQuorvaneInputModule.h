@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/IQuorvaneInputModule.h"
+#include "ui/kit/input/IQuorvaneInputModule.h"
 
 namespace Quorvane::Testing {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "ui/controls/ButtonClickVisualEffect.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 
 ButtonClickFeedback& ButtonClickFeedback::Instance() {
     // The session may be replaced (a reload makes a new one), so its sound is looked up per click.

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/extensions/SceneComponentExtensions.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 
 void ButtonClickVisualEffect::Awake() {
     if (!anim)

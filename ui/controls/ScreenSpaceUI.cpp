@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "ui/kit/ICamera.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/ICamera.h"
+#include "ui/kit/session/UISessionServices.h"
 
 void ScreenSpaceUI::Awake() {
     auto* canvas = GetComponent<Engine::Canvas>();

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/extensions/RectTransformExtensions.h"
-#include "ui/kit/ICamera.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/ICamera.h"
+#include "ui/kit/session/UISessionServices.h"
 
 void WorldSpaceAnchor::Setup() {
     rect = dynamic_cast<Engine::RectTransform*>(GetTransform());

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/CanvasSortingOrder.h"
+#include "ui/kit/sorting_order/CanvasSortingOrder.h"
 
 namespace ViewBuilder {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
-#include "ui/kit/CanvasId.h"
+#include "ui/kit/sorting_order/CanvasId.h"
 
 namespace Engine {
 class Canvas;

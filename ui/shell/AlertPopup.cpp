@@ -1,7 +1,7 @@
 #include "ui/shell/AlertPopup.h"
 
 #include "engine/scene/GameObject.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseableUIManager.h"
 #include "ui/shell/PopupTexts.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/scene/GameObject.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/ICloseableUIManager.h"
 #include "ui/shell/OverlayedCloseableUI.h"
 

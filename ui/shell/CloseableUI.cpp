@@ -1,7 +1,7 @@
 #include "ui/shell/CloseableUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/ICloseableUIManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/ICloseable.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/shell/ITaggedUIExtensions.h"
 
 #include "engine/core/Exceptions.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/ITaggedUI.h"
 #include "ui/shell/UITagManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/shell/OverlayedCloseableUI.h"
 
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/BlackOverlayManager.h"
 
 void OverlayedCloseableUI::Open() {

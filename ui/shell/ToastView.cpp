@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 void ToastView::Awake() {
     animation = GetComponent<Engine::Animation>();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/kit/CameraUI.h"
+#include "ui/kit/session/CameraUI.h"
 #include "ui/tests/UIKitTestSupport.h"
 
 using namespace Engine;

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/ContinuousFillBarUI.h"
-#include "ui/kit/TextContinuousFillBarUI.h"
+#include "ui/kit/fill_bars/ContinuousFillBarUI.h"
+#include "ui/kit/fill_bars/TextContinuousFillBarUI.h"
 
 using namespace Engine;
 

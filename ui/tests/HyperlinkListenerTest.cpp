@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/HyperlinkListener.h"
+#include "ui/kit/input/HyperlinkListener.h"
 #include "ui/tests/UIKitTestSupport.h"
 
 using namespace Engine;

@@ -2,8 +2,8 @@
 
 #include "engine/ui/IEventSystemHandler.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "ui/kit/InputProvider.h"
-#include "ui/kit/QuorvaneInputModule.h"
+#include "ui/kit/input/InputProvider.h"
+#include "ui/kit/input/QuorvaneInputModule.h"
 #include "ui/tests/UIKitTestSupport.h"
 
 using namespace Engine;

@@ -4,10 +4,10 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "ui/kit/CenterAllignedGridLayout.h"
-#include "ui/kit/CustomGridIndexer.h"
-#include "ui/kit/LayoutResetter.h"
-#include "ui/kit/UIAnchor.h"
+#include "ui/kit/layout/CenterAllignedGridLayout.h"
+#include "ui/kit/layout/CustomGridIndexer.h"
+#include "ui/kit/layout/LayoutResetter.h"
+#include "ui/kit/layout/UIAnchor.h"
 #include "ui/tests/UIKitTestSupport.h"
 
 using namespace Engine;

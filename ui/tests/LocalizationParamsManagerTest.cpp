@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
-#include "ui/kit/LocalizationParamsManager.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 namespace {
 

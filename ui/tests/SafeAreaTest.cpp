@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/kit/KeepInsideSafeArea.h"
-#include "ui/kit/SafeAreaHeightAdjustment.h"
+#include "ui/kit/layout/KeepInsideSafeArea.h"
+#include "ui/kit/layout/SafeAreaHeightAdjustment.h"
 #include "ui/tests/UIKitTestSupport.h"
 
 using namespace Engine;

@@ -9,7 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/OverlayedCloseableUI.h"
 #include "ui/shell/ShellTemplates.h"

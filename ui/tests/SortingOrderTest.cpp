@@ -12,10 +12,10 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/extensions/EnumUtils.h"
-#include "ui/kit/CanvasParticleSystemSortingOrder.h"
-#include "ui/kit/CanvasSortingOrder.h"
-#include "ui/kit/CanvasSortingOrderSettings.h"
-#include "ui/kit/CanvasSpriteRendererSortingOrder.h"
+#include "ui/kit/sorting_order/CanvasParticleSystemSortingOrder.h"
+#include "ui/kit/sorting_order/CanvasSortingOrder.h"
+#include "ui/kit/sorting_order/CanvasSortingOrderSettings.h"
+#include "ui/kit/sorting_order/CanvasSpriteRendererSortingOrder.h"
 
 using namespace Engine;
 

@@ -15,8 +15,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/kit/QuorvaneInputModule.h"
-#include "ui/kit/UISessionServices.h"
+#include "ui/kit/input/QuorvaneInputModule.h"
+#include "ui/kit/session/UISessionServices.h"
 
 namespace UIKitTesting {
 

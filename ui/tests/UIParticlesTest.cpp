@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-#include "ui/kit/UIParticles.h"
-#include "ui/kit/UIParticlesManager.h"
+#include "ui/kit/particles/UIParticles.h"
+#include "ui/kit/particles/UIParticlesManager.h"
 #include "ui/tests/UIKitTestSupport.h"
 
 using namespace Engine;

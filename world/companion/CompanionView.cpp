@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "service/TutorialHand.h"
-#include "ui/kit/CanvasId.h"
-#include "ui/kit/CompanionKeepClear.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/layout/CompanionKeepClear.h"
+#include "ui/kit/sorting_order/CanvasId.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "engine/core/Routine.h"
 #include "service/IMapModel.h"
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantManagerUIView.h"
 #include "world/restaurants/IRestaurantManagerView.h"

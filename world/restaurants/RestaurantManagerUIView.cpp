@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "service/AnimatedGoalIconUI.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/ContinuousFillBarUI.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/fill_bars/ContinuousFillBarUI.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 void RestaurantManagerUIView::Awake() {
     if (refs.button != nullptr)

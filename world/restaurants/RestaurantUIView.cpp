@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextAlpha.h"
-#include "ui/kit/TextLocalizer.h"
+#include "ui/kit/effects/TextAlpha.h"
+#include "ui/kit/localization/TextLocalizer.h"
 
 void RestaurantUIView::Awake() {
     if (refs.upgradeButton != nullptr) {

@@ -15,7 +15,7 @@
 #include "floor/tests/FloorSounds.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "service/tests/StageManagerModelDouble.h"
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 #include "ui/tests/UIKitTestSupport.h"
 #include "world/restaurants/IRestaurantManagerUIView.h"
 #include "world/restaurants/IRestaurantManagerView.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextContinuousFillBarUI.h"
+#include "ui/kit/fill_bars/TextContinuousFillBarUI.h"
 
 namespace {
 /// The entries' easing: a quarter sine, clamped to [0, 1].

@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/extensions/AnimatorExtensions.h"
-#include "ui/kit/TextContinuousFillBarUI.h"
+#include "ui/kit/fill_bars/TextContinuousFillBarUI.h"
 #include "ui/shell/CloseButton.h"
 
 void QuestManagerUIView::SetParts(const Parts& parts) {

@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/TextContinuousFillBarUI.h"
 #include "ui/kit/ViewBuilder.h"
+#include "ui/kit/fill_bars/TextContinuousFillBarUI.h"
 #include "ui/shell/CloseButton.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "ui/kit/ContinuousFillBarUI.h"
+#include "ui/kit/fill_bars/ContinuousFillBarUI.h"
 
 void QuestEntryTopBarUIView::SetParts(Engine::Image* iconImage, ContinuousFillBarUI* bar,
                                       Engine::Color onProgress, Engine::Color onCompleted) {

@@ -1,6 +1,6 @@
 #include "economy/quests/top_bar/QuestManagerTopBarUIController.h"
 
-#include "ui/kit/UIParticles.h"
+#include "ui/kit/particles/UIParticles.h"
 
 QuestManagerTopBarUIController::QuestManagerTopBarUIController(IQuestManagerModel& model,
                                                                IQuestManagerTopBarUIView& view,

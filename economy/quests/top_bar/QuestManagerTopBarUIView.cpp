@@ -5,7 +5,7 @@
 #include "economy/quests/top_bar/QuestEntryTopBarUIView.h"
 #include "engine/core/Time.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/ContinuousFillBarUI.h"
+#include "ui/kit/fill_bars/ContinuousFillBarUI.h"
 
 void QuestManagerTopBarUIView::SetParts(const Parts& parts) {
     entries.assign(parts.entries.begin(), parts.entries.end());

@@ -35,7 +35,7 @@
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
 #include "ui/controls/ButtonBehaviourUI.h"
-#include "ui/kit/LocalizationParamsManager.h"
+#include "ui/kit/localization/LocalizationParamsManager.h"
 
 namespace {
 
