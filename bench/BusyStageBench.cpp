@@ -31,7 +31,7 @@
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerManagerModel.h"
 #include "floor/ITableModel.h"
-#include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 #include "service/IComboListener.h"
 #include "service/IStageManagerModel.h"

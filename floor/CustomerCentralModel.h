@@ -5,8 +5,8 @@
 
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ITableModelFactory.h"
-#include "persistence/remote_config/interfaces/ICustomerCentralSettings.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/ICustomerCentralSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 #include "service/IComboListener.h"
 
 /// Owns the map's tables for the life of the map's models.

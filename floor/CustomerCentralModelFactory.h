@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "floor/ICustomerCentralModel.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 #include "service/IComboListener.h"
 
 /// Builds the map's customer central with its own fixed table limits and table factory.

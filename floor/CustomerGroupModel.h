@@ -11,9 +11,9 @@
 #include "foundation/routines/UniqueCoroutine.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
-#include "persistence/remote_config/interfaces/ICustomerGroupSettings.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
-#include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/ICustomerGroupSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 
 /// A customer group with its state machine and its one countdown (line grace, deciding, patience, angry
 /// delay).

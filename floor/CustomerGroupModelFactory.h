@@ -6,8 +6,8 @@
 #include "foundation/routines/ICoroutineRunner.h"
 #include "online/IAnalytics.h"
 #include "online/IAnalyticsManager.h"
-#include "persistence/remote_config/interfaces/ICustomerGroupSettings.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/ICustomerGroupSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 
 /// Makes the groups of a map with the shared game clock; ids come from one counter of the process.
 class CustomerGroupModelFactory final : public ICustomerGroupModelFactory {

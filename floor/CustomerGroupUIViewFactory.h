@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "floor/ICustomerGroupUIViewFactory.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 
 /// Hearts from the template "CustomerGroupUIView" with the service grades' thresholds, read when the
 /// factory is made.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "floor/ICustomerManagerModel.h"
-#include "persistence/remote_config/interfaces/ICustomerManagerSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/ICustomerManagerSettings.h"
 #include "service/IComboNotifier.h"
 
 /// Holds every group of the stage.

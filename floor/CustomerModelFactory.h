@@ -3,7 +3,7 @@
 #include "floor/IAgentMoverUpdater.h"
 #include "floor/ICustomerModelFactory.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 
 /// Makes the customers of one map: each walks on the map's navigation mesh with a mover of the
 /// customers' shared updater.

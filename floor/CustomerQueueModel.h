@@ -5,7 +5,7 @@
 
 #include "floor/ICustomerGroupSlotModelFactory.h"
 #include "floor/ICustomerQueueModel.h"
-#include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 
 class CustomerQueueModel final : public ICustomerQueueModel {
 public:

@@ -9,7 +9,7 @@
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "persistence/remote_config/interfaces/IMapWaveSettings.h"
+#include "persistence/remote_config/interfaces/stages/IMapWaveSettings.h"
 
 /// Spawns the groups of the loaded stage on the map's routine host, counting game time.
 class CustomerSpawnerModel final : public ICustomerSpawnerModel {

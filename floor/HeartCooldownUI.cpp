@@ -14,7 +14,7 @@
 #include "foundation/core/Exceptions.h"
 #include "foundation/extensions/AnimationExtensions.h"
 #include "foundation/providers/TimeProvider.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 #include "ui/kit/ViewBuilder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "floor/ICustomerGroupModel.h"
-#include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 
 /// Makes the customer groups; every group of the process gets the next id.
 class ICustomerGroupModelFactory {

@@ -5,9 +5,9 @@
 #include "engine/core/Event.h"
 #include "floor/ICustomerGroupModel.h"
 #include "foundation/core/IDisposable.h"
-#include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
-#include "persistence/remote_config/interfaces/IStageSettings.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageSettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// The waves of customer groups: creates a stage's groups one after another, each after its delay.

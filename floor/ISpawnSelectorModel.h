@@ -1,8 +1,8 @@
 #pragma once
 
-#include "persistence/remote_config/interfaces/IGroupSpawnEntrySettings.h"
-#include "persistence/remote_config/interfaces/IStageSettings.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "persistence/remote_config/interfaces/stages/IGroupSpawnEntrySettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageSettings.h"
 
 /// Picks the groups a stage spawns: the waves of the stage's difficulty pool, one random wave after
 /// another.

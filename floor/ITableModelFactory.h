@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "floor/ITableModel.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 
 /// Makes the tables of a map.
 class ITableModelFactory {

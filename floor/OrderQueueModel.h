@@ -5,7 +5,7 @@
 
 #include "floor/IOrderQueueModel.h"
 #include "floor/IOrderTicketModelFactory.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 
 /// Owns the tickets: in flight to the board, waiting on it in landing order, in flight to a stove.
 class OrderQueueModel final : public IOrderQueueModel {

@@ -4,7 +4,7 @@
 
 #include "floor/ISpawnSelectorModel.h"
 #include "foundation/providers/IRandomProvider.h"
-#include "persistence/remote_config/interfaces/IMapWaveSettings.h"
+#include "persistence/remote_config/interfaces/stages/IMapWaveSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
 
 /// Draws waves from the map's pools. The pool stays chosen across stages until a stage of another

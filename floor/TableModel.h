@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "floor/ITableModel.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 
 /// One table of the restaurant. It follows the seated group through its events and lets go of every
 /// subscription on a group once it is done with it (paid, left angry, reset, taken off the floor), so

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "floor/ITableUIViewFactory.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 
 /// Makes tables' screen elements from the template "TableUIView", each heart set to the service grades'
 /// thresholds and surplus band as they were when the factory was made.

@@ -4,7 +4,7 @@
 
 #include "monetization/IClutchAdModel.h"
 #include "monetization/StageCooldownAdModel.h"
-#include "persistence/remote_config/interfaces/IClutchAdSettings.h"
+#include "persistence/remote_config/interfaces/ads/IClutchAdSettings.h"
 
 /// The continue offer: a stage that stops with no star (SecondChance) or with some but not all
 /// (LastPush) may be continued with more customers for a rewarded ad; a paid continue keeps both kinds

@@ -3,7 +3,7 @@
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "monetization/IDoubleRewardModel.h"
 #include "monetization/StageCooldownAdModel.h"
-#include "persistence/remote_config/interfaces/IDoubleRewardSettings.h"
+#include "persistence/remote_config/interfaces/ads/IDoubleRewardSettings.h"
 
 /// The double-coins offer: after a stage won with every star, an ad multiplies the coins the stage
 /// credited; the extra coins go to the coin wallet.

@@ -7,7 +7,7 @@
 #include "economy/rewards/IRewardManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "monetization/IProductFulfillmentFactory.h"
-#include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
+#include "persistence/remote_config/interfaces/store/IIAPManagerSettings.h"
 
 /// Makes the fulfilment of a gem pack or a bundle from the catalogue of the moment.
 class IAPFulfillmentFactory final : public IProductFulfillmentFactory {

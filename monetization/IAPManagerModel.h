@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "monetization/IIAPManagerModel.h"
-#include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
+#include "persistence/remote_config/interfaces/store/IIAPManagerSettings.h"
 #include "platform/store/StoreTypes.h"
 
 /// Owns the listener, the fulfilment and the product manager, and starts the store with the catalogue.

@@ -5,7 +5,7 @@
 #include "monetization/IAPModelFactory.h"
 #include "monetization/IIAPProductManagerModel.h"
 #include "monetization/IQuorvaneStoreListener.h"
-#include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
+#include "persistence/remote_config/interfaces/store/IIAPManagerSettings.h"
 
 /// Builds one product model per catalogue entry when the store is ready, once per session.
 class IAPProductManagerModel final : public IIAPProductManagerModel {

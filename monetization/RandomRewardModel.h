@@ -11,7 +11,7 @@
 #include "monetization/IShopModel.h"
 #include "monetization/IStageCooldownAdManagerModel.h"
 #include "persistence/records/RewardedAdManagerData.h"
-#include "persistence/remote_config/interfaces/IRandomRewardSettings.h"
+#include "persistence/remote_config/interfaces/ads/IRandomRewardSettings.h"
 #include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IPopupModel.h"

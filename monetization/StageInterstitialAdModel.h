@@ -3,7 +3,7 @@
 #include "monetization/IAdManager.h"
 #include "monetization/IStageInterstitialAdModel.h"
 #include "persistence/records/RewardedAdManagerData.h"
-#include "persistence/remote_config/interfaces/IStageInterstitialAdSettings.h"
+#include "persistence/remote_config/interfaces/ads/IStageInterstitialAdSettings.h"
 #include "service/IStageManagerModel.h"
 
 /// Shows an interstitial at the configured end of a stage once its counter of started stages has run

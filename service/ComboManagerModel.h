@@ -9,7 +9,7 @@
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "online/IAnalyticsManager.h"
-#include "persistence/remote_config/interfaces/IComboSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IComboSettings.h"
 #include "service/IComboManagerModel.h"
 
 class UniqueCoroutine;

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "foundation/core/IDisposable.h"
-#include "persistence/remote_config/interfaces/IHelperIndicatorIntervalSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IHelperIndicatorIntervalSettings.h"
 #include "service/HelperType.h"
 
 /// One idle hint: watches the floor for its situation, reports it with its delay and withdraws it when

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
-#include "persistence/remote_config/interfaces/IStageConstraintSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageConstraintSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 
 /// Runs a stage's limit through one limit tracker at a time and passes its events on.

@@ -5,8 +5,8 @@
 
 #include "engine/core/Event.h"
 #include "persistence/records/StageProgress.h"
-#include "persistence/remote_config/interfaces/IStageSettings.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "persistence/remote_config/interfaces/stages/IStageSettings.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 
 /// One stage of the path: its saved progress, tries and stars, its configured goals and limit, and the

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "persistence/records/StageManagerData.h"
-#include "persistence/remote_config/interfaces/IStageSettings.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "persistence/remote_config/interfaces/stages/IStageSettings.h"
 #include "service/IStageModel.h"
 
 /// Makes the model of one stage.

@@ -9,7 +9,7 @@
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IHelperIndicatorSettings.h"
 #include "service/HelperType.h"
 #include "service/IPlayerHelperManagerModel.h"
 #include "service/IPlayerHelperModel.h"

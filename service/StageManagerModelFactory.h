@@ -9,8 +9,8 @@
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/StageManagerData.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
-#include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
 #include "service/IStageManagerModel.h"
 
 class ICoroutineRunner;

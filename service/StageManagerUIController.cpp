@@ -8,7 +8,7 @@
 #include "monetization/DoubleRewardController.h"
 #include "monetization/IClutchAdModel.h"
 #include "monetization/IDoubleRewardModel.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
+#include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 #include "service/IMapUIView.h"
 #include "service/IStageManagerModel.h"
 #include "service/IStageModel.h"

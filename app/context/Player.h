@@ -6,7 +6,7 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/PlayerData.h"
-#include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
+#include "persistence/remote_config/interfaces/progress/IWalletsManagerSettings.h"
 
 /// The player's runtime state over the saved player record: the wallets, the inventory, and the
 /// saved purchase, energy, shop and rewarded-ad records handed on to the models that use them.

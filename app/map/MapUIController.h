@@ -13,7 +13,7 @@
 #include "floor/IOrderManagerUIController.h"
 #include "monetization/IAdManager.h"
 #include "monetization/IUpgradeRewardAdModel.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 #include "service/IComboParticlesFactory.h"
 #include "service/IComboScoreUIController.h"
 #include "service/IComboScreenUIController.h"

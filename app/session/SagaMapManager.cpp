@@ -28,7 +28,7 @@
 #include "foundation/extensions/SceneExtensions.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "persistence/records/ShopData.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "service/StageManagerUIController.h"
 #include "service/StageManagerUIViewFactory.h"
 #include "service/StageProgressUIView.h"

@@ -7,7 +7,7 @@
 #include "foundation/core/IDisposable.h"
 #include "online/IAchievementReporter.h"
 #include "persistence/records/AchievementProgressData.h"
-#include "persistence/remote_config/interfaces/IAchievementSettings.h"
+#include "persistence/remote_config/interfaces/progress/IAchievementSettings.h"
 
 /// Tracks the configured achievements not yet completed, reports each one that completes and saves its id
 /// so it is never tracked again.

@@ -7,7 +7,7 @@
 #include "economy/wallets/SaturatingInt.h"
 #include "monetization/IShopModel.h"
 #include "persistence/records/EnergyData.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
+#include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 
 EnergyHardCurrencyModel::EnergyHardCurrencyModel(EnergyData& data, IEnergyModel& energy,
                                                  IHardCurrencyWalletModel& wallet,

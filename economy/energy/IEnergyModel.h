@@ -6,7 +6,7 @@
 #include "economy/energy/EnergyPopupTrigger.h"
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
+#include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 
 /// The energy a player spends to start stages: regenerates with wall-clock time up to a maximum, is
 /// infinite through the first-time-user stages, and is refilled by gems, rewarded videos and rewards.

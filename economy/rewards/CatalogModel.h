@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/rewards/ICatalogModel.h"
-#include "persistence/remote_config/interfaces/ICatalogSettings.h"
+#include "persistence/remote_config/interfaces/store/ICatalogSettings.h"
 
 /// The item catalogue over one catalogue settings holder.
 class CatalogModel final : public ICatalogModel {

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "common/time/IDateTimeProvider.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
+#include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 
 namespace EnergyTesting {
 

@@ -11,7 +11,7 @@
 #include "persistence/records/GameSaveData.h"
 #include "persistence/records/RecipesUnlockedProgressData.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IWorkerModel.h"
 #include "service/IWorkerModelFactory.h"

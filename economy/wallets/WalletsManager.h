@@ -8,7 +8,7 @@
 #include "economy/wallets/SoftCurrencyWalletModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/IPlayerData.h"
-#include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
+#include "persistence/remote_config/interfaces/progress/IWalletsManagerSettings.h"
 
 /// Every wallet of the player over the saved wallet records: the gem wallet, and a coin wallet per map
 /// made with its first coin when the map's wallet is first asked for. A player with no saved coin

@@ -26,8 +26,8 @@
 #include "foundation/routines/ICoroutineRunner.h"
 #include "online/IAnalytics.h"
 #include "online/tests/AnalyticsManagerDouble.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 
 namespace FloorTesting {
 

@@ -12,7 +12,7 @@
 #include "floor/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "floor/tests/GroupTestSupport.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/IComboListener.h"

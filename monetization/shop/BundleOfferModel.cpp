@@ -7,7 +7,7 @@
 #include "foundation/routines/UniqueCoroutine.h"
 #include "foundation/routines/Yielder.h"
 #include "monetization/IShopModel.h"
-#include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
+#include "persistence/remote_config/interfaces/store/ILimitedTimeBundleSettings.h"
 #include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 

@@ -11,7 +11,7 @@
 #include "monetization/IRewardedAdManagerModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/ShopData.h"
-#include "persistence/remote_config/interfaces/IDailyDealsSettings.h"
+#include "persistence/remote_config/interfaces/store/IDailyDealsSettings.h"
 
 DailyDealsModel::DailyDealsModel(DailyDealsData& data, IDailyDealsSettings& settings,
                                  IRewardManagerModel& rewardManager, ISoftCurrencyWalletModel& softWallet,

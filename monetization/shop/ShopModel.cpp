@@ -5,7 +5,7 @@
 #include "monetization/shop/IDailyDealsModel.h"
 #include "monetization/shop/IShopHardCurrencyCategoryModel.h"
 #include "online/IAnalyticsManager.h"
-#include "persistence/remote_config/interfaces/IFeatureUnlockSettings.h"
+#include "persistence/remote_config/interfaces/progress/IFeatureUnlockSettings.h"
 #include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 

@@ -19,7 +19,7 @@
 #include "monetization/shop/ShopTemplates.h"
 #include "monetization/tests/ShopModelDouble.h"
 #include "monetization/tests/ShopTestSupport.h"
-#include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
+#include "persistence/remote_config/interfaces/store/ILimitedTimeBundleSettings.h"
 #include "service/tests/StageManagerModelDouble.h"
 #include "ui/kit/ViewBuilder.h"
 

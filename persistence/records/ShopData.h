@@ -8,7 +8,7 @@
 
 #include "foundation/json/JsonRecord.h"
 #include "persistence/records/SaveRecordReading.h"
-#include "persistence/remote_config/interfaces/IDailyDealsEntrySettings.h"
+#include "persistence/remote_config/interfaces/store/IDailyDealsEntrySettings.h"
 
 /// One deal on sale today: the stock left and the whole deal as it was when put on sale.
 struct DailyDealsItemData {

@@ -11,7 +11,7 @@
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "online/tests/AnalyticsManagerDouble.h"
-#include "persistence/remote_config/interfaces/IComboSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IComboSettings.h"
 
 namespace ComboTest {
 

@@ -14,9 +14,9 @@
 #include "common/time/IDateTimeProvider.h"
 #include "floor/ICustomerSpawnerModel.h"
 #include "online/tests/AnalyticsManagerDouble.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
-#include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
 #include "service/IMapModel.h"
 #include "service/tests/WaiterDouble.h"
 

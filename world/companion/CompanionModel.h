@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/data/ILocalizationProvider.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "persistence/remote_config/interfaces/ICompanionSettings.h"
+#include "persistence/remote_config/interfaces/progress/ICompanionSettings.h"
 #include "world/companion/ICompanionModel.h"
 
 class ICoroutineRunner;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
-#include "persistence/remote_config/interfaces/IRestaurantSettings.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantSettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 #include "world/restaurants/IRestaurantModel.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "persistence/remote_config/interfaces/IRestaurantSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantSettings.h"
 #include "service/IStageModel.h"
 #include "ui/shell/IToastModel.h"
 #include "world/restaurants/IRestaurantModel.h"

@@ -6,7 +6,7 @@
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "ui/controls/IButtonClickSoundEffect.h"
 #include "ui/shell/IToastModel.h"

@@ -5,7 +5,7 @@
 #include "common/audio/ISoundEffectsModel.h"
 #include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "service/IStageManagerModel.h"
 #include "ui/shell/IToastModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"

@@ -9,7 +9,7 @@
 
 #include "common/options/IGameSettingsModel.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
-#include "persistence/remote_config/interfaces/ITutorialSettings.h"
+#include "persistence/remote_config/interfaces/progress/ITutorialSettings.h"
 #include "service/tests/StageManagerModelDouble.h"
 #include "world/saga_map/ISagaMapManager.h"
 

@@ -6,7 +6,7 @@
 #include "floor/IOrderModel.h"
 #include "floor/ITableModel.h"
 #include "online/IAnalyticsManager.h"
-#include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWorkerModel.h"

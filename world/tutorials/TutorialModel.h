@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
-#include "persistence/remote_config/interfaces/ITutorialSettings.h"
+#include "persistence/remote_config/interfaces/progress/ITutorialSettings.h"
 #include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/IPrivacyNotice.h"

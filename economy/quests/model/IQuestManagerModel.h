@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "foundation/core/IDisposable.h"
-#include "persistence/remote_config/interfaces/IQuestManagerSettings.h"
+#include "persistence/remote_config/interfaces/progress/IQuestManagerSettings.h"
 #include "ui/bottom_bar/IBottomBarElementModel.h"
 
 /// The quests of a map: at most three tracked at once (one per category), those whose conditions are

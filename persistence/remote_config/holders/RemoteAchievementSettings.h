@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IAchievementSettings.h"
+#include "persistence/remote_config/interfaces/progress/IAchievementSettings.h"
 
 /// The holder of remote key "achievementSettings" (the platform achievements), read from the registry at
 /// every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/ICatalogSettings.h"
+#include "persistence/remote_config/interfaces/store/ICatalogSettings.h"
 
 /// The holder of remote key "catalogSettings" (the item catalog), read from the registry at every call.
 class RemoteCatalogSettings final : public ICatalogSettings,

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IClutchAdSettings.h"
+#include "persistence/remote_config/interfaces/ads/IClutchAdSettings.h"
 
 /// The holder of remote key "clutchAdSettings" (the continue offer after a stopped stage), read from the
 /// registry at every call.

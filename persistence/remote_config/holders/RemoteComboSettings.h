@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IComboSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IComboSettings.h"
 
 /// The holder of remote key "comboSettings" (the combo rush), read from the registry at every call.
 class RemoteComboSettings final

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/ICompanionSettings.h"
+#include "persistence/remote_config/interfaces/progress/ICompanionSettings.h"
 
 /// The holder of remote key "companionSettings" (typing of the tutorial narrator), read from the registry at
 /// every call.

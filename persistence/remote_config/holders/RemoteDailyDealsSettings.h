@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IDailyDealsSettings.h"
+#include "persistence/remote_config/interfaces/store/IDailyDealsSettings.h"
 
 /// The holder of remote key "dailyDealsSettings" (the deals put on sale every day), read from the registry at
 /// every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IDoubleRewardSettings.h"
+#include "persistence/remote_config/interfaces/ads/IDoubleRewardSettings.h"
 
 /// The holder of remote key "doubleRewardSettings" (the double-coins offer on the result screen), read from
 /// the registry at every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IEnergySettings.h"
+#include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 
 /// The holder of remote key "energySettings" (tuning of the energy a player spends to start stages), read
 /// from the registry at every call.

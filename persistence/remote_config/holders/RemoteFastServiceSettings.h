@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IFastServiceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 
 /// The holder of remote key "fastServiceSettings" (service grades and the serve bonus), read from the
 /// registry at every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IFeatureUnlockSettings.h"
+#include "persistence/remote_config/interfaces/progress/IFeatureUnlockSettings.h"
 
 /// The holder of remote key "featureUnlockSettings" (the stage from which the shop is open), read from the
 /// registry at every call.

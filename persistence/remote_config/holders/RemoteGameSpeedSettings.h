@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IGameSpeedSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 
 /// The holder of remote key "gameSpeedSettings" (tuning of the movements on the restaurant floor), read from
 /// the registry at every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IHelperIndicatorSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IHelperIndicatorSettings.h"
 
 /// The holder of remote key "helperIndicatorSettings" (the idle hints by stage range), read from the registry
 /// at every call.

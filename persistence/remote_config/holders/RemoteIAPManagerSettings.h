@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IIAPManagerSettings.h"
+#include "persistence/remote_config/interfaces/store/IIAPManagerSettings.h"
 
 /// The holder of remote key "iapSettings" (the store's product catalogue), read from the registry at every
 /// call. Both interfaces answer `IAPs` with the same list.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/ILimitedTimeBundleSettings.h"
+#include "persistence/remote_config/interfaces/store/ILimitedTimeBundleSettings.h"
 
 /// The holder of remote key "limitedTImeBundleSettings" (the bundle offers), read from the registry at every
 /// call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IQuestManagerSettings.h"
+#include "persistence/remote_config/interfaces/progress/IQuestManagerSettings.h"
 
 /// The holder of remote key "questsSettings" (the quests of every map), read from the registry at every call.
 class RemoteQuestManagerSettings final : public IQuestManagerSettings,

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IRandomRewardSettings.h"
+#include "persistence/remote_config/interfaces/ads/IRandomRewardSettings.h"
 
 /// The holder of remote key "randomRewardSettings" (the saga map's random gift), read from the registry at
 /// every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IRestaurantManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 
 /// The holder of remote key "restaurantSettings" (the restaurants in path order), read from the registry at
 /// every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IStageInterstitialAdSettings.h"
+#include "persistence/remote_config/interfaces/ads/IStageInterstitialAdSettings.h"
 
 /// The holder of remote key "stageInterstitialAdSettings" (tuning of the interstitial ad around stages), read
 /// from the registry at every call.

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IStageManagerSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
 
 /// The holder of remote key "stageSettings" (the stage path), read from the registry at every call.
 class RemoteStageManagerSettings final : public IStageManagerSettings,

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/ITutorialSettings.h"
+#include "persistence/remote_config/interfaces/progress/ITutorialSettings.h"
 
 /// The holder of remote key "tutorialSettings" (the tutorial steps), read from the registry at every call.
 class RemoteTutorialSettings final : public ITutorialSettings,

@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IWalletsManagerSettings.h"
+#include "persistence/remote_config/interfaces/progress/IWalletsManagerSettings.h"
 
 /// The holder of remote key "walletsManagerSettings" (tuning of the wallets), read from the registry at every
 /// call.

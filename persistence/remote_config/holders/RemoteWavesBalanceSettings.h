@@ -2,7 +2,7 @@
 
 #include "persistence/remote_config/RemoteSettings.h"
 #include "persistence/remote_config/RemoteSettingsHolder.h"
-#include "persistence/remote_config/interfaces/IWavesBalanceSettings.h"
+#include "persistence/remote_config/interfaces/stages/IWavesBalanceSettings.h"
 
 /// The holder of remote key "wavesBalance" (the customer waves of the game), read from the registry at every
 /// call.

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IClutchAdGeneralSettings.h"
-#include "persistence/remote_config/interfaces/IClutchAdIntervalSettings.h"
+#include "persistence/remote_config/interfaces/ads/IClutchAdGeneralSettings.h"
+#include "persistence/remote_config/interfaces/ads/IClutchAdIntervalSettings.h"
 
 /// Settings of the continue offer shared by every interval.
 class ClutchAdGeneralSettings : public IClutchAdGeneralSettings {

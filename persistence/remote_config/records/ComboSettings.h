@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IComboGeneralSettings.h"
-#include "persistence/remote_config/interfaces/IComboIntervalSettings.h"
-#include "persistence/remote_config/interfaces/IComboRewardedScoreSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IComboGeneralSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IComboIntervalSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IComboRewardedScoreSettings.h"
 
 /// Multipliers in force during a rush.
 class ComboGeneralSettings : public IComboGeneralSettings {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IDailyDealsEntrySettings.h"
+#include "persistence/remote_config/interfaces/store/IDailyDealsEntrySettings.h"
 #include "persistence/remote_config/records/GenericRewardSettings.h"
 
 /// How a daily deal is paid.

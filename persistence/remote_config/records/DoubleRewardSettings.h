@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IDoubleRewardGeneralSettings.h"
-#include "persistence/remote_config/interfaces/IDoubleRewardIntervalSettings.h"
+#include "persistence/remote_config/interfaces/ads/IDoubleRewardGeneralSettings.h"
+#include "persistence/remote_config/interfaces/ads/IDoubleRewardIntervalSettings.h"
 
 /// Settings of the double-coins offer shared by every interval.
 class DoubleRewardGeneralSettings : public IDoubleRewardGeneralSettings {

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IDishServeBonusSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
-#include "persistence/remote_config/interfaces/IThresholdSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IDishServeBonusSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IThresholdSettings.h"
 
 /// Grade of a served group, best first.
 enum class ServiceQuality : std::int32_t { Wonderful = 0, Great = 1, Good = 2, Ok = 3 };

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IFeatureEnabledSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
+#include "persistence/remote_config/interfaces/progress/IFeatureEnabledSettings.h"
 
 /// The stage from which the shop is open (remote key "featureUnlockSettings").
 class FeatureUnlockSettings : public IRemoteConfigurable<FeatureUnlockSettings> {

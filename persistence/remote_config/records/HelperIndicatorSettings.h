@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IHelperIndicatorIntervalSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
+#include "persistence/remote_config/interfaces/restaurant/IHelperIndicatorIntervalSettings.h"
 
 /// The idle hints of a range of stages.
 class HelperIndicatorIntervalSettings : public IHelperIndicatorIntervalSettings {

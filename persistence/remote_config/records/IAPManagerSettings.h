@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IIAPSettings.h"
+#include "persistence/remote_config/interfaces/store/IIAPSettings.h"
 
 namespace Quorvane::IAP {
 

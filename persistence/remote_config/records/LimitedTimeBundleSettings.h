@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IBundleGeneralSettings.h"
-#include "persistence/remote_config/interfaces/IBundleTriggerSettings.h"
-#include "persistence/remote_config/interfaces/ILimitedTimeOfferSettings.h"
+#include "persistence/remote_config/interfaces/store/IBundleGeneralSettings.h"
+#include "persistence/remote_config/interfaces/store/IBundleTriggerSettings.h"
+#include "persistence/remote_config/interfaces/store/ILimitedTimeOfferSettings.h"
 
 /// What puts a bundle offer forward; only `StageCompletion` ever does.
 enum class TriggerType : std::int32_t {

@@ -7,8 +7,8 @@
 
 #include "foundation/json/JsonRecord.h"
 #include "foundation/numbers/Number.h"
-#include "persistence/remote_config/interfaces/IQuestMapCollectionSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
+#include "persistence/remote_config/interfaces/progress/IQuestMapCollectionSettings.h"
 #include "persistence/remote_config/records/GenericRewardSettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IRandomCurrencyRewardSettings.h"
-#include "persistence/remote_config/interfaces/IRandomRewardGeneralSettings.h"
+#include "persistence/remote_config/interfaces/ads/IRandomCurrencyRewardSettings.h"
+#include "persistence/remote_config/interfaces/ads/IRandomRewardGeneralSettings.h"
 
 /// The kind of the saga map's random gift.
 enum class RandomRewardType : std::int32_t { None = -1, SoftCurrency = 0, HardCurrency = 1, Energy = 2 };

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IRestaurantSettings.h"
+#include "persistence/remote_config/interfaces/stages/IRestaurantSettings.h"
 
 /// One restaurant: a stretch of the stage path that begins at its starting stage.
 class RestaurantSettings : public IRestaurantSettings {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IGeneralSettings.h"
-#include "persistence/remote_config/interfaces/IStageConstraintSettings.h"
-#include "persistence/remote_config/interfaces/IStageGoalSettings.h"
-#include "persistence/remote_config/interfaces/IStageSettings.h"
-#include "persistence/remote_config/interfaces/ITableStageSettings.h"
+#include "persistence/remote_config/interfaces/stages/IGeneralSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageConstraintSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageGoalSettings.h"
+#include "persistence/remote_config/interfaces/stages/IStageSettings.h"
+#include "persistence/remote_config/interfaces/stages/ITableStageSettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// What a stage's goal counts.

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "foundation/json/JsonRecord.h"
-#include "persistence/remote_config/interfaces/IGroupSpawnEntrySettings.h"
-#include "persistence/remote_config/interfaces/IMapWaveSettings.h"
 #include "persistence/remote_config/interfaces/IRemoteConfigurable.h"
-#include "persistence/remote_config/interfaces/IWaveEntrySettings.h"
-#include "persistence/remote_config/interfaces/IWavePoolEntrySettings.h"
+#include "persistence/remote_config/interfaces/stages/IGroupSpawnEntrySettings.h"
+#include "persistence/remote_config/interfaces/stages/IMapWaveSettings.h"
+#include "persistence/remote_config/interfaces/stages/IWaveEntrySettings.h"
+#include "persistence/remote_config/interfaces/stages/IWavePoolEntrySettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 /// One customer group of a wave, in spawn order.

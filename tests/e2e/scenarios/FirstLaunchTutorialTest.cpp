@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "floor/ICustomerManagerModel.h"
 #include "floor/ICustomerSpawnerModel.h"
-#include "persistence/remote_config/interfaces/IGeneralBalanceSettings.h"
+#include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 #include "service/IPlayerHelperManagerModel.h"
 #include "service/IStageManagerUIView.h"
 #include "service/ITrashModel.h"
