@@ -37,6 +37,9 @@ ORDERS = {
     "common": ["constants", "journal", "time", "connection", "version", "analytics", "context", "options", "audio",
                "camera", "shell"],
     "app": ["shell", "map", "context", "session", "startup", "main"],
+    "economy/quests": ["trackers", "model", "top_bar", "screen"],
+    "ui/kit": ["sorting_order", "input", "session", "localization", "layout", "particles", "effects", "fill_bars", "."],
+    "persistence/remote_config/interfaces": [".", "restaurant", "stages", "progress", "ads", "store"],
 }
 # Stand-ins implement the game's interfaces; only the composition code that builds them names them.
 STANDIN_USERS = {
