@@ -4,6 +4,7 @@
 
 #include "economy/quests/top_bar/IQuestEntryTopBarUIView.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {

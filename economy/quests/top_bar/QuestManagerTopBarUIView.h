@@ -5,6 +5,7 @@
 #include "economy/quests/top_bar/IQuestManagerTopBarUIView.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
 
