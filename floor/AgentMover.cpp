@@ -33,16 +33,6 @@ AgentMover::~AgentMover() {
     Dispose();
 }
 
-void AgentMover::SetPosition(Engine::Vector3 value) {
-    position = value;
-    onPositionChange.Invoke(value);
-}
-
-void AgentMover::SetRotation(Engine::Quaternion value) {
-    rotation = value;
-    onRotationChange.Invoke(value);
-}
-
 void AgentMover::SetMoveSpeedMultiplier(float value) {
     moveSpeedMultiplier = value;
     onMoveSpeedMultiplierChange.Invoke(value);
@@ -89,7 +79,7 @@ void AgentMover::SetPath(const AgentPath& path, std::function<void()> callback) 
         callback ? Engine::MakePooledShared<std::function<void()>>(std::move(callback)) : nullptr;
     pathStatus = path.Status;
     if (path.Length < 1) {
-        targetWaypoint = position;
+        targetWaypoint = Position();
     } else {
         targetWaypoint = path[0];
         currentPathIndex = 1;
@@ -104,9 +94,9 @@ void AgentMover::Move() {
         onPauseEnd.Invoke();
     }
     while (true) {
-        if ((position - targetWaypoint).SqrMagnitude() >= REACHED_DISTANCE * REACHED_DISTANCE) {
-            previousPosition = position;
-            SetPosition(StepToward(position, targetWaypoint,
+        if ((Position() - targetWaypoint).SqrMagnitude() >= REACHED_DISTANCE * REACHED_DISTANCE) {
+            previousPosition = Position();
+            SetPosition(StepToward(Position(), targetWaypoint,
                                    baseMoveSpeed * moveSpeedMultiplier * timeProvider.DeltaTime()));
             TurnTowardMotion();
             return;
@@ -127,11 +117,11 @@ void AgentMover::Move() {
 }
 
 void AgentMover::TurnTowardMotion() {
-    Engine::Vector3 direction = position - previousPosition;
+    Engine::Vector3 direction = Position() - previousPosition;
     direction.y = 0;
     if (direction == Engine::Vector3::Zero())
         return;
-    SetRotation(Engine::Quaternion::Lerp(rotation, Engine::Quaternion::LookRotation(direction),
+    SetRotation(Engine::Quaternion::Lerp(Rotation(), Engine::Quaternion::LookRotation(direction),
                                          Engine::Time::deltaTime() * baseRotationSpeed));
 }
 
@@ -142,7 +132,7 @@ void AgentMover::ClearPath() {
 }
 
 void AgentMover::SmoothRotate(Engine::Quaternion targetRotation, std::function<void()> callback) {
-    if (!Engine::Quaternion::SameRotation(rotation, targetRotation)) {
+    if (!Engine::Quaternion::SameRotation(Rotation(), targetRotation)) {
         smoothRotateRoutine.Start(SmoothRotateRoutine(targetRotation, std::move(callback)));
     } else if (callback) {
         callback();
@@ -157,7 +147,7 @@ float AgentMover::TurnStep() const {
 
 Engine::Routine AgentMover::SmoothRotateRoutine(Engine::Quaternion targetRotation,
                                                 std::function<void()> callback) {
-    const Engine::Quaternion start = rotation;
+    const Engine::Quaternion start = Rotation();
     float t = 0;
     while (true) {
         t += TurnStep();

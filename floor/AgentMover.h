@@ -5,6 +5,7 @@
 
 #include "floor/IAgentMover.h"
 #include "floor/IAgentMoverUpdater.h"
+#include "foundation/core/ObservablePose.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
@@ -23,16 +24,16 @@ public:
     AgentMover(const AgentMover&) = delete;
     AgentMover& operator=(const AgentMover&) = delete;
 
-    Engine::Event<Engine::Vector3>& OnPositionChange() override { return onPositionChange; }
-    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return onRotationChange; }
+    Engine::Event<Engine::Vector3>& OnPositionChange() override { return pose.OnPositionChange(); }
+    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return pose.OnRotationChange(); }
     Engine::Event<>& OnPauseEnd() override { return onPauseEnd; }
     Engine::Event<float>& OnMoveSpeedMultiplierChange() override { return onMoveSpeedMultiplierChange; }
 
     NavPathStatus PathStatus() const override { return pathStatus; }
-    Engine::Vector3 Position() const override { return position; }
-    void SetPosition(Engine::Vector3 value) override;
-    Engine::Quaternion Rotation() const override { return rotation; }
-    void SetRotation(Engine::Quaternion value) override;
+    Engine::Vector3 Position() const override { return pose.Position(); }
+    void SetPosition(Engine::Vector3 value) override { pose.SetPosition(value); }
+    Engine::Quaternion Rotation() const override { return pose.Rotation(); }
+    void SetRotation(Engine::Quaternion value) override { pose.SetRotation(value); }
     float MoveSpeed() const override { return baseMoveSpeed; }
     float RotationSpeed() const override { return baseRotationSpeed; }
     float MoveSpeedMultiplier() const override { return moveSpeedMultiplier; }
@@ -61,8 +62,6 @@ private:
     // duration to spread over, so the turn completes at once.
     float TurnStep() const;
 
-    Engine::Event<Engine::Vector3> onPositionChange;
-    Engine::Event<Engine::Quaternion> onRotationChange;
     Engine::Event<> onPauseEnd;
     Engine::Event<float> onMoveSpeedMultiplierChange;
     IAgentMoverUpdater& agentMoverUpdater;
@@ -71,8 +70,7 @@ private:
     float baseRotationSpeed;
     UniqueCoroutine smoothRotateRoutine;
     Engine::Vector3 previousPosition;
-    Engine::Vector3 position;
-    Engine::Quaternion rotation = Engine::Quaternion::Identity();
+    ObservablePose pose;
     AgentPath activePath;
     int currentPathIndex = 0;
     // Shared, so a call copies a handle that keeps the callback alive while it may replace itself.

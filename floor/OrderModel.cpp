@@ -26,16 +26,6 @@ OrderModel::~OrderModel() {
     Dispose();
 }
 
-void OrderModel::SetPosition(Engine::Vector3 value) {
-    position = value;
-    positionChange.Invoke(value);
-}
-
-void OrderModel::SetRotation(Engine::Quaternion value) {
-    rotation = value;
-    rotationChange.Invoke(value);
-}
-
 void OrderModel::SetInteractable(bool value) {
     interactable = value;
     interactableChange.Invoke(value);
@@ -112,12 +102,12 @@ void OrderModel::StartProcessing() {
 }
 
 void OrderModel::MoveTo(Engine::Vector3 to, float duration) {
-    moveRoutine.Start(Move(to, rotation, duration));
+    moveRoutine.Start(Move(to, pose.Rotation(), duration));
     moveStarted.Invoke(*this);
 }
 
 Engine::Routine OrderModel::Move(Engine::Vector3 to, Engine::Quaternion startRotation, float duration) {
-    const Engine::Vector3 from = position;
+    const Engine::Vector3 from = pose.Position();
     SetRotation(startRotation);
     float t = 0;
     while (t < 1) {
@@ -160,11 +150,11 @@ void OrderModel::Collect() {
 }
 
 Engine::Vector3 OrderModel::GetWaiterPosition() const {
-    return position + (isAppliance ? Engine::Vector3{2, 0, 0} : Engine::Vector3{0, 0, 3});
+    return pose.Position() + (isAppliance ? Engine::Vector3{2, 0, 0} : Engine::Vector3{0, 0, 3});
 }
 
 Engine::Vector3 OrderModel::GetTagPosition() const {
-    return position + Engine::Vector3{0, 3, 0};
+    return pose.Position() + Engine::Vector3{0, 3, 0};
 }
 
 void OrderModel::Dispose() {

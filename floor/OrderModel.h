@@ -1,6 +1,7 @@
 #pragma once
 
 #include "floor/IOrderModel.h"
+#include "foundation/core/ObservablePose.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
@@ -23,10 +24,10 @@ public:
     bool Ready() const override { return state == OrderState::Ready; }
     int Reward() const override { return product.Reward(); }
     IOrderProductModel& Product() const override { return product; }
-    Engine::Vector3 Position() const override { return position; }
-    void SetPosition(Engine::Vector3 value) override;
-    Engine::Quaternion Rotation() const override { return rotation; }
-    void SetRotation(Engine::Quaternion value) override;
+    Engine::Vector3 Position() const override { return pose.Position(); }
+    void SetPosition(Engine::Vector3 value) override { pose.SetPosition(value); }
+    Engine::Quaternion Rotation() const override { return pose.Rotation(); }
+    void SetRotation(Engine::Quaternion value) override { pose.SetRotation(value); }
     bool Interactable() const override { return interactable; }
     void SetInteractable(bool value) override;
     bool IsAppliance() const override { return isAppliance; }
@@ -41,8 +42,8 @@ public:
     Engine::Event<IOrderModel&>& OnBurned() override { return burned; }
     Engine::Event<>& OnCompleted() override { return completed; }
     Engine::Event<bool>& OnSelectionChange() override { return selectionChange; }
-    Engine::Event<Engine::Vector3>& OnPositionChange() override { return positionChange; }
-    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return rotationChange; }
+    Engine::Event<Engine::Vector3>& OnPositionChange() override { return pose.OnPositionChange(); }
+    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return pose.OnRotationChange(); }
     Engine::Event<IOrderModel&>& OnMoveComplete() override { return moveComplete; }
     Engine::Event<IOrderModel&>& OnMoveStarted() override { return moveStarted; }
     Engine::Event<bool>& OnInteractableChange() override { return interactableChange; }
@@ -89,8 +90,6 @@ private:
     Engine::Event<IOrderModel&> burned;
     Engine::Event<> completed;
     Engine::Event<bool> selectionChange;
-    Engine::Event<Engine::Vector3> positionChange;
-    Engine::Event<Engine::Quaternion> rotationChange;
     Engine::Event<IOrderModel&> moveComplete;
     Engine::Event<IOrderModel&> moveStarted;
     Engine::Event<bool> interactableChange;
@@ -102,8 +101,7 @@ private:
     Engine::Event<> collected;
     Engine::Event<> processingEnded;
 
-    Engine::Vector3 position = Engine::Vector3::Zero();
-    Engine::Quaternion rotation = Engine::Quaternion::Identity();
+    ObservablePose pose;
     bool interactable = false;
     OrderState state = OrderState::NotProcessing;
     IOrderProductModel& product;

@@ -14,16 +14,6 @@ OrderTicketModel::~OrderTicketModel() {
     Dispose();
 }
 
-void OrderTicketModel::SetPosition(Engine::Vector3 value) {
-    position = value;
-    positionChange.Invoke(value);
-}
-
-void OrderTicketModel::SetRotation(Engine::Quaternion value) {
-    rotation = value;
-    rotationChange.Invoke(value);
-}
-
 void OrderTicketModel::MoveToOrderQueue(Engine::Vector3 from, Engine::Vector3 to, Engine::Quaternion rot,
                                         float duration) {
     moveRoutine.Start(Move(from, to, rot, duration, &enqueued));
@@ -35,7 +25,7 @@ void OrderTicketModel::MoveToWorkstation(Engine::Vector3 from, Engine::Vector3 t
 }
 
 void OrderTicketModel::Reposition(Engine::Vector3 to, float duration) {
-    moveRoutine.Start(Move(position, to, rotation, duration, nullptr));
+    moveRoutine.Start(Move(pose.Position(), to, pose.Rotation(), duration, nullptr));
 }
 
 Engine::Routine OrderTicketModel::Move(Engine::Vector3 from, Engine::Vector3 to,

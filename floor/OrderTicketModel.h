@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "floor/IOrderTicketModel.h"
+#include "foundation/core/ObservablePose.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
@@ -15,13 +16,13 @@ public:
     OrderTicketModel(const OrderTicketModel&) = delete;
     OrderTicketModel& operator=(const OrderTicketModel&) = delete;
 
-    Engine::Vector3 Position() const override { return position; }
-    void SetPosition(Engine::Vector3 value) override;
-    Engine::Quaternion Rotation() const override { return rotation; }
-    void SetRotation(Engine::Quaternion value) override;
+    Engine::Vector3 Position() const override { return pose.Position(); }
+    void SetPosition(Engine::Vector3 value) override { pose.SetPosition(value); }
+    Engine::Quaternion Rotation() const override { return pose.Rotation(); }
+    void SetRotation(Engine::Quaternion value) override { pose.SetRotation(value); }
     IOrderModel& RegisteredOrder() const override { return registeredOrder; }
-    Engine::Event<Engine::Vector3>& OnPositionChange() override { return positionChange; }
-    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return rotationChange; }
+    Engine::Event<Engine::Vector3>& OnPositionChange() override { return pose.OnPositionChange(); }
+    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return pose.OnRotationChange(); }
     Engine::Event<IOrderTicketModel&>& OnOrderTicketEnqueued() override { return enqueued; }
     Engine::Event<IOrderTicketModel&>& OnOrderTicketAssigned() override { return assigned; }
     void MoveToOrderQueue(Engine::Vector3 from, Engine::Vector3 to, Engine::Quaternion rotation,
@@ -36,12 +37,9 @@ private:
     Engine::Routine Move(Engine::Vector3 from, Engine::Vector3 to, Engine::Quaternion startRotation,
                          float duration, Engine::Event<IOrderTicketModel&>* arrival);
 
-    Engine::Event<Engine::Vector3> positionChange;
-    Engine::Event<Engine::Quaternion> rotationChange;
     Engine::Event<IOrderTicketModel&> enqueued;
     Engine::Event<IOrderTicketModel&> assigned;
-    Engine::Vector3 position;
-    Engine::Quaternion rotation = Engine::Quaternion::Identity();
+    ObservablePose pose;
     Quorvane::ITimeProvider& timeProvider;
     UniqueCoroutine moveRoutine;
     IOrderModel& registeredOrder;

@@ -21,6 +21,7 @@
 #include "floor/ICustomerModelFactory.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "floor/OrderProductModel.h"
+#include "foundation/core/ObservablePose.h"
 #include "foundation/json/Json.h"
 #include "foundation/providers/IRandomProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
@@ -229,21 +230,15 @@ private:
 /// A mover that walks only when told: Arrive() ends the path it was given; turns are instant.
 class TestMover final : public IAgentMover {
 public:
-    Engine::Event<Engine::Vector3>& OnPositionChange() override { return positionChange; }
-    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return rotationChange; }
+    Engine::Event<Engine::Vector3>& OnPositionChange() override { return pose.OnPositionChange(); }
+    Engine::Event<Engine::Quaternion>& OnRotationChange() override { return pose.OnRotationChange(); }
     Engine::Event<>& OnPauseEnd() override { return pauseEnd; }
     Engine::Event<float>& OnMoveSpeedMultiplierChange() override { return multiplierChange; }
     NavPathStatus PathStatus() const override { return lastPath.Status; }
-    Engine::Vector3 Position() const override { return position; }
-    void SetPosition(Engine::Vector3 value) override {
-        position = value;
-        positionChange.Invoke(value);
-    }
-    Engine::Quaternion Rotation() const override { return rotation; }
-    void SetRotation(Engine::Quaternion value) override {
-        rotation = value;
-        rotationChange.Invoke(value);
-    }
+    Engine::Vector3 Position() const override { return pose.Position(); }
+    void SetPosition(Engine::Vector3 value) override { pose.SetPosition(value); }
+    Engine::Quaternion Rotation() const override { return pose.Rotation(); }
+    void SetRotation(Engine::Quaternion value) override { pose.SetRotation(value); }
     float MoveSpeed() const override { return 6; }
     float RotationSpeed() const override { return 4; }
     float MoveSpeedMultiplier() const override { return 1; }
@@ -284,12 +279,9 @@ public:
     std::vector<Engine::Vector3> corners;
 
 private:
-    Engine::Vector3 position;
-    Engine::Quaternion rotation = Engine::Quaternion::Identity();
+    ObservablePose pose;
     bool enabled = false;
     std::function<void()> arrival;
-    Engine::Event<Engine::Vector3> positionChange;
-    Engine::Event<Engine::Quaternion> rotationChange;
     Engine::Event<> pauseEnd;
     Engine::Event<float> multiplierChange;
 };
