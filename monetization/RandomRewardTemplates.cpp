@@ -19,17 +19,10 @@ using Engine::Transform;
 using Engine::Vector2;
 
 const Engine::Color kGiftDim{0, 0, 0, 0.6f};
-const Engine::Color kGiftInk{0.15f, 0.12f, 0.1f, 1};
-
-GameObject* GiftCentred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
-}
+using ViewBuilder::Centred;
 
 Engine::Text* GiftText(GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(kGiftInk);
-    text->SetRaycastTarget(false);
+    Engine::Text* text = ViewBuilder::AddText(go, "", fontSize);
     text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     return text;
 }
@@ -44,11 +37,11 @@ TextLocalizer* GiftTerm(GameObject* go, const std::string& term, float fontSize)
 ButtonBehaviourUI* GiftButton(const std::string& name, Transform* parent, Vector2 offset,
                               const std::string& sprite, const std::string& term, TextLocalizer** label) {
     constexpr Vector2 size{190, 70};
-    GameObject* go = GiftCentred(name, parent, offset, size);
+    GameObject* go = Centred(name, parent, offset, size);
     ViewBuilder::AddImage(go, sprite);
     auto* button = go->AddComponent<ButtonBehaviourUI>();
     TextLocalizer* localizer =
-        GiftTerm(GiftCentred("Label", go->GetTransform(), {0, 0}, {size.x - 20, 30}), term, 24);
+        GiftTerm(Centred("Label", go->GetTransform(), {0, 0}, {size.x - 20, 30}), term, 24);
     if (label != nullptr)
         *label = localizer;
     return button;
@@ -61,21 +54,21 @@ RandomRewardView* RandomRewardTemplates::Build(Engine::Transform* parent) {
     // Components wake when the popup first opens.
     root->SetActive(false);
     ViewBuilder::AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kGiftDim);
-    GameObject* panel = GiftCentred("Panel", root->GetTransform(), {0, 0}, {440, 420});
+    GameObject* panel = Centred("Panel", root->GetTransform(), {0, 0}, {440, 420});
     ViewBuilder::AddImage(panel, "RandomRewardPanel");
     Transform* inside = panel->GetTransform();
-    GiftTerm(GiftCentred("Title", inside, {0, 160}, {400, 50}), "Main/random_reward_title", 32);
+    GiftTerm(Centred("Title", inside, {0, 160}, {400, 50}), "Main/random_reward_title", 32);
     RandomRewardView::Parts parts;
     parts.softCurrencyImage =
-        ViewBuilder::AddImage(GiftCentred("SoftCurrency", inside, {0, 70}, {110, 110}), "Soft0");
+        ViewBuilder::AddImage(Centred("SoftCurrency", inside, {0, 70}, {110, 110}), "Soft0");
     parts.hardCurrencyImage =
-        ViewBuilder::AddImage(GiftCentred("HardCurrency", inside, {0, 70}, {110, 110}), "Hard");
+        ViewBuilder::AddImage(Centred("HardCurrency", inside, {0, 70}, {110, 110}), "Hard");
     parts.energyCurrencyImage =
-        ViewBuilder::AddImage(GiftCentred("Energy", inside, {0, 70}, {110, 110}), "Energy");
+        ViewBuilder::AddImage(Centred("Energy", inside, {0, 70}, {110, 110}), "Energy");
     for (Engine::Image* image : {parts.softCurrencyImage, parts.hardCurrencyImage, parts.energyCurrencyImage})
         image->SetRaycastTarget(false);
-    parts.amount = GiftText(GiftCentred("Amount", inside, {0, -10}, {300, 44}), 36);
-    GiftTerm(GiftCentred("Description", inside, {0, -55}, {400, 36}), "Main/random_reward_description", 22);
+    parts.amount = GiftText(Centred("Amount", inside, {0, -10}, {300, 44}), 36);
+    GiftTerm(Centred("Description", inside, {0, -55}, {400, 36}), "Main/random_reward_description", 22);
     TextLocalizer* adLabel = nullptr;
     ButtonBehaviourUI* adButton = GiftButton("AdButton", inside, {100, -140}, "StageButtonBlue",
                                              BaseAdModel::ORIGINAL_BUTTON_TERM, &adLabel);

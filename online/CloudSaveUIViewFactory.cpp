@@ -16,18 +16,10 @@ using Engine::Transform;
 using Engine::Vector2;
 
 const Engine::Color kCloudSaveDim{0, 0, 0, 0.6f};
-const Engine::Color kCloudSaveInk{0.15f, 0.12f, 0.1f, 1};
-
-GameObject* CloudSaveCentred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
-}
+using ViewBuilder::Centred;
 
 Engine::Text* CloudSaveText(GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(kCloudSaveInk);
-    text->SetRaycastTarget(false);
-    return text;
+    return ViewBuilder::AddText(go, "", fontSize);
 }
 
 void CloudSaveTerm(GameObject* go, const std::string& term, float fontSize) {
@@ -37,29 +29,29 @@ void CloudSaveTerm(GameObject* go, const std::string& term, float fontSize) {
 
 ButtonBehaviourUI* CloudSaveButton(const std::string& name, Transform* parent, Vector2 offset, Vector2 size,
                                    const std::string& term) {
-    GameObject* go = CloudSaveCentred(name, parent, offset, size);
+    GameObject* go = Centred(name, parent, offset, size);
     ViewBuilder::AddImage(go, "Button");
     auto* button = go->AddComponent<ButtonBehaviourUI>();
-    CloudSaveTerm(CloudSaveCentred("Label", go->GetTransform(), {0, 0}, {size.x - 30, 26}), term, 24);
+    CloudSaveTerm(Centred("Label", go->GetTransform(), {0, 0}, {size.x - 30, 26}), term, 24);
     return button;
 }
 
 /// A card: its title, date, time, coin and star texts, and the button that chooses it.
 CloudSaveInfoUIView* BuildCard(const std::string& name, Transform* parent, Vector2 offset,
                                const std::string& title) {
-    GameObject* card = CloudSaveCentred(name, parent, offset, {240, 300});
+    GameObject* card = Centred(name, parent, offset, {240, 300});
     ViewBuilder::AddImage(card, "Panel");
     Transform* inside = card->GetTransform();
-    CloudSaveTerm(CloudSaveCentred("Title", inside, {0, 115}, {220, 40}), title, 28);
-    Engine::Text* date = CloudSaveText(CloudSaveCentred("Date", inside, {0, 65}, {220, 30}), 22);
-    Engine::Text* time = CloudSaveText(CloudSaveCentred("Time", inside, {0, 35}, {220, 30}), 22);
+    CloudSaveTerm(Centred("Title", inside, {0, 115}, {220, 40}), title, 28);
+    Engine::Text* date = CloudSaveText(Centred("Date", inside, {0, 65}, {220, 30}), 22);
+    Engine::Text* time = CloudSaveText(Centred("Time", inside, {0, 35}, {220, 30}), 22);
     // Each figure follows the icon that says what it counts: the coins of the save, its stars.
-    ViewBuilder::AddImage(CloudSaveCentred("CurrencyIcon", inside, {-70, -5}, {30, 30}), "Coin")
+    ViewBuilder::AddImage(Centred("CurrencyIcon", inside, {-70, -5}, {30, 30}), "Coin")
         ->SetRaycastTarget(false);
-    ViewBuilder::AddImage(CloudSaveCentred("StarsIcon", inside, {-70, -40}, {30, 30}), "Star")
+    ViewBuilder::AddImage(Centred("StarsIcon", inside, {-70, -40}, {30, 30}), "Star")
         ->SetRaycastTarget(false);
-    Engine::Text* currency = CloudSaveText(CloudSaveCentred("Currency", inside, {20, -5}, {140, 30}), 24);
-    Engine::Text* stars = CloudSaveText(CloudSaveCentred("Stars", inside, {20, -40}, {140, 30}), 24);
+    Engine::Text* currency = CloudSaveText(Centred("Currency", inside, {20, -5}, {140, 30}), 24);
+    Engine::Text* stars = CloudSaveText(Centred("Stars", inside, {20, -40}, {140, 30}), 24);
     ButtonBehaviourUI* button =
         CloudSaveButton("Button", inside, {0, -105}, {180, 60}, CloudSaveUIViewFactory::CONFIRM_TERM);
     auto* view = card->AddComponent<CloudSaveInfoUIView>();
@@ -74,9 +66,9 @@ CloudSaveUIView* CloudSaveUIViewFactory::Create(Engine::Transform* parent) {
     root->SetActive(false);
     ViewBuilder::AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kCloudSaveDim);
     // Narrower than the 540-wide screen, so neither the title nor a card is cut at its edges.
-    GameObject* panel = CloudSaveCentred("Panel", root->GetTransform(), {0, 0}, {520, 420});
+    GameObject* panel = Centred("Panel", root->GetTransform(), {0, 0}, {520, 420});
     ViewBuilder::AddImage(panel, "Panel");
-    CloudSaveTerm(CloudSaveCentred("Title", panel->GetTransform(), {0, 175}, {480, 44}), TITLE_TERM, 30);
+    CloudSaveTerm(Centred("Title", panel->GetTransform(), {0, 175}, {480, 44}), TITLE_TERM, 30);
     CloudSaveInfoUIView* cloud =
         BuildCard("CloudSaveInfo", panel->GetTransform(), {-125, -25}, CLOUD_TITLE_TERM);
     CloudSaveInfoUIView* local =
@@ -91,10 +83,10 @@ CloudSaveConfirmationUIView* CloudSaveUIViewFactory::CreateConfirmation(Engine::
     GameObject* root = ViewBuilder::Stretched("CloudSaveConfirmationUIView", parent);
     root->SetActive(false);
     ViewBuilder::AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kCloudSaveDim);
-    GameObject* panel = CloudSaveCentred("Panel", root->GetTransform(), {0, 0}, {460, 300});
+    GameObject* panel = Centred("Panel", root->GetTransform(), {0, 0}, {460, 300});
     ViewBuilder::AddImage(panel, "Panel");
     Engine::Text* description =
-        CloudSaveText(CloudSaveCentred("Description", panel->GetTransform(), {0, 45}, {420, 130}), 24);
+        CloudSaveText(Centred("Description", panel->GetTransform(), {0, 45}, {420, 130}), 24);
     ButtonBehaviourUI* cancel =
         CloudSaveButton("CancelButton", panel->GetTransform(), {-105, -95}, {180, 70}, CANCEL_TERM);
     ButtonBehaviourUI* confirm =

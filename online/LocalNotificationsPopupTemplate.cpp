@@ -17,17 +17,10 @@ using Engine::Transform;
 using Engine::Vector2;
 
 const Engine::Color kDim{0, 0, 0, 0.6f};
-const Engine::Color kInk{0.15f, 0.12f, 0.1f, 1};
-
-GameObject* Centred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
-}
+using ViewBuilder::Centred;
 
 void AddTerm(GameObject* go, const std::string& term, float fontSize) {
-    auto* text = go->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(kInk);
-    text->SetRaycastTarget(false);
+    ViewBuilder::AddText(go, "", fontSize);
     go->AddComponent<TextLocalizer>()->SetTerm(term);
 }
 

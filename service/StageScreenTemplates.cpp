@@ -39,22 +39,16 @@ using Engine::Transform;
 using Engine::Vector2;
 
 const Engine::Color kStageDim{0, 0, 0, 0.6f};
-const Engine::Color kStageInk{0.15f, 0.12f, 0.1f, 1};
 const Engine::Color kStageClear{1, 1, 1, 0};
 constexpr const char* kGreenFace = "StageButtonGreen";
 constexpr const char* kBlueFace = "StageButtonBlue";
 // The most goals a stage of the stage data has: the pre-stage popup carries one star set per count.
 constexpr int kMaxGoalSets = 5;
 
-GameObject* StageCentred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
-}
+using ViewBuilder::Centred;
 
 Engine::Text* StageLabel(GameObject* go, float fontSize) {
-    auto* text = go->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(kStageInk);
-    text->SetRaycastTarget(false);
+    Engine::Text* text = ViewBuilder::AddText(go, "", fontSize);
     text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     return text;
 }
@@ -72,11 +66,11 @@ Engine::Text* StageTerm(GameObject* go, const std::string& term, float fontSize,
 ButtonBehaviourUI* StageButton(const std::string& name, Transform* parent, Vector2 offset, Vector2 size,
                                const std::string& sprite, const std::string& term,
                                LocalizationParamsManager** params = nullptr) {
-    GameObject* go = StageCentred(name, parent, offset, size);
+    GameObject* go = Centred(name, parent, offset, size);
     ViewBuilder::AddImage(go, sprite);
     auto* button = go->AddComponent<ButtonBehaviourUI>();
     if (!term.empty())
-        StageTerm(StageCentred("Label", go->GetTransform(), {0, 0}, {size.x - 20, 30}), term, 26, params);
+        StageTerm(Centred("Label", go->GetTransform(), {0, 0}, {size.x - 20, 30}), term, 26, params);
     return button;
 }
 
@@ -90,7 +84,7 @@ void OfferButton(AbstractRewardedAdView& view, Transform* parent, Vector2 offset
 
 // An offer's description line, over its button.
 TextLocalizer* OfferDescription(Transform* parent, const std::string& term) {
-    GameObject* go = StageCentred("Description", parent, {0, 44}, {400, 26});
+    GameObject* go = Centred("Description", parent, {0, 44}, {400, 26});
     StageTerm(go, term, 20);
     return go->GetComponent<TextLocalizer>();
 }
@@ -110,7 +104,7 @@ GoalIconUI* Star(const std::string& name, Transform* parent, Vector2 offset, flo
 
 // The row of stars: one set per goal count, the stars of a set side by side.
 PreStageGoals* BuildPreStageGoals(Transform* parent) {
-    GameObject* row = StageCentred("PreStageGoals", parent, {0, 120}, {360, 80});
+    GameObject* row = Centred("PreStageGoals", parent, {0, 120}, {360, 80});
     auto* rowCanvas = row->AddComponent<Engine::Canvas>();
     std::vector<PreStageGoalsSet*> sets;
     constexpr float kStar = 64;
@@ -138,24 +132,24 @@ GameObject* BuildStageManagerUIView(Transform* parent) {
     root->SetActive(false);
     ViewBuilder::AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kStageDim);
     StageManagerUIView::Parts parts;
-    GameObject* panel = StageCentred("Panel", root->GetTransform(), {0, 0}, {480, 560});
+    GameObject* panel = Centred("Panel", root->GetTransform(), {0, 0}, {480, 560});
     parts.outline = ViewBuilder::AddImage(panel, "Panel");
     Transform* inside = panel->GetTransform();
-    GameObject* header = StageCentred("Header", inside, {0, 240}, {440, 64});
+    GameObject* header = Centred("Header", inside, {0, 240}, {440, 64});
     parts.headerBackground = ViewBuilder::AddImage(header, "StageHeader");
-    GameObject* title = StageCentred("Title", header->GetTransform(), {0, 0}, {400, 40});
+    GameObject* title = Centred("Title", header->GetTransform(), {0, 0}, {400, 40});
     StageTerm(title, "Main/pre_level_title", 34, &parts.stageTitleParamManager);
     title->SetActive(false);
-    GameObject* goalPanel = StageCentred("GoalBackground", inside, {0, 60}, {440, 300});
+    GameObject* goalPanel = Centred("GoalBackground", inside, {0, 60}, {440, 300});
     parts.goalBackground = ViewBuilder::AddImage(goalPanel, "StageGoalPanel");
     parts.preStageGoals = BuildPreStageGoals(inside);
     parts.preStageGoals->SetEnabled(false);
-    parts.stageObjective = StageLabel(StageCentred("Objective", inside, {0, 40}, {420, 40}), 28);
-    parts.stageRestriction = StageLabel(StageCentred("Restriction", inside, {0, -10}, {420, 40}), 26);
+    parts.stageObjective = StageLabel(Centred("Objective", inside, {0, 40}, {420, 40}), 28);
+    parts.stageRestriction = StageLabel(Centred("Restriction", inside, {0, -10}, {420, 40}), 26);
     parts.upgradeButton =
         StageButton("UpgradeButton", inside, {-110, -200}, {190, 80}, kBlueFace, "Main/pre_level_upgrade");
     parts.upgradeButtonBackground = parts.upgradeButton->GetComponent<Engine::Image>();
-    GameObject* highlight = StageCentred("Highlight", parts.upgradeButton->GetTransform(), {0, 0}, {200, 90});
+    GameObject* highlight = Centred("Highlight", parts.upgradeButton->GetTransform(), {0, 0}, {200, 90});
     parts.upgradeButtonHighlight = ViewBuilder::AddImage(highlight, "StageUpgradeHighlight");
     parts.upgradeButtonHighlight->SetRaycastTarget(false);
     parts.upgradeButtonHighlight->SetEnabled(false);
@@ -191,14 +185,14 @@ StageResultStatus BuildStatus(const std::string& name, const char* titleTerm, co
                               Transform* descriptions, const std::vector<GameObject*>& buttons) {
     StageResultStatus status;
     status.mainColor = color;
-    status.title = StageTerm(StageCentred(name + "Title", header, {0, 0}, {400, 44}), titleTerm, 34);
-    GameObject* companion = StageCentred(name + "Companion", companions, {0, 150}, {120, 120});
+    status.title = StageTerm(Centred(name + "Title", header, {0, 0}, {400, 44}), titleTerm, 34);
+    GameObject* companion = Centred(name + "Companion", companions, {0, 150}, {120, 120});
     status.companion = ViewBuilder::AddImage(companion, "StageCompanion" + name);
-    GameObject* glow = StageCentred(name + "Glow", glows, {0, 150}, {200, 200});
+    GameObject* glow = Centred(name + "Glow", glows, {0, 150}, {200, 200});
     status.glow = glow->AddComponent<Engine::Canvas>();
     ViewBuilder::AddImage(glow, "StageResultGlow", color)->SetRaycastTarget(false);
     LocalizationParamsManager* params = nullptr;
-    status.description = StageTerm(StageCentred(name + "Description", descriptions, {0, -70}, {400, 60}),
+    status.description = StageTerm(Centred(name + "Description", descriptions, {0, -70}, {400, 60}),
                                    descriptionTerm, 24, &params);
     status.descriptionParamManager = params;
     for (GameObject* button : buttons)
@@ -217,15 +211,15 @@ StageResultPopup* StageScreenTemplates::BuildResultPopup(Transform* parent) {
     root->SetActive(false);
     ViewBuilder::AddImage(ViewBuilder::Stretched("Dim", root->GetTransform()), "White", kStageDim);
     StageResultPopup::Parts parts;
-    GameObject* panel = StageCentred("Panel", root->GetTransform(), {0, 0}, {460, 600});
+    GameObject* panel = Centred("Panel", root->GetTransform(), {0, 0}, {460, 600});
     ViewBuilder::AddImage(panel, "Panel");
     Transform* inside = panel->GetTransform();
-    GameObject* header = StageCentred("Header", inside, {0, 260}, {440, 64});
+    GameObject* header = Centred("Header", inside, {0, 260}, {440, 64});
     parts.headerImage = ViewBuilder::AddImage(header, "StageHeader");
-    parts.rulerImage = ViewBuilder::AddImage(StageCentred("Ruler", inside, {0, -20}, {400, 6}), "White");
+    parts.rulerImage = ViewBuilder::AddImage(Centred("Ruler", inside, {0, -20}, {400, 6}), "White");
     parts.initialColor = Engine::Color{0.98f, 0.85f, 0.6f, 1};
-    parts.initialCompanion = ViewBuilder::AddImage(
-        StageCentred("InitialCompanion", inside, {0, 150}, {120, 120}), "StageCompanion");
+    parts.initialCompanion =
+        ViewBuilder::AddImage(Centred("InitialCompanion", inside, {0, 150}, {120, 120}), "StageCompanion");
     parts.glows = ViewBuilder::Stretched("Glows", inside);
     parts.stars = ViewBuilder::Stretched("Stars", inside);
     parts.companions = ViewBuilder::Stretched("Companions", inside);
@@ -238,13 +232,13 @@ StageResultPopup* StageScreenTemplates::BuildResultPopup(Transform* parent) {
         StageButton("MapButton", buttons, {-110, -230}, {190, 80}, kGreenFace, "Main/stage_result_map");
     parts.nextButton =
         StageButton("NextButton", buttons, {110, -230}, {190, 80}, kGreenFace, "Main/stage_result_next");
-    GameObject* offers = StageCentred("Offers", buttons, {0, -160}, {400, 56});
+    GameObject* offers = Centred("Offers", buttons, {0, -160}, {400, 56});
     GameObject* doubleReward = ViewBuilder::Stretched("DoubleReward", offers->GetTransform());
     parts.doubleReward = doubleReward->AddComponent<DoubleRewardView>();
     OfferButton(*parts.doubleReward, doubleReward->GetTransform(), {100, 0});
     parts.doubleReward->SetRewardParts(
         OfferDescription(doubleReward->GetTransform(), "Main/reward_increase_double"),
-        StageLabel(StageCentred("Reward", doubleReward->GetTransform(), {-100, 0}, {200, 40}), 24));
+        StageLabel(Centred("Reward", doubleReward->GetTransform(), {-100, 0}, {200, 40}), 24));
     doubleReward->SetActive(false);
     GameObject* clutchAd = ViewBuilder::Stretched("ClutchAd", offers->GetTransform());
     parts.clutchAd = clutchAd->AddComponent<ClutchAdView>();
@@ -293,9 +287,9 @@ StageResultPopup* StageScreenTemplates::BuildResultPopup(Transform* parent) {
 StageTimesUpPopup* StageScreenTemplates::BuildTimesUpPopup(Transform* parent) {
     GameObject* root = ViewBuilder::Stretched("StageTimesUpPopup", parent);
     root->SetActive(false);
-    GameObject* panel = StageCentred("Panel", root->GetTransform(), {0, 0}, {420, 220});
+    GameObject* panel = Centred("Panel", root->GetTransform(), {0, 0}, {420, 220});
     ViewBuilder::AddImage(panel, "Panel");
-    StageTerm(StageCentred("Title", panel->GetTransform(), {0, 0}, {380, 60}), "Main/stage_times_up", 44);
+    StageTerm(Centred("Title", panel->GetTransform(), {0, 0}, {380, 60}), "Main/stage_times_up", 44);
     auto* animation = root->AddComponent<Engine::Animation>();
     animation->AddClip(Clip(StageTimesUpPopup::DISPLAY_CLIP, TIMES_UP_CLIP_LENGTH));
     auto* popup = root->AddComponent<StageTimesUpPopup>();

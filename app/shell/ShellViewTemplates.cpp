@@ -70,10 +70,7 @@ RectTransform* RectOf(GameObject* go) {
 
 Engine::Text* AddLabel(GameObject* go, const std::string& term, float fontSize,
                        Engine::Color color = Engine::Color::Black()) {
-    auto* text = go->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetRaycastTarget(false);
+    Engine::Text* text = ViewBuilder::AddText(go, "", fontSize, color);
     if (!term.empty())
         go->AddComponent<TextLocalizer>()->SetTerm(term);
     return text;

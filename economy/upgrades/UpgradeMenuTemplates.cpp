@@ -32,26 +32,14 @@ using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
 using ViewBuilder::AddImage;
+using ViewBuilder::AddText;
+using ViewBuilder::Centred;
 
-const Engine::Color kInk{0.15f, 0.12f, 0.1f, 1};
 const Engine::Color kDim{0, 0, 0, 0.6f};
 constexpr Vector2 kCardSize{160, 220};
 // Room below a row of cards for the payment buttons that hang under each card.
 constexpr float kFooterRoom = 180;
 constexpr Vector2 kPayButtonSize{150, 44};
-
-GameObject* Centred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
-}
-
-Engine::Text* AddText(GameObject* go, const std::string& text, float fontSize) {
-    auto* label = go->AddComponent<Engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(kInk);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 Engine::Animator* AddEnterClip(GameObject* go) {
     auto* animator = go->AddComponent<Engine::Animator>();

@@ -18,10 +18,7 @@ std::string Translate(const std::string& term) {
 
 Engine::Text* AddText(Engine::GameObject* element, const std::string& term, float fontSize,
                       Engine::Color color) {
-    auto* text = element->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetRaycastTarget(false);
+    Engine::Text* text = ViewBuilder::AddText(element, "", fontSize, color);
     // A line is taller than its font size: the rectangles here hold one line's font height, so the
     // descenders (g, p, y) are drawn below them rather than cut off.
     text->SetOverflow(Engine::TextOverflow::Overflow);

@@ -80,6 +80,21 @@ Engine::GameObject* Sized(const std::string& name, Engine::Transform* parent, En
     return go;
 }
 
+Engine::GameObject* Centred(const std::string& name, Engine::Transform* parent, Engine::Vector2 offset,
+                            Engine::Vector2 size) {
+    return Sized(name, parent, {0.5f, 0.5f}, size, offset);
+}
+
+Engine::Text* AddText(Engine::GameObject* element, const std::string& text, float fontSize,
+                      Engine::Color color) {
+    auto* label = element->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
 Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite, Engine::Color color) {
     auto* image = element->AddComponent<Engine::Image>();
     image->SetSprite(sprite);

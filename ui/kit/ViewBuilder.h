@@ -28,6 +28,9 @@ struct Placement {
     Engine::Vector2 offsetMax{0, 0};
 };
 
+/// The dark brown of the texts on the game's light panels and buttons.
+inline constexpr Engine::Color Ink{0.15f, 0.12f, 0.1f, 1};
+
 /// Fills the parent.
 inline constexpr Placement Stretch{};
 /// A rectangle of the size, centred on the point of the parent given in fractions, moved by `offset`.
@@ -55,6 +58,13 @@ Engine::GameObject* Stretched(const std::string& name, Engine::Transform* parent
 /// An element of a fixed size whose pivot sits `position` away from the anchor point.
 Engine::GameObject* Sized(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                           Engine::Vector2 size, Engine::Vector2 position = {0, 0});
+/// An element of a fixed size whose centre sits `offset` away from its parent's centre.
+Engine::GameObject* Centred(const std::string& name, Engine::Transform* parent, Engine::Vector2 offset,
+                            Engine::Vector2 size);
+/// Adds a text of the size and colour to the element; it is not a raycast target, so a tap on it
+/// reaches the button or panel below.
+Engine::Text* AddText(Engine::GameObject* element, const std::string& text, float fontSize,
+                      Engine::Color color = Ink);
 /// Adds an image of the sprite, tinted `color`, to the element.
 Engine::Image* AddImage(Engine::GameObject* element, const std::string& sprite,
                         Engine::Color color = Engine::Color::White());

@@ -28,26 +28,13 @@ using Engine::Transform;
 using Engine::Vector2;
 
 const Engine::Color kDim{0, 0, 0, 0.6f};
-const Engine::Color kInk{0.15f, 0.12f, 0.1f, 1};
 constexpr Vector2 kPanelSize{440, 320};
 constexpr Vector2 kButtonSize{180, 70};
 
 using ViewBuilder::AddImage;
+using ViewBuilder::AddText;
+using ViewBuilder::Centred;
 using ViewBuilder::Stretched;
-
-// An element of a fixed size, its centre `offset` away from its parent's centre.
-GameObject* Centred(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
-}
-
-Engine::Text* AddText(GameObject* go, const std::string& text, float fontSize) {
-    auto* label = go->AddComponent<Engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(kInk);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 // A popup root: inactive until opened, a dim layer that swallows taps, and a panel with a title and
 // a body. Components are added while the root is inactive, so they wake when the popup first opens.

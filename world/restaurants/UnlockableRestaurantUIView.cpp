@@ -12,18 +12,10 @@ namespace {
 
 constexpr float kEnterLength = 0.25f;
 const Engine::Color kDim{0, 0, 0, 0.6f};
-const Engine::Color kInk{0.15f, 0.12f, 0.1f, 1};
-
-Engine::GameObject* Centred(const std::string& name, Engine::Transform* parent, Engine::Vector2 offset,
-                            Engine::Vector2 size) {
-    return ViewBuilder::Sized(name, parent, {0.5f, 0.5f}, size, offset);
-}
+using ViewBuilder::Centred;
 
 Engine::Text* Label(Engine::GameObject* go, float fontSize, const std::string& term) {
-    auto* text = go->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(kInk);
-    text->SetRaycastTarget(false);
+    Engine::Text* text = ViewBuilder::AddText(go, "", fontSize);
     text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     if (!term.empty())
         go->AddComponent<TextLocalizer>()->SetTerm(term);
