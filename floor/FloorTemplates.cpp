@@ -59,20 +59,6 @@ const char* ColorName(MatchColor color) {
     return "NotDefined";
 }
 
-const char* QualityName(ServiceQuality quality) {
-    switch (quality) {
-        case ServiceQuality::Wonderful:
-            return "Wonderful";
-        case ServiceQuality::Great:
-            return "Great";
-        case ServiceQuality::Good:
-            return "Good";
-        case ServiceQuality::Ok:
-            return "Ok";
-    }
-    return "Ok";
-}
-
 Engine::Transform* Child(const std::string& name, Engine::Transform* parent, Engine::Vector3 position = {}) {
     auto* t = Engine::GameObject::Create(name, parent)->GetTransform();
     t->SetLocalPosition(position);
@@ -208,7 +194,7 @@ Engine::GameObject* BuildTableFurniture(MatchColor color, Engine::Transform* par
 
 // The coins a served group leaves, with their two clips and effects.
 Engine::GameObject* BuildMoneyStack(ServiceQuality quality, Engine::Transform* parent) {
-    auto* go = Engine::GameObject::Create(std::string("MoneyStack") + QualityName(quality), parent);
+    auto* go = Engine::GameObject::Create("MoneyStack" + ToString(quality), parent);
     TableMoneyStack::References refs;
     refs.moneyAnimation = go->AddComponent<Engine::Animation>();
     refs.moneyAnimation->AddClip(Clip(TableMoneyStack::EARN_ANIMATION, 0.6f));
@@ -312,7 +298,7 @@ std::string FloorTemplates::TableTemplate(MatchColor color) {
 }
 
 std::string FloorTemplates::MoneyStackTemplate(ServiceQuality quality) {
-    return std::string("Tables/MoneyStack") + QualityName(quality);
+    return "Tables/MoneyStack" + ToString(quality);
 }
 
 void FloorTemplates::Register() {

@@ -25,6 +25,3 @@ struct ServiceFeedbackProperties {
                                VELMORA_JSON_FIELD(icon), VELMORA_JSON_FIELD(localizationTerm),
                                VELMORA_JSON_FIELD(quality), VELMORA_JSON_FIELD(moneyStack))
 };
-
-/// The grade's name, as error messages show it.
-std::string ToString(ServiceQuality quality);

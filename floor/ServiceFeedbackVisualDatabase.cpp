@@ -2,20 +2,6 @@
 
 #include "foundation/core/Exceptions.h"
 
-std::string ToString(ServiceQuality quality) {
-    switch (quality) {
-        case ServiceQuality::Wonderful:
-            return "Wonderful";
-        case ServiceQuality::Great:
-            return "Great";
-        case ServiceQuality::Good:
-            return "Good";
-        case ServiceQuality::Ok:
-            return "Ok";
-    }
-    return std::to_string(static_cast<int>(quality));
-}
-
 const ServiceFeedbackProperties* ServiceFeedbackVisualDatabase::GetPropertyByQuality(
     ServiceQuality quality) const {
     for (const ServiceFeedbackProperties& property : properties) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 #include "foundation/json/JsonRecord.h"
@@ -11,6 +12,10 @@
 
 /// Grade of a served group, best first.
 enum class ServiceQuality : std::int32_t { Wonderful = 0, Great = 1, Good = 2, Ok = 3 };
+
+/// The grade's name ("Wonderful" … "Ok"), as template names and error messages use it; a value outside
+/// the grades gives its number.
+std::string ToString(ServiceQuality quality);
 
 /// One service grade: the lowest remaining-patience ratio that earns it and the reward factor it pays.
 class ThresholdSettings : public IThresholdSettings {
