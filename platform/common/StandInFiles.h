@@ -9,8 +9,9 @@
 
 namespace Platform {
 
-/// The JSON of a stand-in's script file; none when the file does not exist. A text nested deeper than
-/// the outside-file limit, or one that is not JSON, throws.
+/// The JSON of a stand-in's script file or of a file it keeps its own state in; none when the file
+/// does not exist or cannot be opened. A text nested deeper than the outside-file limit, or one that is
+/// not JSON, throws.
 std::optional<nlohmann::json> ReadScriptFile(const std::filesystem::path& file);
 
 /// A number of a stand-in's file as an int (`IntFrom`) or a 64-bit count (`Int64From`); a fraction is cut.

@@ -1,11 +1,8 @@
 #include "platform/store/ReceiptValidationBackend.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
-#include "engine/core/JsonDepthLimit.h"
+#include "platform/common/StandInFiles.h"
 #include "platform/firebase/FunctionsHost.h"
 #include "platform/store/Receipt.h"
 
@@ -15,15 +12,6 @@ namespace {
 
 nlohmann::json Verdict(int status, const std::string& message) {
     return {{"status", status}, {"content", message}, {"message", message}};
-}
-
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Engine::JsonDepthLimit::Check(text, file.string());
-    return nlohmann::json::parse(text);
 }
 
 }  // namespace
@@ -48,7 +36,7 @@ void ReceiptValidationBackend::ReadConsumed() {
     auto file = dataFolder / "store" / "consumed-orders.json";
     Engine::RemoveStaleTemporaryFiles(file);
     try {
-        if (auto json = ReadJsonFile(file))
+        if (auto json = ReadScriptFile(file))
             consumed = json->at("orders").get<std::set<std::string>>();
     } catch (const std::exception& e) {
         // A damaged list is kept aside; orders passed before then count as new.
@@ -107,7 +95,7 @@ nlohmann::json ReceiptValidationBackend::Check(const nlohmann::json& data) {
     }
     std::optional<nlohmann::json> ledger;
     try {
-        ledger = ReadJsonFile(dataFolder / "store" / "ledger.json");
+        ledger = ReadScriptFile(dataFolder / "store" / "ledger.json");
     } catch (const std::exception&) {
         return Verdict(2, "The store's ledger cannot be read");
     }
