@@ -399,7 +399,7 @@ void CustomerGroupModel::CompleteServeSequence() {
 void CustomerGroupModel::HandleAngryReaction() {
     if (cooldownLockedTime > 0)
         return;
-    analyticsManager.CustomerLeft(state, groupSize);
+    analyticsManager.CustomerLeft(ToString(state), groupSize);
     isAngry = true;
     SetInteractable(false);
     selectedOrders.clear();

@@ -55,20 +55,6 @@ std::string MapName(MapId id) {
     return std::to_string(static_cast<int>(id));
 }
 
-std::string RewardName(RewardType type) {
-    switch (type) {
-        case RewardType::Invalid:
-            return "Invalid";
-        case RewardType::SoftCurrency:
-            return "SoftCurrency";
-        case RewardType::HardCurrency:
-            return "HardCurrency";
-        case RewardType::Energy:
-            return "Energy";
-    }
-    return std::to_string(static_cast<int>(type));
-}
-
 std::string StatusName(DependencyStatus status) {
     switch (status) {
         case DependencyStatus::Available:
@@ -101,20 +87,18 @@ std::string NotificationName(LocalNotificationType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-/// The type of a walked-out group as reported; none for states that are not reported.
-const char* LeftType(CustomerGroupState state) {
-    switch (state) {
-        case CustomerGroupState::Queue:
-            return "line";
-        case CustomerGroupState::OrderAvailable:
-            return "order";
-        case CustomerGroupState::WaitingOrder:
-            return "dish";
-        case CustomerGroupState::Eating:
-            return "eating";
-        default:
-            return nullptr;
-    }
+/// The type of a walked-out group as reported, from the name of its state; none for states that are
+/// not reported.
+const char* LeftType(const std::string& state) {
+    if (state == "Queue")
+        return "line";
+    if (state == "OrderAvailable")
+        return "order";
+    if (state == "WaitingOrder")
+        return "dish";
+    if (state == "Eating")
+        return "eating";
+    return nullptr;
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -450,10 +434,9 @@ void AnalyticsManager::TutorialRestaurantObjectiveStepComplete(int step) {
     Simple("tuto_objectives_" + std::to_string(step), FS, true, true);
 }
 
-void AnalyticsManager::UpgradeComplete(UpgradableEntityType type, int newLevel) {
+void AnalyticsManager::UpgradeComplete(const std::string& name, int newLevel) {
     Safely([&] {
         std::string map = MapName(ActiveMap());
-        std::string name = UpgradableEntityTypeName(type);
         SendEvent("upgrade_complete", {{"map_id", map}, {"type", name}, {"level", newLevel}}, FS);
         DesignEvent("upgrade_complete:" + name);
         SendEvent("upgrade_complete_" + name, {{"map_id", map}, {"level", newLevel}}, F);
@@ -472,13 +455,12 @@ void AnalyticsManager::CustomerPlaced(bool matched, int groupId) {
     Safely([&] { SendEvent("customer_placed", {{"matched", matched}, {"group_id", groupId}}, FS); });
 }
 
-void AnalyticsManager::CustomerLeft(CustomerGroupState state, int groupSize) {
+void AnalyticsManager::CustomerLeft(const std::string& state, int groupSize) {
     Safely([&] {
         std::string map = MapName(ActiveMap());
         const char* type = LeftType(state);
         if (type == nullptr)
-            throw Engine::NotImplementedException("A group leaving in the state " +
-                                                  std::to_string(static_cast<int>(state)) +
+            throw Engine::NotImplementedException("A group leaving in the state " + state +
                                                   " is not reported.");
         SendEvent("customer_left",
                   {{"map_id", map},
@@ -695,10 +677,9 @@ void AnalyticsManager::SendHardCurrencyTransaction(const std::string& source) {
     Simple("transaction_hc_" + source, F, false, true);
 }
 
-void AnalyticsManager::DailyDealBuy(RewardType reward, DealType cost) {
+void AnalyticsManager::DailyDealBuy(const std::string& reward, DealType cost) {
     Safely([&] {
-        SendEvent("daily_deal_buy_" + RewardName(reward), {{"cost_type", static_cast<std::int32_t>(cost)}},
-                  F);
+        SendEvent("daily_deal_buy_" + reward, {{"cost_type", static_cast<std::int32_t>(cost)}}, F);
     });
 }
 

@@ -116,10 +116,10 @@ public:
                       double questClaimDuration, int totalMapQuestsCompleted) override;
     void TutorialUpgradeStepComplete(int step) override;
     void TutorialRestaurantObjectiveStepComplete(int step) override;
-    void UpgradeComplete(UpgradableEntityType type, int newLevel) override;
+    void UpgradeComplete(const std::string& type, int newLevel) override;
     void UpgradeAllRestaurants(int restaurantId) override;
     void CustomerPlaced(bool matched, int groupId) override;
-    void CustomerLeft(CustomerGroupState state, int groupSize) override;
+    void CustomerLeft(const std::string& state, int groupSize) override;
     void DishExpired() override;
     void DishDelivered(int groupId) override;
     void TakeOrder(int groupId) override;
@@ -161,7 +161,7 @@ public:
     void RandomRewardClose(const std::string& offer) override;
     void SendSoftCurrencyTransaction(const std::string& source) override;
     void SendHardCurrencyTransaction(const std::string& source) override;
-    void DailyDealBuy(RewardType reward, DealType cost) override;
+    void DailyDealBuy(const std::string& reward, DealType cost) override;
     void EnjoyGameConfirm() override;
     void EnjoyGameDeny() override;
     void ReviewConfirm() override;

@@ -4,12 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "economy/upgrades/UpgradableEntityType.h"
-#include "floor/CustomerGroupState.h"
 #include "monetization/IAppTrackingTransparencyAnalytics.h"
 #include "monetization/IIAPRemoteAnalytics.h"
 #include "monetization/IRemoteAdsAnalytics.h"
-#include "monetization/RewardType.h"
 #include "online/DependencyStatus.h"
 #include "online/LocalNotificationType.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
@@ -111,14 +108,14 @@ public:
     virtual void TutorialRewardInteractionComplete() = 0;
     virtual void TutorialUpgradeStepComplete(int step) = 0;
     virtual void TutorialRestaurantObjectiveStepComplete(int step) = 0;
-    /// An entity reached a new level.
-    virtual void UpgradeComplete(UpgradableEntityType type, int newLevel) = 0;
+    /// An entity of the kind named `type` ("Worker") reached a new level.
+    virtual void UpgradeComplete(const std::string& type, int newLevel) = 0;
     virtual void UpgradeAllRestaurants(int restaurantId) = 0;
     /// A customer group was seated; `matched` tells whether the colours matched.
     virtual void CustomerPlaced(bool matched, int groupId) = 0;
-    /// An angry group walked out in the given state; states other than the queue, the order, the dish
-    /// and eating send nothing.
-    virtual void CustomerLeft(CustomerGroupState state, int groupSize) = 0;
+    /// An angry group walked out in the state named `state` ("WaitingOrder"); states other than the
+    /// queue, the order, the dish and eating send nothing.
+    virtual void CustomerLeft(const std::string& state, int groupSize) = 0;
     virtual void DishExpired() = 0;
     virtual void DishDelivered(int groupId) = 0;
     virtual void TakeOrder(int groupId) = 0;
@@ -157,7 +154,8 @@ public:
     virtual void RandomRewardClose(const std::string& offer) = 0;
     virtual void SendSoftCurrencyTransaction(const std::string& source) = 0;
     virtual void SendHardCurrencyTransaction(const std::string& source) = 0;
-    virtual void DailyDealBuy(RewardType reward, DealType cost) = 0;
+    /// A daily deal was bought; `reward` names the kind of reward ("Energy").
+    virtual void DailyDealBuy(const std::string& reward, DealType cost) = 0;
     virtual void EnjoyGameConfirm() = 0;
     virtual void EnjoyGameDeny() = 0;
     virtual void ReviewConfirm() = 0;

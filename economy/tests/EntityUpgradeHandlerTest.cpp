@@ -27,9 +27,8 @@ public:
     void SendHardCurrencyTransaction(const std::string& source) override {
         log.push_back("transaction_hc_" + source);
     }
-    void UpgradeComplete(UpgradableEntityType type, int newLevel) override {
-        log.push_back("UpgradeComplete(" + UpgradableEntityTypeName(type) + "," + std::to_string(newLevel) +
-                      ")");
+    void UpgradeComplete(const std::string& type, int newLevel) override {
+        log.push_back("UpgradeComplete(" + type + "," + std::to_string(newLevel) + ")");
     }
 
 private:

@@ -110,5 +110,5 @@ bool EntityUpgradeHandler::Upgrade(UpgradableEntityRewardType payment) {
 void EntityUpgradeHandler::UpgradeLevel() {
     SetLevel(Level() + 1);
     upgrade.Invoke();
-    analyticsManager.UpgradeComplete(type, Level());
+    analyticsManager.UpgradeComplete(UpgradableEntityTypeName(type), Level());
 }

@@ -151,12 +151,9 @@ public:
     void DishDelivered(int groupId) override {
         events.push_back({"dish_delivered", {{"group_id", std::to_string(groupId)}}});
     }
-    void CustomerLeft(CustomerGroupState state, int groupSize) override {
-        static const std::map<CustomerGroupState, std::string> types{
-            {CustomerGroupState::Queue, "line"},
-            {CustomerGroupState::OrderAvailable, "order"},
-            {CustomerGroupState::WaitingOrder, "dish"},
-            {CustomerGroupState::Eating, "eating"}};
+    void CustomerLeft(const std::string& state, int groupSize) override {
+        static const std::map<std::string, std::string> types{
+            {"Queue", "line"}, {"OrderAvailable", "order"}, {"WaitingOrder", "dish"}, {"Eating", "eating"}};
         auto type = types.find(state);
         if (type == types.end())
             return;

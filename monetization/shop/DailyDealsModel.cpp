@@ -141,7 +141,7 @@ void DailyDealsModel::FinishTransaction(IDailyDealsItemModel& product) {
         itemEarnedFeedback.ShowEnergy(energy->Amount());
     }
     product.DecrementStock();
-    analytics.DailyDealBuy(product.RewardType(), product.CostType());
+    analytics.DailyDealBuy(RewardTypeName(product.RewardType()), product.CostType());
     transactionFinished.Invoke();
 }
 

@@ -354,7 +354,7 @@ TEST_F(ShopTest, EachWayOfPayingSpendsItsPriceAndGrantsTheRewardOnce) {
     Deal(1).PurchaseDeal();
     EXPECT_EQ(rewards->energy, 20);
     EXPECT_EQ(itemEarned.shown, (std::vector<std::string>{"energy 15", "energy 5"}));
-    EXPECT_EQ(log, Log{"DailyDealBuy 2 3"});
+    EXPECT_EQ(log, Log{"DailyDealBuy Energy 3"});
     EXPECT_THROW(Deal(1).PurchaseDeal(), Quorvane::InvalidOperationException);
     Deal(1).DecrementStock();
     EXPECT_EQ(Stock(1), 0) << "the stock never goes below 0";

@@ -78,9 +78,8 @@ public:
     void IAPShopOpen() override { log.emplace_back("IAPShopOpen"); }
     void IAPShopClose() override { log.emplace_back("IAPShopClose"); }
     void ConfirmNotEnoughHC() override { log.emplace_back("ConfirmNotEnoughHC"); }
-    void DailyDealBuy(RewardType reward, DealType cost) override {
-        log.push_back("DailyDealBuy " + std::to_string(static_cast<int>(reward)) + " " +
-                      std::to_string(static_cast<int>(cost)));
+    void DailyDealBuy(const std::string& reward, DealType cost) override {
+        log.push_back("DailyDealBuy " + reward + " " + std::to_string(static_cast<int>(cost)));
     }
     Log& log;
 };

@@ -79,10 +79,10 @@ public:
     void TutorialRewardInteractionComplete() override {}
     void TutorialUpgradeStepComplete(int) override {}
     void TutorialRestaurantObjectiveStepComplete(int) override {}
-    void UpgradeComplete(UpgradableEntityType, int) override {}
+    void UpgradeComplete(const std::string&, int) override {}
     void UpgradeAllRestaurants(int) override {}
     void CustomerPlaced(bool, int) override {}
-    void CustomerLeft(CustomerGroupState, int) override {}
+    void CustomerLeft(const std::string&, int) override {}
     void DishExpired() override {}
     void DishDelivered(int) override {}
     void TakeOrder(int) override {}
@@ -120,7 +120,7 @@ public:
     void RandomRewardClose(const std::string&) override {}
     void SendSoftCurrencyTransaction(const std::string&) override {}
     void SendHardCurrencyTransaction(const std::string&) override {}
-    void DailyDealBuy(RewardType, DealType) override {}
+    void DailyDealBuy(const std::string&, DealType) override {}
     void EnjoyGameConfirm() override {}
     void EnjoyGameDeny() override {}
     void ReviewConfirm() override {}

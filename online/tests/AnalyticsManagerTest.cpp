@@ -11,8 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "economy/upgrades/UpgradableEntityType.h"
 #include "engine/testing/TestSupport.h"
+#include "floor/CustomerGroupState.h"
 #include "foundation/json/Json.h"
+#include "monetization/RewardType.h"
 #include "online/Analytics.h"
 #include "online/AnalyticsManager.h"
 #include "online/FacebookManager.h"
@@ -197,7 +200,7 @@ std::vector<CatalogueCase> Catalogue() {
          {},
          false},
         {"UpgradeComplete",
-         [](M& m) { m.UpgradeComplete(UpgradableEntityType::Worker, 4); },
+         [](M& m) { m.UpgradeComplete(UpgradableEntityTypeName(UpgradableEntityType::Worker), 4); },
          {"upgrade_complete", "upgrade_complete_Worker"},
          {"upgrade_complete"},
          {{"map_id", std::string("Restaurant2")}, {"type", std::string("Worker")}, {"level", 4}},
@@ -218,7 +221,7 @@ std::vector<CatalogueCase> Catalogue() {
          {},
          false},
         {"CustomerLeft",
-         [](M& m) { m.CustomerLeft(CustomerGroupState::WaitingOrder, 3); },
+         [](M& m) { m.CustomerLeft(ToString(CustomerGroupState::WaitingOrder), 3); },
          {"customer_left"},
          {"customer_left"},
          {{"map_id", std::string("Restaurant2")},
@@ -228,7 +231,7 @@ std::vector<CatalogueCase> Catalogue() {
          {},
          false},
         {"CustomerLeftDeciding",
-         [](M& m) { m.CustomerLeft(CustomerGroupState::Deciding, 3); },
+         [](M& m) { m.CustomerLeft(ToString(CustomerGroupState::Deciding), 3); },
          {},
          {},
          {},
@@ -357,7 +360,7 @@ std::vector<CatalogueCase> Catalogue() {
          {"transaction_sc_upgrade"},
          false},
         {"DailyDealBuy",
-         [](M& m) { m.DailyDealBuy(RewardType::Energy, DealType::HardCurrency); },
+         [](M& m) { m.DailyDealBuy(RewardTypeName(RewardType::Energy), DealType::HardCurrency); },
          {"daily_deal_buy_Energy"},
          {},
          {{"cost_type", 1}},
@@ -585,7 +588,7 @@ TEST_F(AnalyticsManagerTest, NothingIsSentOrMarkedDuringAMigration) {
 
 TEST_F(AnalyticsManagerTest, AFailingReportIsLoggedAndSendsNothingAfterTheFailingStep) {
     Testing::LogCapture logs;
-    manager->CustomerLeft(CustomerGroupState::Deciding, 2);
+    manager->CustomerLeft(ToString(CustomerGroupState::Deciding), 2);
     EXPECT_EQ(logs.Count(Engine::LogType::Exception), 1);
     counters.reset();
     manager->PlayTime();  // no session: nothing at all

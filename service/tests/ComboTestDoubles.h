@@ -119,7 +119,7 @@ public:
     void CustomerPlaced(bool, int) override {}
     void TakeOrder(int) override {}
     void DishDelivered(int) override {}
-    void CustomerLeft(CustomerGroupState, int) override {}
+    void CustomerLeft(const std::string&, int) override {}
 
 private:
     CallLog& log;
