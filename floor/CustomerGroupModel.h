@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ICustomerModelFactory.h"
 #include "floor/IOrderManagerModel.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/remote_config/interfaces/restaurant/ICustomerGroupSettings.h"
 #include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 #include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "floor/ICustomerGroupModelFactory.h"
 #include "floor/ICustomerModelFactory.h"
 #include "floor/IOrderManagerModel.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/remote_config/interfaces/restaurant/ICustomerGroupSettings.h"
 #include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "common/analytics/ILocalAdsAnalytics.h"
+#include "common/analytics/IRemoteAdsAnalytics.h"
 #include "monetization/AdsAnalyticsSettings.h"
 #include "monetization/IAdManager.h"
 #include "monetization/IAdProvider.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
-#include "monetization/ILocalAdsAnalytics.h"
 #include "monetization/IPausableSession.h"
-#include "monetization/IRemoteAdsAnalytics.h"
 
 /// The game's one entry to advertising over one ad provider: it holds loads back until consent is defined,
 /// reports the ad analytics, counts watched ads and has expired ads pruned and reloaded on resume.

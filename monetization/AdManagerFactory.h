@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "common/analytics/ILocalAdsAnalytics.h"
+#include "common/analytics/IRemoteAdsAnalytics.h"
 #include "monetization/AdsAnalyticsSettings.h"
 #include "monetization/IAdManager.h"
 #include "monetization/IAdProvider.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
-#include "monetization/ILocalAdsAnalytics.h"
-#include "monetization/IRemoteAdsAnalytics.h"
 
 class AdManagerFactory {
 public:

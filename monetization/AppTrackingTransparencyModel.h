@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/analytics/IAppTrackingTransparencyAnalytics.h"
 #include "engine/core/Event.h"
-#include "monetization/IAppTrackingTransparencyAnalytics.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
 #include "monetization/IAppTrackingTransparencyVersionValidator.h"
 #include "persistence/remote_config/interfaces/IAppTrackingTransparencySettings.h"

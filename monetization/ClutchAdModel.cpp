@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "monetization/StageInterval.h"
-#include "online/IAnalyticsManager.h"
 
 ClutchAdModel::ClutchAdModel(IAdManager& adManager, AdCooldownData* lastPushData,
                              AdCooldownData* secondChanceData, const IClutchAdSettings& settings,

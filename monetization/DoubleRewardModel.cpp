@@ -1,7 +1,7 @@
 #include "monetization/DoubleRewardModel.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "monetization/StageInterval.h"
-#include "online/IAnalyticsManager.h"
 
 DoubleRewardModel::DoubleRewardModel(IAdManager& adManager, AdCooldownData* data,
                                      const IDoubleRewardSettings& settings, IStageManagerModel& stageManager,

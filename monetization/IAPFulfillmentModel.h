@@ -3,11 +3,11 @@
 #include <atomic>
 #include <memory>
 
+#include "common/analytics/IIAPRemoteAnalytics.h"
 #include "foundation/threading/IMainThread.h"
 #include "monetization/IIAPCloudReceiptValidator.h"
 #include "monetization/IIAPFulfillmentModel.h"
 #include "monetization/IIAPLocalReceiptValidator.h"
-#include "monetization/IIAPRemoteAnalytics.h"
 #include "monetization/IIAPWalletsProvider.h"
 #include "monetization/IProductFulfillmentFactory.h"
 #include "monetization/IQuorvaneStoreListener.h"

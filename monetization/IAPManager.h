@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/analytics/IIAPLocalAnalytics.h"
 #include "common/shell/IIAPWaitingFeedbackUIView.h"
 #include "foundation/lazy/ILazy.h"
 #include "foundation/threading/IMainThread.h"
@@ -11,7 +12,6 @@
 #include "monetization/IAPManagerModel.h"
 #include "monetization/IAPModelFactory.h"
 #include "monetization/IAPPurchaseErrorUIController.h"
-#include "monetization/IIAPLocalAnalytics.h"
 #include "monetization/StoreListener.h"
 
 /// The purchase pipeline of one session: its models, and the controllers of the waiting overlay and the

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "common/analytics/ILocalAdsAnalytics.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "monetization/AdType.h"
 #include "monetization/IAdPaidNotifier.h"
-#include "monetization/ILocalAdsAnalytics.h"
 
 /// The game's one entry to advertising.
 class IAdManager : public IAdPaidNotifier {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "engine/core/Debug.h"
 #include "foundation/extensions/RandomUtils.h"
-#include "online/IAnalyticsManager.h"
 
 RandomRewardModel::RandomRewardModel(IAdManager& adManager, IAnalyticsManager& analyticsManager,
                                      Dependencies dependencies)

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "monetization/IIAPLocalAnalytics.h"
+#include "common/analytics/IIAPLocalAnalytics.h"
+#include "common/analytics/IIAPRemoteAnalytics.h"
 #include "monetization/IIAPLogger.h"
-#include "monetization/IIAPRemoteAnalytics.h"
 #include "monetization/IIAPWalletsProvider.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "persistence/records/UserIAPData.h"

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdint>
 
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IIAPLocalAnalytics.h"
+#include "common/analytics/ILocalAdsAnalytics.h"
 #include "engine/core/Event.h"
-#include "monetization/IIAPLocalAnalytics.h"
-#include "monetization/ILocalAdsAnalytics.h"
-#include "online/IAnalytics.h"
 #include "persistence/records/AnalyticsData.h"
 
 /// The play counters of the loaded save: play time, ads, purchases and delivered orders, counted in the

@@ -1,6 +1,6 @@
 #include "online/AnalyticsCrashHandler.h"
 
-#include "online/IAnalyticsManager.h"
+#include "common/analytics/IAnalyticsManager.h"
 
 AnalyticsCrashHandler::AnalyticsCrashHandler(IAnalyticsManager& analytics,
                                              std::function<void(std::function<void()>)> schedule,

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "engine/core/Debug.h"
 #include "foundation/json/SemanticVersion.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/IPersistence.h"
 #include "platform/analytics/AnalyticsValue.h"
 #include "platform/analytics/IAnalyticsSink.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
+#include "common/analytics/DependencyStatus.h"
 #include "engine/core/Event.h"
 #include "foundation/json/SemanticVersion.h"
 #include "foundation/threading/AsyncSemaphore.h"
 #include "foundation/threading/PendingWork.h"
 #include "online/CloudPersistenceUploadOptions.h"
-#include "online/DependencyStatus.h"
 #include "online/ISocialAuthProvider.h"
 #include "online/PersistenceCloudStorageHandler.h"
 #include "persistence/IPersistence.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <mutex>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "foundation/json/SemanticVersion.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
 #include "online/FirebaseAuthHandler.h"
-#include "online/IAnalyticsManager.h"
 #include "online/ICloudSaveModel.h"
 #include "online/INotificationPermissionRequestModel.h"
 #include "online/User.h"

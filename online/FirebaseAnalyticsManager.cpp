@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "online/IAnalyticsManager.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "online/IFirebaseManager.h"
 
 using Platform::Analytics::Parameters;

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "online/DependencyStatus.h"
+#include "common/analytics/DependencyStatus.h"
 #include "online/HardCurrencySpentSource.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/analytics/IAnalyticsSink.h"

@@ -1,10 +1,10 @@
 #include "online/FirebaseManager.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "online/IAnalyticsManager.h"
 
 namespace {
 Engine::Routine FetchTimerRoutine(Quorvane::RemoteConfig::RemoteConfigManager* manager) {

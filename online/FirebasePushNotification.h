@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "common/analytics/DependencyStatus.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "engine/core/Event.h"
-#include "online/DependencyStatus.h"
-#include "online/IAnalyticsManager.h"
 #include "online/IPushNotificationManager.h"
 #include "platform/notifications/IFirebaseMessaging.h"
 #include "platform/remote_config/IFirebaseManager.h"

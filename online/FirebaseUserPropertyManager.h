@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/analytics/DependencyStatus.h"
 #include "engine/core/Event.h"
-#include "online/DependencyStatus.h"
 
 class Analytics;
 class IFirebaseManager;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/analytics/DependencyStatus.h"
 #include "engine/core/Event.h"
-#include "online/DependencyStatus.h"
 #include "online/FirebaseAuthHandler.h"
 #include "online/IPushNotificationManager.h"
 #include "platform/remote_config/IFirebaseManager.h"

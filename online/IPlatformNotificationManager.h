@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "online/LocalNotificationType.h"
+#include "common/analytics/LocalNotificationType.h"
 
 /// The reminders' sender, neutral of the platform underneath.
 class IPlatformNotificationManager {

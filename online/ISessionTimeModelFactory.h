@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/IAnalytics.h"
+#include "common/analytics/IAnalytics.h"
 #include "online/ISessionTimeModel.h"
 #include "persistence/IPersistence.h"
 

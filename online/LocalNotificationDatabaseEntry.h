@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/analytics/LocalNotificationType.h"
 #include "foundation/json/JsonRecord.h"
-#include "online/LocalNotificationType.h"
 
 /// One set of reminder texts: the localization terms of a title and a body for one kind of reminder.
 class LocalNotificationDatabaseEntry {

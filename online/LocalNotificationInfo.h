@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "online/LocalNotificationType.h"
+#include "common/analytics/LocalNotificationType.h"
 
 /// One reminder a source wants: how long from now, and of which kind.
 struct LocalNotificationInfo {

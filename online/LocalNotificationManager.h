@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/options/IGameSettingsModel.h"
 #include "foundation/data/ILocalizationProvider.h"
-#include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "online/ILocalNotificationManagerSettings.h"
 #include "online/ILocalNotificationScheduler.h"

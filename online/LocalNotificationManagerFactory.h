@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/options/IGameSettingsModel.h"
 #include "common/shell/IApplicationPauseNotifier.h"
-#include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "online/IPushNotificationManager.h"
 

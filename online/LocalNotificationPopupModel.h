@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/options/IGameSettingsModel.h"
 #include "economy/energy/IEnergyModel.h"
-#include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "persistence/remote_config/interfaces/ILocalNotificationPopupSettings.h"
 #include "service/IStageManagerModel.h"

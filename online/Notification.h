@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "online/LocalNotificationType.h"
+#include "common/analytics/LocalNotificationType.h"
 
 /// One reminder ready to hand to the platform: its texts are already translated.
 struct Notification {

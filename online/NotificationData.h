@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "online/LocalNotificationType.h"
+#include "common/analytics/LocalNotificationType.h"
 
 /// The data of a push message that stands for a local reminder.
 struct NotificationData {

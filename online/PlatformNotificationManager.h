@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/shell/IApplicationPauseNotifier.h"
 #include "engine/core/Object.h"
 #include "foundation/providers/IDateTimeProvider.h"
-#include "online/IAnalyticsManager.h"
 #include "online/IGameNotificationsPlatform.h"
 #include "online/IPlatformNotificationManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "online/IAnalytics.h"
+#include "common/analytics/IAnalytics.h"
 #include "online/ISessionTimeModel.h"
 #include "online/ISessionTimeModelFactory.h"
 #include "persistence/IPersistence.h"

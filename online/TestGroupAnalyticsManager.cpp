@@ -1,6 +1,6 @@
 #include "online/TestGroupAnalyticsManager.h"
 
-#include "online/IAnalyticsManager.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
 
 void TestGroupAnalyticsManager::Evaluate(IAnalyticsManager& analytics) {

@@ -1,6 +1,6 @@
 #include "online/TimePlayedAnalytics.h"
 
-#include "online/IAnalyticsManager.h"
+#include "common/analytics/IAnalyticsManager.h"
 
 TimePlayedAnalytics::TimePlayedAnalytics(IAnalyticsManager& analytics) : analytics(analytics) {}
 

@@ -4,12 +4,12 @@
 #include <mutex>
 #include <string>
 
+#include "common/analytics/DependencyStatus.h"
 #include "common/options/IGameSettingsModel.h"
 #include "engine/core/Event.h"
 #include "foundation/threading/PendingWork.h"
 #include "online/AuthState.h"
 #include "online/CloudPersistence.h"
-#include "online/DependencyStatus.h"
 #include "online/UserAuthHandler.h"
 #include "persistence/IPersistence.h"
 

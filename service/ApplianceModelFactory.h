@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "online/IAnalyticsManager.h"
 #include "service/IApplianceModelFactory.h"
 
 /// Makes counter items of the map's counter products, ready from the moment they exist.

@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/remote_config/interfaces/restaurant/IComboSettings.h"
 #include "service/IComboManagerModel.h"
 

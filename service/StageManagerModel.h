@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "common/context/IGameContextProvider.h"
@@ -10,7 +11,6 @@
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "floor/CustomerReaction.h"
 #include "floor/ICustomerGroupModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"

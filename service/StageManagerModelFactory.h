@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "common/context/IGameContextProvider.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"

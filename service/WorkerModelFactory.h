@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "monetization/IShopModel.h"
-#include "online/IAnalyticsManager.h"
 #include "service/IWorkerModelFactory.h"
 
 /// Makes cooks that cook on the given host's routines in game time and pay their upgrades from the

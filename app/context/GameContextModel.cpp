@@ -1,13 +1,13 @@
 #include "app/context/GameContextModel.h"
 
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/journal/StartupJournal.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "online/LocalNotificationFactory.h"
 

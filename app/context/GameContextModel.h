@@ -4,6 +4,8 @@
 
 #include "app/context/IGameContextModelFactory.h"
 #include "app/map/MapManager.h"
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/camera/ICameraManager.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "economy/energy/IEnergyModel.h"
@@ -11,8 +13,6 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "online/ILocalNotificationManager.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"

@@ -1,9 +1,9 @@
 #include "app/context/Player.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/journal/StartupJournal.h"
 #include "economy/rewards/InventoryModel.h"
 #include "economy/wallets/WalletsManager.h"
-#include "online/IAnalyticsManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/rewards/IInventoryModel.h"
 #include "economy/wallets/IWalletsProvider.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/PlayerData.h"
 #include "persistence/remote_config/interfaces/progress/IWalletsManagerSettings.h"
 

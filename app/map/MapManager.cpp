@@ -5,6 +5,8 @@
 #include "app/map/MapUIControllerFactory.h"
 #include "app/map/MapUIViewFactory.h"
 #include "app/map/StaticMapView.h"
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/journal/StartupJournal.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
@@ -12,8 +14,6 @@
 #include "engine/core/Debug.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/extensions/SceneExtensions.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 
 MapManager::MapManager(MapId mapId, MapData* mapData, MapManagerDependencies dependencies)
     : mapId(mapId), mapData(mapData), deps(std::move(dependencies)) {

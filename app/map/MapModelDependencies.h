@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/map/MapDatabases.h"
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/MapData.h"
 #include "persistence/remote_config/interfaces/restaurant/IComboSettings.h"
 #include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"

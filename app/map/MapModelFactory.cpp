@@ -1,6 +1,8 @@
 #include "app/map/MapModelFactory.h"
 
 #include "app/map/MapModel.h"
+#include "common/analytics/IAnalytics.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/journal/StartupJournal.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/UpgradableEntityInfoFactory.h"
@@ -28,8 +30,6 @@
 #include "foundation/core/Exceptions.h"
 #include "foundation/providers/RandomProvider.h"
 #include "foundation/providers/TimeProvider.h"
-#include "online/IAnalytics.h"
-#include "online/IAnalyticsManager.h"
 #include "service/ApplianceCounterModel.h"
 #include "service/ApplianceModelFactory.h"
 #include "service/ChainedActionsTagManagerModel.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/context/IGameContextModelFactory.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/shell/IApplicationPauseNotifier.h"
 #include "foundation/json/SemanticVersion.h"
-#include "online/IAnalyticsManager.h"
 #include "online/IFirebaseManager.h"
 #include "online/ISessionTimeModelFactory.h"
 #include "persistence/IPersistence.h"

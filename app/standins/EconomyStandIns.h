@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/journal/StartupJournal.h"
 #include "common/time/IDateTimeProvider.h"
 #include "economy/energy/IEnergyModel.h"
@@ -18,7 +19,6 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "floor/IOrderProductModel.h"
 #include "monetization/IShopModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/progress/IEnergySettings.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/energy/IEnergyModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/providers/IDateTimeProvider.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/EnergyData.h"
 
 class ICoroutineRunner;

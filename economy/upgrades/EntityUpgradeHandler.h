@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/upgrades/IEntityUpgradeHandler.h"
 #include "economy/upgrades/IUpgradableEntityData.h"
 #include "economy/upgrades/IUpgradableEntitySettings.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "monetization/IShopModel.h"
-#include "online/IAnalyticsManager.h"
 
 /// The level rules of one cook, dish or appliance: checks whether the next level can be paid for, takes
 /// the payment and raises the level. The level is never copied: every read and write goes to `data`, so

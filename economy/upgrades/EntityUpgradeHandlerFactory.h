@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/upgrades/IEntityUpgradeHandlerFactory.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "monetization/IShopModel.h"
-#include "online/IAnalyticsManager.h"
 
 /// Makes the upgrade handlers of dishes and counter products, paid from the two wallets it is given.
 class EntityUpgradeHandlerFactory final : public IEntityUpgradeHandlerFactory {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "online/IAnalyticsManager.h"
 #include "service/IWorkerModel.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/shell/IPopupManagerModel.h"

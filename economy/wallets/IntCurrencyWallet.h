@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/wallets/BaseCurrencyWallet.h"
 #include "economy/wallets/SaturatingInt.h"
 #include "engine/core/Debug.h"
-#include "online/IAnalyticsManager.h"
 
 /// A wallet of whole amounts over a saved record with `TotalEarned` and `Current`; the record belongs to
 /// the save, so the save always holds the live balance.

@@ -3,10 +3,10 @@
 #include <map>
 #include <memory>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "economy/wallets/SoftCurrencyWalletModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/IPlayerData.h"
 #include "persistence/remote_config/interfaces/progress/IWalletsManagerSettings.h"
 

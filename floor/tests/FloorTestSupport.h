@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/analytics/IAnalytics.h"
 #include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestSupport.h"
@@ -25,7 +26,6 @@
 #include "foundation/json/Json.h"
 #include "foundation/providers/IRandomProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "online/IAnalytics.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/interfaces/restaurant/IFastServiceSettings.h"
 #include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"

@@ -1,5 +1,6 @@
 #include "monetization/shop/DailyDealsModel.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/rewards/CurrencyInfo.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
@@ -9,7 +10,6 @@
 #include "foundation/core/Exceptions.h"
 #include "monetization/IDailyDealRewardAdModel.h"
 #include "monetization/IRewardedAdManagerModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/ShopData.h"
 #include "persistence/remote_config/interfaces/store/IDailyDealsSettings.h"
 

@@ -1,10 +1,10 @@
 #include "monetization/shop/ShopModel.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/connection/ConnectionVerifier.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/shop/IDailyDealsModel.h"
 #include "monetization/shop/IShopHardCurrencyCategoryModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/remote_config/interfaces/progress/IFeatureUnlockSettings.h"
 #include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "online/IAnalyticsManager.h"
+#include "common/analytics/IAnalyticsManager.h"
 
 namespace Testing {
 

@@ -1,8 +1,8 @@
 #include "settings/rate_us/RateUsModel.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/options/IGameSettingsModel.h"
 #include "common/version/VersionInfo.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/IPlayerData.h"
 #include "persistence/remote_config/interfaces/IRateUsSettings.h"
 #include "service/IStageManagerModel.h"

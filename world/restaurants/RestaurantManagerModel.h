@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "service/IStageManagerModel.h"

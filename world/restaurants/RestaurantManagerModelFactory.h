@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/ISoundEffectsModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "service/IStageManagerModel.h"

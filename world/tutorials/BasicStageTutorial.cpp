@@ -1,11 +1,11 @@
 #include "world/tutorials/BasicStageTutorial.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "engine/core/Time.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/IOrderModel.h"
 #include "floor/ITableModel.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 #include "service/IStageManagerModel.h"
 #include "service/IWaiterInteractionHandler.h"

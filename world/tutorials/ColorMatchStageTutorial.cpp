@@ -1,8 +1,8 @@
 #include "world/tutorials/ColorMatchStageTutorial.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ITableModel.h"
-#include "online/IAnalyticsManager.h"
 
 ColorMatchStageTutorial::ColorMatchStageTutorial() {
     SetId(TutorialStepId::ColorMatch);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "online/IAnalyticsManager.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"

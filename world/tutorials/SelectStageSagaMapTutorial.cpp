@@ -1,6 +1,6 @@
 #include "world/tutorials/SelectStageSagaMapTutorial.h"
 
-#include "online/IAnalyticsManager.h"
+#include "common/analytics/IAnalyticsManager.h"
 #include "service/IStageManagerUIView.h"
 #include "world/saga_map/ISagaStageView.h"
 

@@ -1,12 +1,12 @@
 #include "world/tutorials/ServeReadyStageTutorial.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/IOrderModel.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "floor/IOrderProductModel.h"
 #include "floor/ITableModel.h"
 #include "floor/ITableUIView.h"
-#include "online/IAnalyticsManager.h"
 #include "service/IApplianceCounterModel.h"
 #include "service/IMapModel.h"
 #include "service/IWaiterModel.h"

@@ -1,9 +1,9 @@
 #include "world/tutorials/TableSizeStageTutorial.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "engine/scene/Transform.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ITableModel.h"
-#include "online/IAnalyticsManager.h"
 #include "service/GoalFillBarUI.h"
 #include "service/IMapUIView.h"
 #include "service/IWaiterInteractionHandler.h"

@@ -1,5 +1,6 @@
 #include "world/tutorials/UpgradingSagaMapTutorial.h"
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/upgrades/IUpgradableEntityInfo.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "online/IAnalyticsManager.h"
 #include "service/IMapModel.h"
 #include "service/IMapUIView.h"
 #include "service/IStageManagerModel.h"

@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/quests/model/IActiveQuestFactory.h"
 #include "economy/quests/model/IQuestManagerModel.h"
 #include "economy/quests/trackers/IQuestTrackerFactory.h"
 #include "economy/rewards/IRewardManagerModel.h"
 #include "foundation/providers/IDateTimeProvider.h"
-#include "online/IAnalyticsManager.h"
 #include "persistence/records/QuestProgressData.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/quests/model/IQuestManagerModel.h"
 #include "economy/quests/screen/IQuestManagerUIView.h"
 #include "economy/quests/screen/IQuestsManagerUIController.h"
 #include "economy/quests/screen/QuestEntryUIController.h"
 #include "foundation/lazy/ILazy.h"
-#include "online/IAnalyticsManager.h"
 
 /// Drives the quests screen: opens and closes it with the bottom-bar panel, shows the visible quests in
 /// its entries and plays the claim sequence (fade-out, slides, arrival), refusing claims while it runs.

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "common/analytics/IAnalyticsManager.h"
 #include "economy/quests/model/IQuestManagerModel.h"
 #include "economy/quests/screen/IQuestManagerUIView.h"
 #include "economy/quests/screen/IQuestsManagerUIController.h"
 #include "economy/quests/screen/QuestEntryUIController.h"
 #include "foundation/lazy/ILazy.h"
-#include "online/IAnalyticsManager.h"
 
 /// Builds the quests screen's controller over a map's quest manager and its lazily made screen.
 class QuestsUIControllerFactory {

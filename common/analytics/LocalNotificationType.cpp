@@ -1,4 +1,4 @@
-#include "online/LocalNotificationType.h"
+#include "common/analytics/LocalNotificationType.h"
 
 #include <cctype>
 #include <charconv>

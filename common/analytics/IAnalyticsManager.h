@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "monetization/IAppTrackingTransparencyAnalytics.h"
-#include "monetization/IIAPRemoteAnalytics.h"
-#include "monetization/IRemoteAdsAnalytics.h"
-#include "online/DependencyStatus.h"
-#include "online/LocalNotificationType.h"
+#include "common/analytics/DependencyStatus.h"
+#include "common/analytics/IAppTrackingTransparencyAnalytics.h"
+#include "common/analytics/IIAPRemoteAnalytics.h"
+#include "common/analytics/IRemoteAdsAnalytics.h"
+#include "common/analytics/LocalNotificationType.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 enum class QuestCategoryId : std::int32_t;
