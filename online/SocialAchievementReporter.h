@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "online/IAchievementReporter.h"
+#include "economy/achievements/IAchievementReporter.h"
 #include "online/ISocialAuthProvider.h"
 #include "platform/auth/PlayGamesSim.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "economy/achievements/IAchievementReporter.h"
 #include "economy/achievements/IActiveAchievementFactory.h"
 #include "foundation/core/IDisposable.h"
-#include "online/IAchievementReporter.h"
 #include "persistence/records/AchievementProgressData.h"
 #include "persistence/remote_config/interfaces/progress/IAchievementSettings.h"
 

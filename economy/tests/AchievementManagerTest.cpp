@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/achievements/AchievementManager.h"
 #include "economy/achievements/ActiveAchievementFactory.h"
 #include "economy/achievements/ActiveAchievementModel.h"
 #include "economy/achievements/BaseAchievementTracker.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/json/Json.h"
+#include "online/AchievementManager.h"
 #include "online/tests/SocialAuthProviderDouble.h"
 
 namespace {

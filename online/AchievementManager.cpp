@@ -1,4 +1,4 @@
-#include "economy/achievements/AchievementManager.h"
+#include "online/AchievementManager.h"
 
 AchievementManager::AchievementManager(GameSessionData& gameSessionData, ISocialAuthProvider& authProvider,
                                        IAchievementSettings& settings,
