@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "floor/IComboListener.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ITableModelFactory.h"
 #include "persistence/remote_config/interfaces/restaurant/ICustomerCentralSettings.h"
 #include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
-#include "service/IComboListener.h"
 
 /// Owns the map's tables for the life of the map's models.
 class CustomerCentralModel final : public ICustomerCentralModel {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "floor/IComboListener.h"
 #include "floor/ICustomerCentralModel.h"
 #include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
-#include "service/IComboListener.h"
 
 /// Builds the map's customer central with its own fixed table limits and table factory.
 struct CustomerCentralModelFactory {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "floor/IComboNotifier.h"
 #include "floor/ICustomerManagerModel.h"
 #include "persistence/remote_config/interfaces/restaurant/ICustomerManagerSettings.h"
-#include "service/IComboNotifier.h"
 
 /// Holds every group of the stage.
 ///

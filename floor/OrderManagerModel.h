@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "floor/IApplianceModelFactory.h"
 #include "floor/IOrderManagerModel.h"
 #include "floor/IOrderModelFactory.h"
-#include "service/IApplianceModelFactory.h"
 
 /// Owns every live order of the map.
 ///

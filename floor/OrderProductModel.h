@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "economy/upgrades/IEntityUpgradeHandler.h"
+#include "floor/IEntityUpgradeHandler.h"
 #include "floor/IOrderProductModel.h"
 #include "foundation/data/LocalizedText.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "economy/upgrades/IEntityUpgradeHandlerFactory.h"
+#include "floor/IEntityUpgradeHandlerFactory.h"
 #include "floor/IOrderProductModel.h"
 #include "persistence/records/MapData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/upgrades/IEntityUpgradeHandler.h"
+#include "floor/IEntityUpgradeHandler.h"
 #include "monetization/IAdModel.h"
 
 /// The free-upgrade rewarded-ad placement of the upgrade menu's purchase popup.

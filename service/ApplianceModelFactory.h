@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/analytics/IAnalyticsManager.h"
+#include "floor/IApplianceModelFactory.h"
 #include "floor/IOrderProductManagerModel.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "service/IApplianceModelFactory.h"
 
 /// Makes counter items of the map's counter products, ready from the moment they exist.
 class ApplianceModelFactory final : public IApplianceModelFactory {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
+#include "floor/IComboListener.h"
+#include "floor/IComboNotifier.h"
 #include "foundation/core/IDisposable.h"
-#include "service/IComboListener.h"
-#include "service/IComboNotifier.h"
 
 /// The combo meter and the rush of one map.
 class IComboManagerModel : public IComboListener, public IComboNotifier, public IDisposable {

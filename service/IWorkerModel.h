@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/upgrades/IUpgradableEntity.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
+#include "floor/IUpgradableEntity.h"
 #include "foundation/core/IDisposable.h"
 #include "service/IWorkstationModel.h"
 #include "service/WorkerState.h"

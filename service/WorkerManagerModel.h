@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "floor/IComboNotifier.h"
 #include "floor/IOrderManagerModel.h"
-#include "service/IComboNotifier.h"
 #include "service/IWorkerManagerModel.h"
 #include "service/IWorkstationModelFactory.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "economy/upgrades/IEntityUpgradeHandler.h"
+#include "floor/IEntityUpgradeHandler.h"
 #include "foundation/data/LocalizedText.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/analytics/IAnalyticsManager.h"
-#include "economy/upgrades/IEntityUpgradeHandler.h"
 #include "economy/upgrades/IUpgradableEntityData.h"
 #include "economy/upgrades/IUpgradableEntitySettings.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "floor/IEntityUpgradeHandler.h"
 #include "monetization/IShopModel.h"
 
 /// The level rules of one cook, dish or appliance: checks whether the next level can be paid for, takes

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "common/analytics/IAnalyticsManager.h"
-#include "economy/upgrades/IEntityUpgradeHandlerFactory.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
+#include "floor/IEntityUpgradeHandlerFactory.h"
 #include "monetization/IShopModel.h"
 
 /// Makes the upgrade handlers of dishes and counter products, paid from the two wallets it is given.

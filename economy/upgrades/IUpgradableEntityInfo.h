@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "economy/upgrades/IUpgradableEntity.h"
-#include "economy/upgrades/UpgradableEntityRewardType.h"
 #include "engine/core/Event.h"
+#include "floor/IUpgradableEntity.h"
+#include "floor/UpgradableEntityRewardType.h"
 #include "foundation/core/IDisposable.h"
 
 /// One upgradable entity as the upgrade menu presents it: texts, icons, bonus texts and prices.

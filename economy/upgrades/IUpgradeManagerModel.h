@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "economy/upgrades/IUpgradableEntityInfo.h"
-#include "economy/upgrades/UpgradableEntityRewardType.h"
 #include "engine/core/Event.h"
+#include "floor/UpgradableEntityRewardType.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 #include "ui/bottom_bar/BottomBarRequestSource.h"
 #include "ui/bottom_bar/IBottomBarElementModel.h"

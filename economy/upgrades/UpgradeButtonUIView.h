@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/upgrades/UpgradableEntityRewardType.h"
 #include "economy/upgrades/UpgradeFillground.h"
 #include "economy/upgrades/UpgradePurchaseButtonGroup.h"
 #include "engine/core/Event.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/UpgradableEntityRewardType.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "ui/controls/ButtonBehaviourUI.h"

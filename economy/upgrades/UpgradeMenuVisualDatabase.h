@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/upgrades/UpgradableEntityType.h"
+#include "floor/UpgradableEntityType.h"
 #include "foundation/data/ResourcesDatabase.h"
 #include "foundation/json/Json.h"
 

@@ -8,6 +8,8 @@
 
 #include "floor/CustomerCentralModelFactory.h"
 #include "floor/CustomerGroupModelFactory.h"
+#include "floor/IComboListener.h"
+#include "floor/IComboNotifier.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
@@ -15,8 +17,6 @@
 #include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
-#include "service/IComboListener.h"
-#include "service/IComboNotifier.h"
 
 namespace FloorTesting {
 

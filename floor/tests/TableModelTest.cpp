@@ -7,6 +7,7 @@
 
 #include "floor/CustomerCentralModel.h"
 #include "floor/CustomerGroupModelFactory.h"
+#include "floor/IComboListener.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/TableModel.h"
@@ -16,7 +17,6 @@
 #include "foundation/core/Exceptions.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
-#include "service/IComboListener.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "floor/CustomerCentralModel.h"
 #include "floor/CustomerGroupModelFactory.h"
+#include "floor/IComboListener.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/TableModelFactory.h"
@@ -17,7 +18,6 @@
 #include "floor/tests/GroupTestSupport.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "service/ApplianceModelFactory.h"
-#include "service/IComboListener.h"
 
 namespace TableTesting {
 

@@ -14,6 +14,7 @@
 #include "floor/CustomerCentralView.h"
 #include "floor/CustomerGroupModelFactory.h"
 #include "floor/FloorTemplates.h"
+#include "floor/IComboListener.h"
 #include "floor/OrderManagerModel.h"
 #include "floor/OrderModelFactory.h"
 #include "floor/OrderProductVisualDatabase.h"
@@ -31,7 +32,6 @@
 #include "floor/tests/GroupTestSupport.h"
 #include "foundation/core/Exceptions.h"
 #include "service/ApplianceModelFactory.h"
-#include "service/IComboListener.h"
 #include "ui/kit/localization/LocalizationParamsManager.h"
 #include "ui/kit/particles/UIParticles.h"
 

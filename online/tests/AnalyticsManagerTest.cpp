@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "economy/upgrades/UpgradableEntityType.h"
 #include "engine/testing/TestSupport.h"
 #include "floor/CustomerGroupState.h"
+#include "floor/UpgradableEntityType.h"
 #include "foundation/json/Json.h"
 #include "monetization/RewardType.h"
 #include "online/Analytics.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/quests/trackers/IQuestTrackerFactory.h"
-#include "economy/upgrades/IUpgradableEntity.h"
+#include "floor/IUpgradableEntity.h"
 #include "foundation/providers/IDateTimeProvider.h"
 #include "persistence/records/QuestProgressData.h"
 

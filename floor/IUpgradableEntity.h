@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "economy/upgrades/IEntityUpgradeHandler.h"
-#include "economy/upgrades/UpgradableEntityRewardType.h"
-#include "economy/upgrades/UpgradableEntityType.h"
 #include "engine/core/Event.h"
+#include "floor/IEntityUpgradeHandler.h"
+#include "floor/UpgradableEntityRewardType.h"
+#include "floor/UpgradableEntityType.h"
 
 /// A cook, dish or counter product that can be upgraded.
 class IUpgradableEntity {

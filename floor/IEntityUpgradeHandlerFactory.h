@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "economy/upgrades/IEntityUpgradeHandler.h"
-#include "economy/upgrades/UpgradableEntityType.h"
+#include "floor/IEntityUpgradeHandler.h"
+#include "floor/UpgradableEntityType.h"
 
 struct OrderProductData;
 class IOrderProductSettings;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/upgrades/UpgradableEntityRewardType.h"
-#include "economy/upgrades/UpgradableEntityType.h"
 #include "engine/core/Event.h"
+#include "floor/UpgradableEntityRewardType.h"
+#include "floor/UpgradableEntityType.h"
 
 /// The level rules of one upgradable entity over its save record and settings.
 class IEntityUpgradeHandler {

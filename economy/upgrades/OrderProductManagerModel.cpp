@@ -1,4 +1,4 @@
-#include "floor/OrderProductManagerModel.h"
+#include "economy/upgrades/OrderProductManagerModel.h"
 
 void OrderProductManagerModel::Initialize(MapId mapId) {
     const auto& mapProducts = entityManager.GetProducts(mapId);
