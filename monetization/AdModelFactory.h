@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
@@ -14,7 +15,6 @@
 #include "persistence/remote_config/interfaces/ads/IDoubleRewardSettings.h"
 #include "persistence/remote_config/interfaces/ads/IRandomRewardSettings.h"
 #include "persistence/remote_config/interfaces/ads/IStageInterstitialAdSettings.h"
-#include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 
 class IAnalyticsManager;

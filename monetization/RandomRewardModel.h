@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ICurrencyWallet.h"
 #include "foundation/providers/IRandomProvider.h"
@@ -12,7 +13,6 @@
 #include "monetization/IStageCooldownAdManagerModel.h"
 #include "persistence/records/RewardedAdManagerData.h"
 #include "persistence/remote_config/interfaces/ads/IRandomRewardSettings.h"
-#include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IPopupModel.h"
 

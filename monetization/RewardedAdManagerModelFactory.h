@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "monetization/IAdManager.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "persistence/records/RewardedAdManagerData.h"
-#include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 
 class IAnalyticsManager;

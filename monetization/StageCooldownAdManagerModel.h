@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "common/stage/IStageManagerModel.h"
 #include "monetization/IStageCooldownAdManagerModel.h"
 #include "monetization/IStageCooldownAdModel.h"
-#include "service/IStageManagerModel.h"
 
 /// Tells every stage-counted placement when one of them paid, and notes it until the next stage start.
 class StageCooldownAdManagerModel final : public IStageCooldownAdManagerModel {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/stage/IStageManagerModel.h"
+#include "common/stage/IStageModel.h"
 #include "monetization/BaseAdModel.h"
 #include "monetization/IStageCooldownAdModel.h"
 #include "persistence/records/RewardedAdManagerData.h"
-#include "service/IStageManagerModel.h"
-#include "service/IStageModel.h"
 
 /// A placement offered on the stage result screen: armed at every stage start, decided when the stage
 /// stops, reported as refused and counted down when the player leaves the stage.

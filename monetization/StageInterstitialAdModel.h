@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/stage/IStageManagerModel.h"
 #include "monetization/IAdManager.h"
 #include "monetization/IStageInterstitialAdModel.h"
 #include "persistence/records/RewardedAdManagerData.h"
 #include "persistence/remote_config/interfaces/ads/IStageInterstitialAdSettings.h"
-#include "service/IStageManagerModel.h"
 
 /// Shows an interstitial at the configured end of a stage once its counter of started stages has run
 /// out, while the shared ad availability and the connection allow it. The counter restarts with every

@@ -2,10 +2,10 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/options/IGameSettingsModel.h"
+#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "persistence/remote_config/interfaces/ILocalNotificationPopupSettings.h"
-#include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 
 /// The opt-in popup's model: after each finished stage it asks the popup manager for the popup slot

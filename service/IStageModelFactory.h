@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "common/stage/IStageModel.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"
 #include "persistence/remote_config/interfaces/stages/IStageSettings.h"
-#include "service/IStageModel.h"
 
 /// Makes the model of one stage.
 class IStageModelFactory {

@@ -7,6 +7,7 @@
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "common/context/IGameContextProvider.h"
+#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "floor/CustomerReaction.h"
@@ -14,7 +15,6 @@
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
-#include "service/IStageManagerModel.h"
 #include "service/IStageModelFactory.h"
 #include "service/IStageObjectiveUIModel.h"
 

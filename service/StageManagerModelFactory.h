@@ -6,12 +6,12 @@
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "common/context/IGameContextProvider.h"
+#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
-#include "service/IStageManagerModel.h"
 
 class ICoroutineRunner;
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/stage/IStageManagerModel.h"
+#include "common/stage/IStageModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "monetization/ClutchAdController.h"
 #include "monetization/DoubleRewardController.h"
@@ -10,8 +12,6 @@
 #include "monetization/IDoubleRewardModel.h"
 #include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 #include "service/IMapUIView.h"
-#include "service/IStageManagerModel.h"
-#include "service/IStageModel.h"
 #include "service/StageObjectiveUIController.h"
 #include "service/StageResultPopup.h"
 #include "service/StageResultsButtons.h"

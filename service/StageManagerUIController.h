@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "common/stage/StageStartType.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "foundation/data/LocalizedText.h"
 #include "foundation/lazy/ILazy.h"
 #include "service/IStageManagerUIController.h"
 #include "service/IStageManagerUIView.h"
-#include "service/StageStartType.h"
 
 class ClutchAdController;
 class DoubleRewardController;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/stage/IStageModel.h"
 #include "persistence/records/StageManagerData.h"
-#include "service/IStageModel.h"
 
 /// One stage of the path over its saved entry, which it changes in place, and its configured entry.
 class StageModel final : public IStageModel {

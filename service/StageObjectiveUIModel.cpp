@@ -1,6 +1,6 @@
 #include "service/StageObjectiveUIModel.h"
 
-#include "service/IStageModel.h"
+#include "common/stage/IStageModel.h"
 
 StageObjectiveUIModel::StageObjectiveUIModel(float displayTime, ICoroutineRunner& coroutineRunner,
                                              ISoundEffectsModel& sound)

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/stage/IStageModel.h"
 #include "foundation/formatters/TimeFormatter.h"
-#include "service/IStageModel.h"
 
 StageProgressUIController::StageProgressUIController(IStageManagerModel& model, IStageProgressUIView& view,
                                                      UIParticles* softParticles,

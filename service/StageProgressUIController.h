@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/stage/IStageManagerModel.h"
 #include "engine/core/Object.h"
-#include "service/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
 #include "service/IStageProgressUIView.h"
 #include "service/IStagesVisualDatabase.h"

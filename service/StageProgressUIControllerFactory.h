@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "service/IStageManagerModel.h"
+#include "common/stage/IStageManagerModel.h"
 #include "service/IStageProgressUIController.h"
 #include "service/IStageProgressUIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/camera/ICameraManager.h"
-#include "service/IStageManagerModel.h"
+#include "common/stage/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"
 

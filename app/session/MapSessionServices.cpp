@@ -2,9 +2,9 @@
 
 #include "app/session/GameSession.h"
 #include "app/shell/UIManager.h"
+#include "common/stage/IStageManagerModel.h"
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/IUpgradeRewardAdModel.h"
-#include "service/IStageManagerModel.h"
 #include "ui/kit/particles/UIParticlesManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"

@@ -2,12 +2,12 @@
 
 #include "common/audio/ISoundEffectsModel.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/stage/IStageManagerModel.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/IRandomRewardModel.h"
 #include "online/FirebaseAuthHandler.h"
 #include "online/ILocalNotificationPopupModel.h"
 #include "online/UserAuthHandler.h"
-#include "service/IStageManagerModel.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"

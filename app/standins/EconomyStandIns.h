@@ -9,6 +9,7 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/journal/StartupJournal.h"
+#include "common/stage/IStageManagerModel.h"
 #include "common/time/IDateTimeProvider.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/IItemEarnedModel.h"
@@ -23,7 +24,6 @@
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
-#include "service/IStageManagerModel.h"
 #include "service/IWorkerModel.h"
 #include "service/IWorkerModelFactory.h"
 

@@ -12,6 +12,7 @@
 
 #include "app/session/GameSession.h"
 #include "app/tests/AppProcessTest.h"
+#include "common/stage/IStageManagerModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "service/IStageManagerModel.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "app/context/IGameContextModel.h"
 #include "app/tests/LoadedMapTest.h"
+#include "common/stage/IStageModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/core/Time.h"
 #include "floor/ITableModel.h"
@@ -15,7 +16,6 @@
 #include "monetization/IDoubleRewardModel.h"
 #include "persistence/records/EnergyData.h"
 #include "platform/analytics/AnalyticsRecorder.h"
-#include "service/IStageModel.h"
 #include "service/StageScreenTemplates.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/SagaMapAnimationOrchestrator.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "common/stage/IStageModel.h"
 #include "floor/OrderProductModelFactory.h"
 #include "foundation/core/Exceptions.h"
 #include "persistence/records/MapData.h"
 #include "persistence/remote_config/records/RestaurantManagerSettings.h"
-#include "service/IStageModel.h"
 #include "service/WorkerModelFactory.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/stage/IStageManagerModel.h"
 #include "economy/upgrades/EntityUpgradeHandlerFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "floor/IOrderProductModel.h"
@@ -12,7 +13,6 @@
 #include "persistence/records/RecipesUnlockedProgressData.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
-#include "service/IStageManagerModel.h"
 #include "service/IWorkerModel.h"
 #include "service/IWorkerModelFactory.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/stage/IStageManagerModel.h"
 #include "engine/core/Debug.h"
 #include "foundation/providers/DateTimeProvider.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "foundation/routines/Yielder.h"
 #include "monetization/IShopModel.h"
 #include "persistence/remote_config/interfaces/store/ILimitedTimeBundleSettings.h"
-#include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 
 BundleOfferModel::BundleOfferModel(LimitedTimeBundleData& data, ILimitedTimeBundleSettings& bundleSettings,

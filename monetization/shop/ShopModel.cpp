@@ -2,11 +2,11 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/connection/ConnectionVerifier.h"
+#include "common/stage/IStageManagerModel.h"
 #include "monetization/IQuorvaneStoreListener.h"
 #include "monetization/shop/IDailyDealsModel.h"
 #include "monetization/shop/IShopHardCurrencyCategoryModel.h"
 #include "persistence/remote_config/interfaces/progress/IFeatureUnlockSettings.h"
-#include "service/IStageManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 
 ShopModel::ShopModel(ShopData& data, IQuorvaneStoreListener& storeListener,

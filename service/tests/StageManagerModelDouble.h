@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "service/IStageManagerModel.h"
+#include "common/stage/IStageManagerModel.h"
 
 namespace Testing {
 

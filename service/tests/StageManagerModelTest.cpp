@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "service/IStageModel.h"
+#include "common/stage/IStageModel.h"
 #include "service/tests/StageManagerFixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/options/IGameSettingsModel.h"
+#include "common/stage/IStageManagerModel.h"
 #include "common/version/VersionInfo.h"
 #include "persistence/records/IPlayerData.h"
 #include "persistence/remote_config/interfaces/IRateUsSettings.h"
-#include "service/IStageManagerModel.h"
 #include "settings/rate_us/AndroidRateBox.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/analytics/IAnalyticsManager.h"
+#include "common/stage/IStageManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
-#include "service/IStageManagerModel.h"
 #include "ui/controls/IButtonClickSoundEffect.h"
 #include "ui/shell/IToastModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"

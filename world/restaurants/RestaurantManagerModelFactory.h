@@ -4,9 +4,9 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/ISoundEffectsModel.h"
+#include "common/stage/IStageManagerModel.h"
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
-#include "service/IStageManagerModel.h"
 #include "ui/shell/IToastModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/tutorials/ITutorialModel.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/stage/IStageModel.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantSettings.h"
-#include "service/IStageModel.h"
 #include "ui/shell/IToastModel.h"
 #include "world/restaurants/IRestaurantModel.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/camera/ICameraBoundsManager.h"
+#include "common/stage/IStageManagerModel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/core/Exceptions.h"
-#include "service/IStageManagerModel.h"
 #include "world/restaurants/IRestaurantManagerController.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/RestaurantManagerControllerFactory.h"

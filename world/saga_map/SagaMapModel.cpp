@@ -1,9 +1,9 @@
 #include "world/saga_map/SagaMapModel.h"
 
+#include "common/stage/IStageManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "service/IMapModel.h"
-#include "service/IStageManagerModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 
 SagaMapModel::SagaMapModel(std::unique_ptr<IRestaurantManagerModel> restaurantManager,

@@ -1,7 +1,7 @@
 #include "world/saga_map/SagaStageController.h"
 
 #include "common/audio/ISoundEffectsModel.h"
-#include "service/IStageModel.h"
+#include "common/stage/IStageModel.h"
 #include "world/saga_map/ISagaStageView.h"
 
 SagaStageController::SagaStageController(IStageModel& model, ISagaStageView& view, ISoundEffectsModel& sfx)

@@ -1,5 +1,6 @@
 #include "world/tutorials/BaseStageTutorialSequence.h"
 
+#include "common/stage/IStageManagerModel.h"
 #include "floor/CustomerCentralUIView.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerGroupModel.h"
@@ -15,7 +16,6 @@
 #include "service/IMapModel.h"
 #include "service/IMapUIView.h"
 #include "service/IPlayerHelperManagerModel.h"
-#include "service/IStageManagerModel.h"
 #include "service/ITrashModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWaiterModel.h"

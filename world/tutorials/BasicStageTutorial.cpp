@@ -2,12 +2,12 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
+#include "common/stage/IStageManagerModel.h"
 #include "engine/core/Time.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/IOrderModel.h"
 #include "floor/ITableModel.h"
 #include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
-#include "service/IStageManagerModel.h"
 #include "service/IWaiterInteractionHandler.h"
 #include "service/IWorkerModel.h"
 #include "world/tutorials/ITutorialModel.h"

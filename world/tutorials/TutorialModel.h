@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/options/IGameSettingsModel.h"
+#include "common/stage/IStageManagerModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
 #include "persistence/remote_config/interfaces/progress/ITutorialSettings.h"
-#include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/IPrivacyNotice.h"
 #include "world/tutorials/ITutorialData.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "common/options/IGameSettingsModel.h"
+#include "common/stage/IStageManagerModel.h"
 #include "monetization/IAppTrackingTransparencyModel.h"
 #include "persistence/records/TutorialData.h"
-#include "service/IStageManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/IPrivacyNotice.h"
 #include "world/tutorials/ITutorialModel.h"

@@ -1,6 +1,7 @@
 #include "world/tutorials/UpgradingSagaMapTutorial.h"
 
 #include "common/analytics/IAnalyticsManager.h"
+#include "common/stage/IStageManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityInfo.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "service/IMapModel.h"
 #include "service/IMapUIView.h"
-#include "service/IStageManagerModel.h"
 #include "service/IStageManagerUIView.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"

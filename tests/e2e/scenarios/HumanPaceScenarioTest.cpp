@@ -14,6 +14,7 @@
 
 #include "app/map/MapUIView.h"
 #include "app/shell/UIManager.h"
+#include "common/stage/IStageModel.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
 #include "economy/upgrades/UpgradeButtonUIView.h"
 #include "economy/upgrades/UpgradeCategoryUIView.h"
@@ -27,7 +28,6 @@
 #include "floor/IOrderModel.h"
 #include "persistence/remote_config/records/TutorialSettings.h"
 #include "service/IStageManagerUIView.h"
-#include "service/IStageModel.h"
 #include "service/StageManagerUIController.h"
 #include "service/StageResultPopup.h"
 #include "tests/e2e/scenarios/FirstLaunchScenario.h"

@@ -13,6 +13,7 @@
 
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
+#include "common/stage/IStageModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/testing/FrameCapture.h"
@@ -23,7 +24,6 @@
 #include "monetization/IRewardedAdManagerModel.h"
 #include "monetization/RandomRewardView.h"
 #include "persistence/records/ShopData.h"
-#include "service/IStageModel.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
 #include "tests/e2e/scenarios/SentEvents.h"

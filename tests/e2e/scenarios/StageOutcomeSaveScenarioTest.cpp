@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/startup/LoadingScene.h"
+#include "common/stage/IStageModel.h"
 #include "foundation/threading/MainThread.h"
 #include "persistence/IPersistence.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/records/GameSessionData.h"
 #include "persistence/records/StageManagerData.h"
-#include "service/IStageModel.h"
 #include "tests/e2e/bot/ScopedListener.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/stage/IStageModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "floor/ICustomerCentralModel.h"
 #include "monetization/ClutchAdView.h"
-#include "service/IStageModel.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"

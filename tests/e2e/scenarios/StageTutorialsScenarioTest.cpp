@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/stage/IStageModel.h"
 #include "engine/camera/Camera.h"
 #include "floor/ICustomerCentralModel.h"
 #include "floor/ICustomerGroupModel.h"
 #include "floor/ICustomerModel.h"
 #include "floor/IOrderModel.h"
 #include "floor/ITableModel.h"
-#include "service/IStageModel.h"
 #include "service/IWaiterModel.h"
 #include "service/IWorkerManagerModel.h"
 #include "service/IWorkerModel.h"

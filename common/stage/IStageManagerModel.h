@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/stage/StageStartType.h"
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
 #include "persistence/autosave/AutosaveSources.h"
@@ -9,7 +10,6 @@
 #include "persistence/remote_config/records/RestaurantManagerSettings.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
-#include "service/StageStartType.h"
 
 class IMapModel;
 class IStageModel;
