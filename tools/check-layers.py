@@ -20,7 +20,7 @@ LOWER = set(BASE)
 GAME_ORDER = ["floor", "economy", "monetization", "service", "online", "world", "settings"]
 GAME = set(GAME_ORDER)
 # The game folders whose includes already keep to that order. No game folder includes app/.
-ENFORCED = {"online", "world", "settings"}
+ENFORCED = {"floor", "monetization", "online", "world", "settings"}
 ALLOWED = dict(BASE)
 ALLOWED["common"] = set(LOWER)
 for index, folder in enumerate(GAME_ORDER):
@@ -63,10 +63,10 @@ def problem(source, target):
     src_top, dst_top = top(source), top(target)
     if src_top not in ALLOWED:
         return None
-    # A folder's own tests may include anything, as tests/ does.
-    if source.split("/")[1:2] == ["tests"] and src_top != dst_top:
-        return None
     if dst_top != src_top:
+        # A game folder's tests compose the folder with doubles and pieces from anywhere in the game.
+        if src_top in GAME and "tests" in source.split("/")[1:-1]:
+            return None
         return None if dst_top in ALLOWED[src_top] else f"{src_top}/ may not include {dst_top}/"
     src, dst = app_folder(source), app_folder(target)
     if dst == "standins":

@@ -11,11 +11,12 @@ trap 'rm -rf "$work"' EXIT
 plant() { # name, file, include: the copy must fail naming the file
     local copy="$work/$1"
     mkdir -p "$copy"
-    for folder in engine foundation ui persistence common app floor world settings; do
+    for folder in engine foundation ui persistence common app floor economy service world settings; do
         mkdir -p "$copy/$folder"
     done
     touch "$copy/engine/Engine.h" "$copy/foundation/Base.h" "$copy/ui/Widget.h" "$copy/persistence/Save.h" \
-        "$copy/floor/IFloor.h" "$copy/common/Service.h" "$copy/world/IWorld.h" "$copy/settings/ISettings.h"
+        "$copy/floor/IFloor.h" "$copy/common/Service.h" "$copy/world/IWorld.h" "$copy/settings/ISettings.h" \
+        "$copy/economy/IWallet.h" "$copy/service/IStage.h"
     mkdir -p "$copy/app/session" "$copy/app/map" "$copy/app/standins" "$(dirname "$copy/$2")"
     touch "$copy/app/session/Session.h" "$copy/app/map/Map.h" "$copy/app/standins/FloorStandIns.h"
     printf '#pragma once\n#include "%s"\n' "$3" >"$copy/$2"
@@ -30,6 +31,8 @@ plant foundation-includes-ui foundation/Json.h ui/Widget.h
 plant ui-includes-persistence ui/Button.h persistence/Save.h
 plant persistence-includes-app persistence/Record.h app/map/Map.h
 plant map-includes-session app/map/MapModel.h app/session/Session.h
+plant floor-includes-economy floor/Table.h economy/IWallet.h
+plant monetization-includes-service monetization/AdModel.h service/IStage.h
 plant view-includes-standins app/map/MapView.h app/standins/FloorStandIns.h
 plant game-includes-app world/Saga.h app/session/Session.h
 plant lower-game-includes-app floor/Table.h app/map/Map.h
