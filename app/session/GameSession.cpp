@@ -18,7 +18,6 @@
 #include "economy/energy/EnergyModel.h"
 #include "economy/rewards/CatalogModel.h"
 #include "economy/rewards/RewardManagerModel.h"
-#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -71,6 +70,7 @@
 #include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "world/companion/CompanionModelFactory.h"
+#include "world/restaurants/UpgradableEntityManagerModel.h"
 #include "world/tutorials/TutorialModelFactory.h"
 
 using namespace StandIns;

@@ -21,7 +21,6 @@
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/shell/SceneNames.h"
 #include "common/time/IDateTimeProvider.h"
-#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/wallets/WalletsManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -44,6 +43,7 @@
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseable.h"
 #include "ui/shell/ICloseableUIManager.h"
+#include "world/restaurants/UpgradableEntityManagerModel.h"
 
 namespace {
 

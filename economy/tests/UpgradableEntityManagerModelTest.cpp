@@ -8,7 +8,6 @@
 #include "economy/tests/RestaurantProgressionDouble.h"
 #include "economy/tests/UpgradeMenuTestSupport.h"
 #include "economy/upgrades/EntityUpgradeHandlerFactory.h"
-#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/SoftCurrencyWalletModel.h"
 #include "engine/app/Runtime.h"
@@ -22,6 +21,7 @@
 #include "service/StageModel.h"
 #include "service/WorkerModelFactory.h"
 #include "service/tests/StageManagerModelDouble.h"
+#include "world/restaurants/UpgradableEntityManagerModel.h"
 
 namespace {
 

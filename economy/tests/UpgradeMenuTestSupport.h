@@ -12,7 +12,6 @@
 
 #include "economy/upgrades/EntityUpgradeHandlerFactory.h"
 #include "economy/upgrades/UpgradableEntityInfoFactory.h"
-#include "economy/upgrades/UpgradableEntityManagerModel.h"
 #include "economy/upgrades/UpgradeManagerModel.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/SoftCurrencyWalletModel.h"
@@ -30,6 +29,7 @@
 #include "service/tests/StageManagerModelDouble.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 #include "ui/bottom_bar/BottomElementPlaceholderModel.h"
+#include "world/restaurants/UpgradableEntityManagerModel.h"
 
 namespace UpgradeMenuTesting {
 

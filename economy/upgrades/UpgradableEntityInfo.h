@@ -1,10 +1,10 @@
 #pragma once
 
 #include "economy/upgrades/IUpgradableEntityInfo.h"
+#include "economy/upgrades/IWorkshopVisualDatabase.h"
 #include "floor/CustomerCentralVisualDatabase.h"
 #include "floor/IOrderProductVisualDatabase.h"
 #include "foundation/data/LocalizedText.h"
-#include "service/IWorkshopVisualDatabase.h"
 
 /// One cook, dish or appliance presented to the upgrade menu over the tables', stoves' and dishes' visual
 /// tables. Follows the entity's upgrade and visibility events until disposed.

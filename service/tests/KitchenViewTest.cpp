@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/upgrades/WorkshopVisualDatabase.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,6 @@
 #include "service/KitchenTemplates.h"
 #include "service/WorkerManagerController.h"
 #include "service/WorkerManagerView.h"
-#include "service/WorkshopVisualDatabase.h"
 #include "service/WorkstationController.h"
 #include "service/WorkstationModel.h"
 #include "service/WorkstationView.h"

@@ -1,4 +1,4 @@
-#include "service/WorkshopVisualDatabase.h"
+#include "economy/upgrades/WorkshopVisualDatabase.h"
 
 #include <algorithm>
 

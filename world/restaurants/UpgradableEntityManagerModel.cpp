@@ -1,4 +1,4 @@
-#include "economy/upgrades/UpgradableEntityManagerModel.h"
+#include "world/restaurants/UpgradableEntityManagerModel.h"
 
 #include <algorithm>
 #include <string>

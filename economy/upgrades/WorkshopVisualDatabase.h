@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/upgrades/IWorkshopVisualDatabase.h"
 #include "foundation/data/ResourcesDatabase.h"
 #include "foundation/json/Json.h"
-#include "service/IWorkshopVisualDatabase.h"
 
 /// The stoves' pictures, one per level, and the picture of their upgrade; shared by all maps.
 class WorkshopVisualDatabase : public Quorvane::ResourcesDatabase<WorkshopVisualDatabase>,
