@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/wallets/IShopUnlockState.h"
 #include "engine/core/Event.h"
 #include "monetization/shop/ShopCategoryId.h"
 
@@ -12,9 +13,9 @@ class IShopHardCurrencyCategoryModel;
 
 /// The shop: whether it can sell and is unlocked, the requests to open and close its screen, and the
 /// start of a gem-pack purchase.
-class IShopModel {
+class IShopModel : public IShopUnlockState {
 public:
-    virtual ~IShopModel() = default;
+    ~IShopModel() override = default;
     /// A gem-pack purchase was requested through InitiatePurchase.
     virtual Engine::Event<>& OnPurchaseStarted() = 0;
     /// The shop screen is to open.
@@ -36,8 +37,6 @@ public:
     virtual void Open(std::optional<ShopCategoryId> category = std::nullopt) = 0;
     /// Reports the closing, raises OnClose, then lets the popup arbiter open a waiting popup.
     virtual void Close() = 0;
-    /// Whether the highest stage reached is at least the shop's unlock stage.
-    virtual bool IsUnlocked() const = 0;
     /// The player confirmed the not-enough-gems popup: reported, then the shop opens on its gems.
     virtual void OpenByInsufficientHCPopup() = 0;
     virtual void Dispose() = 0;

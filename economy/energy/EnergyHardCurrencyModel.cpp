@@ -4,14 +4,15 @@
 
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
+#include "economy/wallets/IShopUnlockState.h"
 #include "economy/wallets/SaturatingInt.h"
-#include "monetization/IShopModel.h"
 #include "persistence/records/EnergyData.h"
 #include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 
 EnergyHardCurrencyModel::EnergyHardCurrencyModel(EnergyData& data, IEnergyModel& energy,
                                                  IHardCurrencyWalletModel& wallet,
-                                                 const IEnergySettings& settings, const IShopModel& shop)
+                                                 const IEnergySettings& settings,
+                                                 const IShopUnlockState& shop)
     : data(data), energy(energy), wallet(wallet), settings(settings), shop(shop) {}
 
 EnergyHardCurrencyModel::~EnergyHardCurrencyModel() {

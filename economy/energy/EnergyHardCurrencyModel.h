@@ -7,13 +7,13 @@ struct EnergyData;
 class IEnergyModel;
 class IEnergySettings;
 class IHardCurrencyWalletModel;
-class IShopModel;
+class IShopUnlockState;
 
 class EnergyHardCurrencyModel final : public IEnergyHardCurrencyModel {
 public:
     /// Everything given must outlive the model.
     EnergyHardCurrencyModel(EnergyData& data, IEnergyModel& energy, IHardCurrencyWalletModel& wallet,
-                            const IEnergySettings& settings, const IShopModel& shop);
+                            const IEnergySettings& settings, const IShopUnlockState& shop);
     ~EnergyHardCurrencyModel() override;
     EnergyHardCurrencyModel(const EnergyHardCurrencyModel&) = delete;
     EnergyHardCurrencyModel& operator=(const EnergyHardCurrencyModel&) = delete;
@@ -43,7 +43,7 @@ private:
     IEnergyModel& energy;
     IHardCurrencyWalletModel& wallet;
     const IEnergySettings& settings;
-    const IShopModel& shop;
+    const IShopUnlockState& shop;
     bool isInteractable = false;
     bool listening = false;
     Engine::Event<> rewardGranted;

@@ -9,7 +9,7 @@ EntityUpgradeHandler::EntityUpgradeHandler(UpgradableEntityType type, IUpgradabl
                                            const IUpgradableEntitySettings& settings,
                                            ISoftCurrencyWalletModel& softCurrencyWallet,
                                            IHardCurrencyWalletModel& hardCurrencyWallet,
-                                           IAnalyticsManager& analyticsManager, IShopModel& shop)
+                                           IAnalyticsManager& analyticsManager, IShopUnlockState& shop)
     : type(type),
       data(data),
       settings(settings),

@@ -4,9 +4,9 @@
 #include "economy/upgrades/IUpgradableEntityData.h"
 #include "economy/upgrades/IUpgradableEntitySettings.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
+#include "economy/wallets/IShopUnlockState.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "floor/IEntityUpgradeHandler.h"
-#include "monetization/IShopModel.h"
 
 /// The level rules of one cook, dish or appliance: checks whether the next level can be paid for, takes
 /// the payment and raises the level. The level is never copied: every read and write goes to `data`, so
@@ -18,7 +18,7 @@ public:
                          const IUpgradableEntitySettings& settings,
                          ISoftCurrencyWalletModel& softCurrencyWallet,
                          IHardCurrencyWalletModel& hardCurrencyWallet, IAnalyticsManager& analyticsManager,
-                         IShopModel& shop);
+                         IShopUnlockState& shop);
     EntityUpgradeHandler(const EntityUpgradeHandler&) = delete;
     EntityUpgradeHandler& operator=(const EntityUpgradeHandler&) = delete;
 
@@ -54,7 +54,7 @@ private:
     ISoftCurrencyWalletModel& softCurrencyWallet;
     IHardCurrencyWalletModel& hardCurrencyWallet;
     IAnalyticsManager& analyticsManager;
-    IShopModel& shop;
+    IShopUnlockState& shop;
     Engine::Event<int, int> levelChange;
     Engine::Event<> upgrade;
 };

@@ -23,7 +23,7 @@ public:
     ProductUpgradeHandler(UpgradableEntityType type, OrderProductData& data,
                           const IOrderProductSettings& settings, ISoftCurrencyWalletModel& softCurrencyWallet,
                           IHardCurrencyWalletModel& hardCurrencyWallet, IAnalyticsManager& analyticsManager,
-                          IShopModel& shop)
+                          IShopUnlockState& shop)
         : ProductUpgradeContracts(data, settings),
           EntityUpgradeHandler(type, savedLevel, levelTable, softCurrencyWallet, hardCurrencyWallet,
                                analyticsManager, shop) {}

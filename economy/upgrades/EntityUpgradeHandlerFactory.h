@@ -4,9 +4,9 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
+#include "economy/wallets/IShopUnlockState.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "floor/IEntityUpgradeHandlerFactory.h"
-#include "monetization/IShopModel.h"
 
 /// Makes the upgrade handlers of dishes and counter products, paid from the two wallets it is given.
 class EntityUpgradeHandlerFactory final : public IEntityUpgradeHandlerFactory {
@@ -14,7 +14,7 @@ public:
     /// Every argument must outlive the handlers made.
     EntityUpgradeHandlerFactory(ISoftCurrencyWalletModel& softCurrencyWallet,
                                 IHardCurrencyWalletModel& hardCurrencyWallet,
-                                IAnalyticsManager& analyticsManager, IShopModel& shop)
+                                IAnalyticsManager& analyticsManager, IShopUnlockState& shop)
         : softCurrencyWallet(softCurrencyWallet),
           hardCurrencyWallet(hardCurrencyWallet),
           analyticsManager(analyticsManager),
@@ -26,5 +26,5 @@ private:
     ISoftCurrencyWalletModel& softCurrencyWallet;
     IHardCurrencyWalletModel& hardCurrencyWallet;
     IAnalyticsManager& analyticsManager;
-    IShopModel& shop;
+    IShopUnlockState& shop;
 };

@@ -9,6 +9,7 @@
 #include "economy/upgrades/EntityUpgradeHandlerFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "floor/IOrderProductModel.h"
+#include "monetization/IShopModel.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/records/RecipesUnlockedProgressData.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
