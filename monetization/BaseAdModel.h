@@ -14,10 +14,6 @@ class IAnalyticsManager;
 /// announced).
 class BaseAdModel : public virtual IAdModel {
 public:
-    static constexpr const char* NO_AD_BUTTON_TERM = "Main/ad_loading";
-    static constexpr const char* NO_INTERNET_BUTTON_TERM = "Generic/generic_no_internet";
-    static constexpr const char* ORIGINAL_BUTTON_TERM = "Main/watch_ad_button";
-
     /// The ad manager and the facade (null for a placement that reports nothing) must outlive the
     /// placement.
     explicit BaseAdModel(IAdManager& adManager, IAnalyticsManager* analyticsManager = nullptr,

@@ -8,6 +8,10 @@
 /// shows for its reward.
 class IAdModel {
 public:
+    /// The button's label while no ad is ready, while offline, and otherwise (the views start with it).
+    static constexpr const char* NO_AD_BUTTON_TERM = "Main/ad_loading";
+    static constexpr const char* NO_INTERNET_BUTTON_TERM = "Generic/generic_no_internet";
+    static constexpr const char* ORIGINAL_BUTTON_TERM = "Main/watch_ad_button";
     virtual ~IAdModel() = default;
     /// Raised after the placement paid its reward.
     virtual Engine::Event<>& OnRewardGranted() = 0;

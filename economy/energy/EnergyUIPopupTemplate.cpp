@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetization/BaseAdModel.h"
+#include "monetization/IAdModel.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/ViewBuilder.h"
 #include "ui/kit/localization/TextLocalizer.h"
@@ -44,7 +44,7 @@ EnergyRewardAdView* EnergyAdButton(Engine::Transform* panel) {
     Engine::Text* label =
         PopupLabel(go->GetTransform(), "Label", Centered({0.5f, 1}, {190, 36}, {0, -24}), 22);
     auto* term = label->GetGameObject()->AddComponent<TextLocalizer>();
-    term->SetTerm(BaseAdModel::ORIGINAL_BUTTON_TERM);
+    term->SetTerm(IAdModel::ORIGINAL_BUTTON_TERM);
     Engine::Text* reward =
         PopupLabel(go->GetTransform(), "Reward", Centered({0.5f, 0}, {190, 36}, {0, 26}), 24);
     auto* view = go->AddComponent<EnergyRewardAdView>();

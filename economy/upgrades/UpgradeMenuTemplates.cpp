@@ -15,7 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "monetization/BaseAdModel.h"
+#include "monetization/IAdModel.h"
 #include "monetization/UpgradeRewardAdView.h"
 #include "ui/kit/ViewBuilder.h"
 #include "ui/kit/layout/CompanionKeepClear.h"
@@ -159,7 +159,7 @@ GameObject* BuildButton(Transform* parent) {
     auto* ad = payButton("RewardedAdButton", -130, "UpgradeAdButton");
     // The free upgrade's button says what it costs: watching an ad.
     ad->GetTransform()->Find("Label")->GetGameObject()->AddComponent<TextLocalizer>()->SetTerm(
-        BaseAdModel::ORIGINAL_BUTTON_TERM);
+        IAdModel::ORIGINAL_BUTTON_TERM);
     parts.purchaseButtonGroup = group->AddComponent<UpgradePurchaseButtonGroup>();
     parts.purchaseButtonGroup->SetParts(groupRect, soft, hard, ad);
     parts.indexer = root->AddComponent<CustomGridIndexer>();
@@ -218,7 +218,7 @@ UpgradePurchasePopup* BuildPurchasePopup(Transform* parent) {
     ButtonBehaviourUI* adButton =
         AddButton("UpgradeRewardAd", inside, {0, -150}, {220, 64}, "UpgradeAdButton", &adLabel);
     auto* adTerm = adLabel->GetGameObject()->AddComponent<TextLocalizer>();
-    adTerm->SetTerm(BaseAdModel::ORIGINAL_BUTTON_TERM);
+    adTerm->SetTerm(IAdModel::ORIGINAL_BUTTON_TERM);
     parts.upgradeRewardAd = adButton->GetGameObject()->AddComponent<UpgradeRewardAdView>();
     parts.upgradeRewardAd->SetButtonParts(adButton, adTerm);
     adButton->GetGameObject()->SetActive(false);
