@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "common/ads/IAdModel.h"
 #include "monetization/AdSource.h"
 #include "monetization/IAdManager.h"
-#include "monetization/IAdModel.h"
 
 class IAnalyticsManager;
 

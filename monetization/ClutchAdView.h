@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/AbstractRewardedAdView.h"
+#include "common/ads/AbstractRewardedAdView.h"
 
 /// The continue offer's view inside the result popup: the ad button and the offer's description.
 class ClutchAdView final : public AbstractRewardedAdView {

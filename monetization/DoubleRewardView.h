@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ads/AbstractRewardedAdView.h"
 #include "engine/ui/Text.h"
-#include "monetization/AbstractRewardedAdView.h"
 
 /// The double-coins offer's view inside the result popup: the ad button, the description and the
 /// reward line.

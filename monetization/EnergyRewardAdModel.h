@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/energy/IEnergyModel.h"
+#include "economy/energy/IEnergyRewardAdModel.h"
 #include "monetization/BaseAdModel.h"
-#include "monetization/IEnergyRewardAdModel.h"
 
 /// Refills energy for a watched ad, within the day's limit of refills; armed at every opening of the
 /// energy popup, and pressable only when the opening allows a refill.

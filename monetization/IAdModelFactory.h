@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "monetization/IAdModel.h"
+#include "common/ads/IAdModel.h"
 #include "monetization/IRandomRewardModel.h"
 #include "monetization/IStageCooldownAdManagerModel.h"
 #include "monetization/IStageCooldownAdModel.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/ads/IAdModel.h"
 #include "monetization/ClutchAdType.h"
-#include "monetization/IAdModel.h"
 
 /// The continue offer shown after a lost stage.
 class IClutchAdModel : public virtual IAdModel {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "monetization/IAdModel.h"
+#include "common/ads/IAdModel.h"
 
 /// The placement of the daily deals paid by an ad.
 class IDailyDealRewardAdModel : public virtual IAdModel {

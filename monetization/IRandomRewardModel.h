@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "monetization/IAdModel.h"
+#include "common/ads/IAdModel.h"
 #include "persistence/remote_config/records/RandomRewardSettings.h"
 
 class IUpgradeManagerModel;

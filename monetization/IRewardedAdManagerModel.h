@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/ads/IAdModel.h"
 #include "engine/core/Event.h"
-#include "monetization/IAdModel.h"
 #include "monetization/IRandomRewardModel.h"
 
 class IStageCooldownAdManagerModel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/IAdModel.h"
+#include "common/ads/IAdModel.h"
 
 /// A placement of the stage result screen whose cooldown counts finished stages.
 class IStageCooldownAdModel : public virtual IAdModel {

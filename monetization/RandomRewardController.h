@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/AbstractRewardedAdController.h"
+#include "common/ads/AbstractRewardedAdController.h"
 #include "monetization/IRandomRewardModel.h"
 #include "monetization/RandomRewardView.h"
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "common/ads/AbstractRewardedAdView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetization/AbstractRewardedAdView.h"
 #include "monetization/RandomRewardPopup.h"
 #include "persistence/remote_config/records/RandomRewardSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/upgrades/IUpgradeRewardAdModel.h"
 #include "monetization/BaseAdModel.h"
-#include "monetization/IUpgradeRewardAdModel.h"
 
 /// Raises the armed cook, dish or appliance by one level for a watched ad.
 class UpgradeRewardAdModel final : public BaseAdModel, public IUpgradeRewardAdModel {

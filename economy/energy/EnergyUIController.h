@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "economy/energy/EnergyHardCurrencyController.h"
+#include "economy/energy/EnergyRewardAdController.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "economy/energy/EnergyUIView.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
+#include "economy/energy/IEnergyRewardAdModel.h"
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
-#include "monetization/EnergyRewardAdController.h"
-#include "monetization/IEnergyRewardAdModel.h"
 
 /// The saga map's energy: the counter with its countdown, and the out-of-energy popup with its video
 /// and gem refills, opened by the counter's button or by a stage that could not start.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "economy/energy/EnergyHardCurrencyView.h"
+#include "economy/energy/EnergyRewardAdView.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
-#include "monetization/EnergyRewardAdView.h"
 #include "ui/kit/localization/TextLocalizer.h"
 #include "ui/shell/CloseableUI.h"
 

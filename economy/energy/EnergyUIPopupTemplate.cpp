@@ -1,10 +1,10 @@
 #include "economy/energy/EnergyUIPopupTemplate.h"
 
+#include "common/ads/IAdModel.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetization/IAdModel.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/ViewBuilder.h"
 #include "ui/kit/localization/TextLocalizer.h"

@@ -6,11 +6,11 @@
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerUIController.h"
 #include "economy/upgrades/IUpgradeManagerUIView.h"
+#include "economy/upgrades/IUpgradeRewardAdModel.h"
 #include "economy/upgrades/UpgradeCategoryUIController.h"
 #include "economy/upgrades/UpgradeMenuVisualDatabase.h"
 #include "economy/upgrades/UpgradePurchasePopupUIController.h"
 #include "foundation/lazy/ILazy.h"
-#include "monetization/IUpgradeRewardAdModel.h"
 
 /// Builds the upgrade menu's screen on its first opening (a section per list, a card per entry) and
 /// keeps it, shows and hides it with the panel, rebuilds its content when the model lists another

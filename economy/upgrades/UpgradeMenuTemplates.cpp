@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "common/ads/IAdModel.h"
 #include "economy/upgrades/UpgradeButtonUIView.h"
 #include "economy/upgrades/UpgradeCategoryUIView.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "economy/upgrades/UpgradePurchasePopup.h"
+#include "economy/upgrades/UpgradeRewardAdView.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -15,8 +17,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "monetization/IAdModel.h"
-#include "monetization/UpgradeRewardAdView.h"
 #include "ui/kit/ViewBuilder.h"
 #include "ui/kit/layout/CompanionKeepClear.h"
 #include "ui/kit/layout/CustomGridIndexer.h"

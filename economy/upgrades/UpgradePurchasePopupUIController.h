@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "economy/upgrades/IUpgradableEntityInfo.h"
+#include "economy/upgrades/IUpgradeRewardAdModel.h"
 #include "economy/upgrades/UpgradeMenuVisualDatabase.h"
 #include "economy/upgrades/UpgradePurchasePopup.h"
+#include "economy/upgrades/UpgradeRewardAdController.h"
 #include "foundation/core/IDisposable.h"
-#include "monetization/IUpgradeRewardAdModel.h"
-#include "monetization/UpgradeRewardAdController.h"
 
 /// Fills the purchase popup for one entity and payment, and passes the purchase tap on. The info popup
 /// (opened without a payment) buys with the currency whose price it shows.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "monetization/AbstractRewardedAdController.h"
+#include "common/ads/AbstractRewardedAdController.h"
 #include "monetization/IDailyDealRewardAdModel.h"
 #include "monetization/shop/DailyDealsItemRewardAdView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/AbstractRewardedAdView.h"
+#include "common/ads/AbstractRewardedAdView.h"
 
 /// The ad button of an ad-paid daily deal.
 class DailyDealsItemRewardAdView final : public AbstractRewardedAdView {};

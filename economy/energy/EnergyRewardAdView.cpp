@@ -1,4 +1,4 @@
-#include "monetization/EnergyRewardAdView.h"
+#include "economy/energy/EnergyRewardAdView.h"
 
 #include "foundation/data/CompositeFormatter.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/ads/AbstractRewardedAdController.h"
+#include "economy/energy/EnergyRewardAdView.h"
 #include "economy/energy/EnergyUIPopup.h"
 #include "economy/energy/IEnergyModel.h"
-#include "monetization/AbstractRewardedAdController.h"
-#include "monetization/EnergyRewardAdView.h"
-#include "monetization/IEnergyRewardAdModel.h"
+#include "economy/energy/IEnergyRewardAdModel.h"
 
 /// Binds the energy refill to its button in the energy popup: the refill's amount, the background by
 /// the popup's status, and the popup closed once the refill is paid.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/AbstractRewardedAdView.h"
+#include "common/ads/AbstractRewardedAdView.h"
 
 /// The free-upgrade ad button of the upgrade menu's purchase popup.
 class UpgradeRewardAdView final : public AbstractRewardedAdView {};

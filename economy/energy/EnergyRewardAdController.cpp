@@ -1,4 +1,4 @@
-#include "monetization/EnergyRewardAdController.h"
+#include "economy/energy/EnergyRewardAdController.h"
 
 #include "engine/scene/GameObject.h"
 

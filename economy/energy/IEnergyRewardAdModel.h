@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/IAdModel.h"
+#include "common/ads/IAdModel.h"
 
 /// The energy refill placement of the energy popup.
 class IEnergyRewardAdModel : public virtual IAdModel {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/ads/AbstractRewardedAdView.h"
+#include "common/ads/IAdModel.h"
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
-#include "monetization/AbstractRewardedAdView.h"
-#include "monetization/IAdModel.h"
 
 /// Binds one placement to its ad button: the view follows the placement's visibility, state and label,
 /// and a click asks for the ad. Subclasses add their bindings after the base ones.

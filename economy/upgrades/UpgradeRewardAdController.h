@@ -1,8 +1,8 @@
 #pragma once
 
-#include "monetization/AbstractRewardedAdController.h"
-#include "monetization/IUpgradeRewardAdModel.h"
-#include "monetization/UpgradeRewardAdView.h"
+#include "common/ads/AbstractRewardedAdController.h"
+#include "economy/upgrades/IUpgradeRewardAdModel.h"
+#include "economy/upgrades/UpgradeRewardAdView.h"
 
 /// Binds the free-upgrade placement to the purchase popup's ad view and passes its reward on.
 class UpgradeRewardAdController final

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/ads/AbstractRewardedAdView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetization/AbstractRewardedAdView.h"
 
 /// The energy refill's ad button in the energy popup: the energy it gives, on a blue background, grey
 /// once today's refills are used up.

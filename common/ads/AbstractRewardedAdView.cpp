@@ -1,4 +1,4 @@
-#include "monetization/AbstractRewardedAdView.h"
+#include "common/ads/AbstractRewardedAdView.h"
 
 #include "engine/scene/GameObject.h"
 
