@@ -1,7 +1,7 @@
 #include "economy/rewards/EarnedItemEnergy.h"
 
+#include "economy/rewards/DailyDealsDatabase.h"
 #include "engine/core/Debug.h"
-#include "monetization/shop/DailyDealsDatabase.h"
 
 EarnedItemEnergy::EarnedItemEnergy(int amount) : EarnedItemEnergy(amount, DailyDealsDatabase::Instance()) {}
 

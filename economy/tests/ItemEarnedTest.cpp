@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/DailyDealsDatabase.h"
 #include "economy/rewards/EarnedItemController.h"
 #include "economy/rewards/EarnedItemEnergy.h"
 #include "economy/rewards/EarnedItemTemplates.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "floor/tests/FloorSounds.h"
-#include "monetization/shop/DailyDealsDatabase.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "ui/kit/ViewBuilder.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/rewards/DailyDealsDatabase.h"
 #include "economy/rewards/RewardValues.h"
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
@@ -11,7 +12,6 @@
 #include "foundation/formatters/TimeFormatter.h"
 #include "monetization/BundleIAPModel.h"
 #include "monetization/shop/BundleOfferView.h"
-#include "monetization/shop/DailyDealsDatabase.h"
 #include "monetization/shop/IBundleModel.h"
 #include "monetization/shop/IBundleOfferModel.h"
 #include "platform/localization/LocalizationPackage.h"

@@ -1,11 +1,11 @@
 #include "monetization/shop/DailyDealsItemController.h"
 
 #include "economy/rewards/CurrencyInfo.h"
+#include "economy/rewards/DailyDealsDatabase.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/core/Exceptions.h"
 #include "monetization/IDailyDealRewardAdModel.h"
-#include "monetization/shop/DailyDealsDatabase.h"
 #include "monetization/shop/DailyDealsItemRewardAdController.h"
 #include "monetization/shop/DailyDealsItemView.h"
 #include "monetization/shop/IDailyDealsItemModel.h"

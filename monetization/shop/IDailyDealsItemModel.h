@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "economy/rewards/RewardType.h"
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
-#include "monetization/RewardType.h"
 #include "persistence/remote_config/records/DailyDealsSettings.h"
 
 /// One deal of the day, read through the deal saved with it at the moment of each question.

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "economy/rewards/RewardType.h"
 #include "engine/testing/TestSupport.h"
 #include "floor/CustomerGroupState.h"
 #include "floor/UpgradableEntityType.h"
 #include "foundation/json/Json.h"
-#include "monetization/RewardType.h"
 #include "online/Analytics.h"
 #include "online/AnalyticsManager.h"
 #include "online/FacebookManager.h"

@@ -1,4 +1,4 @@
-#include "economy/wallets/HardCurrencyUIController.h"
+#include "monetization/HardCurrencyUIController.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "monetization/shop/DailyDealsDatabase.h"
+#include "economy/rewards/DailyDealsDatabase.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "economy/rewards/DailyDealsDatabaseEntry.h"
 #include "foundation/data/ResourcesDatabase.h"
 #include "foundation/json/JsonRecord.h"
-#include "monetization/shop/DailyDealsDatabaseEntry.h"
 
 /// The icons and names of the reward kinds, the asset "Databases/DailyDealsDatabase"; the daily deals, the
 /// bundle cards and the energy's item-earned popup draw with it.

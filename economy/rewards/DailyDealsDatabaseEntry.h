@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "economy/rewards/RewardType.h"
 #include "foundation/json/JsonRecord.h"
-#include "monetization/RewardType.h"
 
 /// The icon and the name of one kind of reward.
 struct DailyDealsDatabaseEntry {
