@@ -34,8 +34,8 @@ ALLOWED["bench"] = LOWER | {"common"} | GAME | {"app", "tests"}
 # for the files directly in the folder, which come after every sub-folder when it is not named. A folder
 # inside another may have an order of its own.
 ORDERS = {
-    "common": ["constants", "journal", "time", "connection", "version", "analytics", "context", "options", "audio",
-               "camera", "shell"],
+    "common": ["constants", "journal", "time", "connection", "version", "analytics", "stage", "context", "options",
+               "audio", "camera", "shell", "ads"],
     "app": ["shell", "map", "context", "session", "startup", "main"],
     "economy/quests": ["trackers", "model", "top_bar", "screen"],
     "ui/kit": ["sorting_order", "input", "session", "localization", "layout", "particles", "effects", "fill_bars", "."],
