@@ -23,7 +23,6 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapModel.h"
 #include "app/session/GameSession.h"
-#include "app/standins/WorldStandIns.h"
 #include "bench/AllocationCounter.h"
 #include "bench/GameBenchSupport.h"
 #include "common/stage/IStageManagerModel.h"
@@ -65,8 +64,7 @@ class HeadlessGame {
 public:
     explicit HeadlessGame(const std::string& name)
         : dataDir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-        // The benchmark starts its stages itself, and plays the same groups every run.
-        StandIns::StagePlayer::SetHoldAtPopup(true);
+        // The benchmark starts its stages itself and plays the same groups every run.
         Engine::Random::InitState(Seed);
         if (!StartHeadlessGame(dataDir))
             return;
@@ -78,7 +76,6 @@ public:
     }
     ~HeadlessGame() {
         ForgetProcess();
-        StandIns::StagePlayer::SetHoldAtPopup(false);
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

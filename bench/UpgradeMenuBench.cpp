@@ -10,7 +10,6 @@
 
 #include "app/map/MapManager.h"
 #include "app/session/MapSessionServices.h"
-#include "app/standins/WorldStandIns.h"
 #include "bench/GameBenchSupport.h"
 #include "economy/upgrades/UpgradeManagerUIController.h"
 #include "economy/upgrades/UpgradeManagerUIView.h"
@@ -26,7 +25,6 @@ using namespace GameBench;
 void BM_FirstOpeningOfRestaurantZerosMenu(benchmark::State& state) {
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("velmora-upgrade-menu-" + std::to_string(::getpid()));
-    StandIns::StagePlayer::SetHoldAtPopup(true);
     IMapModel* model = nullptr;
     if (StartHeadlessGame(dataDir)) {
         if (IMapManager* map = GameSession::Current()->ActiveContext()->MapManager())
@@ -55,7 +53,6 @@ void BM_FirstOpeningOfRestaurantZerosMenu(benchmark::State& state) {
         }
     }
     ForgetProcess();
-    StandIns::StagePlayer::SetHoldAtPopup(false);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

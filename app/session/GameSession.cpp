@@ -12,6 +12,7 @@
 #include "common/audio/AudioTemplates.h"
 #include "common/camera/CameraManager.h"
 #include "common/shell/SceneNames.h"
+#include "common/shell/SceneTransitionsManager.h"
 #include "common/time/DailyResetProvider.h"
 #include "common/time/IDateTimeProvider.h"
 #include "economy/energy/EnergyHardCurrencyModel.h"
@@ -69,11 +70,11 @@
 #include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
+#include "ui/shell/PopupManagerModel.h"
+#include "ui/shell/ToastModel.h"
 #include "world/companion/CompanionModelFactory.h"
 #include "world/restaurants/UpgradableEntityManagerModel.h"
 #include "world/tutorials/TutorialModelFactory.h"
-
-using namespace StandIns;
 
 GameSession::GameSession(GameSessionDependencies dependencies)
     : gameContextModelFactory(std::move(dependencies.gameContextModelFactory)),
@@ -380,8 +381,9 @@ void GameSession::CompleteInitialization() {
     ::SagaMapManager& sagaMap = *saga;
     sagaManager = std::move(saga);
     sagaManager->LoadAndInitializeSagaMap();
-    stagePlayer =
-        std::make_unique<StandIns::StagePlayer>(*stageManager, *sagaManager, uiManager->PersistentUIView());
+    if (attachmentFactory)
+        attachment =
+            attachmentFactory({*stageManager, *sagaManager, uiManager->PersistentUIView(), uiManager.get()});
     rateUsModel =
         std::make_unique<::RateUsModel>(*sagaManager, *gameSettings, RemoteRateUsSettings::Instance(),
                                         save.PlayerModel.get(), *popupManager, *analyticsManager);
@@ -510,8 +512,8 @@ void GameSession::CompleteInitialization() {
     StartupJournal::Record("RewardedAdManagerModel.Initialize");
     sagaManager->CreateModel(*tutorialModel, *toastModel, RemoteLimitedTimeBundleSettings::Instance(),
                              player->Shop(), DateTimeProvider::Instance(), runner, *shopModel);
-    if (runner != nullptr)
-        stagePlayer->Initialize(*runner);
+    if (runner != nullptr && attachment)
+        attachment->Initialize(*runner);
     shopModel->Initialize(*rewardedAdManager);
     StartupJournal::Record("ShopModel.Initialize");
     energyHCModel = std::make_unique<::EnergyHardCurrencyModel>(*player->Energy(), *energyModel,
@@ -619,8 +621,8 @@ void GameSession::HandleContextInitialized() {
         }
         if (sagaManager)
             sagaManager->UpdateActiveMap(*map);
-        if (stagePlayer)
-            stagePlayer->UpdateActiveMap(*map);
+        if (attachment)
+            attachment->UpdateActiveMap(*map);
         if (rewardedAdManager) {
             rewardedAdManager->UpdateActiveMap(map->Model() != nullptr ? &map->Model()->UpgradeManager()
                                                                        : nullptr);
@@ -700,8 +702,8 @@ void GameSession::Terminate() {
             StartupJournal::Record("UpgradableEntityManagerModel.Dispose");
         });
     // The saga map's nodes and the stage screens follow the stage models, which go with the stage manager.
-    if (stagePlayer)
-        DisposePart("the stage player", [&] { stagePlayer->Dispose(); });
+    if (attachment)
+        DisposePart("the attachment", [&] { attachment->Dispose(); });
     if (sagaManager)
         DisposePart("the saga map", [&] { sagaManager->Dispose(); });
     if (stageManager)

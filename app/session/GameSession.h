@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/context/GameBalance.h"
@@ -11,15 +12,16 @@
 #include "app/context/Player.h"
 #include "app/session/ContextSessionServices.h"
 #include "app/session/GameSessionDependencies.h"
+#include "app/session/ISessionAttachment.h"
 #include "app/session/MapSessionServices.h"
 #include "app/session/SessionUIServices.h"
-#include "app/standins/EconomyStandIns.h"
-#include "app/standins/ShellStandIns.h"
-#include "app/standins/WorldStandIns.h"
+#include "app/shell/CloseGamePopupManager.h"
+#include "app/shell/UIManager.h"
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/AudioModel.h"
 #include "common/camera/ICameraManager.h"
 #include "common/context/IGameContextProvider.h"
+#include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/shell/PauseHandlerModel.h"
 #include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
@@ -51,6 +53,9 @@
 #include "persistence/autosave/PersistenceManagerModel.h"
 #include "settings/options/GameSettingsModel.h"
 #include "settings/rate_us/IRateUsModel.h"
+#include "ui/shell/IPopupManagerModel.h"
+#include "ui/shell/IToastModel.h"
+#include "ui/shell/ToastController.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
@@ -81,6 +86,10 @@ public:
     static GameSession* Current() { return current; }
     /// Names the application's session; the process that owns it sets it and clears it before release.
     static void SetCurrent(GameSession* session) { current = session; }
+    /// Makes the attachment of each session initialized from now on (none when empty, as in the game).
+    static void SetAttachmentFactory(ISessionAttachment::Factory factory) {
+        attachmentFactory = std::move(factory);
+    }
     /// Raised once per session, right after the saved map context has been requested.
     static Engine::Event<>& OnGameSessionInitialized() { return gameSessionInitialized; }
 
@@ -129,8 +138,6 @@ public:
     ISagaMapManager* SagaManager() const { return sagaManager.get(); }
     /// The saga map's opening and closing; null when the saga map does not tell them.
     ISagaMapModel* SagaMapModel() const { return sagaManager ? sagaManager->Model() : nullptr; }
-    /// The player stand-in of the in-process tests.
-    StandIns::StagePlayer* StagePlayer() const { return stagePlayer.get(); }
     IRateUsModel* RateUsModel() const { return rateUsModel.get(); }
     ILocalNotificationPopupModel* LocalNotificationPopup() const { return localNotificationPopup.get(); }
     ILocalNotificationManager* LocalNotificationManager() const { return localNotificationManager.get(); }
@@ -174,6 +181,7 @@ private:
 
     static inline Engine::Event<> gameSessionInitialized;
     static inline GameSession* current = nullptr;
+    static inline ISessionAttachment::Factory attachmentFactory;
 
     std::unique_ptr<IGameContextModelFactory> gameContextModelFactory;
     std::unique_ptr<ISessionTimeModelFactory> sessionTimeModelFactory;
@@ -219,7 +227,7 @@ private:
     std::unique_ptr<::ICameraManager> cameraManager;
     Engine::Weak<::TutorialView> tutorialView;
     std::unique_ptr<ISagaMapManager> sagaManager;
-    std::unique_ptr<StandIns::StagePlayer> stagePlayer;
+    std::unique_ptr<ISessionAttachment> attachment;
     std::unique_ptr<IRateUsModel> rateUsModel;
     std::unique_ptr<ILocalNotificationPopupModel> localNotificationPopup;
     std::unique_ptr<ILocalNotificationManager> localNotificationManager;

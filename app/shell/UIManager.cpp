@@ -2,7 +2,6 @@
 
 #include "app/shell/PersistentUIController.h"
 #include "app/shell/PersistentUIView.h"
-#include "app/standins/EconomyStandIns.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/shell/IAPWaitingFeedbackUIView.h"
 #include "common/shell/LazySceneView.h"

@@ -12,8 +12,6 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 
-namespace StandIns {
-
 ScreenTapper::ScreenTapper(int finger)
     : finger(finger), hook(Engine::Runtime::InputPhase().Add([this] { FeedFrame(); })) {}
 
@@ -77,5 +75,3 @@ void ScreenTapper::FeedFrame() {
         queue.pop_front();
     }
 }
-
-}  // namespace StandIns

@@ -12,8 +12,6 @@ namespace Engine {
 class GameObject;
 }
 
-namespace StandIns {
-
 /// Taps screen elements as a finger does, through the engine's input: a tap waits until its element is
 /// the front-most thing the event system hits at the element's screen point (an opening screen may still
 /// cover it), presses there at a frame's input phase and releases in the next, so the click reaches the
@@ -53,5 +51,3 @@ private:
     bool pressed = false;
     Engine::EventToken hook;
 };
-
-}  // namespace StandIns

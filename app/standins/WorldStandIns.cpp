@@ -18,11 +18,12 @@
 #include "world/saga_map/SagaMapAnimationOrchestrator.h"
 #include "world/saga_map/SagaStageView.h"
 
-namespace StandIns {
-
-StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap,
-                         PersistentUIView* persistentUI)
-    : stageManager(stageManager), sagaMap(sagaMap), persistentUI(persistentUI) {
+StagePlayer::StagePlayer(const Parts& parts)
+    : stageManager(parts.stageManager),
+      sagaMap(parts.sagaMap),
+      persistentUI(parts.persistentUI),
+      uiManager(parts.uiManager) {
+    current = this;
     // After the stage screens' controller, so the popup is open when the player taps it.
     stageManager.OnOpen().Add(this, &StagePlayer::HandleOpen);
     sagaMap.OnSagaMapOpenStarted().Add(this, &StagePlayer::HandleSagaMapOpened);
@@ -31,6 +32,18 @@ StagePlayer::StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& saga
 
 StagePlayer::~StagePlayer() {
     Dispose();
+    if (current == this)
+        current = nullptr;
+}
+
+void StagePlayer::AttachToSessions() {
+    GameSession::SetAttachmentFactory([](const Parts& parts) -> std::unique_ptr<ISessionAttachment> {
+        return std::make_unique<StagePlayer>(parts);
+    });
+}
+
+void StagePlayer::DetachFromSessions() {
+    GameSession::SetAttachmentFactory(nullptr);
 }
 
 void StagePlayer::Initialize(ICoroutineRunner& runner) {
@@ -163,10 +176,7 @@ void StagePlayer::CancelGift() {
 }
 
 void StagePlayer::CloseOpenScreens() {
-    GameSession* session = GameSession::Current();
-    ICloseableUIManager* screens = session != nullptr && session->UIManager() != nullptr
-                                       ? session->UIManager()->CloseableManager()
-                                       : nullptr;
+    ICloseableUIManager* screens = uiManager != nullptr ? uiManager->CloseableManager() : nullptr;
     if (screens == nullptr)
         return;
     // As the back key does, one screen at a time from the top; a screen that stays (one closing slowly)
@@ -199,5 +209,3 @@ void StagePlayer::Dispose() {
     sagaMap.OnSagaMapOpenStarted().Remove(this, &StagePlayer::HandleSagaMapOpened);
     sagaMap.OnSagaMapAnimationsFinished().Remove(this, &StagePlayer::HandleAnimationsFinished);
 }
-
-}  // namespace StandIns

@@ -1,45 +1,19 @@
 #pragma once
 
-// Stand-ins for the saga map, the tutorials and the narrator.
-// Each keeps only what the session and the map context call, and records its making and disposal in
-// the start-up journal.
-
-#include <memory>
-
-#include "app/standins/EconomyStandIns.h"
+#include "app/session/ISessionAttachment.h"
 #include "app/standins/ScreenTapper.h"
-#include "app/standins/ShellStandIns.h"
-#include "common/analytics/IAnalyticsManager.h"
-#include "common/audio/ISoundEffectsModel.h"
-#include "common/camera/ICameraManager.h"
-#include "common/journal/StartupJournal.h"
-#include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/stage/IStageManagerModel.h"
-#include "common/time/IDateTimeProvider.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/scene/Behaviour.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "monetization/IShopModel.h"
-#include "persistence/records/RestaurantManagerData.h"
-#include "persistence/records/ShopData.h"
-#include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
-#include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
-#include "persistence/remote_config/interfaces/store/ILimitedTimeBundleSettings.h"
 #include "service/StageResultPopup.h"
-#include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/saga_map/ISagaMapManager.h"
-#include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
 class IMapManager;
 class PersistentUIView;
 class StageManagerUIController;
-namespace Engine {
-class Camera;
-}
-
-namespace StandIns {
+class UIManager;
 
 /// The player as the in-process tests want one, until the tests tap for themselves: while playing is
 /// switched on, it taps the frontier stage's node once the saga map has opened and its post-stage
@@ -48,18 +22,25 @@ namespace StandIns {
 /// test holds them. The two buttons are tapped on screen, as a finger would, so a screen covering them
 /// keeps the tap from them. Switched off (the game's own runs), it does nothing: the map waits for the
 /// player.
-class StagePlayer final {
+class StagePlayer final : public ISessionAttachment {
 public:
-    /// The persistent UI, when given, holds the saga map's gift, which the player refuses.
-    StagePlayer(IStageManagerModel& stageManager, ISagaMapManager& sagaMap, PersistentUIView* persistentUI);
-    ~StagePlayer();
+    /// The persistent UI, when given, holds the saga map's gift, which the player refuses; the UI manager,
+    /// when given, closes the screens left open on the saga map.
+    explicit StagePlayer(const Parts& parts);
+    ~StagePlayer() override;
     StagePlayer(const StagePlayer&) = delete;
     StagePlayer& operator=(const StagePlayer&) = delete;
     /// Takes the routine host of its next-frame taps.
-    void Initialize(ICoroutineRunner& runner);
-    void Dispose();
+    void Initialize(ICoroutineRunner& runner) override;
+    void Dispose() override;
     /// Rebinds to the active map's result popup.
-    void UpdateActiveMap(IMapManager& mapManager);
+    void UpdateActiveMap(IMapManager& mapManager) override;
+
+    /// Gives each session initialized from now on a player, until DetachFromSessions.
+    static void AttachToSessions();
+    static void DetachFromSessions();
+    /// The player of the newest session that has one and is not destroyed yet, or null.
+    static StagePlayer* Current() { return current; }
 
     /// Whether the player plays at all (set before the session starts).
     static void SetPlaying(bool value) { playing = value; }
@@ -105,9 +86,11 @@ private:
 
     static inline bool playing = false;
     static inline bool holdAtPopup = false;
+    static inline StagePlayer* current = nullptr;
     IStageManagerModel& stageManager;
     ISagaMapManager& sagaMap;
     PersistentUIView* persistentUI;
+    UIManager* uiManager;
     UniqueCoroutine selection;
     UniqueCoroutine leaving;
     ScreenTapper taps;
@@ -117,5 +100,3 @@ private:
     bool choosing = false;
     bool disposed = false;
 };
-
-}  // namespace StandIns

@@ -5,7 +5,6 @@
 
 #include "app/map/MapTemplates.h"
 #include "app/shell/ShellViewTemplates.h"
-#include "app/standins/WorldStandIns.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SplashScreen.h"
 #include "app/startup/StartupViews.h"

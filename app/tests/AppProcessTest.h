@@ -31,7 +31,7 @@
 /// A fresh process for each test: an empty engine, no services, a data folder of its own holding a new
 /// player's save whose tutorial steps are all completed (unless the test plays as a new player), the
 /// game's scenes registered, and the log messages collected. Nobody presses the pre-stage popup's play
-/// button unless the test lets the stage screens' stand-in do so.
+/// button unless the test lets the stage player do so.
 class AppProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,8 +46,9 @@ protected:
             Testing::PlantTutorialsDoneSave(dataDir);
         Engine::Resources::SetRoot(VELMORA_RESOURCES_DIR);
         GameScenes::RegisterAll();
-        StandIns::StagePlayer::SetHoldAtPopup(true);
-        StandIns::StagePlayer::SetPlaying(true);
+        StagePlayer::AttachToSessions();
+        StagePlayer::SetHoldAtPopup(true);
+        StagePlayer::SetPlaying(true);
         logToken =
             Engine::Debug::AddListener([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
     }
@@ -70,8 +71,9 @@ protected:
         EXPECT_EQ(
             std::count(logs.begin(), logs.end(), "Online work was still running when the application closed"),
             0);
-        StandIns::StagePlayer::SetHoldAtPopup(false);
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetPlaying(false);
+        StagePlayer::DetachFromSessions();
     }
 
     /// The start hook, then the first scene, as the executable does.

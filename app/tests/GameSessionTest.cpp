@@ -10,16 +10,20 @@
 
 #include "app/context/GameBalance.h"
 #include "app/context/GameContextModel.h"
+#include "app/journal/StartupJournal.h"
 #include "app/map/MapManager.h"
 #include "app/session/GameSession.h"
+#include "app/session/ISessionAttachment.h"
 #include "app/shell/UIManager.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/tests/AppProcessTest.h"
 #include "app/tests/MapSteps.h"
+#include "common/journal/StartupJournal.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/shell/SceneNames.h"
+#include "common/shell/SceneTransitionsManager.h"
 #include "common/time/IDateTimeProvider.h"
 #include "economy/wallets/WalletsManager.h"
 #include "engine/app/Application.h"
@@ -205,6 +209,48 @@ TEST_F(GameSessionTest, TerminateDisposesInItsOrderAndDestroysTheSessionObject) 
     EXPECT_EQ(Engine::GameObject::Find("GameSession"), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("GameContext"), nullptr);
     session->StopCoroutine(nullptr);
+}
+
+// Notes what its session tells it, and whether the stage manager was still there at the end.
+class RecordingAttachment final : public ISessionAttachment {
+public:
+    explicit RecordingAttachment(std::vector<std::string>& seen) : seen(seen) { seen.push_back("made"); }
+    void Initialize(ICoroutineRunner&) override { seen.push_back("initialized"); }
+    void UpdateActiveMap(IMapManager& mapManager) override {
+        IGameContextModel* context = GameSession::Current()->ActiveContext();
+        seen.push_back(context != nullptr && context->MapManager() == &mapManager ? "the active map"
+                                                                                  : "another map");
+    }
+    void Dispose() override {
+        const Steps& steps = StartupJournal::Steps();
+        seen.push_back(std::find(steps.begin(), steps.end(), "StageManagerModel.Dispose") == steps.end()
+                           ? "disposed before the stage manager"
+                           : "disposed after the stage manager");
+    }
+
+private:
+    std::vector<std::string>& seen;
+};
+
+TEST_F(GameSessionTest, AnAttachmentIsMadeWithTheSessionsPartsToldItsMapAndDisposedBeforeTheStageManager) {
+    std::vector<std::string> seen;
+    IStageManagerModel* stageManager = nullptr;
+    ISagaMapManager* sagaMap = nullptr;
+    UIManager* uiManager = nullptr;
+    GameSession::SetAttachmentFactory([&](const ISessionAttachment::Parts& parts) {
+        stageManager = &parts.stageManager;
+        sagaMap = &parts.sagaMap;
+        uiManager = parts.uiManager;
+        return std::make_unique<RecordingAttachment>(seen);
+    });
+    Launch();
+    GameSession* session = GameSession::Current();
+    EXPECT_EQ(stageManager, session->StageManager());
+    EXPECT_EQ(sagaMap, session->SagaManager());
+    EXPECT_EQ(uiManager, session->UIManager());
+    StartupJournal::Clear();
+    session->Terminate();
+    EXPECT_EQ(seen, (Steps{"made", "initialized", "the active map", "disposed before the stage manager"}));
 }
 
 TEST_F(GameSessionTest, TheScreenToolkitReachesTheSessionsClickSoundAndRoutineHostUntilItEnds) {

@@ -35,7 +35,7 @@ class SagaMapHudTest : public AppProcessTest {
 protected:
     void SetUp() override {
         AppProcessTest::SetUp();
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetPlaying(false);
         StartProcess();
         ASSERT_TRUE(StepUntilSagaMapOpen());
     }

@@ -30,6 +30,7 @@
 #include "service/AnimatedGoalIconUI.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "world/restaurants/CutsceneContainerView.h"
+#include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantModel.h"
 #include "world/restaurants/RestaurantManagerView.h"
 #include "world/restaurants/RestaurantTransforms.h"
@@ -53,7 +54,7 @@ class SagaMapTest : public AppProcessTest {
 protected:
     void SetUp() override {
         AppProcessTest::SetUp();
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetPlaying(false);
         MapTemplates::Register();
         StartProcess();
         ASSERT_TRUE(StepUntilSagaMapOpen());
@@ -336,7 +337,7 @@ TEST_F(SagaMapFogOffsetTest, AFogOffsetPastTheLastStageIsCutAtTheLastStage) {
     std::ofstream(dataDir / "remote-config.json") << R"({"restaurantSettings": {"restaurantSettings": [
         {"restaurantId": 0, "startingStage": 0, "cloudOffset": 2, "goals": [0]},
         {"restaurantId": 1, "startingStage": 12, "cloudOffset": 500, "goals": [3, 10, 16, 22]}]}})";
-    StandIns::StagePlayer::SetPlaying(false);
+    StagePlayer::SetPlaying(false);
     MapTemplates::Register();
     StartProcess();
     ASSERT_TRUE(StepUntil(

@@ -124,7 +124,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
 TEST_F(HeldStageFlowTest,
        TheNinetySecondStageAlertsInItsLastSecondsAndShowsTheTimesUpScreenBeforeTheResults) {
     IStageManagerModel& stages = Stages();
-    StandIns::StagePlayer* saga = GameSession::Current()->StagePlayer();
+    StagePlayer* saga = StagePlayer::Current();
     ASSERT_NE(saga, nullptr);
     saga->SetHoldAtResults(true);
     stages.SetNextStageIndex(4);

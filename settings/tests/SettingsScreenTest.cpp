@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(GameSession::Current()->SagaManager()->IsOpen());
     }
     static bool PreStagePopupClosedOnMap() {
-        StandIns::StagePlayer* player = GameSession::Current()->StagePlayer();
+        StagePlayer* player = StagePlayer::Current();
         StageManagerUIController* stageUI = player != nullptr ? player->StageUI() : nullptr;
         return GameSession::Current()->SagaManager()->IsOpen() && stageUI != nullptr &&
                stageUI->View().IsValueCreated() && !stageUI->View().Value().IsOpen();

@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(FirstLaunchTutorialTest, TheFirstStageTeachesOneServiceAndTheMapLeadsOnToTheSecondStage) {
-    StandIns::StagePlayer::SetPlaying(false);
+    StagePlayer::SetPlaying(false);
     StartSession();
     Frame();
     EXPECT_TRUE(Black()) << "black from the start";
@@ -182,7 +182,7 @@ TEST_F(FirstLaunchTutorialTest, TheFirstStageTeachesOneServiceAndTheMapLeadsOnTo
     EXPECT_GT(spawned, 1) << "the stage's own customers never came after the tutorial";
     EXPECT_GT(hints, 0) << "the idle hints never came back";
 
-    StandIns::StagePlayer& results = *GameSession::Current()->StagePlayer();
+    StagePlayer& results = *StagePlayer::Current();
     ASSERT_TRUE(Play([&] { return results.ResultsReady(); }, FramesPerSecond * 20)) << "no results";
     TapNamed("MapButton");
     ASSERT_TRUE(

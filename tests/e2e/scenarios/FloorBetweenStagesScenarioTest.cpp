@@ -33,7 +33,7 @@ protected:
 
 TEST_F(FloorBetweenStagesScenarioTest, TheNextStageStartsWithNoCoinsOfTheLastOnTheTables) {
     // The player taps play in each stage's popup and next on each result.
-    StandIns::StagePlayer::SetHoldAtPopup(false);
+    StagePlayer::SetHoldAtPopup(false);
     StartGame();
     StartBot();
     IStageManagerModel& manager = StageManager();

@@ -90,7 +90,7 @@ protected:
     void SetUp() override {
         FirstLaunchScenario::SetUp();
         // The test is the player on the map too.
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetPlaying(false);
     }
     void TearDown() override {
         player.reset();
@@ -213,7 +213,7 @@ protected:
         log.seconds = Now() - start;
         EXPECT_TRUE(stopped) << "stage " << log.stage + 1 << " never ended; " << FloorState();
         log.taps = static_cast<int>(tapTimes.size() - tapsBefore);
-        StandIns::StagePlayer& screens = *GameSession::Current()->StagePlayer();
+        StagePlayer& screens = *StagePlayer::Current();
         EXPECT_TRUE(PlayUntil([&] { return screens.ResultsReady(); }, 30)) << "no results";
         ReadTheOutcome(log);
         return log;
@@ -302,7 +302,7 @@ protected:
     /// Leaves the results of the stage just played by their next button and watches what the saga map
     /// plays on its way back (stars, a restaurant's level) to its end.
     void LeaveTheResults() {
-        StandIns::StagePlayer& screens = *GameSession::Current()->StagePlayer();
+        StagePlayer& screens = *StagePlayer::Current();
         ASSERT_TRUE(screens.ResultsReady());
         bool settled = false;
         ScopedListener<> animations(Saga().OnSagaMapAnimationsFinished(), [&] { settled = true; });
@@ -413,7 +413,7 @@ class HumanPaceIdleScenarioTest : public ScenarioTest, public ::testing::WithPar
 protected:
     void TearDown() override {
         ScenarioTest::TearDown();
-        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetHoldAtPopup(false);
     }
 };
 
@@ -424,8 +424,8 @@ TEST_P(HumanPaceIdleScenarioTest, APlayerWhoNeverTapsLosesTheStage) {
     manager.SetNextStageIndex(stage);
     ASSERT_EQ(manager.HighestStage(), stage);
     SentEvents::Clear();
-    StandIns::StagePlayer::SetHoldAtPopup(false);
-    GameSession::Current()->StagePlayer()->SetHoldAtResults(true);
+    StagePlayer::SetHoldAtPopup(false);
+    StagePlayer::Current()->SetHoldAtResults(true);
     manager.Stages().at(static_cast<size_t>(stage))->Select();
     ASSERT_TRUE(Play([&] { return manager.IsRunning(); }, FramesPerSecond * 10)) << "the stage never started";
     int served = 0;
@@ -435,8 +435,7 @@ TEST_P(HumanPaceIdleScenarioTest, APlayerWhoNeverTapsLosesTheStage) {
     StageLog log;
     log.stage = stage;
     log.seconds = Engine::Time::time() - start;
-    ASSERT_TRUE(
-        Play([] { return GameSession::Current()->StagePlayer()->ResultsReady(); }, FramesPerSecond * 30))
+    ASSERT_TRUE(Play([] { return StagePlayer::Current()->ResultsReady(); }, FramesPerSecond * 30))
         << "no results";
     log.served = served;
     log.coins = model->TrackerManager().MoneyTracker().Money();

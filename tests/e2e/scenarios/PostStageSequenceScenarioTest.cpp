@@ -120,10 +120,10 @@ TEST_F(PostStageSequenceScenarioTest,
     ScopedListener<> ended(Saga().OnSagaMapAnimationsFinished(), [&] { animationsFinished = true; });
     for (int stage : {0, 1}) {
         StartBot();
-        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetHoldAtPopup(false);
         manager.Stages().at(static_cast<size_t>(stage))->Select();
         ASSERT_TRUE(PlayUntilStopped(120)) << "stage " << stage << " never ended";
-        StandIns::StagePlayer::SetHoldAtPopup(true);
+        StagePlayer::SetHoldAtPopup(true);
         bot.reset();
         if (stage == 1)
             break;
@@ -216,7 +216,7 @@ TEST_F(PostStageSequenceScenarioTest,
 
     // In this process: the bot wins the stage started by the scripted taps, and what its taps and the
     // sequence's moments were, by frame, is noted for the executable's run of the same frames.
-    StandIns::StagePlayer::SetPlaying(false);
+    StagePlayer::SetPlaying(false);
     std::unique_ptr<Engine::ScriptedInput> start =
         Engine::ScriptedInput::Parse(kSecondStageStartTaps, "start");
     start->Attach();
@@ -235,7 +235,7 @@ TEST_F(PostStageSequenceScenarioTest,
         << manager.StageGoalComplete() << ")";
     const std::vector<ScreenTaps::Played> floorTaps = taps->PlayedTaps();
     bot.reset();
-    StandIns::StagePlayer& player = *GameSession::Current()->StagePlayer();
+    StagePlayer& player = *StagePlayer::Current();
     ASSERT_TRUE(Play([&] { return player.ResultsReady(); }, FramesPerSecond * 10));
     const int leaveFrame = Engine::Time::frameCount() + 1;
     std::unique_ptr<Engine::ScriptedInput> leave =

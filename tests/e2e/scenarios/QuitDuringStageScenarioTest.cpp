@@ -91,7 +91,7 @@ protected:
 
     /// Starts the game, the stage by the scripted taps, and the bot.
     void StartTheStage() {
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetPlaying(false);
         start = Engine::ScriptedInput::Parse(kFirstStageStartTaps, "start");
         start->Attach();
         StartGame();
@@ -103,7 +103,7 @@ protected:
         StartBot();
         finishes = std::make_unique<ScopedListener<>>(Saga().OnSagaMapAnimationsFinished(),
                                                       [this] { finished = true; });
-        player = GameSession::Current()->StagePlayer();
+        player = StagePlayer::Current();
         moments.clear();
         for (const char* name : kMoments)
             moments.push_back({name, Now(name)});
@@ -200,7 +200,7 @@ private:
 
     std::unique_ptr<Engine::ScriptedInput> start, leave;
     std::unique_ptr<ScopedListener<>> starts, stops, finishes;
-    StandIns::StagePlayer* player = nullptr;
+    StagePlayer* player = nullptr;
     bool started = false, stopped = false, finished = false;
 };
 

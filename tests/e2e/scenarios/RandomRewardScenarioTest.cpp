@@ -83,10 +83,10 @@ TEST_F(RandomRewardScenarioTest, AfterAStageTheGiftShowsItsKindAndAmountAndACanc
 
     // The saga map's stand-in plays the stage screens: nobody taps the floor, the stage is lost, its
     // results are left and the saga map opens.
-    StandIns::StagePlayer::SetHoldAtPopup(false);
+    StagePlayer::SetHoldAtPopup(false);
     manager.Stages().at(5)->Select();
     ASSERT_TRUE(PlayUntilStopped(300)) << "the untouched stage never ended";
-    StandIns::StagePlayer::SetHoldAtPopup(true);
+    StagePlayer::SetHoldAtPopup(true);
     SentEvents::Clear();
     ASSERT_TRUE(Play(GiftOpen, FramesPerSecond * 20)) << "the gift never opened";
     IRandomRewardModel& gift = GameSession::Current()->RewardedAdManager()->RandomReward();

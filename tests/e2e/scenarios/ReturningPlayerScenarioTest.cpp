@@ -38,7 +38,7 @@ class ReturningPlayerScenarioTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetPlaying(false);
     }
     /// The saga map reopened as for a player who has won the first `beaten` stages and done every tutorial.
     void ReopenMapAfter(int beaten) {
@@ -71,7 +71,7 @@ TEST_F(ReturningPlayerScenarioTest, BeforeTheUpgradesTutorialThePreStageUpgradeB
     Play([] { return false; }, FramesPerSecond);
     ButtonBehaviourUI& upgrade = *StagePopup().UpgradeButton();
     EXPECT_FALSE(upgrade.Interactable());
-    const auto point = StandIns::ScreenTapper::FrontPointOf(*upgrade.GetGameObject());
+    const auto point = ScreenTapper::FrontPointOf(*upgrade.GetGameObject());
     ASSERT_TRUE(point);
     // Beside the label, on the button's face.
     EXPECT_TRUE(Testing::LooksGreyed(upgrade, *point, 70, dataDir)) << "the locked button";

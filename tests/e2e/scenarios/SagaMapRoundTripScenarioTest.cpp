@@ -86,7 +86,7 @@ protected:
 TEST_F(SagaMapRoundTripScenarioTest,
        ALostStageReturnsToTheMapAfterTheFadeAndTheExecutablesScreenshotShowsIt) {
     // Nobody but the scripted taps plays, as in the executable.
-    StandIns::StagePlayer::SetPlaying(false);
+    StagePlayer::SetPlaying(false);
     StartGame();
     ISagaMapManager& saga = *GameSession::Current()->SagaManager();
     IStageManagerModel& stages = StageManager();
@@ -160,7 +160,7 @@ TEST_F(SagaMapRoundTripScenarioTest,
             boundBeforeTheScene =
                 std::find(steps.begin(), steps.end(), "SagaMapManager.UpdateActiveMap") != steps.end();
         });
-    StandIns::StagePlayer::SetPlaying(false);
+    StagePlayer::SetPlaying(false);
     StartGame();
     ISagaMapManager& saga = *GameSession::Current()->SagaManager();
     ASSERT_TRUE(Play([&] { return saga.IsOpen(); }, 2 * FramesPerSecond)) << "the map never opened";

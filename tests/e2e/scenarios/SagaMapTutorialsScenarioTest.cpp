@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         // The player stays on the map and taps for himself.
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetPlaying(false);
     }
     /// Reopens the step on the loaded save, as after `beaten` stages, and opens the saga map again.
     void ReopenMapWithTutorial(const std::string& step, int beaten, int coins = -1) {

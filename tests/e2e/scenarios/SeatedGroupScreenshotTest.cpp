@@ -80,7 +80,7 @@ protected:
     /// Starts the game with the seating taps and plays until the tapped group sits at table 0 and has
     /// ordered.
     void SeatTheFirstGroup() {
-        StandIns::StagePlayer::SetPlaying(false);
+        StagePlayer::SetPlaying(false);
         seatingTaps = Engine::ScriptedInput::Parse(kSeatingTaps, "taps");
         seatingTaps->Attach();
         StartGame();

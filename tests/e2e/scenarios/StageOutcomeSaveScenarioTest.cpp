@@ -58,10 +58,10 @@ protected:
     /// Plays the first stage with the bot until it stops, won.
     void WinTheFirstStage() {
         StartBot();
-        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetHoldAtPopup(false);
         StageManager().Stages().at(0)->Select();
         ASSERT_TRUE(PlayUntilStopped(120)) << "the stage never ended";
-        StandIns::StagePlayer::SetHoldAtPopup(true);
+        StagePlayer::SetHoldAtPopup(true);
         bot.reset();
         ASSERT_TRUE(StageManager().StageGoalComplete()) << "the bot lost the stage";
     }

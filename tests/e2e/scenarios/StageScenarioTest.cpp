@@ -24,14 +24,14 @@ protected:
     /// The pre-stage popup's play button from now on, pressed on the stage the saga map opens, as a tap
     /// on its node does.
     void PressPlay() {
-        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetHoldAtPopup(false);
         IStageManagerModel& manager = StageManager();
         manager.Stages().at(static_cast<size_t>(manager.HighestStage()))->Select();
     }
-    static void HoldAtPopup() { StandIns::StagePlayer::SetHoldAtPopup(true); }
+    static void HoldAtPopup() { StagePlayer::SetHoldAtPopup(true); }
     /// The saga map's stand-in, the player at the stage screens, which a test may hold at the results.
-    static StandIns::StagePlayer& StageScreens() {
-        auto* saga = GameSession::Current()->StagePlayer();
+    static StagePlayer& StageScreens() {
+        auto* saga = StagePlayer::Current();
         if (saga == nullptr)
             throw std::runtime_error("the session has no player stand-in");
         return *saga;

@@ -43,8 +43,8 @@ using Rgb = std::array<int, 3>;
 
 class StageScreensScenarioTest : public ScenarioTest {
 protected:
-    static StandIns::StagePlayer& Saga() {
-        auto* saga = GameSession::Current()->StagePlayer();
+    static StagePlayer& Saga() {
+        auto* saga = StagePlayer::Current();
         if (saga == nullptr || saga->StageUI() == nullptr)
             throw std::runtime_error("the session has no saga map stand-in with its stage screens");
         return *saga;

@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         ScenarioTest::TearDown();
-        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetHoldAtPopup(false);
     }
     /// Reopens the step on the loaded save and starts its stage from the map's pre-stage popup.
     void PlayStageWithTutorial(const std::string& step, int stageIndex) {
@@ -51,7 +51,7 @@ protected:
         manager.SetNextStageIndex(stageIndex);
         ASSERT_EQ(manager.HighestStage(), stageIndex);
         SentEvents::Clear();
-        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetHoldAtPopup(false);
         manager.Stages().at(static_cast<std::size_t>(stageIndex))->Select();
         taps = std::make_unique<ScreenTaps>(*map);
     }
@@ -291,7 +291,7 @@ TEST_F(StageTutorialsScenarioTest, TheTableSizeTutorialSeatsByCapacityAndGuidesT
         Play([&] { return pair.State() == CustomerGroupState::OrderAvailable; }, FramesPerSecond * 10));
     EXPECT_FALSE(tutorial.Completed());
 
-    StandIns::StagePlayer& screens = *GameSession::Current()->StagePlayer();
+    StagePlayer& screens = *StagePlayer::Current();
     screens.SetHoldAtResults(true);
     StartBot();
     ASSERT_TRUE(PlayUntilStopped(300)) << "the stage never ended";

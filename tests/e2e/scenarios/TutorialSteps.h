@@ -61,11 +61,11 @@ T& Sequence(TutorialStepId id) {
 /// bubble's hide, takes it off), so that the next tap reaches what lies under it.
 template <class Play>
 ::testing::AssertionResult TapNarratorOnScreen(Play&& play) {
-    constexpr int kFrames = StandIns::ScreenTapper::MAX_WAIT_FRAMES + 60;
+    constexpr int kFrames = ScreenTapper::MAX_WAIT_FRAMES + 60;
     ICompanionModel& narrator = *GameSession::Current()->CompanionModel();
     CompanionView& view = GameSession::Current()->UIManager()->PersistentUIView()->CompanionView();
     const Engine::GameObject& block = *view.BlockButton()->GetGameObject();
-    StandIns::ScreenTapper tapper;
+    ScreenTapper tapper;
     if (!narrator.IsTypingFinished()) {
         tapper.Tap(*view.CompleteButton()->GetGameObject(), "the narrator's bubble");
         play([&] { return !tapper.Pending(); }, kFrames);

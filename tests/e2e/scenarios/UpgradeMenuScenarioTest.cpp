@@ -38,12 +38,12 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         // The player closes the pre-stage popup the map's opening brought up, and stays on the map.
-        StandIns::StagePlayer::SetHoldAtPopup(true);
+        StagePlayer::SetHoldAtPopup(true);
     }
     void TearDown() override {
         input.reset();
         ScenarioTest::TearDown();
-        StandIns::StagePlayer::SetHoldAtPopup(false);
+        StagePlayer::SetHoldAtPopup(false);
     }
     void Tap(const std::string& target) { TapNamed(target); }
     static UpgradeManagerUIView* Menu() {
@@ -129,13 +129,12 @@ TEST_F(UpgradeMenuScenarioTest, TheOpenMenuCoversTheSagaMapsBottomBarOnScreenAnd
     Play([] { return false; }, FramesPerSecond * 2);
     Engine::GameObject* button = Engine::GameObject::Find("BottomBarElementUIView");
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(StandIns::ScreenTapper::FrontPointOf(*button)) << "the bar's button takes taps on the map";
+    ASSERT_TRUE(ScreenTapper::FrontPointOf(*button)) << "the bar's button takes taps on the map";
     OpenRestaurantZerosMenu();
     std::string error;
     const auto point = Engine::ScriptedInput::ScreenPointOf(*button, error);
     ASSERT_TRUE(point) << error;
-    EXPECT_FALSE(StandIns::ScreenTapper::FrontPointOf(*button))
-        << "the bar's button takes taps over the menu";
+    EXPECT_FALSE(ScreenTapper::FrontPointOf(*button)) << "the bar's button takes taps over the menu";
 
     // The menu's background lets the map show faintly: over the bar's button, the pixel is the bar's own
     // only when the bar draws over the menu. Both frames show the same moment.
@@ -154,12 +153,11 @@ TEST_F(UpgradeMenuScenarioTest, TheMenusCloseButtonShowsOverTheTopBarAndTheGemsP
     // The close button sits in the screen's top corner, where the HUD's top bar and its settings button
     // lie: the menu covers them, on screen and for taps.
     Engine::GameObject& close = *Menu()->GetCloseButton()->GetGameObject();
-    const auto point = StandIns::ScreenTapper::FrontPointOf(close);
+    const auto point = ScreenTapper::FrontPointOf(close);
     ASSERT_TRUE(point) << "the menu's close button takes no tap";
     Engine::GameObject* settings = Engine::GameObject::Find("SettingsButton");
     ASSERT_NE(settings, nullptr);
-    EXPECT_FALSE(StandIns::ScreenTapper::FrontPointOf(*settings))
-        << "the settings button shows over the menu";
+    EXPECT_FALSE(ScreenTapper::FrontPointOf(*settings)) << "the settings button shows over the menu";
     const Testing::Frame shot = Testing::CaptureFrame(folder.Path());
     close.SetActive(false);
     const Testing::Frame without = Testing::CaptureFrame(folder.Path());
@@ -176,9 +174,9 @@ TEST_F(UpgradeMenuScenarioTest, TheMenusCloseButtonShowsOverTheTopBarAndTheGemsP
     Play([] { return false; }, FramesPerSecond);
     Engine::Transform* confirm = popup->GetTransform()->Find("Panel")->Find("ConfirmButton");
     ASSERT_NE(confirm, nullptr);
-    EXPECT_TRUE(StandIns::ScreenTapper::FrontPointOf(*confirm->GetGameObject()))
+    EXPECT_TRUE(ScreenTapper::FrontPointOf(*confirm->GetGameObject()))
         << "the popup's button is covered by the menu";
-    EXPECT_FALSE(StandIns::ScreenTapper::FrontPointOf(close)) << "the popup does not cover the menu";
+    EXPECT_FALSE(ScreenTapper::FrontPointOf(close)) << "the popup does not cover the menu";
 
     Tap("CancelButton");
     ASSERT_FALSE(popup->IsOpen());
@@ -200,7 +198,7 @@ TEST_F(UpgradeMenuScenarioTest, WithTenCoinsTheFirstDishsCoinButtonIsGreyed) {
 
     // Greyed on screen too: the same moment drawn with the button made payable looks different where the
     // price is shown.
-    const auto point = StandIns::ScreenTapper::FrontPointOf(*button->GetGameObject());
+    const auto point = ScreenTapper::FrontPointOf(*button->GetGameObject());
     ASSERT_TRUE(point);
     EXPECT_TRUE(Testing::LooksGreyed(*button, *point, 40, folder.Path())) << "an unaffordable price";
 }
