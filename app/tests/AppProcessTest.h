@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/session/GameSession.h"
-#include "app/standins/WorldStandIns.h"
 #include "app/startup/ApplicationSession.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
+#include "tests/e2e/bot/StagePlayer.h"
 
 /// A fresh process for each test: an empty engine, no services, a data folder of its own holding a new
 /// player's save whose tutorial steps are all completed (unless the test plays as a new player), the

@@ -10,7 +10,7 @@
 
 #include "app/context/GameBalance.h"
 #include "app/context/GameContextModel.h"
-#include "app/journal/StartupJournal.h"
+#include "common/journal/StartupJournal.h"
 #include "app/map/MapManager.h"
 #include "app/session/GameSession.h"
 #include "app/session/ISessionAttachment.h"

@@ -16,7 +16,6 @@
 
 #include "app/map/MapUIController.h"
 #include "app/shell/UIManager.h"
-#include "app/standins/WorldStandIns.h"
 #include "app/tests/TutorialsDoneSave.h"
 #include "common/journal/StartupJournal.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "service/StageResultPopup.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/bot/StagePlayer.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/SagaMapUIView.h"

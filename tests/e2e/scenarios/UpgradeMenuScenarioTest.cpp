@@ -9,8 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "app/standins/ScreenTapper.h"
-#include "app/standins/WorldStandIns.h"
 #include "app/startup/ApplicationSession.h"
 #include "economy/upgrades/UpgradeButtonUIView.h"
 #include "economy/upgrades/UpgradeCategoryUIView.h"
@@ -24,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "monetization/InsufficientHardCurencyPopup.h"
+#include "tests/e2e/bot/ScreenTapper.h"
+#include "tests/e2e/bot/StagePlayer.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"

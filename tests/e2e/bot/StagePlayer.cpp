@@ -1,4 +1,4 @@
-#include "app/standins/WorldStandIns.h"
+#include "tests/e2e/bot/StagePlayer.h"
 
 #include "app/map/MapManager.h"
 #include "app/map/MapUIController.h"

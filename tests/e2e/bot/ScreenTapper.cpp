@@ -1,4 +1,4 @@
-#include "app/standins/ScreenTapper.h"
+#include "tests/e2e/bot/ScreenTapper.h"
 
 #include <utility>
 #include <vector>

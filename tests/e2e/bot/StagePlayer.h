@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/session/ISessionAttachment.h"
-#include "app/standins/ScreenTapper.h"
 #include "common/stage/IStageManagerModel.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "service/StageResultPopup.h"
+#include "tests/e2e/bot/ScreenTapper.h"
 #include "world/saga_map/ISagaMapManager.h"
 
 class ICoroutineRunner;
