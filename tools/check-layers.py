@@ -41,12 +41,6 @@ ORDERS = {
     "ui/kit": ["sorting_order", "input", "session", "localization", "layout", "particles", "effects", "fill_bars", "."],
     "persistence/remote_config/interfaces": [".", "restaurant", "stages", "progress", "ads", "store"],
 }
-# Stand-ins implement the game's interfaces; only the composition code that builds them names them.
-STANDIN_USERS = {
-    "app/session/GameSession.h", "app/session/GameSession.cpp", "app/startup/ApplicationSession.h",
-    "app/startup/ApplicationSession.cpp", "app/startup/GameScenes.cpp", "app/context/Player.cpp",
-    "app/context/GameContextModel.cpp", "app/map/MapUIController.cpp", "app/shell/PersistentUIController.cpp", "app/shell/UIManager.cpp",
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -54,27 +48,24 @@ def top(path):
     return path.split("/", 1)[0]
 
 
-def app_folder(path):
-    parts = path.split("/")
-    return parts[1] if len(parts) > 2 and parts[0] == "app" else None
+def is_test(path):
+    """A source of the tests: under tests/, bench/ or a folder's own tests/."""
+    folders = path.split("/")[:-1]
+    return "tests" in folders or (bool(folders) and folders[0] == "bench")
 
 
 def problem(source, target):
     src_top, dst_top = top(source), top(target)
     if src_top not in ALLOWED:
         return None
+    # The test players and doubles under tests/ are linked into tests and benchmarks only.
+    if dst_top == "tests":
+        return None if is_test(source) else "only tests and benchmarks include tests/"
     if dst_top != src_top:
         # A game folder's tests compose the folder with doubles and pieces from anywhere in the game.
         if src_top in GAME and "tests" in source.split("/")[1:-1]:
             return None
         return None if dst_top in ALLOWED[src_top] else f"{src_top}/ may not include {dst_top}/"
-    src, dst = app_folder(source), app_folder(target)
-    if dst == "standins":
-        if src in ("standins", "tests") or source in STANDIN_USERS:
-            return None
-        return "only the composition root includes stand-ins"
-    if src == "standins":
-        return None
     return order_problem(source, target)
 
 

@@ -17,8 +17,8 @@ plant() { # name, file, include: the copy must fail naming the file
     touch "$copy/engine/Engine.h" "$copy/foundation/Base.h" "$copy/ui/Widget.h" "$copy/persistence/Save.h" \
         "$copy/floor/IFloor.h" "$copy/common/Service.h" "$copy/world/IWorld.h" "$copy/settings/ISettings.h" \
         "$copy/economy/IWallet.h" "$copy/service/IStage.h"
-    mkdir -p "$copy/app/session" "$copy/app/map" "$copy/app/standins" "$(dirname "$copy/$2")"
-    touch "$copy/app/session/Session.h" "$copy/app/map/Map.h" "$copy/app/standins/FloorStandIns.h"
+    mkdir -p "$copy/app/session" "$copy/app/map" "$copy/tests/e2e/bot" "$(dirname "$copy/$2")"
+    touch "$copy/app/session/Session.h" "$copy/app/map/Map.h" "$copy/tests/e2e/bot/StagePlayer.h"
     printf '#pragma once\n#include "%s"\n' "$3" >"$copy/$2"
     if python3 "$check" "$copy" >"$copy.out"; then
         echo "FAIL: $1 passed the check"
@@ -33,9 +33,11 @@ plant persistence-includes-app persistence/Record.h app/map/Map.h
 plant map-includes-session app/map/MapModel.h app/session/Session.h
 plant floor-includes-economy floor/Table.h economy/IWallet.h
 plant monetization-includes-service monetization/AdModel.h service/IStage.h
-plant view-includes-standins app/map/MapView.h app/standins/FloorStandIns.h
 plant game-includes-app world/Saga.h app/session/Session.h
 plant lower-game-includes-app floor/Table.h app/map/Map.h
 plant common-includes-game common/Audio.h floor/IFloor.h
 plant world-includes-settings world/Tutorial.h settings/ISettings.h
+plant game-includes-bot floor/OrderModel.h tests/e2e/bot/StagePlayer.h
+grep -q "only tests and benchmarks include tests/" "$work/game-includes-bot.out" ||
+    { echo "FAIL: game-includes-bot was refused for another reason"; cat "$work/game-includes-bot.out"; exit 1; }
 echo "layer check: all planted includes refused"
