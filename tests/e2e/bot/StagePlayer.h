@@ -20,8 +20,8 @@ class UIManager;
 /// sequence has ended and given the input back, the pre-stage popup's play
 /// button when the popup opens and the results' next button once the result bar has filled, unless a
 /// test holds them. The two buttons are tapped on screen, as a finger would, so a screen covering them
-/// keeps the tap from them. Switched off (the game's own runs), it does nothing: the map waits for the
-/// player.
+/// keeps the tap from them. Switched off, it does nothing: the map waits for the test. The game composes
+/// no player; a test attaches one to the sessions it starts (AttachToSessions).
 class StagePlayer final : public ISessionAttachment {
 public:
     /// The persistent UI, when given, holds the saga map's gift, which the player refuses; the UI manager,

@@ -16,7 +16,7 @@
 #include "service/ITrashModel.h"
 #include "service/IWaiterModel.h"
 #include "tests/e2e/bot/ScopedListener.h"
-#include "tests/e2e/bot/ScreenTaps.h"
+#include "tests/e2e/bot/ScreenTapper.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 
 namespace {
@@ -241,7 +241,7 @@ TEST_F(BotStageTest, ATrayNobodyWantsIsDumped) {
 // behind it faint, and all go once he has reached it.
 TEST_F(BotStageTest, ThreeTapsWhileTheWaiterWalksLeaveOneHighlightedTagAndThreeFaint) {
     StartStageByHand(0);
-    ScreenTaps screen(*map);
+    ScreenTapper screen(*map);
     const auto looks = [this] {
         std::string shown;
         for (const ChainedActionsTagView* tag : map->View()

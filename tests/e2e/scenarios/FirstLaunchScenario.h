@@ -111,7 +111,7 @@ protected:
         ASSERT_NE(map, nullptr);
         model = dynamic_cast<MapModel*>(map->Model());
         ASSERT_NE(model, nullptr);
-        taps = std::make_unique<ScreenTaps>(*map);
+        taps = std::make_unique<ScreenTapper>(*map);
     }
     /// Plays until the scripted customer stands in the line, then seats it at table 0 and plays until it
     /// shows its order.

@@ -233,7 +233,7 @@ TEST_F(PostStageSequenceScenarioTest,
     ASSERT_EQ(manager.GetObtainedStars(), 3)
         << "the bot did not win every star (frame " << Engine::Time::frameCount() << ", goal "
         << manager.StageGoalComplete() << ")";
-    const std::vector<ScreenTaps::Played> floorTaps = taps->PlayedTaps();
+    const std::vector<ScreenTapper::Played> floorTaps = taps->PlayedTaps();
     bot.reset();
     StagePlayer& player = *StagePlayer::Current();
     ASSERT_TRUE(Play([&] { return player.ResultsReady(); }, FramesPerSecond * 10));
@@ -271,7 +271,7 @@ TEST_F(PostStageSequenceScenarioTest,
     // The executable: the same taps, the floor's at their screen points, to the same frame.
     std::string events = std::string(kSecondStageStartTaps);
     events.pop_back();
-    for (const ScreenTaps::Played& tap : floorTaps)
+    for (const ScreenTapper::Played& tap : floorTaps)
         events += ", " + TapEvents::At(tap.frame, tap.point);
     events += ", " + TapEvents::On(leaveFrame, "MapButton") + "]";
     const std::filesystem::path input = dataDir / "taps.json", screenshot = dataDir / "map.png";

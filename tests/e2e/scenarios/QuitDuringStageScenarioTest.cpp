@@ -162,7 +162,7 @@ protected:
 
     std::vector<Moment> moments;
     int startFrame = 0, stopFrame = 0, leaveFrame = 0;
-    std::vector<ScreenTaps::Played> floorTaps;
+    std::vector<ScreenTapper::Played> floorTaps;
 
 private:
     std::function<bool()> Now(const std::string& name) {
@@ -254,7 +254,7 @@ TEST_F(QuitDuringStageScenarioTest, TheExecutableQuittingAtEachMomentExitsCleanl
     }
     std::string events = std::string(kFirstStageStartTaps);
     events.pop_back();
-    for (const ScreenTaps::Played& tap : floorTaps)
+    for (const ScreenTapper::Played& tap : floorTaps)
         events += ", " + TapEvents::At(tap.frame, tap.point);
     events += ", " + TapEvents::On(leaveFrame, "MapButton") + "]";
     const std::filesystem::path input = dataDir / "taps.json";

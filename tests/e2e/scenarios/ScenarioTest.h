@@ -27,7 +27,7 @@
 #include "tests/e2e/bot/Bot.h"
 #include "tests/e2e/bot/MapBotFloor.h"
 #include "tests/e2e/bot/ScopedListener.h"
-#include "tests/e2e/bot/ScreenTaps.h"
+#include "tests/e2e/bot/ScreenTapper.h"
 #include "world/saga_map/ISagaMapModel.h"
 
 /// A headless game in this process, run as the executable runs it headless: fixed 1/60 s frames, the
@@ -95,7 +95,7 @@ protected:
     /// The bot tapping the loaded map's views on screen, deciding every `interval` seconds of game time.
     Bot& StartBot(float interval = Bot::DefaultInterval) {
         bot.reset();
-        taps = std::make_unique<ScreenTaps>(*map);
+        taps = std::make_unique<ScreenTapper>(*map);
         bot = std::make_unique<Bot>(MapBotFloor(*map), *taps, interval);
         return *bot;
     }
@@ -134,7 +134,7 @@ protected:
 
     MapManager* map = nullptr;
     MapModel* model = nullptr;
-    std::unique_ptr<ScreenTaps> taps;
+    std::unique_ptr<ScreenTapper> taps;
     std::unique_ptr<Bot> bot;
     std::unique_ptr<Engine::ScriptedInput> scriptedTaps;
 };

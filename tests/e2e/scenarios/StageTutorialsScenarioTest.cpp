@@ -53,7 +53,7 @@ protected:
         SentEvents::Clear();
         StagePlayer::SetHoldAtPopup(false);
         manager.Stages().at(static_cast<std::size_t>(stageIndex))->Select();
-        taps = std::make_unique<ScreenTaps>(*map);
+        taps = std::make_unique<ScreenTapper>(*map);
     }
     ITableModel& Table(int index) const { return *model->CustomerCentral().Tables().at(index); }
     IWorkerModel& Cook0() const { return *model->Workshop().WorkerManager().Workers().at(0); }
