@@ -81,7 +81,7 @@ TEST_F(RandomRewardScenarioTest, AfterAStageTheGiftShowsItsKindAndAmountAndACanc
     RewardedAdManagerData& counters = *GameSession::Current()->Player()->RewardedAds();
     ASSERT_EQ(counters.RandomReward->Cooldown, 0);
 
-    // The saga map's stand-in plays the stage screens: nobody taps the floor, the stage is lost, its
+    // The stage player plays the stage screens: nobody taps the floor, the stage is lost, its
     // results are left and the saga map opens.
     StagePlayer::SetHoldAtPopup(false);
     manager.Stages().at(5)->Select();

@@ -29,11 +29,11 @@ protected:
         manager.Stages().at(static_cast<size_t>(manager.HighestStage()))->Select();
     }
     static void HoldAtPopup() { StagePlayer::SetHoldAtPopup(true); }
-    /// The saga map's stand-in, the player at the stage screens, which a test may hold at the results.
+    /// The player at the stage screens, which a test may hold at the results.
     static StagePlayer& StageScreens() {
         auto* saga = StagePlayer::Current();
         if (saga == nullptr)
-            throw std::runtime_error("the session has no player stand-in");
+            throw std::runtime_error("the session has no stage player");
         return *saga;
     }
     /// Steps until the results have filled their bar and been left, and the autosave has written the

@@ -46,7 +46,7 @@ protected:
     static StagePlayer& Saga() {
         auto* saga = StagePlayer::Current();
         if (saga == nullptr || saga->StageUI() == nullptr)
-            throw std::runtime_error("the session has no saga map stand-in with its stage screens");
+            throw std::runtime_error("the session has no stage player");
         return *saga;
     }
     static bool PopupOpen() {
