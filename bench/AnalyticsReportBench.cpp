@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "online/AnalyticsManager.h"
+#include "online/analytics/AnalyticsManager.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/app/Runtime.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
-#include "online/CloudPersistence.h"
-#include "online/FirebaseCloudStorage.h"
+#include "online/cloud/CloudPersistence.h"
+#include "online/firebase/FirebaseCloudStorage.h"
 #include "persistence/JsonTextWriter.h"
 #include "platform/storage/FolderObjectStore.h"
 

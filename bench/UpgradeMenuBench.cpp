@@ -15,8 +15,8 @@
 #include "economy/upgrades/UpgradeManagerUIView.h"
 #include "economy/upgrades/UpgradeManagerUIViewFactory.h"
 #include "engine/scene/GameObject.h"
-#include "monetization/UnavailableAdManager.h"
-#include "monetization/UpgradeRewardAdModel.h"
+#include "monetization/ads/network/UnavailableAdManager.h"
+#include "monetization/ads/placements/UpgradeRewardAdModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "floor/IOrderModel.h"
+#include "floor/orders/IOrderModel.h"
 
 /// Makes counter items, for the counter and for customers' orders alike.
 class IApplianceModelFactory {

@@ -5,7 +5,7 @@
 
 #include "economy/wallets/IShopUnlockState.h"
 #include "engine/core/Event.h"
-#include "monetization/shop/ShopCategoryId.h"
+#include "monetization/ShopCategoryId.h"
 
 class IDailyDealsModel;
 class IRewardedAdManagerModel;

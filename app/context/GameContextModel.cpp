@@ -8,8 +8,8 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "online/ILocalNotificationManager.h"
-#include "online/LocalNotificationFactory.h"
+#include "online/notifications/ILocalNotificationManager.h"
+#include "online/notifications/LocalNotificationFactory.h"
 
 GameContextModel::GameContextModel(GameContextModelDependencies dependencies)
     : data(dependencies.data),

@@ -13,7 +13,7 @@
 #include "economy/wallets/IWalletsProvider.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "online/ILocalNotificationManager.h"
+#include "online/notifications/ILocalNotificationManager.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 

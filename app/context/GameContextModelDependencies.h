@@ -5,7 +5,7 @@
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/shell/IApplicationPauseNotifier.h"
 #include "economy/energy/IEnergyModel.h"
-#include "online/ILocalNotificationManager.h"
+#include "online/notifications/ILocalNotificationManager.h"
 #include "persistence/records/GameSaveData.h"
 
 /// What a map context is made from: its saved data, what the context itself uses, and what its map

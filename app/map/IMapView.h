@@ -1,16 +1,16 @@
 #pragma once
 
 #include "common/camera/CameraViewContent.h"
-#include "floor/CustomerCentralView.h"
-#include "floor/CustomerManagerView.h"
-#include "floor/CustomerQueueView.h"
-#include "floor/OrderManagerView.h"
-#include "service/ApplianceCounterView.h"
-#include "service/ChainedActionsTagManagerView.h"
-#include "service/IPlayerHelperManagerView.h"
-#include "service/TrashView.h"
-#include "service/WaiterView.h"
-#include "service/WorkshopView.h"
+#include "floor/central/CustomerCentralView.h"
+#include "floor/order_views/OrderManagerView.h"
+#include "floor/waiting_line/CustomerManagerView.h"
+#include "floor/waiting_line/CustomerQueueView.h"
+#include "service/counter/ApplianceCounterView.h"
+#include "service/helpers/IPlayerHelperManagerView.h"
+#include "service/kitchen/TrashView.h"
+#include "service/kitchen/WorkshopView.h"
+#include "service/waiter/ChainedActionsTagManagerView.h"
+#include "service/waiter/WaiterView.h"
 
 /// The world views of a map's floor and kitchen. Each getter is null only while the scene lacks it.
 class IMapView {

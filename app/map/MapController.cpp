@@ -3,20 +3,20 @@
 #include <string>
 
 #include "common/journal/StartupJournal.h"
-#include "floor/CustomerCentralControllerFactory.h"
-#include "floor/CustomerManagerControllerFactory.h"
-#include "floor/CustomerQueueController.h"
-#include "floor/OrderManagerControllerFactory.h"
-#include "floor/OrderProductVisualDatabase.h"
+#include "floor/central/CustomerCentralControllerFactory.h"
+#include "floor/order_views/OrderManagerControllerFactory.h"
+#include "floor/order_views/OrderProductVisualDatabase.h"
+#include "floor/waiting_line/CustomerManagerControllerFactory.h"
+#include "floor/waiting_line/CustomerQueueController.h"
 #include "foundation/core/Exceptions.h"
-#include "service/ApplianceCounterController.h"
-#include "service/ChainedActionsTagManagerController.h"
-#include "service/ChainedActionsTagManagerView.h"
-#include "service/ChainedActionsTagViewFactory.h"
-#include "service/PlayerHelperManagerController.h"
-#include "service/TrashController.h"
-#include "service/WaiterController.h"
-#include "service/WorkshopControllerFactory.h"
+#include "service/counter/ApplianceCounterController.h"
+#include "service/helpers/PlayerHelperManagerController.h"
+#include "service/kitchen/TrashController.h"
+#include "service/kitchen/WorkshopControllerFactory.h"
+#include "service/waiter/ChainedActionsTagManagerController.h"
+#include "service/waiter/ChainedActionsTagManagerView.h"
+#include "service/waiter/ChainedActionsTagViewFactory.h"
+#include "service/waiter/WaiterController.h"
 
 namespace {
 

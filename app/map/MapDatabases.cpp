@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/resources/Resources.h"
-#include "floor/OrderProductVisualDatabase.h"
+#include "floor/order_views/OrderProductVisualDatabase.h"
 #include "foundation/core/Exceptions.h"
 
 namespace {

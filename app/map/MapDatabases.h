@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/map/MapAreaVisualDatabase.h"
-#include "floor/CustomerCentralVisualDatabase.h"
-#include "floor/CustomerSpawnerVisualDatabase.h"
-#include "floor/OrderProductVisualDatabase.h"
+#include "floor/customers/CustomerSpawnerVisualDatabase.h"
+#include "floor/order_views/OrderProductVisualDatabase.h"
+#include "floor/tables/CustomerCentralVisualDatabase.h"
 #include "foundation/json/JsonRecord.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetization/InsufficientHardCurencyPopup.h"
+#include "monetization/shop/gems/InsufficientHardCurencyPopup.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/ViewBuilder.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "monetization/AppTrackingTransparencyManager.h"
+#include "monetization/consent/AppTrackingTransparencyManager.h"
 
 /// Builds the process's tracking-consent manager.
 class AppTrackingTransparencyManagerFactory {

@@ -5,7 +5,7 @@
 #include "app/shell/UIManager.h"
 #include "common/shell/LazySceneView.h"
 #include "foundation/core/Exceptions.h"
-#include "monetization/AppTrackingTransparencyView.h"
+#include "monetization/consent/AppTrackingTransparencyView.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "monetization/IAppTrackingTransparencyViewFactory.h"
+#include "monetization/consent/IAppTrackingTransparencyViewFactory.h"
 
 /// Makes the tracking-consent pre-prompt from its template under the running session's popups container.
 class AppTrackingTransparencyViewFactory final : public Quorvane::ATT::IAppTrackingTransparencyViewFactory {

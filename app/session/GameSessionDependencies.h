@@ -7,8 +7,8 @@
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/shell/IApplicationPauseNotifier.h"
 #include "foundation/json/SemanticVersion.h"
-#include "online/IFirebaseManager.h"
-#include "online/ISessionTimeModelFactory.h"
+#include "online/analytics/ISessionTimeModelFactory.h"
+#include "online/firebase/IFirebaseManager.h"
 #include "persistence/IPersistence.h"
 #include "settings/options/GameSettingsModel.h"
 

@@ -4,7 +4,7 @@
 #include "app/shell/UIManager.h"
 #include "common/stage/IStageManagerModel.h"
 #include "economy/upgrades/IUpgradeRewardAdModel.h"
-#include "monetization/IRewardedAdManagerModel.h"
+#include "monetization/ads/IRewardedAdManagerModel.h"
 #include "ui/kit/particles/UIParticlesManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/saga_map/ISagaMapUIView.h"

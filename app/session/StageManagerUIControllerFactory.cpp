@@ -5,8 +5,8 @@
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/shell/SceneTransitionsManager.h"
 #include "engine/core/Exceptions.h"
-#include "monetization/IClutchAdModel.h"
-#include "monetization/IDoubleRewardModel.h"
+#include "monetization/ads/placements/IClutchAdModel.h"
+#include "monetization/ads/placements/IDoubleRewardModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 
 std::unique_ptr<StageManagerUIController> StageManagerUIControllerFactory::Create(

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "service/StageManagerUIController.h"
+#include "service/screens/StageManagerUIController.h"
 
 class IRestaurantManagerModel;
 

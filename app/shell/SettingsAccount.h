@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "online/IFirebaseAuthStateProvider.h"
-#include "online/ISocialAuthProvider.h"
+#include "online/auth/IFirebaseAuthStateProvider.h"
+#include "online/auth/ISocialAuthProvider.h"
 #include "settings/screen/ISettingsAccount.h"
 
 /// The accounts the settings screen shows: the cloud session's state and user id, and the device

@@ -12,7 +12,7 @@
 
 #include "app/tests/AppProcessTest.h"
 #include "engine/resources/PlayerPrefs.h"
-#include "online/User.h"
+#include "online/cloud/User.h"
 #include "persistence/compression/Compression.h"
 #include "persistence/crypto/StringCryptographer.h"
 

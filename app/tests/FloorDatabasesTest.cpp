@@ -9,10 +9,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestSupport.h"
-#include "floor/FloorTemplates.h"
-#include "floor/ServiceFeedbackVisualDatabase.h"
-#include "floor/TableEvolutionsView.h"
-#include "floor/TableMoneyStack.h"
+#include "floor/central/FloorTemplates.h"
+#include "floor/tables/ServiceFeedbackVisualDatabase.h"
+#include "floor/tables/TableEvolutionsView.h"
+#include "floor/tables/TableMoneyStack.h"
 #include "foundation/json/Json.h"
 
 namespace {

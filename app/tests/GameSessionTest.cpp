@@ -10,7 +10,6 @@
 
 #include "app/context/GameBalance.h"
 #include "app/context/GameContextModel.h"
-#include "common/journal/StartupJournal.h"
 #include "app/map/MapManager.h"
 #include "app/session/GameSession.h"
 #include "app/session/ISessionAttachment.h"
@@ -42,7 +41,7 @@
 #include "foundation/threading/TaskRunner.h"
 #include "persistence/remote_config/holders/RemoteWavesBalanceSettings.h"
 #include "platform/notifications/NotificationTraySim.h"
-#include "service/StageManagerModel.h"
+#include "service/stage/StageManagerModel.h"
 #include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"
 #include "ui/shell/ICloseable.h"

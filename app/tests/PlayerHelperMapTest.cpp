@@ -10,13 +10,13 @@
 #include "app/map/MapView.h"
 #include "app/tests/LoadedMapTest.h"
 #include "engine/testing/TestSupport.h"
-#include "floor/ITableModel.h"
+#include "floor/tables/ITableModel.h"
 #include "foundation/providers/TimeProvider.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
-#include "service/IWaiterModel.h"
-#include "service/PlayerHelperManagerModel.h"
-#include "service/PlayerHelperManagerView.h"
-#include "service/PlayerHelperModel.h"
+#include "service/helpers/PlayerHelperManagerModel.h"
+#include "service/helpers/PlayerHelperManagerView.h"
+#include "service/helpers/PlayerHelperModel.h"
+#include "service/waiter/IWaiterModel.h"
 
 namespace {
 

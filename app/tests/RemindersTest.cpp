@@ -13,7 +13,7 @@
 #include "app/tests/AppProcessTest.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/FrameCapture.h"
-#include "online/LocalNotificationsPopup.h"
+#include "online/notifications/LocalNotificationsPopup.h"
 #include "platform/notifications/NotificationTraySim.h"
 
 namespace {

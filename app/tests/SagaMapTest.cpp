@@ -27,7 +27,7 @@
 #include "persistence/records/GameSaveData.h"
 #include "persistence/remote_config/holders/RemoteRestaurantManagerSettings.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
-#include "service/AnimatedGoalIconUI.h"
+#include "service/goals/AnimatedGoalIconUI.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "world/restaurants/CutsceneContainerView.h"
 #include "world/restaurants/IRestaurantManagerModel.h"

@@ -24,7 +24,7 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetization/IAPShopViewFactory.h"
+#include "monetization/store/purchases/IAPShopViewFactory.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/particles/UIParticlesManager.h"
 #include "ui/kit/session/UISessionServices.h"

@@ -14,8 +14,8 @@
 #include "app/tests/LoadedMapTest.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
-#include "floor/ICustomerInteractionHandler.h"
-#include "floor/ITableModel.h"
+#include "floor/tables/ITableModel.h"
+#include "floor/waiting_line/ICustomerInteractionHandler.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 

@@ -13,11 +13,11 @@
 #include "app/session/GameSession.h"
 #include "app/tests/LoadedMapTest.h"
 #include "engine/core/Time.h"
-#include "floor/ITableModel.h"
-#include "online/Analytics.h"
+#include "floor/tables/ITableModel.h"
+#include "online/analytics/Analytics.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
 #include "platform/analytics/AnalyticsRecorder.h"
-#include "service/IWaiterModel.h"
+#include "service/waiter/IWaiterModel.h"
 
 namespace {
 

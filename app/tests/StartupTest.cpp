@@ -29,7 +29,7 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
-#include "online/Analytics.h"
+#include "online/analytics/Analytics.h"
 #include "persistence/PersistenceFileManager.h"
 #include "ui/kit/input/QuorvaneInputModule.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "monetization/AppTrackingTransparencyView.h"
+#include "monetization/consent/AppTrackingTransparencyView.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "ui/controls/ButtonBehaviourUI.h"

@@ -10,7 +10,7 @@
 #include "economy/achievements/BaseAchievementTracker.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/json/Json.h"
-#include "online/AchievementManager.h"
+#include "online/auth/AchievementManager.h"
 #include "online/tests/SocialAuthProviderDouble.h"
 
 namespace {

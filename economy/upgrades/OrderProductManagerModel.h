@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
-#include "floor/IOrderProductManagerModel.h"
+#include "floor/orders/IOrderProductManagerModel.h"
 
 /// Lists the map's dish types and counter products; the upgradable-entity manager owns them.
 class OrderProductManagerModel final : public IOrderProductManagerModel {

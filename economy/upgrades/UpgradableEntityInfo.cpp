@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "economy/rewards/CurrencyInfo.h"
-#include "floor/IOrderProductModel.h"
+#include "floor/orders/IOrderProductModel.h"
 
 UpgradableEntityInfo::UpgradableEntityInfo(IUpgradableEntity& entity,
                                            const CustomerCentralVisualDatabase* tablesDatabase,

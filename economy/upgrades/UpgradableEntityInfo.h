@@ -2,8 +2,8 @@
 
 #include "economy/upgrades/IUpgradableEntityInfo.h"
 #include "economy/upgrades/IWorkshopVisualDatabase.h"
-#include "floor/CustomerCentralVisualDatabase.h"
-#include "floor/IOrderProductVisualDatabase.h"
+#include "floor/order_views/IOrderProductVisualDatabase.h"
+#include "floor/tables/CustomerCentralVisualDatabase.h"
 #include "foundation/data/LocalizedText.h"
 
 /// One cook, dish or appliance presented to the upgrade menu over the tables', stoves' and dishes' visual

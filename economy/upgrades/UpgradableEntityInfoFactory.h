@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/upgrades/IUpgradableEntityInfoFactory.h"
-#include "floor/CustomerCentralVisualDatabase.h"
-#include "floor/IOrderProductVisualDatabase.h"
+#include "floor/order_views/IOrderProductVisualDatabase.h"
+#include "floor/tables/CustomerCentralVisualDatabase.h"
 
 /// Makes the upgrade menu's infos over a map's table and dish visual tables and the stoves' table
 /// ("Databases/WorkshopVisualDatabase").

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "floor/IOrderProductModel.h"
+#include "floor/orders/IOrderProductModel.h"
 
 UpgradeManagerModel::UpgradeManagerModel(IUpgradableEntityManagerModel& entityManager,
                                          ISoftCurrencyWalletModel& softCurrencyWallet,

@@ -9,7 +9,7 @@
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "service/IWorkerModel.h"
+#include "service/kitchen/IWorkerModel.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 

@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestSupport.h"
-#include "floor/AgentMover.h"
-#include "floor/AgentMoverUpdater.h"
+#include "floor/navigation/AgentMover.h"
+#include "floor/navigation/AgentMoverUpdater.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/routines/ICoroutineRunner.h"
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "floor/CustomerGroupModel.h"
-#include "floor/CustomerGroupModelFactory.h"
-#include "floor/OrderManagerModel.h"
-#include "floor/OrderModelFactory.h"
+#include "floor/groups/CustomerGroupModel.h"
+#include "floor/groups/CustomerGroupModelFactory.h"
+#include "floor/orders/OrderManagerModel.h"
+#include "floor/orders/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "floor/tests/GroupTestSupport.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
-#include "service/ApplianceModelFactory.h"
+#include "service/counter/ApplianceModelFactory.h"
 
 namespace {
 

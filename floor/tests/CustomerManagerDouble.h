@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Event.h"
-#include "floor/ICustomerManagerModel.h"
+#include "floor/waiting_line/ICustomerManagerModel.h"
 
 namespace FloorTesting {
 

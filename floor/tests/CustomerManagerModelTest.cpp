@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "floor/CustomerInteractionHandler.h"
-#include "floor/CustomerManagerModel.h"
-#include "floor/CustomerQueueModel.h"
-#include "floor/CustomerSpawnerModel.h"
-#include "floor/SpawnSelectorModel.h"
+#include "floor/spawning/CustomerSpawnerModel.h"
+#include "floor/spawning/SpawnSelectorModel.h"
 #include "floor/tests/LineTestSupport.h"
+#include "floor/waiting_line/CustomerInteractionHandler.h"
+#include "floor/waiting_line/CustomerManagerModel.h"
+#include "floor/waiting_line/CustomerQueueModel.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/providers/TimeProvider.h"
 #include "service/tests/ComboTestDoubles.h"

@@ -5,10 +5,10 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "floor/AgentMoverUpdater.h"
-#include "floor/CustomerGuestPivot.h"
-#include "floor/CustomerModelFactory.h"
-#include "floor/CustomerSlot.h"
+#include "floor/customers/CustomerModelFactory.h"
+#include "floor/customers/CustomerSlot.h"
+#include "floor/groups/CustomerGuestPivot.h"
+#include "floor/navigation/AgentMoverUpdater.h"
 #include "floor/tests/FloorTestSupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "floor/CustomerSpawnerModel.h"
-#include "floor/SpawnSelectorModel.h"
+#include "floor/spawning/CustomerSpawnerModel.h"
+#include "floor/spawning/SpawnSelectorModel.h"
 #include "floor/tests/LineTestSupport.h"
 #include "foundation/providers/TimeProvider.h"
 

@@ -6,12 +6,12 @@
 #include <initializer_list>
 #include <memory>
 
-#include "floor/CustomerGroupModelFactory.h"
-#include "floor/OrderManagerModel.h"
-#include "floor/OrderModelFactory.h"
+#include "floor/groups/CustomerGroupModelFactory.h"
+#include "floor/orders/OrderManagerModel.h"
+#include "floor/orders/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
-#include "service/ApplianceModelFactory.h"
+#include "service/counter/ApplianceModelFactory.h"
 
 namespace FloorTesting {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "floor/HeartCooldownUI.h"
-#include "floor/HeartCooldownUIGlow.h"
+#include "floor/groups/HeartCooldownUI.h"
+#include "floor/groups/HeartCooldownUIGlow.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "foundation/core/Exceptions.h"
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "floor/CustomerCentralModelFactory.h"
-#include "floor/CustomerGroupModelFactory.h"
 #include "floor/IComboListener.h"
 #include "floor/IComboNotifier.h"
-#include "floor/OrderManagerModel.h"
-#include "floor/OrderModelFactory.h"
+#include "floor/central/CustomerCentralModelFactory.h"
+#include "floor/groups/CustomerGroupModelFactory.h"
+#include "floor/orders/OrderManagerModel.h"
+#include "floor/orders/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "floor/tests/GroupTestSupport.h"
 #include "persistence/remote_config/interfaces/restaurant/IGameSpeedSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
-#include "service/ApplianceModelFactory.h"
+#include "service/counter/ApplianceModelFactory.h"
 
 namespace FloorTesting {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "floor/OrderManagerModel.h"
-#include "floor/OrderModel.h"
-#include "floor/OrderModelFactory.h"
+#include "floor/orders/OrderManagerModel.h"
+#include "floor/orders/OrderModel.h"
+#include "floor/orders/OrderModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "foundation/providers/TimeProvider.h"
-#include "service/ApplianceModelFactory.h"
+#include "service/counter/ApplianceModelFactory.h"
 
 namespace {
 

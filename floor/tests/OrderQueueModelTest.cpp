@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "floor/OrderModel.h"
-#include "floor/OrderQueueModel.h"
-#include "floor/OrderTicketModelFactory.h"
-#include "floor/TableModel.h"
+#include "floor/orders/OrderModel.h"
+#include "floor/tables/TableModel.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "floor/tests/LineTestSupport.h"
+#include "floor/ticket_queue/OrderQueueModel.h"
+#include "floor/ticket_queue/OrderTicketModelFactory.h"
 #include "foundation/providers/TimeProvider.h"
 
 namespace {

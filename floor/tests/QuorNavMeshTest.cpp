@@ -4,8 +4,8 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/navigation/NavMesh.h"
-#include "floor/QuorNavMesh.h"
-#include "floor/QuorNavMeshPath.h"
+#include "floor/navigation/QuorNavMesh.h"
+#include "floor/navigation/QuorNavMeshPath.h"
 #include "foundation/core/Exceptions.h"
 
 using Engine::Vector3;

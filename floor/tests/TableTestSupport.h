@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "floor/CustomerCentralModel.h"
-#include "floor/CustomerGroupModelFactory.h"
 #include "floor/IComboListener.h"
-#include "floor/OrderManagerModel.h"
-#include "floor/OrderModelFactory.h"
-#include "floor/TableModelFactory.h"
+#include "floor/central/CustomerCentralModel.h"
+#include "floor/groups/CustomerGroupModelFactory.h"
+#include "floor/orders/OrderManagerModel.h"
+#include "floor/orders/OrderModelFactory.h"
+#include "floor/tables/TableModelFactory.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "floor/tests/GroupTestSupport.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
-#include "service/ApplianceModelFactory.h"
+#include "service/counter/ApplianceModelFactory.h"
 
 namespace TableTesting {
 

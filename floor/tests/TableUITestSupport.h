@@ -9,9 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "floor/TableUITemplates.h"
-#include "floor/TableUIView.h"
-#include "floor/TableUIViewFactory.h"
+#include "floor/tables/TableUITemplates.h"
+#include "floor/tables/TableUIView.h"
+#include "floor/tables/TableUIViewFactory.h"
 #include "floor/tests/FloorTestSupport.h"
 
 namespace TableUITesting {

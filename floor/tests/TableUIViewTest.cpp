@@ -5,7 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
-#include "floor/TableUIView.h"
+#include "floor/tables/TableUIView.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "floor/tests/TableUITestSupport.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "monetization/IClutchAdModel.h"
-#include "monetization/IDoubleRewardModel.h"
+#include "monetization/ads/placements/IClutchAdModel.h"
+#include "monetization/ads/placements/IDoubleRewardModel.h"
 
 namespace Testing {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common/time/DailyResetProvider.h"
-#include "monetization/IDailyDealRewardAdModel.h"
-#include "monetization/IIAPProductManagerModel.h"
-#include "monetization/IQuorvaneStoreListener.h"
-#include "monetization/IRewardedAdManagerModel.h"
+#include "monetization/ads/IRewardedAdManagerModel.h"
+#include "monetization/ads/placements/IDailyDealRewardAdModel.h"
+#include "monetization/store/products/IIAPProductManagerModel.h"
+#include "monetization/store/products/IQuorvaneStoreListener.h"
 #include "monetization/tests/AdModelDoubles.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "ui/shell/IPopupManagerModel.h"

@@ -7,11 +7,11 @@
 
 #include "common/audio/IPopupSoundEffect.h"
 #include "engine/testing/TestSupport.h"
-#include "monetization/AppTrackingTransparencyController.h"
-#include "monetization/AppTrackingTransparencyManager.h"
-#include "monetization/AppTrackingTransparencyModel.h"
-#include "monetization/AppTrackingTransparencyPopupText.h"
-#include "monetization/AppTrackingTransparencyVersionValidator.h"
+#include "monetization/consent/AppTrackingTransparencyController.h"
+#include "monetization/consent/AppTrackingTransparencyManager.h"
+#include "monetization/consent/AppTrackingTransparencyModel.h"
+#include "monetization/consent/AppTrackingTransparencyPopupText.h"
+#include "monetization/consent/AppTrackingTransparencyVersionValidator.h"
 #include "platform/consent/TrackingAuthorizationSim.h"
 
 namespace {

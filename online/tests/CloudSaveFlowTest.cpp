@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "foundation/threading/MainThread.h"
-#include "online/CloudBackupManager.h"
-#include "online/CloudCompressedDataHandler.h"
-#include "online/CloudSaveModel.h"
-#include "online/CloudStorageHandler.h"
+#include "online/cloud/CloudBackupManager.h"
+#include "online/cloud/CloudCompressedDataHandler.h"
+#include "online/cloud/CloudSaveModel.h"
+#include "online/cloud/CloudStorageHandler.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "online/tests/CloudAccountWorld.h"
 #include "persistence/JsonTextWriter.h"

@@ -12,9 +12,9 @@
 #include "engine/testing/TestSupport.h"
 #include "engine/ui/Image.h"
 #include "foundation/data/LocalizedText.h"
-#include "online/CloudSaveController.h"
-#include "online/CloudSaveUIViewFactory.h"
-#include "online/SocialAchievementReporter.h"
+#include "online/auth/SocialAchievementReporter.h"
+#include "online/cloud/CloudSaveController.h"
+#include "online/cloud/CloudSaveUIViewFactory.h"
 #include "online/tests/FakePersistence.h"
 #include "online/tests/SocialAuthProviderDouble.h"
 

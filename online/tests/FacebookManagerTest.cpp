@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/testing/TestSupport.h"
-#include "online/FacebookManager.h"
+#include "online/analytics/FacebookManager.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/social/FacebookSim.h"
 

@@ -10,8 +10,8 @@
 #include "engine/testing/TestSupport.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
-#include "online/FacebookAuthHandler.h"
-#include "online/FacebookAuthenticator.h"
+#include "online/auth/FacebookAuthHandler.h"
+#include "online/auth/FacebookAuthenticator.h"
 #include "platform/auth/AuthSim.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/testing/TestSupport.h"
 #include "foundation/threading/MainThread.h"
 #include "foundation/threading/TaskRunner.h"
-#include "online/FirebaseAuthHandler.h"
+#include "online/auth/FirebaseAuthHandler.h"
 #include "platform/auth/AuthSim.h"
 #include "platform/auth/CredentialLedger.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "online/FirebasePushNotification.h"
-#include "online/NotificationData.h"
+#include "online/notifications/FirebasePushNotification.h"
+#include "online/notifications/NotificationData.h"
 #include "online/tests/NotificationTestSupport.h"
 #include "platform/notifications/PushSim.h"
 #include "platform/remote_config/FirebaseManagerSim.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "online/ISocialAuthProvider.h"
+#include "online/auth/ISocialAuthProvider.h"
 
 namespace Testing {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "floor/OrderSlot.h"
-#include "service/ApplianceCounterModel.h"
-#include "service/TrashModel.h"
+#include "floor/orders/OrderSlot.h"
+#include "service/counter/ApplianceCounterModel.h"
+#include "service/kitchen/TrashModel.h"
 #include "service/tests/KitchenTestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/providers/TimeProvider.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "service/ComboManagerModel.h"
+#include "service/combo/ComboManagerModel.h"
 #include "service/tests/ComboTestDoubles.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/Exceptions.h"
 #include "foundation/json/Json.h"
-#include "service/AnimatedGoalIconUI.h"
-#include "service/GoalFillBarUI.h"
-#include "service/GoalIconUI.h"
-#include "service/GoalTemplates.h"
-#include "service/StagesVisualDatabase.h"
+#include "service/goals/AnimatedGoalIconUI.h"
+#include "service/goals/GoalFillBarUI.h"
+#include "service/goals/GoalIconUI.h"
+#include "service/goals/GoalTemplates.h"
+#include "service/goals/StagesVisualDatabase.h"
 #include "ui/kit/ViewBuilder.h"
 
 namespace GoalWidgets {

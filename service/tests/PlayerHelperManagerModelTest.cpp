@@ -11,7 +11,7 @@
 #include "engine/testing/TestSupport.h"
 #include "floor/tests/FloorTestSupport.h"
 #include "foundation/providers/ITimeProvider.h"
-#include "service/PlayerHelperManagerModel.h"
+#include "service/helpers/PlayerHelperManagerModel.h"
 
 namespace {
 

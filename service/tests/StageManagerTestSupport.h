@@ -12,7 +12,7 @@
 
 #include "common/context/IGameContextProvider.h"
 #include "common/time/IDateTimeProvider.h"
-#include "floor/ICustomerSpawnerModel.h"
+#include "floor/spawning/ICustomerSpawnerModel.h"
 #include "online/tests/AnalyticsManagerDouble.h"
 #include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"

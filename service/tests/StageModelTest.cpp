@@ -6,7 +6,7 @@
 
 #include "foundation/json/Json.h"
 #include "persistence/records/GameSessionData.h"
-#include "service/StageModelFactory.h"
+#include "service/stage/StageModelFactory.h"
 
 namespace {
 

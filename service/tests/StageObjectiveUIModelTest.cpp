@@ -9,8 +9,8 @@
 #include "foundation/providers/TimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "persistence/records/GameSessionData.h"
-#include "service/StageModelFactory.h"
-#include "service/StageObjectiveUIModel.h"
+#include "service/stage/StageModelFactory.h"
+#include "service/stage/StageObjectiveUIModel.h"
 #include "service/tests/ComboTestDoubles.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "service/GoalFillBarUI.h"
+#include "service/goals/GoalFillBarUI.h"
 #include "service/tests/StageScreensTestSupport.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/core/Exceptions.h"
-#include "service/StageConstraintManagerModel.h"
-#include "service/TrackerManagerModelFactory.h"
+#include "service/stage/StageConstraintManagerModel.h"
+#include "service/stage/TrackerManagerModelFactory.h"
 #include "service/tests/TrackerTestSupport.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "floor/ICustomerManagerModel.h"
 #include "floor/tests/CustomerManagerDouble.h"
 #include "floor/tests/LineTestSupport.h"
+#include "floor/waiting_line/ICustomerManagerModel.h"
 #include "foundation/providers/ITimeProvider.h"
 
 namespace TrackerTesting {

@@ -5,8 +5,8 @@
 #include "engine/app/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "service/TrashController.h"
-#include "service/TrashView.h"
+#include "service/kitchen/TrashController.h"
+#include "service/kitchen/TrashView.h"
 
 namespace {
 

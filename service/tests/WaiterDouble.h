@@ -4,8 +4,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
-#include "service/IWaiterModel.h"
-#include "service/WaiterAction.h"
+#include "service/waiter/IWaiterModel.h"
+#include "service/waiter/WaiterAction.h"
 
 /// A waiter whose events the test raises by hand and whose actions do nothing; the position and the
 /// tray are the test's to set. Tests derive from it for the calls they watch.

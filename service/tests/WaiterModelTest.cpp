@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
-#include "floor/AgentMover.h"
-#include "floor/AgentMoverUpdater.h"
-#include "floor/OrderSlot.h"
-#include "floor/QuorNavMesh.h"
-#include "floor/QuorNavMeshPath.h"
+#include "floor/navigation/AgentMover.h"
+#include "floor/navigation/AgentMoverUpdater.h"
+#include "floor/navigation/QuorNavMesh.h"
+#include "floor/navigation/QuorNavMeshPath.h"
+#include "floor/orders/OrderSlot.h"
 #include "floor/tests/LineTestSupport.h"
 #include "foundation/providers/TimeProvider.h"
-#include "service/ApplianceCounterModel.h"
-#include "service/TrashModel.h"
-#include "service/WaiterInteractionHandler.h"
-#include "service/WaiterModel.h"
+#include "service/counter/ApplianceCounterModel.h"
+#include "service/kitchen/TrashModel.h"
 #include "service/tests/ComboTestDoubles.h"
 #include "service/tests/WorkerTestDoubles.h"
+#include "service/waiter/WaiterInteractionHandler.h"
+#include "service/waiter/WaiterModel.h"
 #include "ui/shell/ToastModel.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "floor/IOrderModel.h"
-#include "service/IWorkerManagerModel.h"
+#include "floor/orders/IOrderModel.h"
+#include "service/kitchen/IWorkerManagerModel.h"
 
 namespace ServiceTesting {
 

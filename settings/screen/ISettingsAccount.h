@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "online/AuthState.h"
+#include "online/auth/AuthState.h"
 
 /// The accounts as the settings screen shows them: the cloud account's state and id, and the platform
 /// game service's sign-in with its achievements screen.

@@ -11,7 +11,7 @@
 #include "common/version/VersionInfo.h"
 #include "engine/app/Application.h"
 #include "engine/render/ColorUtility.h"
-#include "monetization/IQuorvaneStoreListener.h"
+#include "monetization/store/products/IQuorvaneStoreListener.h"
 #include "persistence/remote_config/interfaces/IDeveloperSettings.h"
 #include "settings/debug/DebugConsole.h"
 #include "settings/kit/SettingsViewKit.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
 #include "foundation/lazy/ILazy.h"
-#include "online/AuthState.h"
+#include "online/auth/AuthState.h"
 #include "settings/screen/SettingsUIView.h"
 #include "ui/shell/INonStackableUI.h"
 

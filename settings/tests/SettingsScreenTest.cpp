@@ -24,7 +24,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
 #include "platform/review/InAppReviewSim.h"
-#include "service/StageManagerUIController.h"
+#include "service/screens/StageManagerUIController.h"
 #include "settings/debug/DebugConsole.h"
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/RateUsPopup.h"

@@ -37,7 +37,7 @@ plant game-includes-app world/Saga.h app/session/Session.h
 plant lower-game-includes-app floor/Table.h app/map/Map.h
 plant common-includes-game common/Audio.h floor/IFloor.h
 plant world-includes-settings world/Tutorial.h settings/ISettings.h
-plant game-includes-bot floor/OrderModel.h tests/e2e/bot/StagePlayer.h
+plant game-includes-bot floor/orders/OrderModel.h tests/e2e/bot/StagePlayer.h
 grep -q "only tests and benchmarks include tests/" "$work/game-includes-bot.out" ||
     { echo "FAIL: game-includes-bot was refused for another reason"; cat "$work/game-includes-bot.out"; exit 1; }
 echo "layer check: all planted includes refused"

@@ -8,7 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "service/TutorialHand.h"
+#include "service/helpers/TutorialHand.h"
 #include "ui/kit/ViewBuilder.h"
 #include "ui/kit/layout/CompanionKeepClear.h"
 #include "ui/kit/sorting_order/CanvasId.h"

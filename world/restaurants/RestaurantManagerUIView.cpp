@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "service/AnimatedGoalIconUI.h"
+#include "service/goals/AnimatedGoalIconUI.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/kit/fill_bars/ContinuousFillBarUI.h"
 #include "ui/kit/localization/TextLocalizer.h"

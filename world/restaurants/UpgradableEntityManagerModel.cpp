@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/stage/IStageModel.h"
-#include "floor/OrderProductModelFactory.h"
+#include "floor/orders/OrderProductModelFactory.h"
 #include "foundation/core/Exceptions.h"
 #include "persistence/records/MapData.h"
 #include "persistence/remote_config/records/RestaurantManagerSettings.h"
-#include "service/WorkerModelFactory.h"
+#include "service/kitchen/WorkerModelFactory.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 
 namespace {

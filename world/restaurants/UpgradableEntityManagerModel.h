@@ -8,14 +8,14 @@
 #include "common/stage/IStageManagerModel.h"
 #include "economy/upgrades/EntityUpgradeHandlerFactory.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
-#include "floor/IOrderProductModel.h"
+#include "floor/orders/IOrderProductModel.h"
 #include "monetization/IShopModel.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/records/RecipesUnlockedProgressData.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
-#include "service/IWorkerModel.h"
-#include "service/IWorkerModelFactory.h"
+#include "service/kitchen/IWorkerModel.h"
+#include "service/kitchen/IWorkerModelFactory.h"
 
 class ICoroutineRunner;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "monetization/shop/IBundleModel.h"
+#include "monetization/shop/bundles/IBundleModel.h"
 #include "world/saga_map/ISagaMapModel.h"
 
 class IStageManagerModel;

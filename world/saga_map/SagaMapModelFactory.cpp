@@ -1,6 +1,6 @@
 #include "world/saga_map/SagaMapModelFactory.h"
 
-#include "monetization/shop/BundleModelFactory.h"
+#include "monetization/shop/bundles/BundleModelFactory.h"
 #include "world/restaurants/RestaurantManagerModelFactory.h"
 #include "world/saga_map/SagaMapModel.h"
 

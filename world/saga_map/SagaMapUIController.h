@@ -4,7 +4,7 @@
 
 #include "economy/energy/EnergyUIController.h"
 #include "foundation/lazy/ILazy.h"
-#include "service/StageManagerUIController.h"
+#include "service/screens/StageManagerUIController.h"
 #include "world/saga_map/ISagaMapUIController.h"
 
 class BadgeBundleOfferController;

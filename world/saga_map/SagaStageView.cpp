@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/extensions/AnimationExtensions.h"
 #include "foundation/routines/Yielder.h"
-#include "service/AnimatedGoalIconUI.h"
+#include "service/goals/AnimatedGoalIconUI.h"
 #include "world/saga_map/SagaStageButton.h"
 #include "world/saga_map/SagaStageTrackView.h"
 

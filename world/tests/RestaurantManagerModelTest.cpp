@@ -8,7 +8,7 @@
 #include "economy/tests/UpgradeManagerDouble.h"
 #include "engine/testing/TestSupport.h"
 #include "online/tests/AnalyticsManagerDouble.h"
-#include "service/StageModelFactory.h"
+#include "service/stage/StageModelFactory.h"
 #include "service/tests/StageManagerFixture.h"
 #include "service/tests/StageManagerModelDouble.h"
 #include "ui/tests/BottomBarTestSupport.h"

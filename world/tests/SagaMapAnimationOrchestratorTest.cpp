@@ -19,7 +19,7 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "floor/tests/FloorSounds.h"
 #include "foundation/routines/CoroutineRunner.h"
-#include "service/StageModelFactory.h"
+#include "service/stage/StageModelFactory.h"
 #include "ui/shell/FullscreenRaycastBlocker.h"
 #include "ui/shell/ToastModel.h"
 #include "world/restaurants/IRestaurantController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "service/StageModelFactory.h"
+#include "service/stage/StageModelFactory.h"
 #include "ui/shell/ToastModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/options/IGameSettingsModel.h"
-#include "monetization/IAppTrackingTransparencyModel.h"
+#include "monetization/consent/IAppTrackingTransparencyModel.h"
 #include "persistence/remote_config/interfaces/progress/ITutorialSettings.h"
 #include "service/tests/StageManagerModelDouble.h"
 #include "world/saga_map/ISagaMapManager.h"

@@ -1,8 +1,8 @@
 #include "world/tutorials/ColorMatchStageTutorial.h"
 
 #include "common/analytics/IAnalyticsManager.h"
-#include "floor/ICustomerGroupModel.h"
-#include "floor/ITableModel.h"
+#include "floor/groups/ICustomerGroupModel.h"
+#include "floor/tables/ITableModel.h"
 
 ColorMatchStageTutorial::ColorMatchStageTutorial() {
     SetId(TutorialStepId::ColorMatch);

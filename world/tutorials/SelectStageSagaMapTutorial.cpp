@@ -1,7 +1,7 @@
 #include "world/tutorials/SelectStageSagaMapTutorial.h"
 
 #include "common/analytics/IAnalyticsManager.h"
-#include "service/IStageManagerUIView.h"
+#include "service/screens/IStageManagerUIView.h"
 #include "world/saga_map/ISagaStageView.h"
 
 SelectStageSagaMapTutorial::SelectStageSagaMapTutorial() {

@@ -1,16 +1,16 @@
 #include "world/tutorials/ServeReadyStageTutorial.h"
 
 #include "common/analytics/IAnalyticsManager.h"
-#include "floor/ICustomerGroupModel.h"
-#include "floor/IOrderModel.h"
-#include "floor/IOrderProductManagerModel.h"
-#include "floor/IOrderProductModel.h"
-#include "floor/ITableModel.h"
-#include "floor/ITableUIView.h"
-#include "service/IApplianceCounterModel.h"
+#include "floor/groups/ICustomerGroupModel.h"
+#include "floor/orders/IOrderModel.h"
+#include "floor/orders/IOrderProductManagerModel.h"
+#include "floor/orders/IOrderProductModel.h"
+#include "floor/tables/ITableModel.h"
+#include "floor/tables/ITableUIView.h"
 #include "service/IMapModel.h"
-#include "service/IWaiterModel.h"
-#include "service/IWorkerModel.h"
+#include "service/counter/IApplianceCounterModel.h"
+#include "service/kitchen/IWorkerModel.h"
+#include "service/waiter/IWaiterModel.h"
 
 ServeReadyStageTutorial::ServeReadyStageTutorial() {
     SetId(TutorialStepId::ServeReady);

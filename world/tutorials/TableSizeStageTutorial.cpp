@@ -2,12 +2,12 @@
 
 #include "common/analytics/IAnalyticsManager.h"
 #include "engine/scene/Transform.h"
-#include "floor/ICustomerGroupModel.h"
-#include "floor/ITableModel.h"
-#include "service/GoalFillBarUI.h"
+#include "floor/groups/ICustomerGroupModel.h"
+#include "floor/tables/ITableModel.h"
 #include "service/IMapUIView.h"
-#include "service/IWaiterInteractionHandler.h"
-#include "service/StageResultPopup.h"
+#include "service/goals/GoalFillBarUI.h"
+#include "service/screens/StageResultPopup.h"
+#include "service/waiter/IWaiterInteractionHandler.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "world/tutorials/TutorialServices.h"
 

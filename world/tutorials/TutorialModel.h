@@ -7,7 +7,7 @@
 #include "common/stage/IStageManagerModel.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "monetization/IAppTrackingTransparencyModel.h"
+#include "monetization/consent/IAppTrackingTransparencyModel.h"
 #include "persistence/remote_config/interfaces/progress/ITutorialSettings.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/IPrivacyNotice.h"

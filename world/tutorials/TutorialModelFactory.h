@@ -4,7 +4,7 @@
 
 #include "common/options/IGameSettingsModel.h"
 #include "common/stage/IStageManagerModel.h"
-#include "monetization/IAppTrackingTransparencyModel.h"
+#include "monetization/consent/IAppTrackingTransparencyModel.h"
 #include "persistence/records/TutorialData.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/IPrivacyNotice.h"

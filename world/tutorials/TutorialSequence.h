@@ -9,7 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "persistence/remote_config/records/TutorialSettings.h"
-#include "service/TutorialHand.h"
+#include "service/helpers/TutorialHand.h"
 
 class TutorialView;
 class IAnalyticsManager;

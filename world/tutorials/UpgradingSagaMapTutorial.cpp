@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "service/IMapModel.h"
 #include "service/IMapUIView.h"
-#include "service/IStageManagerUIView.h"
+#include "service/screens/IStageManagerUIView.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"
 #include "world/restaurants/IRestaurantManagerUIController.h"

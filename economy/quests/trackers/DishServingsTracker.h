@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "economy/quests/trackers/CountingQuestTracker.h"
-#include "floor/ICustomerCentralModel.h"
-#include "floor/IOrderModel.h"
-#include "floor/IOrderProductModel.h"
-#include "floor/ITableModel.h"
+#include "floor/central/ICustomerCentralModel.h"
+#include "floor/orders/IOrderModel.h"
+#include "floor/orders/IOrderProductModel.h"
+#include "floor/tables/ITableModel.h"
 
 /// Counts the servings of one dish at the tables there are when tracking starts; every served dish
 /// reports progress.

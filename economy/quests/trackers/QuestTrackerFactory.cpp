@@ -7,11 +7,11 @@
 #include "economy/quests/trackers/ServeCustomersStreakTracker.h"
 #include "economy/quests/trackers/ServeCustomersTracker.h"
 #include "economy/quests/trackers/UpgradeUpgradablesTracker.h"
-#include "floor/IOrderProductManagerModel.h"
-#include "floor/IOrderProductVisualDatabase.h"
-#include "service/IWorkerManagerModel.h"
-#include "service/IWorkerModel.h"
-#include "service/IWorkshopModel.h"
+#include "floor/order_views/IOrderProductVisualDatabase.h"
+#include "floor/orders/IOrderProductManagerModel.h"
+#include "service/kitchen/IWorkerManagerModel.h"
+#include "service/kitchen/IWorkerModel.h"
+#include "service/kitchen/IWorkshopModel.h"
 
 namespace {
 template <class T>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/quests/trackers/BaseQuestTracker.h"
-#include "floor/ICustomerManagerModel.h"
+#include "floor/waiting_line/ICustomerManagerModel.h"
 
 /// Counts satisfied groups in a row; an angry one starts the count again. The count lives only as long
 /// as the tracker.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/quests/trackers/CountingQuestTracker.h"
-#include "floor/ICustomerManagerModel.h"
+#include "floor/waiting_line/ICustomerManagerModel.h"
 
 /// Counts the groups that left satisfied: one per group, whatever its size.
 class ServeCustomersTracker final : public CountingQuestTracker {

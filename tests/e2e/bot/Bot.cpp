@@ -4,17 +4,17 @@
 #include <map>
 #include <vector>
 
-#include "floor/ICustomerCentralModel.h"
-#include "floor/ICustomerInteractionHandler.h"
-#include "floor/ICustomerManagerModel.h"
-#include "floor/ICustomerQueueModel.h"
-#include "floor/ITableModel.h"
-#include "service/IApplianceCounterModel.h"
-#include "service/ITrashModel.h"
-#include "service/IWaiterInteractionHandler.h"
-#include "service/IWaiterModel.h"
-#include "service/IWorkerManagerModel.h"
-#include "service/IWorkerModel.h"
+#include "floor/central/ICustomerCentralModel.h"
+#include "floor/tables/ITableModel.h"
+#include "floor/waiting_line/ICustomerInteractionHandler.h"
+#include "floor/waiting_line/ICustomerManagerModel.h"
+#include "floor/waiting_line/ICustomerQueueModel.h"
+#include "service/counter/IApplianceCounterModel.h"
+#include "service/kitchen/ITrashModel.h"
+#include "service/kitchen/IWorkerManagerModel.h"
+#include "service/kitchen/IWorkerModel.h"
+#include "service/waiter/IWaiterInteractionHandler.h"
+#include "service/waiter/IWaiterModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/map/MapManager.h"
 #include "app/map/MapModel.h"
 #include "app/map/MapView.h"
-#include "service/IWorkshopModel.h"
+#include "service/kitchen/IWorkshopModel.h"
 
 BotFloor MapBotFloor(const MapManager& map) {
     auto* model = dynamic_cast<MapModel*>(map.Model());

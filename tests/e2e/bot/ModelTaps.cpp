@@ -1,9 +1,9 @@
 #include "tests/e2e/bot/ModelTaps.h"
 
-#include "floor/ICustomerModel.h"
-#include "floor/IOrderModel.h"
-#include "floor/ITableModel.h"
-#include "service/ITrashModel.h"
+#include "floor/customers/ICustomerModel.h"
+#include "floor/orders/IOrderModel.h"
+#include "floor/tables/ITableModel.h"
+#include "service/kitchen/ITrashModel.h"
 
 void ModelTaps::TapCustomer(ICustomerModel& customer) {
     // A customer's view reports the click first (its sound), then the interaction that selects the group.

@@ -19,14 +19,14 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "floor/CustomerCentralView.h"
-#include "floor/CustomerView.h"
-#include "floor/ICustomerModel.h"
-#include "floor/IOrderManagerController.h"
-#include "floor/ITableModel.h"
-#include "floor/OrderView.h"
-#include "floor/TableView.h"
-#include "service/TrashView.h"
+#include "floor/central/CustomerCentralView.h"
+#include "floor/customers/CustomerView.h"
+#include "floor/customers/ICustomerModel.h"
+#include "floor/order_views/IOrderManagerController.h"
+#include "floor/order_views/OrderView.h"
+#include "floor/tables/ITableModel.h"
+#include "floor/tables/TableView.h"
+#include "service/kitchen/TrashView.h"
 
 namespace {
 

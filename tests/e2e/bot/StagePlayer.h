@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "service/StageResultPopup.h"
+#include "service/screens/StageResultPopup.h"
 #include "tests/e2e/bot/ScreenTapper.h"
 #include "world/saga_map/ISagaMapManager.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "floor/ICustomerManagerModel.h"
-#include "floor/ITableModel.h"
+#include "floor/tables/ITableModel.h"
+#include "floor/waiting_line/ICustomerManagerModel.h"
 #include "persistence/remote_config/holders/RemoteStageManagerSettings.h"
-#include "service/ChainedActionsTagManagerView.h"
-#include "service/ChainedActionsTagView.h"
-#include "service/ITrashModel.h"
-#include "service/IWaiterModel.h"
+#include "service/kitchen/ITrashModel.h"
+#include "service/waiter/ChainedActionsTagManagerView.h"
+#include "service/waiter/ChainedActionsTagView.h"
+#include "service/waiter/IWaiterModel.h"
 #include "tests/e2e/bot/ScopedListener.h"
 #include "tests/e2e/bot/ScreenTapper.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"

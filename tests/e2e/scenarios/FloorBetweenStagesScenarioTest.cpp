@@ -9,8 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "floor/ICustomerCentralModel.h"
-#include "floor/TableView.h"
+#include "floor/central/ICustomerCentralModel.h"
+#include "floor/tables/TableView.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "floor/CustomerView.h"
-#include "floor/ICustomerModel.h"
+#include "floor/customers/CustomerView.h"
+#include "floor/customers/ICustomerModel.h"
 
 /// The views of the floor's models, as the scenarios look at what is drawn.
 namespace FloorViews {

@@ -33,7 +33,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "service/AnimatedGoalIconUI.h"
+#include "service/goals/AnimatedGoalIconUI.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/bot/ScopedListener.h"
 #include "tests/e2e/scenarios/SaveFile.h"

@@ -26,7 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/Image.h"
-#include "service/StageResultPopup.h"
+#include "service/screens/StageResultPopup.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/bot/StagePlayer.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"

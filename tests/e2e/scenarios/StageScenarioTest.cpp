@@ -10,8 +10,8 @@
 
 #include "common/stage/IStageModel.h"
 #include "economy/energy/IEnergyModel.h"
-#include "floor/ICustomerCentralModel.h"
-#include "monetization/ClutchAdView.h"
+#include "floor/central/ICustomerCentralModel.h"
+#include "monetization/ads/placements/ClutchAdView.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "tests/e2e/scenarios/SaveFile.h"
 #include "tests/e2e/scenarios/ScenarioTest.h"

@@ -11,7 +11,7 @@
 #include "app/shell/UIManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameCapture.h"
-#include "service/TutorialHand.h"
+#include "service/helpers/TutorialHand.h"
 #include "tests/e2e/bot/ScreenTapper.h"
 #include "tests/e2e/scenarios/ScreenPixels.h"
 #include "world/companion/CompanionView.h"

@@ -21,7 +21,7 @@
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "monetization/InsufficientHardCurencyPopup.h"
+#include "monetization/shop/gems/InsufficientHardCurencyPopup.h"
 #include "tests/e2e/bot/ScreenTapper.h"
 #include "tests/e2e/bot/StagePlayer.h"
 #include "tests/e2e/scenarios/SaveFile.h"

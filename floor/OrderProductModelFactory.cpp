@@ -1,9 +1,0 @@
-#include "floor/OrderProductModelFactory.h"
-
-#include "floor/OrderProductModel.h"
-
-std::unique_ptr<IOrderProductModel> OrderProductModelFactory::Create(OrderProductData& data,
-                                                                     const IOrderProductSettings& settings) {
-    return std::make_unique<OrderProductModel>(
-        settings, handlers.Create(UpgradableEntityType::OrderProduct, data, settings));
-}

@@ -1,8 +1,0 @@
-#include "floor/OrderTicketModelFactory.h"
-
-#include "floor/OrderTicketModel.h"
-#include "foundation/providers/TimeProvider.h"
-
-std::unique_ptr<IOrderTicketModel> OrderTicketModelFactory::Create(IOrderModel& order) {
-    return std::make_unique<OrderTicketModel>(order, Quorvane::TimeProvider::Instance(), runner);
-}

@@ -1,7 +1,0 @@
-#include "floor/TableModelFactory.h"
-
-#include "floor/TableModel.h"
-
-std::unique_ptr<ITableModel> TableModelFactory::Create(int id, IGameSpeedSettings& gameSpeedSettings) {
-    return std::make_unique<TableModel>(id, gameSpeedSettings);
-}

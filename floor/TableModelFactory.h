@@ -1,9 +1,0 @@
-#pragma once
-
-#include "floor/ITableModelFactory.h"
-
-/// Makes TableModels.
-class TableModelFactory final : public ITableModelFactory {
-public:
-    std::unique_ptr<ITableModel> Create(int id, IGameSpeedSettings& gameSpeedSettings) override;
-};

@@ -1,0 +1,7 @@
+#include "floor/order_views/OrderTicketViewFactory.h"
+
+#include "floor/order_views/OrderTicketView.h"
+
+IOrderTicketView& OrderTicketViewFactory::Create(OrderProductVisualId id) {
+    return database.GetOrderTicketById(id);
+}

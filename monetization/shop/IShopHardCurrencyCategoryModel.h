@@ -1,6 +1,0 @@
-#pragma once
-
-#include "monetization/shop/IShopBaseCurrencyCategoryModel.h"
-
-/// The gem packs of the store.
-class IShopHardCurrencyCategoryModel : public IShopBaseCurrencyCategoryModel {};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "monetization/shop/BaseShopSaleView.h"
-
-/// A section of currency packs; its entries are ShopItemViews.
-class ShopBaseCurrencyView : public BaseShopSaleView {};

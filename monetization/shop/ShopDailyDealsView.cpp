@@ -1,8 +1,0 @@
-#include "monetization/shop/ShopDailyDealsView.h"
-
-#include "engine/ui/Text.h"
-
-void ShopDailyDealsView::SetTimeLeft(const std::string& text) {
-    if (Engine::Text* label = timeLeft.Get())
-        label->SetText(text);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "monetization/shop/ShopBaseCurrencyView.h"
-
-/// The gem packs' section.
-class ShopHardCurrencyView final : public ShopBaseCurrencyView {
-public:
-    ShopCategoryId Id() const override { return ShopCategoryId::HardCurrency; }
-};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "monetization/shop/gems/IShopBaseCurrencyCategoryModel.h"
+
+/// The gem packs of the store.
+class IShopHardCurrencyCategoryModel : public IShopBaseCurrencyCategoryModel {};

@@ -1,9 +1,0 @@
-#include "online/AndroidGameNotification.h"
-
-AndroidGameNotification::AndroidGameNotification() {
-    record.SmallIcon = SMALL_ICON;
-    record.LargeIcon = LARGE_ICON;
-}
-
-AndroidGameNotification::AndroidGameNotification(const Platform::Notifications::TrayEntry& delivered)
-    : record(delivered.Record), id(delivered.Id), channelId(delivered.Channel), scheduled(true) {}

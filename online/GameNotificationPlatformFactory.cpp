@@ -1,8 +1,0 @@
-#include "online/GameNotificationPlatformFactory.h"
-
-#include "online/AndroidGameNotificationsPlatform.h"
-
-std::unique_ptr<IGameNotificationsPlatform> GameNotificationPlatformFactory::Create() {
-    return std::make_unique<AndroidGameNotificationsPlatform>(
-        Platform::Notifications::NotificationTraySim::Device());
-}

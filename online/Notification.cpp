@@ -1,9 +1,0 @@
-#include "online/Notification.h"
-
-#include "online/LocalNotificationInfo.h"
-
-std::string Notification::ToString() const {
-    return "Type: " + ::ToString(NotificationType) +
-           " TimeToNotify: " + LocalNotificationInfo::FormatTime(TimeToNotify) + " Title: " + Title +
-           " Body: " + Message;
-}

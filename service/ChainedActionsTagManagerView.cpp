@@ -1,7 +1,0 @@
-#include "service/ChainedActionsTagManagerView.h"
-
-#include "engine/scene/Transform.h"
-
-Engine::Transform* ChainedActionsTagManagerView::TagsParent() const {
-    return GetTransform();
-}

@@ -1,6 +1,0 @@
-#include "service/ComboBurst.h"
-
-void ComboBurst::Play() {
-    if (Engine::ParticleSystem* ps = Effect())
-        ps->Play();
-}

@@ -1,8 +1,0 @@
-#include "service/StageModelFactory.h"
-
-#include "service/StageModel.h"
-
-std::unique_ptr<IStageModel> StageModelFactory::Create(StageData& data,
-                                                       SettingsRef<IStageSettings> settings) {
-    return std::make_unique<StageModel>(data, std::move(settings));
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "service/IStageModelFactory.h"
-
-/// Makes StageModel.
-class StageModelFactory final : public IStageModelFactory {
-public:
-    std::unique_ptr<IStageModel> Create(StageData& data, SettingsRef<IStageSettings> settings) override;
-};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/core/IDisposable.h"
+#include "service/stage/IStageConstraintManagerModel.h"
+#include "service/stage/IStageMoneyTrackerModel.h"
+#include "service/stage/IStageObjectiveTrackerModel.h"
+
+/// The stage's money, objective and constraint trackers of one map.
+class ITrackerManagerModel : public IDisposable {
+public:
+    /// The coins collected during the stage.
+    virtual IStageMoneyTrackerModel& MoneyTracker() const = 0;
+    /// The progress toward the stage's goal.
+    virtual IStageObjectiveTrackerModel& ObjectiveTracker() const = 0;
+    /// The stage's limit.
+    virtual IStageConstraintManagerModel& ConstraintManager() const = 0;
+};
