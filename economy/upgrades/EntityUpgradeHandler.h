@@ -6,7 +6,7 @@
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/IShopUnlockState.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "floor/IEntityUpgradeHandler.h"
+#include "floor/orders/IEntityUpgradeHandler.h"
 
 /// The level rules of one cook, dish or appliance: checks whether the next level can be paid for, takes
 /// the payment and raises the level. The level is never copied: every read and write goes to `data`, so

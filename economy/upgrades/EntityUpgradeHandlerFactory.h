@@ -6,7 +6,7 @@
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/IShopUnlockState.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "floor/IEntityUpgradeHandlerFactory.h"
+#include "floor/orders/IEntityUpgradeHandlerFactory.h"
 
 /// Makes the upgrade handlers of dishes and counter products, paid from the two wallets it is given.
 class EntityUpgradeHandlerFactory final : public IEntityUpgradeHandlerFactory {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "floor/IUpgradableEntity.h"
-#include "floor/UpgradableEntityRewardType.h"
+#include "floor/orders/IUpgradableEntity.h"
+#include "floor/orders/UpgradableEntityRewardType.h"
 #include "foundation/core/IDisposable.h"
 
 /// One upgradable entity as the upgrade menu presents it: texts, icons, bonus texts and prices.

@@ -4,7 +4,7 @@
 
 #include "economy/upgrades/IUpgradableEntityInfo.h"
 #include "engine/core/Event.h"
-#include "floor/UpgradableEntityRewardType.h"
+#include "floor/orders/UpgradableEntityRewardType.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 #include "ui/bottom_bar/BottomBarRequestSource.h"
 #include "ui/bottom_bar/IBottomBarElementModel.h"

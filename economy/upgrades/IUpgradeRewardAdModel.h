@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ads/IAdModel.h"
-#include "floor/IEntityUpgradeHandler.h"
+#include "floor/orders/IEntityUpgradeHandler.h"
 
 /// The free-upgrade rewarded-ad placement of the upgrade menu's purchase popup.
 class IUpgradeRewardAdModel : public virtual IAdModel {

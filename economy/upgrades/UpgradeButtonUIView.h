@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "floor/UpgradableEntityRewardType.h"
+#include "floor/orders/UpgradableEntityRewardType.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
 #include "ui/controls/ButtonBehaviourUI.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "floor/UpgradableEntityType.h"
+#include "floor/orders/UpgradableEntityType.h"
 #include "foundation/data/ResourcesDatabase.h"
 #include "foundation/json/Json.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "floor/IUpgradableEntity.h"
+#include "floor/orders/IUpgradableEntity.h"
 #include "foundation/core/IDisposable.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 

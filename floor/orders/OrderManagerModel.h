@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "floor/IApplianceModelFactory.h"
+#include "floor/orders/IApplianceModelFactory.h"
 #include "floor/orders/IOrderManagerModel.h"
 #include "floor/orders/IOrderModelFactory.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "floor/IEntityUpgradeHandler.h"
+#include "floor/orders/IEntityUpgradeHandler.h"
 #include "floor/orders/IOrderProductModel.h"
 #include "foundation/data/LocalizedText.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "floor/IEntityUpgradeHandlerFactory.h"
+#include "floor/orders/IEntityUpgradeHandlerFactory.h"
 #include "floor/orders/IOrderProductModel.h"
 #include "persistence/records/MapData.h"
 

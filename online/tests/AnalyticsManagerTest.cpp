@@ -13,8 +13,8 @@
 
 #include "economy/rewards/RewardType.h"
 #include "engine/testing/TestSupport.h"
-#include "floor/UpgradableEntityType.h"
 #include "floor/groups/CustomerGroupState.h"
+#include "floor/orders/UpgradableEntityType.h"
 #include "foundation/json/Json.h"
 #include "online/analytics/Analytics.h"
 #include "online/analytics/AnalyticsManager.h"

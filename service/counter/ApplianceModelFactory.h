@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/analytics/IAnalyticsManager.h"
-#include "floor/IApplianceModelFactory.h"
+#include "floor/orders/IApplianceModelFactory.h"
 #include "floor/orders/IOrderProductManagerModel.h"
 #include "foundation/routines/ICoroutineRunner.h"
 

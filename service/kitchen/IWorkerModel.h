@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
-#include "floor/IUpgradableEntity.h"
+#include "floor/orders/IUpgradableEntity.h"
 #include "foundation/core/IDisposable.h"
 #include "service/kitchen/IWorkstationModel.h"
 #include "service/kitchen/WorkerState.h"

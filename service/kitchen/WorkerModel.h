@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "floor/IEntityUpgradeHandler.h"
+#include "floor/orders/IEntityUpgradeHandler.h"
 #include "foundation/data/LocalizedText.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/quests/trackers/IQuestTrackerFactory.h"
-#include "floor/IUpgradableEntity.h"
+#include "floor/orders/IUpgradableEntity.h"
 #include "foundation/providers/IDateTimeProvider.h"
 #include "persistence/records/QuestProgressData.h"
 

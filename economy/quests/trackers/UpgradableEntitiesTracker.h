@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/quests/trackers/BaseQuestTracker.h"
-#include "floor/IUpgradableEntity.h"
+#include "floor/orders/IUpgradableEntity.h"
 
 /// A tracker over a list of cooks or dishes that re-reads them after each upgrade.
 class UpgradableEntitiesTracker : public BaseQuestTracker {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "floor/IEntityUpgradeHandler.h"
-#include "floor/UpgradableEntityRewardType.h"
-#include "floor/UpgradableEntityType.h"
+#include "floor/orders/IEntityUpgradeHandler.h"
+#include "floor/orders/UpgradableEntityRewardType.h"
+#include "floor/orders/UpgradableEntityType.h"
 
 /// A cook, dish or counter product that can be upgraded.
 class IUpgradableEntity {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "floor/IEntityUpgradeHandler.h"
-#include "floor/UpgradableEntityType.h"
+#include "floor/orders/IEntityUpgradeHandler.h"
+#include "floor/orders/UpgradableEntityType.h"
 
 struct OrderProductData;
 class IOrderProductSettings;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "floor/UpgradableEntityRewardType.h"
-#include "floor/UpgradableEntityType.h"
+#include "floor/orders/UpgradableEntityRewardType.h"
+#include "floor/orders/UpgradableEntityType.h"
 
 /// The level rules of one upgradable entity over its save record and settings.
 class IEntityUpgradeHandler {
