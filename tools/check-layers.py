@@ -20,7 +20,7 @@ LOWER = set(BASE)
 GAME_ORDER = ["floor", "economy", "monetization", "service", "online", "world", "settings"]
 GAME = set(GAME_ORDER)
 # The game folders whose includes already keep to that order. No game folder includes app/.
-ENFORCED = {"floor", "monetization", "online", "world", "settings"}
+ENFORCED = {"floor", "economy", "monetization", "service", "online", "world", "settings"}
 ALLOWED = dict(BASE)
 ALLOWED["common"] = set(LOWER)
 for index, folder in enumerate(GAME_ORDER):
@@ -37,6 +37,18 @@ ORDERS = {
     "common": ["constants", "journal", "time", "connection", "version", "analytics", "stage", "context", "options",
                "audio", "camera", "shell", "ads"],
     "app": ["shell", "map", "context", "session", "startup", "main"],
+    "floor": [".", "navigation", "orders", "order_views", "customers", "groups", "tables", "ticket_queue", "central",
+              "spawning", "waiting_line"],
+    # The map's model names every part of the stage the stage manager drives; its screens' view is in screens/.
+    "service": ["trackers", "combo", "counter", "kitchen", "waiter", "helpers", "goals", "map", "stage", "hud",
+                "screens"],
+    # The shop interface the ad placements listen to sits directly in monetization/, below every sub-folder.
+    "monetization": [".", "consent", "ads", "store", "shop"],
+    # The placements' factory and the rewarded-ad manager sit directly in ads/, above both.
+    "monetization/ads": ["network", "placements", "."],
+    "monetization/store": ["products", "purchases"],
+    "monetization/shop": ["kit", "gems", "deals", "bundles", "screen"],
+    "online": [".", "attribution", "auth", "notifications", "firebase", "analytics", "cloud"],
     "economy/quests": ["trackers", "model", "top_bar", "screen"],
     "ui/kit": ["sorting_order", "input", "session", "localization", "layout", "particles", "effects", "fill_bars", "."],
     "persistence/remote_config/interfaces": [".", "restaurant", "stages", "progress", "ads", "store"],

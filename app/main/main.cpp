@@ -37,7 +37,7 @@
 #include "persistence/records/BaseSaveData.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0.0.0"

@@ -12,11 +12,11 @@
 #include "floor/waiting_line/ICustomerManagerController.h"
 #include "floor/waiting_line/ICustomerQueueController.h"
 #include "foundation/core/IDisposable.h"
-#include "service/IMapModel.h"
 #include "service/counter/IApplianceCounterController.h"
 #include "service/helpers/IPlayerHelperManagerController.h"
 #include "service/kitchen/ITrashController.h"
 #include "service/kitchen/IWorkshopController.h"
+#include "service/map/IMapModel.h"
 #include "service/waiter/IChainedActionsTagManagerController.h"
 #include "service/waiter/IChainedActionsTagViewFactory.h"
 

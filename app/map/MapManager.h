@@ -26,7 +26,7 @@
 #include "persistence/remote_config/interfaces/restaurant/IHelperIndicatorSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 

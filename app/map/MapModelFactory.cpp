@@ -38,7 +38,7 @@
 #include "service/kitchen/TrashModel.h"
 #include "service/kitchen/WorkerManagerModel.h"
 #include "service/kitchen/WorkshopModel.h"
-#include "service/stage/TrackerManagerModelFactory.h"
+#include "service/trackers/TrackerManagerModelFactory.h"
 #include "service/waiter/ChainedActionsTagManagerModel.h"
 #include "service/waiter/ChainedActionsTagModelFactory.h"
 #include "service/waiter/WaiterInteractionHandler.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/map/MapModelDependencies.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 
 /// Assembles the floor and service models of one map.
 struct MapModelFactory {

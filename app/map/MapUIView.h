@@ -8,11 +8,11 @@
 #include "floor/central/CustomerCentralUIView.h"
 #include "floor/order_views/OrderManagerUIView.h"
 #include "floor/waiting_line/CustomerManagerUIView.h"
-#include "service/IMapUIView.h"
 #include "service/combo/ComboScoreUIView.h"
 #include "service/combo/ComboScreenUIView.h"
 #include "service/hud/StageObjectiveUIView.h"
 #include "service/hud/StageProgressUIView.h"
+#include "service/screens/IMapUIView.h"
 #include "service/screens/StageResultPopup.h"
 #include "service/screens/StageTimesUpPopup.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "floor/groups/ICustomerGroupModel.h"
-#include "service/IMapModel.h"
-#include "service/stage/StageConstraintManagerModel.h"
+#include "service/map/IMapModel.h"
+#include "service/trackers/StageConstraintManagerModel.h"
 
 namespace {
 

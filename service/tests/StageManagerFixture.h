@@ -13,10 +13,10 @@
 #include "economy/wallets/SoftCurrencyWalletModel.h"
 #include "floor/tests/LineTestSupport.h"
 #include "service/stage/StageManagerModelFactory.h"
-#include "service/stage/TrackerManagerModelFactory.h"
 #include "service/tests/ComboTestDoubles.h"
 #include "service/tests/StageManagerTestSupport.h"
 #include "service/tests/TrackerTestSupport.h"
+#include "service/trackers/TrackerManagerModelFactory.h"
 
 namespace StageTesting {
 

@@ -17,7 +17,7 @@
 #include "persistence/remote_config/interfaces/progress/IEnergySettings.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 #include "service/tests/WaiterDouble.h"
 
 namespace StageTesting {

@@ -14,7 +14,7 @@
 #include "monetization/tests/AdModelDoubles.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
-#include "service/IMapUIView.h"
+#include "service/screens/IMapUIView.h"
 #include "service/screens/StageManagerUIController.h"
 #include "service/screens/StageManagerUIView.h"
 #include "service/screens/StageManagerUIViewFactory.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/core/Exceptions.h"
-#include "service/stage/StageConstraintManagerModel.h"
-#include "service/stage/TrackerManagerModelFactory.h"
 #include "service/tests/TrackerTestSupport.h"
+#include "service/trackers/StageConstraintManagerModel.h"
+#include "service/trackers/TrackerManagerModelFactory.h"
 
 namespace {
 

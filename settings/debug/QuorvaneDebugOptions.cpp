@@ -33,7 +33,7 @@
 #include "persistence/remote_config/RemoteConfigManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
 #include "platform/ads/AdNetworkSim.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 #include "service/waiter/IWaiterModel.h"
 #include "settings/debug/DebugClipboard.h"
 #include "settings/debug/DebugConsole.h"

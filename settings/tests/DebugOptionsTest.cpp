@@ -27,7 +27,7 @@
 #include "persistence/JsonTextWriter.h"
 #include "persistence/PersistenceFileManager.h"
 #include "persistence/remote_config/RemoteSettings.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 #include "service/waiter/IWaiterModel.h"
 #include "settings/debug/DebugClipboard.h"
 #include "settings/debug/DebugConsole.h"

@@ -7,7 +7,7 @@
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "engine/core/Routine.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 #include "ui/kit/particles/UIParticles.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantManagerUIView.h"

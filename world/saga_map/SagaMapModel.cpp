@@ -3,7 +3,7 @@
 #include "common/stage/IStageManagerModel.h"
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "monetization/IShopModel.h"
-#include "service/IMapModel.h"
+#include "service/map/IMapModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 
 SagaMapModel::SagaMapModel(std::unique_ptr<IRestaurantManagerModel> restaurantManager,

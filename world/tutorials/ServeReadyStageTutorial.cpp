@@ -7,9 +7,9 @@
 #include "floor/orders/IOrderProductModel.h"
 #include "floor/tables/ITableModel.h"
 #include "floor/tables/ITableUIView.h"
-#include "service/IMapModel.h"
 #include "service/counter/IApplianceCounterModel.h"
 #include "service/kitchen/IWorkerModel.h"
+#include "service/map/IMapModel.h"
 #include "service/waiter/IWaiterModel.h"
 
 ServeReadyStageTutorial::ServeReadyStageTutorial() {

@@ -1,8 +1,8 @@
-#include "service/stage/TrackerManagerModel.h"
+#include "service/trackers/TrackerManagerModel.h"
 
-#include "service/stage/StageConstraintManagerModel.h"
-#include "service/stage/StageMoneyTrackerModel.h"
-#include "service/stage/StageObjectiveTrackerModel.h"
+#include "service/trackers/StageConstraintManagerModel.h"
+#include "service/trackers/StageMoneyTrackerModel.h"
+#include "service/trackers/StageObjectiveTrackerModel.h"
 
 TrackerManagerModel::TrackerManagerModel(ICustomerCentralModel& customerCentral,
                                          ICustomerManagerModel& customerManager,

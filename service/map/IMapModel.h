@@ -13,7 +13,7 @@
 #include "service/helpers/IPlayerHelperManagerModel.h"
 #include "service/kitchen/ITrashModel.h"
 #include "service/kitchen/IWorkshopModel.h"
-#include "service/stage/ITrackerManagerModel.h"
+#include "service/trackers/ITrackerManagerModel.h"
 #include "service/waiter/IChainedActionsTagManagerModel.h"
 #include "service/waiter/IWaiterInteractionHandler.h"
 #include "service/waiter/IWaiterModel.h"

@@ -1,4 +1,4 @@
-#include "service/stage/CustomerSpawnedConstraintTracker.h"
+#include "service/trackers/CustomerSpawnedConstraintTracker.h"
 
 #include <algorithm>
 

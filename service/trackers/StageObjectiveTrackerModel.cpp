@@ -1,4 +1,4 @@
-#include "service/stage/StageObjectiveTrackerModel.h"
+#include "service/trackers/StageObjectiveTrackerModel.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/core/IDisposable.h"
-#include "service/stage/IStageConstraintManagerModel.h"
-#include "service/stage/IStageMoneyTrackerModel.h"
-#include "service/stage/IStageObjectiveTrackerModel.h"
+#include "service/trackers/IStageConstraintManagerModel.h"
+#include "service/trackers/IStageMoneyTrackerModel.h"
+#include "service/trackers/IStageObjectiveTrackerModel.h"
 
 /// The stage's money, objective and constraint trackers of one map.
 class ITrackerManagerModel : public IDisposable {

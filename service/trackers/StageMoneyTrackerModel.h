@@ -1,7 +1,7 @@
 #pragma once
 
 #include "floor/central/ICustomerCentralModel.h"
-#include "service/stage/IStageMoneyTrackerModel.h"
+#include "service/trackers/IStageMoneyTrackerModel.h"
 
 /// Sums the payments the tables collect while it tracks; payments below 1 coin are ignored.
 class StageMoneyTrackerModel final : public IStageMoneyTrackerModel {

@@ -6,7 +6,7 @@
 #include "floor/waiting_line/ICustomerManagerModel.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "service/stage/ITrackerManagerModel.h"
+#include "service/trackers/ITrackerManagerModel.h"
 
 /// Builds a map's trackers, whose countdowns run on `runner` by `timeProvider`'s frame time.
 struct TrackerManagerModelFactory {

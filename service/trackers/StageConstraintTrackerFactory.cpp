@@ -1,7 +1,7 @@
-#include "service/stage/StageConstraintTrackerFactory.h"
+#include "service/trackers/StageConstraintTrackerFactory.h"
 
-#include "service/stage/CustomerSpawnedConstraintTracker.h"
-#include "service/stage/TimeDurationConstraintTracker.h"
+#include "service/trackers/CustomerSpawnedConstraintTracker.h"
+#include "service/trackers/TimeDurationConstraintTracker.h"
 
 StageConstraintTrackerFactory::StageConstraintTrackerFactory(ICustomerManagerModel& customerManager,
                                                              ICoroutineRunner& runner,

@@ -5,7 +5,7 @@
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "foundation/routines/UniqueCoroutine.h"
-#include "service/stage/StageConstraintTrackerEvents.h"
+#include "service/trackers/StageConstraintTrackerEvents.h"
 
 /// Counts a stage's seconds down in scaled game time and finishes when fewer than 1 is left; it also
 /// counts the groups that enter against the stage's group cap.

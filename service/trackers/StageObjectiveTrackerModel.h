@@ -2,7 +2,7 @@
 
 #include "floor/central/ICustomerCentralModel.h"
 #include "floor/waiting_line/ICustomerManagerModel.h"
-#include "service/stage/IStageObjectiveTrackerModel.h"
+#include "service/trackers/IStageObjectiveTrackerModel.h"
 
 /// Counts the groups that leave served (`ServeCustomer`) or the coins of every collected payment
 /// (`CollectMoney`).

@@ -1,4 +1,4 @@
-#include "service/stage/StageMoneyTrackerModel.h"
+#include "service/trackers/StageMoneyTrackerModel.h"
 
 StageMoneyTrackerModel::StageMoneyTrackerModel(ICustomerCentralModel& customerCentral)
     : customerCentral(customerCentral) {}

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "persistence/remote_config/records/StageManagerSettings.h"
-#include "service/stage/IStageConstraintTracker.h"
+#include "service/trackers/IStageConstraintTracker.h"
 
 /// Makes the tracker of one kind of limit.
 class IStageConstraintTrackerFactory {

@@ -1,4 +1,4 @@
-#include "service/stage/StageConstraintManagerModel.h"
+#include "service/trackers/StageConstraintManagerModel.h"
 
 #include <algorithm>
 #include <cmath>

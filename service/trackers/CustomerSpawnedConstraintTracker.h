@@ -1,7 +1,7 @@
 #pragma once
 
 #include "floor/waiting_line/ICustomerManagerModel.h"
-#include "service/stage/StageConstraintTrackerEvents.h"
+#include "service/trackers/StageConstraintTrackerEvents.h"
 
 /// Counts down the customer groups still allowed to enter and finishes when the last one has.
 class CustomerSpawnedConstraintTracker final : public StageConstraintTrackerEvents {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "service/stage/IStageConstraintManagerModel.h"
-#include "service/stage/IStageConstraintTrackerFactory.h"
+#include "service/trackers/IStageConstraintManagerModel.h"
+#include "service/trackers/IStageConstraintTrackerFactory.h"
 
 /// Runs the stage's limit through one tracker at a time, made by the factory, and passes on its events.
 class StageConstraintManagerModel final : public IStageConstraintManagerModel {

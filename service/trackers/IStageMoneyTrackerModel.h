@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "foundation/core/IDisposable.h"
-#include "service/stage/ITrackable.h"
+#include "service/trackers/ITrackable.h"
 
 /// Sums the coins collected from the tables during a stage.
 class IStageMoneyTrackerModel : public ITrackable, public IDisposable {

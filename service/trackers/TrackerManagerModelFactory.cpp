@@ -1,7 +1,7 @@
-#include "service/stage/TrackerManagerModelFactory.h"
+#include "service/trackers/TrackerManagerModelFactory.h"
 
-#include "service/stage/StageConstraintTrackerFactory.h"
-#include "service/stage/TrackerManagerModel.h"
+#include "service/trackers/StageConstraintTrackerFactory.h"
+#include "service/trackers/TrackerManagerModel.h"
 
 std::unique_ptr<ITrackerManagerModel> TrackerManagerModelFactory::Create(
     ICustomerCentralModel& customerCentral, ICustomerManagerModel& customerManager, ICoroutineRunner& runner,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/stage/IStageConstraintTracker.h"
+#include "service/trackers/IStageConstraintTracker.h"
 
 /// The three events every limit tracker raises.
 class StageConstraintTrackerEvents : public IStageConstraintTracker {

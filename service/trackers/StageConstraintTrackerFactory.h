@@ -3,7 +3,7 @@
 #include "floor/waiting_line/ICustomerManagerModel.h"
 #include "foundation/providers/ITimeProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "service/stage/IStageConstraintTrackerFactory.h"
+#include "service/trackers/IStageConstraintTrackerFactory.h"
 
 /// Makes a countdown for `TimeDuration` and a group count for `CustomersSpawned`.
 class StageConstraintTrackerFactory final : public IStageConstraintTrackerFactory {

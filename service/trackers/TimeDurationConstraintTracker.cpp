@@ -1,4 +1,4 @@
-#include "service/stage/TimeDurationConstraintTracker.h"
+#include "service/trackers/TimeDurationConstraintTracker.h"
 
 #include <algorithm>
 #include <cmath>

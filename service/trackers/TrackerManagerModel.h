@@ -4,8 +4,8 @@
 
 #include "floor/central/ICustomerCentralModel.h"
 #include "floor/waiting_line/ICustomerManagerModel.h"
-#include "service/stage/IStageConstraintTrackerFactory.h"
-#include "service/stage/ITrackerManagerModel.h"
+#include "service/trackers/IStageConstraintTrackerFactory.h"
+#include "service/trackers/ITrackerManagerModel.h"
 
 /// The money, objective and limit trackers of one map; the stage manager starts, stops and reads them.
 class TrackerManagerModel final : public ITrackerManagerModel {
