@@ -24,7 +24,7 @@
 #include "economy/quests/top_bar/ObjectivePointsParticles.h"
 #include "economy/quests/top_bar/QuestEntryTopBarUIView.h"
 #include "economy/quests/top_bar/QuestManagerTopBarUIControllerFactory.h"
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "engine/camera/Camera.h"
 #include "engine/testing/FrameCapture.h"
 #include "engine/ui/Canvas.h"

@@ -14,7 +14,7 @@
 #include "economy/energy/EnergyUIPopup.h"
 #include "economy/energy/EnergyUIView.h"
 #include "economy/energy/IEnergyRewardAdModel.h"
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "economy/wallets/HardCurrencyUIView.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "economy/wallets/SoftCurrencyUIView.h"

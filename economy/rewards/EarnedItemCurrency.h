@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/rewards/CurrencyInfo.h"
 #include "economy/rewards/IEarnableItem.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "foundation/data/LocalizedText.h"
 
 /// Coins or gems earned: "Congratulations", the amount, and the currency's large icon.

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "economy/rewards/CurrencyInfo.h"
 #include "economy/rewards/IEarnableItem.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "engine/core/Event.h"
 
 class ICatalogModel;

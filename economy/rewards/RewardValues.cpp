@@ -1,6 +1,6 @@
 #include "economy/rewards/RewardValues.h"
 
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 
 namespace RewardValues {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/context/IGameContextProvider.h"
-#include "economy/rewards/CurrencyDatabase.h"
 #include "economy/tests/FakeAnalyticsManager.h"
+#include "economy/wallets/CurrencyDatabase.h"
 #include "economy/wallets/HardCurrencyParticles.h"
 #include "economy/wallets/HardCurrencyWalletModel.h"
 #include "economy/wallets/SoftCurrencyParticles.h"

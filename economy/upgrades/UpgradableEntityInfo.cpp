@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "floor/orders/IOrderProductModel.h"
 
 UpgradableEntityInfo::UpgradableEntityInfo(IUpgradableEntity& entity,

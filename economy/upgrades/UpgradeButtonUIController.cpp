@@ -1,6 +1,6 @@
 #include "economy/upgrades/UpgradeButtonUIController.h"
 
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/data/CompositeFormatter.h"
 

@@ -1,6 +1,6 @@
 #include "economy/wallets/AbsoluteCurrency.h"
 
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 
 ICurrencyWallet<int>* AbsoluteCurrency::Wallet() const {
     switch (Type) {

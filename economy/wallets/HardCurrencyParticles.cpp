@@ -1,6 +1,6 @@
 #include "economy/wallets/HardCurrencyParticles.h"
 
-#include "economy/rewards/CurrencyDatabase.h"
+#include "economy/wallets/CurrencyDatabase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 

@@ -1,7 +1,7 @@
 #include "economy/wallets/SoftCurrencyParticles.h"
 
 #include "common/context/IGameContextProvider.h"
-#include "economy/rewards/CurrencyDatabase.h"
+#include "economy/wallets/CurrencyDatabase.h"
 #include "engine/scene/GameObject.h"
 
 Engine::Transform* SoftCurrencyParticles::LookUp() {

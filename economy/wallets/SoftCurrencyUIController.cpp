@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 
 SoftCurrencyUIController::SoftCurrencyUIController(MapId mapId, ISoftCurrencyWalletProvider& provider,

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/CurrencyInfo.h"
 #include "economy/rewards/IItemEarnedModel.h"
+#include "economy/wallets/CurrencyInfo.h"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
 #include "economy/quests/screen/QuestsUIControllerFactory.h"
 
 #include "economy/quests/screen/QuestsManagerUIController.h"
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "foundation/data/LocalizedText.h"
 
 std::string QuestsUIControllerFactory::RewardText(const CurrencyRewardSettings& reward) {

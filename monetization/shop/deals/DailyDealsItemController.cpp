@@ -1,7 +1,7 @@
 #include "monetization/shop/deals/DailyDealsItemController.h"
 
-#include "economy/rewards/CurrencyInfo.h"
 #include "economy/rewards/DailyDealsDatabase.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/core/Exceptions.h"

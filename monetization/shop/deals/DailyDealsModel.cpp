@@ -1,9 +1,9 @@
 #include "monetization/shop/deals/DailyDealsModel.h"
 
 #include "common/analytics/IAnalyticsManager.h"
-#include "economy/rewards/CurrencyInfo.h"
 #include "economy/rewards/IItemEarnedModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
+#include "economy/wallets/CurrencyInfo.h"
 #include "economy/wallets/IHardCurrencyWalletModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "engine/core/Debug.h"

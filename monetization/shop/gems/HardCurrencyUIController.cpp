@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 
 HardCurrencyUIController::HardCurrencyUIController(IHardCurrencyWalletModel& wallet, HardCurrencyUIView& view,
                                                    InsufficientHardCurencyPopup* insufficientPopup,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/rewards/ICurrencyUIInfo.h"
+#include "economy/wallets/ICurrencyUIInfo.h"
 #include "foundation/json/JsonRecord.h"
 
 /// One row of the currency visual table.

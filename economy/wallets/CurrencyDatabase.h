@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/rewards/CurrencyUIInfo.h"
+#include "economy/wallets/CurrencyUIInfo.h"
 #include "foundation/data/ResourcesDatabase.h"
 #include "foundation/json/Json.h"
 

@@ -1,8 +1,8 @@
-#include "economy/rewards/CurrencyInfo.h"
+#include "economy/wallets/CurrencyInfo.h"
 
 #include <string>
 
-#include "economy/rewards/CurrencyDatabase.h"
+#include "economy/wallets/CurrencyDatabase.h"
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/formatters/NumberFormatter.h"
 

@@ -1,4 +1,4 @@
-#include "economy/rewards/CurrencyDatabase.h"
+#include "economy/wallets/CurrencyDatabase.h"
 
 #include <string>
 
