@@ -56,10 +56,10 @@
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 #include "ui/shell/ToastController.h"
+#include "world/ITutorialModel.h"
 #include "world/companion/ICompanionModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
-#include "world/tutorials/ITutorialModel.h"
 #include "world/tutorials/TutorialController.h"
 #include "world/tutorials/TutorialView.h"
 

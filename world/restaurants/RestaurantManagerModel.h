@@ -10,9 +10,9 @@
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "ui/controls/IButtonClickSoundEffect.h"
 #include "ui/shell/IToastModel.h"
+#include "world/ITutorialModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/restaurants/IRestaurantModelFactory.h"
-#include "world/tutorials/ITutorialModel.h"
 
 /// The restaurant progression over the saved highest unlocked restaurant and the stage manager's stars.
 /// With h the highest unlocked restaurant and last(i) the last goal of restaurant i, the pool is

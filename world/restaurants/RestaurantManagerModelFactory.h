@@ -8,8 +8,8 @@
 #include "persistence/records/RestaurantManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "ui/shell/IToastModel.h"
+#include "world/ITutorialModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
-#include "world/tutorials/ITutorialModel.h"
 
 /// Builds the restaurant progression with its restaurant factory.
 struct RestaurantManagerModelFactory {

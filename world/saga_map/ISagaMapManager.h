@@ -3,7 +3,7 @@
 #include "common/time/IDateTimeProvider.h"
 #include "engine/core/Event.h"
 #include "monetization/IShopModel.h"
-#include "world/tutorials/ITutorialModel.h"
+#include "world/ITutorialModel.h"
 
 class CameraDrag;
 class ICoroutineRunner;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "world/tutorials/ITutorialModel.h"
+#include "world/ITutorialModel.h"
 
 namespace Testing {
 

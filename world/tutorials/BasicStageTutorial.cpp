@@ -10,7 +10,7 @@
 #include "persistence/remote_config/interfaces/restaurant/IGeneralBalanceSettings.h"
 #include "service/kitchen/IWorkerModel.h"
 #include "service/waiter/IWaiterInteractionHandler.h"
-#include "world/tutorials/ITutorialModel.h"
+#include "world/ITutorialModel.h"
 #include "world/tutorials/TutorialServices.h"
 
 BasicStageTutorial::BasicStageTutorial() {

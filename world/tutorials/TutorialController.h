@@ -5,8 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "foundation/core/IDisposable.h"
+#include "world/ITutorialModel.h"
 #include "world/companion/ICompanionModel.h"
-#include "world/tutorials/ITutorialModel.h"
 #include "world/tutorials/TutorialView.h"
 
 class TutorialSequence;

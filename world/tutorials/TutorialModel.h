@@ -9,10 +9,10 @@
 #include "foundation/routines/UniqueCoroutine.h"
 #include "monetization/consent/IAppTrackingTransparencyModel.h"
 #include "persistence/remote_config/interfaces/progress/ITutorialSettings.h"
+#include "world/ITutorialModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/IPrivacyNotice.h"
 #include "world/tutorials/ITutorialData.h"
-#include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
 

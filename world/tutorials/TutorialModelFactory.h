@@ -6,9 +6,9 @@
 #include "common/stage/IStageManagerModel.h"
 #include "monetization/consent/IAppTrackingTransparencyModel.h"
 #include "persistence/records/TutorialData.h"
+#include "world/ITutorialModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/tutorials/IPrivacyNotice.h"
-#include "world/tutorials/ITutorialModel.h"
 
 class ICoroutineRunner;
 
