@@ -66,7 +66,7 @@
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/store/LocalStore.h"
 #include "service/stage/StageManagerModelFactory.h"
-#include "settings/feedback/PrivacyConsentUI.h"
+#include "settings/privacy/PrivacyConsentUI.h"
 #include "settings/rate_us/RateUsModel.h"
 #include "ui/kit/session/UISessionServices.h"
 #include "ui/shell/CloseableUIManager.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "floor/central/FloorTemplates.h"
 #include "floor/tables/TableUITemplates.h"
-#include "settings/feedback/PrivacyConsentUI.h"
+#include "settings/privacy/PrivacyConsentUI.h"
 #include "ui/bottom_bar/BottomBarTemplates.h"
 #include "ui/kit/input/QuorvaneInputModule.h"
 #include "ui/shell/ShellTemplates.h"

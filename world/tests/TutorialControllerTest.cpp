@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestSupport.h"
 #include "foundation/routines/ICoroutineRunner.h"
-#include "settings/feedback/PrivacyConsentUI.h"
+#include "settings/privacy/PrivacyConsentUI.h"
 #include "world/tests/TutorialTestSupport.h"
 #include "world/tutorials/TutorialController.h"
 #include "world/tutorials/TutorialModel.h"

@@ -12,7 +12,7 @@
 #include "engine/testing/FrameCapture.h"
 #include "floor/customers/ICustomerModel.h"
 #include "floor/groups/ICustomerGroupModel.h"
-#include "settings/feedback/PrivacyConsentUI.h"
+#include "settings/privacy/PrivacyConsentUI.h"
 #include "tests/e2e/scenarios/FirstLaunchScenario.h"
 #include "tests/e2e/scenarios/FloorViews.h"
 

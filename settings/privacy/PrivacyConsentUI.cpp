@@ -1,4 +1,4 @@
-#include "settings/feedback/PrivacyConsentUI.h"
+#include "settings/privacy/PrivacyConsentUI.h"
 
 #include <algorithm>
 
