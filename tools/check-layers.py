@@ -49,7 +49,16 @@ ORDERS = {
     "monetization/store": ["products", "purchases"],
     "monetization/shop": ["kit", "gems", "deals", "bundles", "screen"],
     "online": [".", "attribution", "auth", "notifications", "firebase", "analytics", "cloud"],
+    # A currency's wallet and looks come first; energy is bought with gems; rewards hand out currencies and
+    # energy; upgrades and quests spend and pay them.
+    "economy": ["wallets", "energy", "rewards", "achievements", "upgrades", "quests"],
     "economy/quests": ["trackers", "model", "top_bar", "screen"],
+    # The tutorial model's interface, which gates the restaurants and the saga map, sits directly in world/,
+    # below every sub-folder; the tutorials drive the map, its restaurants and the companion.
+    "world": [".", "companion", "restaurants", "saga_map", "tutorials"],
+    # The options model sends the feedback mail in the player's language; the screen opens everything else.
+    # The test providers come last: nothing in the game includes them.
+    "settings": ["kit", "feedback", "language", "options", "privacy", "rate_us", "debug", "screen", "testing"],
     "ui/kit": ["sorting_order", "input", "session", "localization", "layout", "particles", "effects", "fill_bars", "."],
     "persistence/remote_config/interfaces": [".", "restaurant", "stages", "progress", "ads", "store"],
 }

@@ -17,8 +17,9 @@ plant() { # name, file, include: the copy must fail naming the file
     touch "$copy/engine/Engine.h" "$copy/foundation/Base.h" "$copy/ui/Widget.h" "$copy/persistence/Save.h" \
         "$copy/floor/IFloor.h" "$copy/common/Service.h" "$copy/world/IWorld.h" "$copy/settings/ISettings.h" \
         "$copy/economy/IWallet.h" "$copy/service/IStage.h"
-    mkdir -p "$copy/app/session" "$copy/app/map" "$copy/tests/e2e/bot" "$(dirname "$copy/$2")"
-    touch "$copy/app/session/Session.h" "$copy/app/map/Map.h" "$copy/tests/e2e/bot/StagePlayer.h"
+    mkdir -p "$copy/app/session" "$copy/app/map" "$copy/tests/e2e/bot" "$copy/economy/rewards" "$(dirname "$copy/$2")"
+    touch "$copy/app/session/Session.h" "$copy/app/map/Map.h" "$copy/tests/e2e/bot/StagePlayer.h" \
+        "$copy/economy/rewards/IRewardManagerModel.h"
     printf '#pragma once\n#include "%s"\n' "$3" >"$copy/$2"
     if python3 "$check" "$copy" >"$copy.out"; then
         echo "FAIL: $1 passed the check"
@@ -37,6 +38,9 @@ plant game-includes-app world/Saga.h app/session/Session.h
 plant lower-game-includes-app floor/Table.h app/map/Map.h
 plant common-includes-game common/Audio.h floor/IFloor.h
 plant world-includes-settings world/Tutorial.h settings/ISettings.h
+plant wallets-include-rewards economy/wallets/WalletsManager.h economy/rewards/IRewardManagerModel.h
+grep -q "economy/wallets/ may not include economy/rewards/" "$work/wallets-include-rewards.out" ||
+    { echo "FAIL: wallets-include-rewards was refused for another reason"; cat "$work/wallets-include-rewards.out"; exit 1; }
 plant game-includes-bot floor/orders/OrderModel.h tests/e2e/bot/StagePlayer.h
 grep -q "only tests and benchmarks include tests/" "$work/game-includes-bot.out" ||
     { echo "FAIL: game-includes-bot was refused for another reason"; cat "$work/game-includes-bot.out"; exit 1; }
