@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/tests/AppProcessTest.h"
 #include "engine/resources/PlayerPrefs.h"
 #include "online/cloud/User.h"
 #include "persistence/compression/Compression.h"
 #include "persistence/crypto/StringCryptographer.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 
 namespace {
 

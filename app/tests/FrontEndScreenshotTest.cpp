@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/session/GameSession.h"
-#include "app/tests/AppProcessTest.h"
 #include "common/stage/IStageManagerModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/map/MapModel.h"
 #include "app/map/MapTemplates.h"
 #include "app/session/GameSession.h"
-#include "app/tests/AppProcessTest.h"
 #include "common/stage/IStageManagerModel.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 
 /// A headless process stepped until the gameplay map has loaded, with its manager and model at hand.
 /// Unless the test plays through the stage screens, nobody presses the pre-stage popup's play button,

@@ -10,11 +10,11 @@
 
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
-#include "app/tests/AppProcessTest.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/FrameCapture.h"
 #include "online/notifications/LocalNotificationsPopup.h"
 #include "platform/notifications/NotificationTraySim.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "app/session/GameSession.h"
 #include "app/session/SagaMapManager.h"
-#include "app/tests/AppProcessTest.h"
 #include "common/journal/StartupJournal.h"
 #include "common/shell/SettingsButtonUIView.h"
 #include "economy/energy/EnergyUIPopup.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "monetization/shop/gems/InsufficientHardCurencyPopup.h"
 #include "monetization/shop/screen/ShopView.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 #include "ui/kit/localization/LocalizationParamsManager.h"
 #include "ui/kit/particles/UIParticlesManager.h"
 #include "ui/shell/CloseableUIManager.h"

@@ -13,7 +13,6 @@
 #include "app/startup/GameScenes.h"
 #include "app/startup/LoadingScene.h"
 #include "app/startup/SceneUtils.h"
-#include "app/tests/AppProcessTest.h"
 #include "common/shell/SceneNames.h"
 #include "common/version/VersionInfo.h"
 #include "engine/app/Application.h"
@@ -31,6 +30,7 @@
 #include "foundation/threading/TaskRunner.h"
 #include "online/analytics/Analytics.h"
 #include "persistence/PersistenceFileManager.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 #include "ui/kit/input/QuorvaneInputModule.h"
 
 namespace {

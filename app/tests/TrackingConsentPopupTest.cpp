@@ -8,7 +8,6 @@
 
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
-#include "app/tests/AppProcessTest.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
@@ -19,6 +18,7 @@
 #include "monetization/consent/AppTrackingTransparencyView.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizationPackage.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseableUIManager.h"
 

@@ -12,7 +12,6 @@
 
 #include "app/context/Player.h"
 #include "app/map/MapManager.h"
-#include "app/tests/AppProcessTest.h"
 #include "common/stage/IStageManagerModel.h"
 #include "common/stage/IStageModel.h"
 #include "economy/energy/IEnergyModel.h"
@@ -34,6 +33,7 @@
 #include "settings/debug/DebugOptionsRegistry.h"
 #include "settings/debug/FrameRateCounter.h"
 #include "settings/debug/QuorvaneDebugOptions.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
 #include "world/saga_map/ISagaMapModel.h"
 

@@ -9,7 +9,6 @@
 
 #include "app/shell/PersistentUIView.h"
 #include "app/shell/UIManager.h"
-#include "app/tests/AppProcessTest.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -29,6 +28,7 @@
 #include "settings/language/LanguageSelectionUIView.h"
 #include "settings/rate_us/RateUsPopup.h"
 #include "settings/screen/SettingsUIView.h"
+#include "tests/e2e/bot/AppProcessTest.h"
 #include "ui/controls/ButtonBehaviourUI.h"
 #include "ui/shell/CloseButton.h"
 
