@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         AppProcessTest::SetUp();
         MapTemplates::Register();
-        StagePlayer::SetHoldAtPopup(!pressesPlay);
+        SetPlayerHoldsAtPopup(!pressesPlay);
         StartProcess();
         ASSERT_TRUE(StepUntil(Loaded, 2000));
         map = dynamic_cast<MapManager*>(GameSession::Current()->ActiveContext()->MapManager());

@@ -35,7 +35,7 @@ class SagaMapHudTest : public AppProcessTest {
 protected:
     void SetUp() override {
         AppProcessTest::SetUp();
-        StagePlayer::SetPlaying(false);
+        SetPlayerPlaying(false);
         StartProcess();
         ASSERT_TRUE(StepUntilSagaMapOpen());
     }

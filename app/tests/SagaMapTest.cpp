@@ -54,7 +54,7 @@ class SagaMapTest : public AppProcessTest {
 protected:
     void SetUp() override {
         AppProcessTest::SetUp();
-        StagePlayer::SetPlaying(false);
+        SetPlayerPlaying(false);
         MapTemplates::Register();
         StartProcess();
         ASSERT_TRUE(StepUntilSagaMapOpen());
@@ -337,7 +337,7 @@ TEST_F(SagaMapFogOffsetTest, AFogOffsetPastTheLastStageIsCutAtTheLastStage) {
     std::ofstream(dataDir / "remote-config.json") << R"({"restaurantSettings": {"restaurantSettings": [
         {"restaurantId": 0, "startingStage": 0, "cloudOffset": 2, "goals": [0]},
         {"restaurantId": 1, "startingStage": 12, "cloudOffset": 500, "goals": [3, 10, 16, 22]}]}})";
-    StagePlayer::SetPlaying(false);
+    SetPlayerPlaying(false);
     MapTemplates::Register();
     StartProcess();
     ASSERT_TRUE(StepUntil(

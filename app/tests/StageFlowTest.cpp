@@ -124,7 +124,7 @@ TEST_F(StageFlowTest, WithNoTapsTheFirstStageIsLostInTheLineAndStartsAgain) {
 TEST_F(HeldStageFlowTest,
        TheNinetySecondStageAlertsInItsLastSecondsAndShowsTheTimesUpScreenBeforeTheResults) {
     IStageManagerModel& stages = Stages();
-    StagePlayer* saga = StagePlayer::Current();
+    auto* saga = AttachedPlayer();
     ASSERT_NE(saga, nullptr);
     saga->SetHoldAtResults(true);
     stages.SetNextStageIndex(4);

@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(GameSession::Current()->SagaManager()->IsOpen());
     }
     static bool PreStagePopupClosedOnMap() {
-        StagePlayer* player = StagePlayer::Current();
+        auto* player = AttachedPlayer();
         StageManagerUIController* stageUI = player != nullptr ? player->StageUI() : nullptr;
         return GameSession::Current()->SagaManager()->IsOpen() && stageUI != nullptr &&
                stageUI->View().IsValueCreated() && !stageUI->View().Value().IsOpen();

@@ -76,6 +76,14 @@ protected:
         StagePlayer::DetachFromSessions();
     }
 
+    /// The stage player attached to the newest session, or null before a session has started.
+    static StagePlayer* AttachedPlayer() { return StagePlayer::Current(); }
+    /// Whether the attached player taps at all (set before the process starts; on at the start of a test).
+    static void SetPlayerPlaying(bool playing) { StagePlayer::SetPlaying(playing); }
+    /// Whether the attached player leaves the pre-stage popup's play button alone (set before the process
+    /// starts; on at the start of a test).
+    static void SetPlayerHoldsAtPopup(bool hold) { StagePlayer::SetHoldAtPopup(hold); }
+
     /// The start hook, then the first scene, as the executable does.
     static void StartProcess() {
         ApplicationSession::OnAppLaunch();
