@@ -14,6 +14,7 @@
 #include "app/session/GameSessionDependencies.h"
 #include "app/session/ISessionAttachment.h"
 #include "app/session/MapSessionServices.h"
+#include "app/session/SagaMapManager.h"
 #include "app/session/SessionUIServices.h"
 #include "app/shell/CloseGamePopupManager.h"
 #include "app/shell/UIManager.h"
@@ -108,8 +109,9 @@ public:
     /// Stops a routine of the session's host; an empty handle is ignored.
     void StopCoroutine(const Engine::Coroutine& handle);
 
+    /// The active map context; null before the first one is made.
+    IGameContextModel* ActiveContext() const { return activeContext.get(); }
     // IGameContextProvider
-    IGameContextModel* ActiveContext() const override { return activeContext.get(); }
     Engine::Event<>& OnGameContextChange() override { return gameContextChange; }
     Engine::Event<>& OnGameContextInitialized() override { return gameContextInitialized; }
     void ChangeGameContext(MapId id) override;
@@ -226,7 +228,7 @@ private:
     std::unique_ptr<ICompanionModel> companionModel;
     std::unique_ptr<::ICameraManager> cameraManager;
     Engine::Weak<::TutorialView> tutorialView;
-    std::unique_ptr<ISagaMapManager> sagaManager;
+    std::unique_ptr<::SagaMapManager> sagaManager;
     std::unique_ptr<ISessionAttachment> attachment;
     std::unique_ptr<IRateUsModel> rateUsModel;
     std::unique_ptr<ILocalNotificationPopupModel> localNotificationPopup;

@@ -80,7 +80,8 @@ public:
                      ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
                      IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
                      IShopModel& shopModel) override;
-    void UpdateActiveMap(IMapManager& mapManager) override;
+    /// Points the saga map at the active map; before the scene has loaded, the binding waits for it.
+    void UpdateActiveMap(IMapManager& mapManager);
     bool CanShowCloudSaveConflictPopup() const override;
     void PauseAnimations() override;
     void ResumeAnimations() override;

@@ -3,14 +3,10 @@
 #include "engine/core/Event.h"
 #include "persistence/remote_config/records/SettingsEnums.h"
 
-class IGameContextModel;
-
 /// The owner of the active map context.
 class IGameContextProvider {
 public:
     virtual ~IGameContextProvider() = default;
-    /// The active map context; null before the first one is made.
-    virtual IGameContextModel* ActiveContext() const = 0;
     /// Raised after a new map context became the active one (it is loading then).
     virtual Engine::Event<>& OnGameContextChange() = 0;
     /// Raised after the active map context has initialized and the session has been pointed at it.

@@ -212,7 +212,6 @@ TEST_F(CurrencyCountersTest, ARefusedGemPaymentOpensThePopupWithTheShortfallWhos
 /// A game session's context changes, on demand.
 class ContextChanges final : public IGameContextProvider {
 public:
-    IGameContextModel* ActiveContext() const override { return nullptr; }
     Engine::Event<>& OnGameContextChange() override { return change; }
     Engine::Event<>& OnGameContextInitialized() override { return initialized; }
     void ChangeGameContext(MapId) override { change.Invoke(); }

@@ -221,7 +221,6 @@ private:
 class Contexts final : public IGameContextProvider {
 public:
     explicit Contexts(StageLog& log) : log(log) {}
-    IGameContextModel* ActiveContext() const override { return nullptr; }
     Engine::Event<>& OnGameContextChange() override { return change; }
     Engine::Event<>& OnGameContextInitialized() override { return initialized; }
     void ChangeGameContext(::MapId id) override {

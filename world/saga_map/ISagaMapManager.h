@@ -7,7 +7,6 @@
 
 class CameraDrag;
 class ICoroutineRunner;
-class IMapManager;
 class ISagaMapController;
 class ISagaMapModel;
 class ISagaMapUIController;
@@ -71,8 +70,6 @@ public:
                              ILimitedTimeBundleSettings& bundleSettings, ShopData* data,
                              IDateTimeProvider& dateTimeProvider, ICoroutineRunner* runner,
                              IShopModel& shopModel) = 0;
-    /// Points the saga map at the active map; before the scene has loaded, the binding waits for it.
-    virtual void UpdateActiveMap(IMapManager& mapManager) = 0;
     /// Whether a cloud save conflict may show now: while the map is shown, else as the stage manager says.
     virtual bool CanShowCloudSaveConflictPopup() const = 0;
     virtual void Dispose() = 0;

@@ -94,7 +94,6 @@ public:
     void LoadAndInitializeSagaMap() override {}
     void CreateModel(ITutorialModel&, IToastModel&, ILimitedTimeBundleSettings&, ShopData*,
                      IDateTimeProvider&, ICoroutineRunner*, IShopModel&) override {}
-    void UpdateActiveMap(IMapManager&) override {}
     bool CanShowCloudSaveConflictPopup() const override { return false; }
     void Dispose() override {}
 
