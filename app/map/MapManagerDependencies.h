@@ -6,7 +6,6 @@
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/IAudioModel.h"
 #include "common/camera/ICameraManager.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "persistence/remote_config/interfaces/SettingsRef.h"
 #include "persistence/remote_config/interfaces/restaurant/IComboSettings.h"
@@ -15,6 +14,7 @@
 #include "persistence/remote_config/interfaces/restaurant/IHelperIndicatorSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "service/kitchen/IWorkerEntityManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 
@@ -33,7 +33,7 @@ struct MapManagerDependencies {
     IAnalyticsManager& analyticsManager;
     IAnalytics& analytics;
     IAudioModel& audioModel;
-    IUpgradableEntityManagerModel& upgradeHandlerManagerModel;
+    IWorkerEntityManagerModel& upgradeHandlerManagerModel;
     ::IToastModel& toast;
     ::IPopupManagerModel& popupManager;
     const IMapSessionServices& sessionServices;

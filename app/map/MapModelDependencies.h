@@ -5,7 +5,6 @@
 #include "common/analytics/IAnalyticsManager.h"
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/wallets/IWalletsProvider.h"
 #include "foundation/routines/ICoroutineRunner.h"
 #include "persistence/records/MapData.h"
@@ -15,6 +14,7 @@
 #include "persistence/remote_config/interfaces/restaurant/IHelperIndicatorSettings.h"
 #include "persistence/remote_config/records/GameBalanceSettings.h"
 #include "persistence/remote_config/records/WavesBalanceSettings.h"
+#include "service/kitchen/IWorkerEntityManagerModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 #include "ui/shell/IToastModel.h"
 
@@ -34,7 +34,7 @@ struct MapModelDependencies {
     IWalletsProvider& walletsProvider;
     IAnalyticsManager& analyticsManager;
     IAnalytics& analytics;
-    IUpgradableEntityManagerModel& upgradableEntityManager;
+    IWorkerEntityManagerModel& upgradableEntityManager;
     ::IToastModel& toast;
     ISoundEffectsModel& sfx;
     IMusicModel& music;

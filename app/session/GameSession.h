@@ -29,7 +29,6 @@
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/ICatalogModel.h"
 #include "economy/rewards/IRewardManagerModel.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -52,6 +51,7 @@
 #include "online/notifications/INotificationPermissionRequestModel.h"
 #include "persistence/IPersistence.h"
 #include "persistence/autosave/PersistenceManagerModel.h"
+#include "service/kitchen/IWorkerEntityManagerModel.h"
 #include "settings/options/GameSettingsModel.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "ui/shell/IPopupManagerModel.h"
@@ -132,7 +132,7 @@ public:
     IRewardManagerModel* RewardManager() const { return rewardManager.get(); }
     IStageManagerModel* StageManager() const { return stageManager.get(); }
     IShopModel* ShopModel() const { return shopModel.get(); }
-    IUpgradableEntityManagerModel* UpgradableEntityManager() const { return upgradableEntityManager.get(); }
+    IWorkerEntityManagerModel* UpgradableEntityManager() const { return upgradableEntityManager.get(); }
     ::IToastModel* ToastModel() const { return toastModel.get(); }
     ICompanionModel* CompanionModel() const { return companionModel.get(); }
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
@@ -223,7 +223,7 @@ private:
     std::unique_ptr<IRewardManagerModel> rewardManager;
     std::unique_ptr<IStageManagerModel> stageManager;
     std::unique_ptr<IShopModel> shopModel;
-    std::unique_ptr<IUpgradableEntityManagerModel> upgradableEntityManager;
+    std::unique_ptr<IWorkerEntityManagerModel> upgradableEntityManager;
     std::unique_ptr<::IToastModel> toastModel;
     std::unique_ptr<ICompanionModel> companionModel;
     std::unique_ptr<::ICameraManager> cameraManager;

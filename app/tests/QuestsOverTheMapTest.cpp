@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/map/MapDatabases.h"
 #include "app/map/MapUIView.h"
@@ -32,6 +33,9 @@
 #include "engine/ui/Text.h"
 #include "persistence/records/QuestProgressData.h"
 #include "persistence/remote_config/holders/RemoteQuestManagerSettings.h"
+#include "service/kitchen/IWorkerManagerModel.h"
+#include "service/kitchen/IWorkerModel.h"
+#include "service/kitchen/IWorkshopModel.h"
 #include "settings/debug/DebugOptionsRegistry.h"
 #include "ui/bottom_bar/BottomBarModelFactory.h"
 #include "ui/kit/particles/UIParticlesManager.h"
@@ -51,7 +55,11 @@ protected:
         GameSession& session = *GameSession::Current();
         quests = QuestManagerModelFactory::Create(
             model->MapId(), data, *session.RewardManager(), *session.AnalyticsManager(),
-            model->CustomerCentral(), model->CustomerManager(), model->Workshop(),
+            model->CustomerCentral(), model->CustomerManager(),
+            [&kitchen = model->Workshop()] {
+                const auto& cooks = kitchen.WorkerManager().Workers();
+                return std::vector<IUpgradableEntity*>(cooks.begin(), cooks.end());
+            },
             model->OrderProductManagerModel(), data,
             session.Player()->WalletsManager().GetSoftCurrencyWallet(model->MapId()),
             MapDatabases::Load(map->VisualId()).ProductDatabase(), RemoteQuestManagerSettings::Instance(),

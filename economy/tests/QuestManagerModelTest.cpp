@@ -120,7 +120,7 @@ TEST_F(QuestTest, CountingTrackersHearOnlyWhatTheirQuestCounts) {
 TEST_F(QuestTest, AForcedCompletionAndCountedProgressSurviveASaveRoundTrip) {
     Started({Quest(1, A, 10)});
     React(CustomerReaction::Positive, 2);
-    QuestTrackerFactory trackers(*central, customers, *workshop, products, data, wallet, nullptr, nullptr,
+    QuestTrackerFactory trackers(*central, customers, Cooks(), products, data, wallet, nullptr, nullptr,
                                  clock);
     auto tracker = trackers.Create(Quest(6, B, 50));
     tracker->ForceComplete();
@@ -130,8 +130,7 @@ TEST_F(QuestTest, AForcedCompletionAndCountedProgressSurviveASaveRoundTrip) {
     data = read;
     auto& quests = Started({Quest(1, A, 10)});
     EXPECT_EQ(Tracked(1).CurrentProgress(), 2);
-    QuestTrackerFactory again(*central, customers, *workshop, products, data, wallet, nullptr, nullptr,
-                              clock);
+    QuestTrackerFactory again(*central, customers, Cooks(), products, data, wallet, nullptr, nullptr, clock);
     EXPECT_TRUE(again.Create(Quest(6, B, 50))->IsComplete());
     EXPECT_EQ(quests.TrackedQuests().size(), 1u);
 }

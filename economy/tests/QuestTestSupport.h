@@ -118,9 +118,16 @@ protected:
     QuestManagerModel& Make(std::vector<QuestMapSettings> quests) {
         settings.Set(std::move(quests));
         model = QuestManagerModelFactory::Create(MapId::Restaurant1, data, rewards, questAnalytics, *central,
-                                                 customers, *workshop, products, data, wallet, nullptr,
+                                                 customers, Cooks(), products, data, wallet, nullptr,
                                                  settings, clock);
         return *model;
+    }
+    /// The kitchen's cooks as the trackers read them.
+    UpgradableEntitiesProvider Cooks() const {
+        return [&kitchen = *workshop] {
+            const auto& cooks = kitchen.WorkerManager().Workers();
+            return std::vector<IUpgradableEntity*>(cooks.begin(), cooks.end());
+        };
     }
     QuestManagerModel& Started(std::vector<QuestMapSettings> quests) {
         Make(std::move(quests)).Initialize();

@@ -7,8 +7,8 @@
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 class IOrderProductModel;
-class IWorkerModel;
 class IRestaurantManagerModel;
+class IUpgradableEntity;
 
 /// The cooks, dishes and appliances of every map, with their upgrades: which of them the upgrade menu
 /// shows, whether a map has an upgrade to buy, and which restaurants are fully upgraded.
@@ -18,7 +18,7 @@ public:
     virtual Engine::Event<MapId, bool>& OnUpgradeAvailable() = 0;
     /// Entry `index` of the map's built cook list; an ArgumentOutOfRangeException when the list is not
     /// built or has no such entry.
-    virtual IWorkerModel& GetWorkerEntity(MapId mapId, int index) = 0;
+    virtual IUpgradableEntity& GetWorkerEntity(MapId mapId, int index) = 0;
     /// Entry `index` of the map's built dish list, as GetWorkerEntity.
     virtual IOrderProductModel& GetProductEntity(MapId mapId, int index) = 0;
     /// Entry `index` of the map's built appliance list, as GetWorkerEntity.
@@ -32,7 +32,9 @@ public:
     /// The map's cooks in id order, one per configured cook, built and initialised on the first request;
     /// the saved list is padded with level-0 entries up to the configured count. Hired cooks and the
     /// first cook not hired are shown in the upgrade menu, later ones hidden.
-    virtual const std::vector<IWorkerModel*>& GetWorkers(MapId mapId) = 0;
+    virtual const std::vector<IUpgradableEntity*>& GetWorkerEntities(MapId mapId) = 0;
+    /// Raised with a built cook when it is hired.
+    virtual Engine::Event<IUpgradableEntity&>& OnWorkerUnlocked() = 0;
     /// Takes the restaurant progression: reports the fully upgraded restaurants, rebuilds missing unlock
     /// counts and follows the unlocks. An InvalidOperationException without one.
     virtual void Initialize(IRestaurantManagerModel* restaurantManager) = 0;

@@ -18,6 +18,7 @@ UpgradeManagerModel::UpgradeManagerModel(IUpgradableEntityManagerModel& entityMa
     // Every earning, silent ones (the stage's money) too, may make an upgrade affordable.
     softCurrencyWallet.OnEarn().Add(this, &UpgradeManagerModel::HandleEarn);
     softCurrencyWallet.OnEarnSilent().Add(this, &UpgradeManagerModel::HandleEarn);
+    entityManager.OnWorkerUnlocked().Add(this, &UpgradeManagerModel::HandleWorkerUnlocked);
 }
 
 UpgradeManagerModel::~UpgradeManagerModel() {
@@ -30,6 +31,7 @@ void UpgradeManagerModel::Dispose() {
     disposed = true;
     softCurrencyWallet.OnEarn().Remove(this, &UpgradeManagerModel::HandleEarn);
     softCurrencyWallet.OnEarnSilent().Remove(this, &UpgradeManagerModel::HandleEarn);
+    entityManager.OnWorkerUnlocked().Remove(this, &UpgradeManagerModel::HandleWorkerUnlocked);
     ReleaseLists();
 }
 
@@ -39,8 +41,6 @@ void UpgradeManagerModel::Initialize(MapId mapId) {
 }
 
 void UpgradeManagerModel::ReleaseLists() {
-    for (IWorkerModel* cook : cooks)
-        cook->OnUnlocked().Remove(this, &UpgradeManagerModel::HandleWorkerUnlocked);
     cooks.clear();
     orderProducts.clear();
     workers.clear();
@@ -51,8 +51,6 @@ void UpgradeManagerModel::ReleaseLists() {
 
 void UpgradeManagerModel::Rebuild(MapId map) {
     activeMapId = map;
-    for (IWorkerModel* cook : cooks)
-        cook->OnUnlocked().Remove(this, &UpgradeManagerModel::HandleWorkerUnlocked);
     cooks.clear();
     orderProducts.clear();
     workers.clear();
@@ -68,9 +66,8 @@ void UpgradeManagerModel::Rebuild(MapId map) {
         add(*product, orderProducts);
     for (IOrderProductModel* appliance : entityManager.GetAppliances(map))
         add(*appliance, orderProducts);
-    for (IWorkerModel* cook : entityManager.GetWorkers(map)) {
+    for (IUpgradableEntity* cook : entityManager.GetWorkerEntities(map)) {
         add(*cook, workers);
-        cook->OnUnlocked().Add(this, &UpgradeManagerModel::HandleWorkerUnlocked);
         cooks.push_back(cook);
     }
     activeRestaurantUpdated.Invoke();
@@ -160,8 +157,8 @@ void UpgradeManagerModel::EvaluateNotification() {
         notificationStop.Invoke();
 }
 
-void UpgradeManagerModel::HandleWorkerUnlocked(IWorkerModel& worker) {
-    // A cook's id is its position in the list.
+void UpgradeManagerModel::HandleWorkerUnlocked(IUpgradableEntity& worker) {
+    // Only the listed restaurant's cooks are followed; a cook's id is its position in the list.
     auto hired = std::find(cooks.begin(), cooks.end(), &worker);
     if (hired == cooks.end())
         return;

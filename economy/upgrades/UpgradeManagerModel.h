@@ -9,7 +9,7 @@
 #include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
-#include "service/kitchen/IWorkerModel.h"
+#include "floor/orders/IUpgradableEntity.h"
 #include "ui/bottom_bar/BaseBottomBarElementModel.h"
 #include "ui/shell/IPopupManagerModel.h"
 
@@ -72,7 +72,7 @@ private:
     /// The bookkeeping after every upgrade attempt.
     void Conclude(bool upgraded, UpgradableEntityRewardType type);
     void HandleEarn(CurrencyEarnedDelta<int>) { EvaluateNotification(); }
-    void HandleWorkerUnlocked(IWorkerModel& worker);
+    void HandleWorkerUnlocked(IUpgradableEntity& worker);
 
     IUpgradableEntityManagerModel& entityManager;
     ISoftCurrencyWalletModel& softCurrencyWallet;
@@ -83,8 +83,8 @@ private:
     std::vector<std::unique_ptr<IUpgradableEntityInfo>> owned;
     std::vector<IUpgradableEntityInfo*> orderProducts;
     std::vector<IUpgradableEntityInfo*> workers;
-    /// The cooks whose hiring the model follows.
-    std::vector<IWorkerModel*> cooks;
+    /// The listed cooks, whose hiring the model follows.
+    std::vector<IUpgradableEntity*> cooks;
     MapId activeMapId = MapId::Invalid;
     MapId nextMapId = MapId::Invalid;
     MapId sagaMapId = MapId::Invalid;

@@ -8,7 +8,7 @@
 
 WorkerManagerModel::WorkerManagerModel(std::unique_ptr<IWorkstationModelFactory> workstationFactory,
                                        IOrderManagerModel& orderManager,
-                                       IUpgradableEntityManagerModel& entityManager,
+                                       IWorkerEntityManagerModel& entityManager,
                                        IComboNotifier& comboNotifier)
     : workstationFactory(std::move(workstationFactory)),
       orderManager(orderManager),
@@ -121,7 +121,7 @@ void WorkerManagerModel::Dispose() {
 }
 
 std::unique_ptr<IWorkerManagerModel> WorkerManagerModelFactory::Create(
-    IOrderManagerModel& orderManager, IUpgradableEntityManagerModel& entityManager,
+    IOrderManagerModel& orderManager, IWorkerEntityManagerModel& entityManager,
     IComboNotifier& comboNotifier) {
     return std::make_unique<WorkerManagerModel>(std::make_unique<WorkstationModelFactory>(), orderManager,
                                                 entityManager, comboNotifier);

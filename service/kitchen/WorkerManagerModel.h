@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "floor/IComboNotifier.h"
 #include "floor/orders/IOrderManagerModel.h"
+#include "service/kitchen/IWorkerEntityManagerModel.h"
 #include "service/kitchen/IWorkerManagerModel.h"
 #include "service/kitchen/IWorkstationModelFactory.h"
 
@@ -14,7 +14,7 @@ class WorkerManagerModel final : public IWorkerManagerModel {
 public:
     /// Listens to the rush from here on; the other arguments must outlive the manager.
     WorkerManagerModel(std::unique_ptr<IWorkstationModelFactory> workstationFactory,
-                       IOrderManagerModel& orderManager, IUpgradableEntityManagerModel& entityManager,
+                       IOrderManagerModel& orderManager, IWorkerEntityManagerModel& entityManager,
                        IComboNotifier& comboNotifier);
     ~WorkerManagerModel() override;
     WorkerManagerModel(const WorkerManagerModel&) = delete;
@@ -56,7 +56,7 @@ private:
     Engine::Event<> workerAvailable;
     std::unique_ptr<IWorkstationModelFactory> workstationFactory;
     IOrderManagerModel& orderManager;
-    IUpgradableEntityManagerModel& entityManager;
+    IWorkerEntityManagerModel& entityManager;
     IComboNotifier& comboNotifier;
     std::vector<IWorkerModel*> workers;
     std::vector<IOrderModel*> orders;
@@ -68,6 +68,6 @@ private:
 /// Builds the map's cook manager with a stove factory of its own.
 struct WorkerManagerModelFactory {
     static std::unique_ptr<IWorkerManagerModel> Create(IOrderManagerModel& orderManager,
-                                                       IUpgradableEntityManagerModel& entityManager,
+                                                       IWorkerEntityManagerModel& entityManager,
                                                        IComboNotifier& comboNotifier);
 };

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "engine/core/Time.h"
 #include "floor/orders/OrderManagerModel.h"
 #include "floor/orders/OrderModelFactory.h"
@@ -52,11 +51,16 @@ public:
 };
 
 /// Hands out the cooks the test made.
-class TestEntities final : public IUpgradableEntityManagerModel {
+class TestEntities final : public IWorkerEntityManagerModel {
 public:
     const std::vector<IOrderProductModel*>& GetProducts(MapId) override { return none; }
     const std::vector<IOrderProductModel*>& GetAppliances(MapId) override { return none; }
     const std::vector<IWorkerModel*>& GetWorkers(MapId) override { return workers; }
+    const std::vector<IUpgradableEntity*>& GetWorkerEntities(MapId) override {
+        entityList.assign(workers.begin(), workers.end());
+        return entityList;
+    }
+    Engine::Event<IUpgradableEntity&>& OnWorkerUnlocked() override { return workerUnlocked; }
     Engine::Event<MapId, bool>& OnUpgradeAvailable() override { return upgradeAvailable; }
     IWorkerModel& GetWorkerEntity(MapId, int index) override { return *workers.at(index); }
     IOrderProductModel& GetProductEntity(MapId, int index) override { return *none.at(index); }
@@ -70,6 +74,8 @@ public:
 
 private:
     std::vector<IOrderProductModel*> none;
+    std::vector<IUpgradableEntity*> entityList;
+    Engine::Event<IUpgradableEntity&> workerUnlocked;
     Engine::Event<MapId, bool> upgradeAvailable;
 };
 

@@ -161,10 +161,18 @@ const std::vector<IWorkerModel*>& UpgradableEntityManagerModel::GetWorkers(MapId
         } else {
             worker->HideUpgrade();
         }
+        // The manager owns its cooks, so the relay lasts as long as both.
+        worker->OnUnlocked().Add(this, &UpgradableEntityManagerModel::HandleWorkerUnlocked);
         built.workers.push_back(worker.get());
+        built.entities.push_back(worker.get());
         built.owned.push_back(std::move(worker));
     }
     return workerMaps.emplace(mapId, std::move(built)).first->second.workers;
+}
+
+const std::vector<IUpgradableEntity*>& UpgradableEntityManagerModel::GetWorkerEntities(MapId mapId) {
+    GetWorkers(mapId);
+    return workerMaps.at(mapId).entities;
 }
 
 IWorkerModel& UpgradableEntityManagerModel::GetWorkerEntity(MapId mapId, int index) {
@@ -311,7 +319,7 @@ void UpgradableEntityManagerModel::Dispose() {
     DisposeModels();
 }
 
-std::unique_ptr<IUpgradableEntityManagerModel> UpgradableEntityManagerModelFactory::Create(
+std::unique_ptr<IWorkerEntityManagerModel> UpgradableEntityManagerModelFactory::Create(
     RecipesUnlockedProgressData& recipesUnlockedProgressData,
     std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
     IRestaurantManagerSettings& restaurantManagerSettings, ISoftCurrencyWalletModel& softCurrencyWallet,

@@ -14,6 +14,7 @@
 #include "persistence/records/RecipesUnlockedProgressData.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
+#include "service/kitchen/IWorkerEntityManagerModel.h"
 #include "service/kitchen/IWorkerModel.h"
 #include "service/kitchen/IWorkerModelFactory.h"
 
@@ -23,7 +24,7 @@ class ICoroutineRunner;
 /// the balance settings and the map's saved record, which it keeps for as long as it lives. The unlock
 /// counts of the restaurants follow the stages started and the restaurants unlocked; a stage start never
 /// lowers them, so a replayed early stage hides nothing that a later one unlocked.
-class UpgradableEntityManagerModel final : public IUpgradableEntityManagerModel {
+class UpgradableEntityManagerModel final : public IWorkerEntityManagerModel {
 public:
     /// Every argument must outlive the manager. The workers' factory makes the cooks (none without
     /// one); `handlers` makes the dishes' and appliances' upgrade handlers; `softCurrencyWallet` is the
@@ -45,6 +46,8 @@ public:
     const std::vector<IOrderProductModel*>& GetProducts(MapId mapId) override;
     const std::vector<IOrderProductModel*>& GetAppliances(MapId mapId) override;
     const std::vector<IWorkerModel*>& GetWorkers(MapId mapId) override;
+    const std::vector<IUpgradableEntity*>& GetWorkerEntities(MapId mapId) override;
+    Engine::Event<IUpgradableEntity&>& OnWorkerUnlocked() override { return workerUnlocked; }
     void Initialize(IRestaurantManagerModel* restaurantManager) override;
     void CheckUpgradeAvailable() override;
     void NotifyMaxUpgradesRestaurant(int restaurantId) override;
@@ -64,6 +67,7 @@ private:
         SettingsRef<std::vector<MapSettings>> settings;
         std::vector<std::unique_ptr<IWorkerModel>> owned;
         std::vector<IWorkerModel*> workers;
+        std::vector<IUpgradableEntity*> entities;
     };
 
     MapProducts& Products(MapId mapId);
@@ -79,6 +83,7 @@ private:
     std::optional<RecipesUnlockedData> StageCounts(int stageIndex) const;
     void HandleStageStarted();
     void HandleHighestUnlockedRestaurantIncreased();
+    void HandleWorkerUnlocked(IWorkerModel& worker) { workerUnlocked.Invoke(worker); }
     void DisposeModels();
 
     RecipesUnlockedProgressData& recipesUnlocked;
@@ -94,13 +99,14 @@ private:
     std::map<MapId, MapProducts> maps;
     std::map<MapId, MapWorkers> workerMaps;
     Engine::Event<MapId, bool> upgradeAvailable;
+    Engine::Event<IUpgradableEntity&> workerUnlocked;
     bool subscribed = true;
 };
 
 struct UpgradableEntityManagerModelFactory {
     /// The manager over the session's records and settings; every entity pays with the given wallets.
     /// Without a routine host the manager builds no cooks (GetWorkers is an InvalidOperationException).
-    static std::unique_ptr<IUpgradableEntityManagerModel> Create(
+    static std::unique_ptr<IWorkerEntityManagerModel> Create(
         RecipesUnlockedProgressData& recipesUnlockedProgressData,
         std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
         IRestaurantManagerSettings& restaurantManagerSettings, ISoftCurrencyWalletModel& softCurrencyWallet,

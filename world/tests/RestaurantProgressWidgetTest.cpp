@@ -79,12 +79,13 @@ private:
 class NoUpgrades final : public IUpgradableEntityManagerModel {
 public:
     Engine::Event<MapId, bool>& OnUpgradeAvailable() override { return available; }
-    IWorkerModel& GetWorkerEntity(MapId, int) override { throw std::logic_error("no cooks"); }
+    IUpgradableEntity& GetWorkerEntity(MapId, int) override { throw std::logic_error("no cooks"); }
     IOrderProductModel& GetProductEntity(MapId, int) override { throw std::logic_error("no dishes"); }
     IOrderProductModel& GetApplianceEntity(MapId, int) override { throw std::logic_error("no appliances"); }
     const std::vector<IOrderProductModel*>& GetProducts(MapId) override { return products; }
     const std::vector<IOrderProductModel*>& GetAppliances(MapId) override { return products; }
-    const std::vector<IWorkerModel*>& GetWorkers(MapId) override { return workers; }
+    const std::vector<IUpgradableEntity*>& GetWorkerEntities(MapId) override { return workers; }
+    Engine::Event<IUpgradableEntity&>& OnWorkerUnlocked() override { return workerUnlocked; }
     void Initialize(IRestaurantManagerModel*) override {}
     void CheckUpgradeAvailable() override {}
     void NotifyMaxUpgradesRestaurant(int) override {}
@@ -94,7 +95,8 @@ public:
 private:
     Engine::Event<MapId, bool> available;
     std::vector<IOrderProductModel*> products;
-    std::vector<IWorkerModel*> workers;
+    std::vector<IUpgradableEntity*> workers;
+    Engine::Event<IUpgradableEntity&> workerUnlocked;
 };
 
 Engine::Routine RunThenMark(Engine::Routine inner, bool* finished) {

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "economy/quests/model/QuestManagerModel.h"
+#include "economy/quests/trackers/QuestTrackerFactory.h"
 
 class ICustomerCentralModel;
 class ICustomerManagerModel;
 class IOrderProductManagerModel;
 class IOrderProductVisualDatabase;
 class ISoftCurrencyWalletModel;
-class IWorkshopModel;
 
 /// Builds a map's quest manager with its tracker, quest and condition factories.
 struct QuestManagerModelFactory {
@@ -18,7 +18,7 @@ struct QuestManagerModelFactory {
     static std::unique_ptr<QuestManagerModel> Create(
         MapId mapId, QuestProgressData& data, IRewardManagerModel& rewardManager,
         IAnalyticsManager& analytics, ICustomerCentralModel& customerCentral,
-        ICustomerManagerModel& customerManager, IWorkshopModel& workshop,
+        ICustomerManagerModel& customerManager, UpgradableEntitiesProvider cooks,
         IOrderProductManagerModel& orderManager, QuestProgressData& questProgressData,
         ISoftCurrencyWalletModel& softCurrencyWallet, const IOrderProductVisualDatabase* productsDatabase,
         IQuestManagerSettings& settings, const Quorvane::IDateTimeProvider& dateTime);

@@ -1,5 +1,7 @@
 #include "economy/quests/trackers/QuestTrackerFactory.h"
 
+#include <utility>
+
 #include "economy/quests/trackers/BuyUpgradablesTracker.h"
 #include "economy/quests/trackers/DishServingsTracker.h"
 #include "economy/quests/trackers/EarnSoftCurrencyTracker.h"
@@ -9,9 +11,6 @@
 #include "economy/quests/trackers/UpgradeUpgradablesTracker.h"
 #include "floor/order_views/IOrderProductVisualDatabase.h"
 #include "floor/orders/IOrderProductManagerModel.h"
-#include "service/kitchen/IWorkerManagerModel.h"
-#include "service/kitchen/IWorkerModel.h"
-#include "service/kitchen/IWorkshopModel.h"
 
 namespace {
 template <class T>
@@ -21,14 +20,15 @@ std::vector<IUpgradableEntity*> Entities(const std::vector<T*>& list) {
 }  // namespace
 
 QuestTrackerFactory::QuestTrackerFactory(ICustomerCentralModel& central, ICustomerManagerModel& customers,
-                                         IWorkshopModel& workshop, IOrderProductManagerModel& products,
-                                         QuestProgressData& progress, ISoftCurrencyWalletModel& wallet,
+                                         UpgradableEntitiesProvider cooks,
+                                         IOrderProductManagerModel& products, QuestProgressData& progress,
+                                         ISoftCurrencyWalletModel& wallet,
                                          const IOrderProductVisualDatabase* dishes,
                                          const QuestsVisualDatabase* icons,
                                          const Quorvane::IDateTimeProvider& dateTime)
     : central(central),
       customers(customers),
-      workshop(workshop),
+      cooks(std::move(cooks)),
       products(products),
       progress(progress),
       wallet(wallet),
@@ -61,14 +61,14 @@ std::unique_ptr<IQuestTracker> QuestTrackerFactory::Create(const QuestMapSetting
     const std::string serveIcon = icons != nullptr ? icons->GetServeCustomersSprite() : std::string();
     switch (settings.CategoryId()) {
         case QuestCategoryId::BuyChefs: {
-            auto cooks = Entities(workshop.WorkerManager().Workers());
+            auto cookList = cooks();
             return std::make_unique<BuyUpgradablesTracker>(GetTrackerData(settings.Id()), dateTime,
-                                                           UpgradableIcon(cooks), cooks, goal);
+                                                           UpgradableIcon(cookList), cookList, goal);
         }
         case QuestCategoryId::UpgradeChefs: {
-            auto cooks = Entities(workshop.WorkerManager().Workers());
+            auto cookList = cooks();
             return std::make_unique<UpgradeUpgradablesTracker>(GetTrackerData(settings.Id()), dateTime,
-                                                               UpgradableIcon(cooks), cooks, goal);
+                                                               UpgradableIcon(cookList), cookList, goal);
         }
         case QuestCategoryId::UpgradeDishes: {
             auto dishList = Entities(products.Products());

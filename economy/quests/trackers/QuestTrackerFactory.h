@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,15 +15,17 @@ class ICustomerManagerModel;
 class IOrderProductManagerModel;
 class IOrderProductVisualDatabase;
 class ISoftCurrencyWalletModel;
-class IWorkshopModel;
 class QuestsVisualDatabase;
 
-/// Binds each quest's tracker to the map's tables, guests, kitchen, dishes and coin wallet, and to the
+/// The map's cooks, read each time a tracker is made.
+using UpgradableEntitiesProvider = std::function<std::vector<IUpgradableEntity*>()>;
+
+/// Binds each quest's tracker to the map's tables, guests, cooks, dishes and coin wallet, and to the
 /// quest's saved record.
 class QuestTrackerFactory final : public IQuestTrackerFactory {
 public:
     QuestTrackerFactory(ICustomerCentralModel& central, ICustomerManagerModel& customers,
-                        IWorkshopModel& workshop, IOrderProductManagerModel& products,
+                        UpgradableEntitiesProvider cooks, IOrderProductManagerModel& products,
                         QuestProgressData& progress, ISoftCurrencyWalletModel& wallet,
                         const IOrderProductVisualDatabase* dishes, const QuestsVisualDatabase* icons,
                         const Quorvane::IDateTimeProvider& dateTime);
@@ -36,7 +39,7 @@ private:
 
     ICustomerCentralModel& central;
     ICustomerManagerModel& customers;
-    IWorkshopModel& workshop;
+    UpgradableEntitiesProvider cooks;
     IOrderProductManagerModel& products;
     QuestProgressData& progress;
     ISoftCurrencyWalletModel& wallet;
