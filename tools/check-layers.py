@@ -20,7 +20,7 @@ LOWER = set(BASE)
 GAME_ORDER = ["floor", "economy", "monetization", "service", "online", "world", "settings"]
 GAME = set(GAME_ORDER)
 # The game folders whose includes already keep to that order. No game folder includes app/.
-ENFORCED = {"floor", "monetization", "service", "online", "world", "settings"}
+ENFORCED = {"floor", "economy", "monetization", "service", "online", "world", "settings"}
 ALLOWED = dict(BASE)
 ALLOWED["common"] = set(LOWER)
 for index, folder in enumerate(GAME_ORDER):

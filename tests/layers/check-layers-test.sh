@@ -34,6 +34,7 @@ plant persistence-includes-app persistence/Record.h app/map/Map.h
 plant map-includes-session app/map/MapModel.h app/session/Session.h
 plant floor-includes-economy floor/Table.h economy/IWallet.h
 plant monetization-includes-service monetization/AdModel.h service/IStage.h
+plant economy-includes-service economy/upgrades/UpgradeMenu.h service/IStage.h
 plant game-includes-app world/Saga.h app/session/Session.h
 plant lower-game-includes-app floor/Table.h app/map/Map.h
 plant common-includes-game common/Audio.h floor/IFloor.h
