@@ -19,12 +19,10 @@ LOWER = set(BASE)
 # common/ holds the services every game folder uses; app/ is the composition root above the whole game.
 GAME_ORDER = ["floor", "economy", "monetization", "service", "online", "world", "settings"]
 GAME = set(GAME_ORDER)
-# The game folders whose includes already keep to that order. No game folder includes app/.
-ENFORCED = {"floor", "economy", "monetization", "service", "online", "world", "settings"}
 ALLOWED = dict(BASE)
 ALLOWED["common"] = set(LOWER)
 for index, folder in enumerate(GAME_ORDER):
-    ALLOWED[folder] = LOWER | {"common"} | (set(GAME_ORDER[:index]) if folder in ENFORCED else GAME)
+    ALLOWED[folder] = LOWER | {"common"} | set(GAME_ORDER[:index])
 ALLOWED["app"] = LOWER | {"common"} | GAME
 ALLOWED["tests"] = LOWER | {"common"} | GAME | {"app"}
 # The benchmarks drive the game with the test bot, which lives beside the scenario tests.
@@ -59,6 +57,7 @@ ORDERS = {
     # The options model sends the feedback mail in the player's language; the screen opens everything else.
     # The test providers come last: nothing in the game includes them.
     "settings": ["kit", "feedback", "language", "options", "privacy", "rate_us", "debug", "screen", "testing"],
+    "ui": ["kit", "controls", "shell", "bottom_bar"],
     "ui/kit": ["sorting_order", "input", "session", "localization", "layout", "particles", "effects", "fill_bars", "."],
     "persistence/remote_config/interfaces": [".", "restaurant", "stages", "progress", "ads", "store"],
 }
