@@ -24,7 +24,6 @@
 #include "common/context/IGameContextProvider.h"
 #include "common/shell/FadeToBlackSceneTransition.h"
 #include "common/shell/PauseHandlerModel.h"
-#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyHardCurrencyModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/rewards/ICatalogModel.h"
@@ -51,7 +50,7 @@
 #include "online/notifications/INotificationPermissionRequestModel.h"
 #include "persistence/IPersistence.h"
 #include "persistence/autosave/PersistenceManagerModel.h"
-#include "service/kitchen/IWorkerEntityManagerModel.h"
+#include "service/stage/IStageManagerMapModel.h"
 #include "settings/options/GameSettingsModel.h"
 #include "settings/rate_us/IRateUsModel.h"
 #include "ui/shell/IPopupManagerModel.h"
@@ -59,6 +58,7 @@
 #include "ui/shell/ToastController.h"
 #include "world/ITutorialModel.h"
 #include "world/companion/ICompanionModel.h"
+#include "world/restaurants/IRestaurantUpgradablesModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 #include "world/saga_map/ISagaMapModel.h"
 #include "world/tutorials/TutorialController.h"
@@ -132,7 +132,7 @@ public:
     IRewardManagerModel* RewardManager() const { return rewardManager.get(); }
     IStageManagerModel* StageManager() const { return stageManager.get(); }
     IShopModel* ShopModel() const { return shopModel.get(); }
-    IWorkerEntityManagerModel* UpgradableEntityManager() const { return upgradableEntityManager.get(); }
+    IRestaurantUpgradablesModel* UpgradableEntityManager() const { return upgradableEntityManager.get(); }
     ::IToastModel* ToastModel() const { return toastModel.get(); }
     ICompanionModel* CompanionModel() const { return companionModel.get(); }
     ::ICameraManager* CameraManager() const { return cameraManager.get(); }
@@ -221,9 +221,9 @@ private:
     std::unique_ptr<PauseHandlerModel> pauseHandler;
     std::unique_ptr<IEnergyModel> energyModel;
     std::unique_ptr<IRewardManagerModel> rewardManager;
-    std::unique_ptr<IStageManagerModel> stageManager;
+    std::unique_ptr<IStageManagerMapModel> stageManager;
     std::unique_ptr<IShopModel> shopModel;
-    std::unique_ptr<IWorkerEntityManagerModel> upgradableEntityManager;
+    std::unique_ptr<IRestaurantUpgradablesModel> upgradableEntityManager;
     std::unique_ptr<::IToastModel> toastModel;
     std::unique_ptr<ICompanionModel> companionModel;
     std::unique_ptr<::ICameraManager> cameraManager;

@@ -49,11 +49,11 @@
 #include "world/saga_map/SagaMapView.h"
 
 SagaMapManager::SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
-                               IStageManagerModel& stageManager, PersistentUIView& persistentUI,
+                               IStageManagerMapModel& stageManager, PersistentUIView& persistentUI,
                                IRestaurantManagerSettings& restaurantManagerSettings,
                                IAnalyticsManager& analyticsManager,
                                FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                               IUpgradableEntityManagerModel& upgradableEntityManagerModel,
+                               IRestaurantUpgradablesModel& upgradableEntityManagerModel,
                                IPopupManagerModel& popupManager, ISoundEffectsModel& sfx,
                                UIManager& uiManager, IIAPManagerModel& iapManager)
     : restaurantManagerData(restaurantManagerData),

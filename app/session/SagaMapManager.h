@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "service/stage/IStageManagerMapModel.h"
 #include "world/saga_map/ISagaMapManager.h"
 
 class CoroutineRunner;
@@ -20,7 +21,7 @@ class IIAPManagerModel;
 class IPopupManagerModel;
 class IRestaurantManagerSettings;
 class ISoundEffectsModel;
-class IUpgradableEntityManagerModel;
+class IRestaurantUpgradablesModel;
 class PersistentUIView;
 class UIManager;
 struct RestaurantManagerData;
@@ -47,10 +48,10 @@ public:
     };
 
     SagaMapManager(RestaurantManagerData* restaurantManagerData, ICameraManager& cameraManager,
-                   IStageManagerModel& stageManager, PersistentUIView& persistentUI,
+                   IStageManagerMapModel& stageManager, PersistentUIView& persistentUI,
                    IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
                    FadeToBlackSceneTransition& fadeToBlackSceneTransition,
-                   IUpgradableEntityManagerModel& upgradableEntityManagerModel,
+                   IRestaurantUpgradablesModel& upgradableEntityManagerModel,
                    IPopupManagerModel& popupManager, ISoundEffectsModel& sfx, UIManager& uiManager,
                    IIAPManagerModel& iapManager);
     ~SagaMapManager() override;
@@ -135,11 +136,11 @@ private:
     Engine::Weak<::CoroutineRunner> coroutineRunner;
     RestaurantManagerData* restaurantManagerData;
     IRestaurantManagerSettings& restaurantManagerSettings;
-    IUpgradableEntityManagerModel& upgradableEntityManagerModel;
+    IRestaurantUpgradablesModel& upgradableEntityManagerModel;
     ICameraManager& cameraManager;
     PersistentUIView& persistentUI;
     IAnalyticsManager& analyticsManager;
-    IStageManagerModel& stageManager;
+    IStageManagerMapModel& stageManager;
     FadeToBlackSceneTransition& fadeToBlackSceneTransition;
     IPopupManagerModel& popupManager;
     ISoundEffectsModel& sfx;

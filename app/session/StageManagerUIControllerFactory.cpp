@@ -10,7 +10,7 @@
 #include "world/restaurants/IRestaurantManagerModel.h"
 
 std::unique_ptr<StageManagerUIController> StageManagerUIControllerFactory::Create(
-    IStageManagerModel& model, std::shared_ptr<StageManagerUIController::LazyView> view,
+    IStageManagerMapModel& model, std::shared_ptr<StageManagerUIController::LazyView> view,
     IRestaurantManagerModel& restaurantManager) {
     GameSession* session = GameSession::Current();
     if (session == nullptr || session->EnergyModel() == nullptr || session->UIManager() == nullptr ||

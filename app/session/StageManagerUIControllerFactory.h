@@ -11,6 +11,6 @@ struct StageManagerUIControllerFactory {
     /// Takes the offers from the session's rewarded-ad manager, the play cost from its energy model and
     /// the black fade from its scene transitions; the upgrade buttons lock with the restaurant manager.
     static std::unique_ptr<StageManagerUIController> Create(
-        IStageManagerModel& model, std::shared_ptr<StageManagerUIController::LazyView> view,
+        IStageManagerMapModel& model, std::shared_ptr<StageManagerUIController::LazyView> view,
         IRestaurantManagerModel& restaurantManager);
 };

@@ -12,6 +12,7 @@
 #include "common/camera/CameraShake.h"
 #include "common/camera/CameraTemplates.h"
 #include "common/camera/ContentFitterCamera.h"
+#include "common/camera/IShakableCamera.h"
 #include "common/camera/ShakeIn2D.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Exceptions.h"
@@ -61,6 +62,8 @@ protected:
         content->SetMax(high);
         return *content;
     }
+    /// The shake of the manager's active camera, which can shake.
+    ShakeIn2D* Shake() const { return dynamic_cast<IShakableCamera&>(*manager->ActiveCamera()).Shake(); }
 
     GameObject* session = nullptr;
     Transform* listener = nullptr;
@@ -72,7 +75,8 @@ TEST_F(CameraManagerTest, InitializeBuildsTheCameraUnderTheSessionAndCarriesTheL
     ICamera* camera = manager->ActiveCamera();
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(camera->Camera(), nullptr);
-    ASSERT_NE(camera->Shake(), nullptr);
+    ASSERT_NE(dynamic_cast<IShakableCamera*>(camera), nullptr);
+    ASSERT_NE(dynamic_cast<IShakableCamera*>(camera)->Shake(), nullptr);
     EXPECT_TRUE(
         dynamic_cast<ContentFitterCamera*>(camera)->GetTransform()->IsChildOf(session->GetTransform()));
     EXPECT_EQ(Camera::main(), camera->Camera());
@@ -181,7 +185,7 @@ protected:
         Resources::SetRoot(folder.Path());
         services.camera = manager->ActiveCamera();
         UISessionServices::SetCurrent(&services);
-        shakeObject = manager->ActiveCamera()->Shake()->GetTransform();
+        shakeObject = Shake()->GetTransform();
         shake = GameObject::Create("RushOverlay")->AddComponent<CameraShake>();
     }
     void TearDown() override {
@@ -204,7 +208,7 @@ TEST_F(CameraShakeTest, AShakeRunsOnGameTimeAndEndsAtRest) {
     EXPECT_GT(frozen.Magnitude(), 0.0f);
     Step(60);
     EXPECT_EQ(shakeObject->LocalPosition(), frozen);
-    EXPECT_TRUE(manager->ActiveCamera()->Shake()->Shaking());
+    EXPECT_TRUE(Shake()->Shaking());
 
     Time::SetTimeScale(1);
     const float start = Time::time();
@@ -217,7 +221,7 @@ TEST_F(CameraShakeTest, AShakeRunsOnGameTimeAndEndsAtRest) {
     }
     EXPECT_TRUE(moved);
     Step(2);
-    EXPECT_FALSE(manager->ActiveCamera()->Shake()->Shaking());
+    EXPECT_FALSE(Shake()->Shaking());
     EXPECT_EQ(shakeObject->LocalPosition(), Vector3::Zero());
 }
 
@@ -231,14 +235,14 @@ TEST_F(CameraShakeTest, ASecondShakeRestartsAtFullStrengthWithItsOwnParameters) 
     sideways.Speed = 7;
     sideways.MaxMagnitude = 1;
     sideways.Time = 1;
-    manager->ActiveCamera()->Shake()->FireOnce(sideways);
+    Shake()->FireOnce(sideways);
     const float t = Time::time();
     EXPECT_NEAR(shakeObject->LocalPosition().x, std::sin(7 * t), 1e-5f);
     EXPECT_EQ(shakeObject->LocalPosition().y, 0.0f);
-    EXPECT_EQ(manager->ActiveCamera()->Shake()->RunningCoroutineCount(), 1);
+    EXPECT_EQ(Shake()->RunningCoroutineCount(), 1);
 
     Step(40);  // past the first shake's end, well inside the second's
-    EXPECT_TRUE(manager->ActiveCamera()->Shake()->Shaking());
+    EXPECT_TRUE(Shake()->Shaking());
 }
 
 TEST_F(CameraShakeTest, AnUnknownShakeFailsAndMovesNothing) {
@@ -250,7 +254,7 @@ TEST_F(CameraShakeTest, AnUnknownShakeFailsAndMovesNothing) {
         EXPECT_STREQ(e.what(), "Database don't have CustomShake: Earthquake");
     }
     EXPECT_EQ(shakeObject->LocalPosition(), Vector3::Zero());
-    EXPECT_FALSE(manager->ActiveCamera()->Shake()->Shaking());
+    EXPECT_FALSE(Shake()->Shaking());
 }
 
 class CameraBoundsTest : public EngineTesting::EngineTest {

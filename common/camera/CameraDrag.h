@@ -7,6 +7,7 @@
 #include "common/camera/CameraZoomProperties.h"
 #include "common/camera/ICameraBounds.h"
 #include "common/camera/ICameraInputHandler.h"
+#include "common/camera/IShakableCamera.h"
 #include "common/camera/ShakeIn2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Plane.h"
@@ -28,7 +29,10 @@
 /// Touches that start over an object on a blocking layer ("UI") start neither a drag nor a zoom.
 /// Inertia, animation and following run on real time, so they go on while the game is paused.
 /// Set the template data while the rig's object is inactive: the creation step reads it.
-class CameraDrag : public CoroutineRunnerBehaviour, public ICamera, public IDraggableCamera {
+class CameraDrag : public CoroutineRunnerBehaviour,
+                   public ICamera,
+                   public IShakableCamera,
+                   public IDraggableCamera {
 public:
     ~CameraDrag() override;
 

@@ -2,6 +2,7 @@
 
 #include "common/camera/CameraDrag.h"
 #include "common/camera/CameraShakeEffectDatabase.h"
+#include "common/camera/IShakableCamera.h"
 #include "common/camera/ShakeIn2D.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,8 @@ namespace {
 
 ShakeIn2D* ActiveShake() {
     if (IUISessionServices* session = UISessionServices::Current()) {
-        ICamera* camera = session->ActiveCamera();
+        // Only some cameras shake; the others (and no camera) leave the shake out.
+        auto* camera = dynamic_cast<IShakableCamera*>(session->ActiveCamera());
         return camera != nullptr ? camera->Shake() : nullptr;
     }
     CameraDrag* drag = Engine::FindObjectOfType<CameraDrag>();

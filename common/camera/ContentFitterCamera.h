@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/camera/CameraViewContent.h"
+#include "common/camera/IShakableCamera.h"
 #include "common/camera/ShakeIn2D.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Event.h"
@@ -14,7 +15,7 @@
 /// An orthographic camera must look down at the ground (its pitch between 0° and 180°); the content
 /// is flat ground seen from that pitch. A perspective camera frames the content's box from straight
 /// behind without moving the rig.
-class ContentFitterCamera : public Engine::Behaviour, public ICamera {
+class ContentFitterCamera : public Engine::Behaviour, public ICamera, public IShakableCamera {
 public:
     Engine::Camera* Camera() const override { return camera.Get(); }
     Engine::Event<float>& OnNearClipChange() override { return nearClipChange; }

@@ -11,9 +11,7 @@
 #include "persistence/remote_config/records/SettingsEnums.h"
 #include "persistence/remote_config/records/StageManagerSettings.h"
 
-class IMapModel;
 class IStageModel;
-class IStageObjectiveUIModel;
 
 /// The stages of the saga: starts a stage on the active map, tracks its goal and limit, decides win or
 /// loss, stars and coins, and leads back to the saga map. Every event is raised synchronously inside
@@ -94,8 +92,6 @@ public:
     virtual SettingsRef<std::vector<RestaurantSettings>> Restaurants() const = 0;
     /// The goal type of the stage being played, copied at its start.
     virtual StageGoalType CurrentStageGoal() const = 0;
-    /// The objective banner shown before gameplay.
-    virtual IStageObjectiveUIModel& ObjectiveUI() const = 0;
     /// The goal type of the current stage.
     virtual StageGoalType CurrentStageGoalType() const = 0;
     /// Gameplay started at least once since launch.
@@ -126,8 +122,6 @@ public:
     virtual void TryStartStage() = 0;
     /// Stops the stage now if its wave has finished.
     virtual void TryFinishStage() = 0;
-    /// Stores the map on which stages are played.
-    virtual void UpdateActiveMap(IMapModel* mapModel) = 0;
     /// The index of the restaurant the stage belongs to.
     virtual int GetRestaurantFromStage(int stageIndex) const = 0;
     /// The map of a restaurant index.

@@ -7,7 +7,6 @@
 #include "persistence/remote_config/records/SettingsEnums.h"
 
 class IOrderProductModel;
-class IRestaurantManagerModel;
 class IUpgradableEntity;
 
 /// The cooks, dishes and appliances of every map, with their upgrades: which of them the upgrade menu
@@ -35,9 +34,6 @@ public:
     virtual const std::vector<IUpgradableEntity*>& GetWorkerEntities(MapId mapId) = 0;
     /// Raised with a built cook when it is hired.
     virtual Engine::Event<IUpgradableEntity&>& OnWorkerUnlocked() = 0;
-    /// Takes the restaurant progression: reports the fully upgraded restaurants, rebuilds missing unlock
-    /// counts and follows the unlocks. An InvalidOperationException without one.
-    virtual void Initialize(IRestaurantManagerModel* restaurantManager) = 0;
     /// Raises OnUpgradeAvailable for every map whose cooks are built.
     virtual void CheckUpgradeAvailable() = 0;
     /// Marks the restaurant fully upgraded in the restaurant progression.

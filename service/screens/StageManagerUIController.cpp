@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/shell/FadeToBlackSceneTransition.h"
-#include "common/stage/IStageManagerModel.h"
 #include "common/stage/IStageModel.h"
 #include "economy/upgrades/IUpgradeManagerModel.h"
 #include "monetization/ads/placements/ClutchAdController.h"
@@ -16,6 +15,7 @@
 #include "service/screens/StageResultPopup.h"
 #include "service/screens/StageResultsButtons.h"
 #include "service/screens/StageTimesUpPopup.h"
+#include "service/stage/IStageManagerMapModel.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string ReplaceEvery(std::string text, const std::string& key, const std::st
 }  // namespace
 
 StageManagerUIController::StageManagerUIController(
-    IStageManagerModel& model, std::shared_ptr<LazyView> uiView, const IEnergySettings& energySettings,
+    IStageManagerMapModel& model, std::shared_ptr<LazyView> uiView, const IEnergySettings& energySettings,
     FadeToBlackSceneTransition& fadeToBlackSceneTransition, Engine::Event<bool>& lockUpdate,
     IDoubleRewardModel* doubleRewardModel, IClutchAdModel* clutchAdModel)
     : model(model),

@@ -20,7 +20,7 @@ class ICloseable;
 class IDoubleRewardModel;
 class IEnergySettings;
 class IMapUIView;
-class IStageManagerModel;
+class IStageManagerMapModel;
 class IUpgradeManagerModel;
 class StageObjectiveUIController;
 class StageResultPopup;
@@ -37,7 +37,7 @@ public:
     /// Stores its inputs and follows the model and `lockUpdate` (raised when the saga map opens, with
     /// whether the upgrade buttons are to be locked); the view is not touched. The offers may be null
     /// while the session has none.
-    StageManagerUIController(IStageManagerModel& model, std::shared_ptr<LazyView> uiView,
+    StageManagerUIController(IStageManagerMapModel& model, std::shared_ptr<LazyView> uiView,
                              const IEnergySettings& energySettings,
                              FadeToBlackSceneTransition& fadeToBlackSceneTransition,
                              Engine::Event<bool>& lockUpdate, IDoubleRewardModel* doubleRewardModel,
@@ -74,7 +74,7 @@ private:
     void UnbindPopups();
     void DisposeMapControllers();
 
-    IStageManagerModel& model;
+    IStageManagerMapModel& model;
     std::shared_ptr<LazyView> uiView;
     const IEnergySettings& energySettings;
     FadeToBlackSceneTransition& fadeToBlackSceneTransition;

@@ -7,7 +7,6 @@
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "common/context/IGameContextProvider.h"
-#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "floor/groups/CustomerReaction.h"
@@ -15,6 +14,7 @@
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
+#include "service/stage/IStageManagerMapModel.h"
 #include "service/stage/IStageModelFactory.h"
 #include "service/stage/IStageObjectiveUIModel.h"
 
@@ -23,7 +23,7 @@ class ICoroutineRunner;
 /// Runs the stages of the session on the active map: starts them (charging energy and switching the
 /// restaurant first when the stage belongs to another one), follows their goal and limit, stops them,
 /// decides stars and coins and leads back to the saga map.
-class StageManagerModel final : public IStageManagerModel {
+class StageManagerModel final : public IStageManagerMapModel {
 public:
     /// Every reference must outlive the model; `data` is the saved record, changed in place.
     StageManagerModel(StageManagerData& data, IStageManagerSettings& settings,

@@ -5,7 +5,7 @@
 #include "service/stage/StageModelFactory.h"
 #include "service/stage/StageObjectiveUIModel.h"
 
-std::unique_ptr<IStageManagerModel> StageManagerModelFactory::Create(
+std::unique_ptr<IStageManagerMapModel> StageManagerModelFactory::Create(
     StageManagerData* data, IStageManagerSettings& settings,
     IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
     ISoftCurrencyWalletModel& softCurrencyWallet, IEnergyModel& energyModel,

@@ -6,12 +6,12 @@
 #include "common/audio/IMusicModel.h"
 #include "common/audio/ISoundEffectsModel.h"
 #include "common/context/IGameContextProvider.h"
-#include "common/stage/IStageManagerModel.h"
 #include "economy/energy/IEnergyModel.h"
 #include "economy/wallets/ISoftCurrencyWalletModel.h"
 #include "persistence/records/StageManagerData.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
 #include "persistence/remote_config/interfaces/stages/IStageManagerSettings.h"
+#include "service/stage/IStageManagerMapModel.h"
 
 class ICoroutineRunner;
 
@@ -19,12 +19,10 @@ class ICoroutineRunner;
 struct StageManagerModelFactory {
     /// `data` is the saved stage record and `runner` the session's routine host; both are required and,
     /// like every other argument, must outlive the model.
-    static std::unique_ptr<IStageManagerModel> Create(StageManagerData* data, IStageManagerSettings& settings,
-                                                      IRestaurantManagerSettings& restaurantManagerSettings,
-                                                      IAnalyticsManager& analyticsManager,
-                                                      ISoftCurrencyWalletModel& softCurrencyWallet,
-                                                      IEnergyModel& energyModel,
-                                                      IGameContextProvider& contextProvider,
-                                                      ICoroutineRunner* runner, IMusicModel& music,
-                                                      ISoundEffectsModel& sfx);
+    static std::unique_ptr<IStageManagerMapModel> Create(
+        StageManagerData* data, IStageManagerSettings& settings,
+        IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
+        ISoftCurrencyWalletModel& softCurrencyWallet, IEnergyModel& energyModel,
+        IGameContextProvider& contextProvider, ICoroutineRunner* runner, IMusicModel& music,
+        ISoundEffectsModel& sfx);
 };

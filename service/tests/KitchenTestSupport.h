@@ -65,7 +65,6 @@ public:
     IWorkerModel& GetWorkerEntity(MapId, int index) override { return *workers.at(index); }
     IOrderProductModel& GetProductEntity(MapId, int index) override { return *none.at(index); }
     IOrderProductModel& GetApplianceEntity(MapId, int index) override { return *none.at(index); }
-    void Initialize(IRestaurantManagerModel*) override {}
     void CheckUpgradeAvailable() override {}
     void NotifyMaxUpgradesRestaurant(int) override {}
     bool CheckForUpgrades(MapId) override { return false; }

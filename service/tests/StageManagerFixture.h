@@ -52,7 +52,7 @@ protected:
     }
 
     /// The stage manager over the saved record as it stands, initialised and on the first map.
-    IStageManagerModel& Make() {
+    IStageManagerMapModel& Make() {
         energy = std::make_unique<EnergyModel>(&energyData, energySettings, host, dates, stageAnalytics, 10);
         energy->Initialize();
         manager = StageManagerModelFactory::Create(&data, stageList, restaurants, stageAnalytics, wallet,
@@ -135,7 +135,7 @@ protected:
     CurrencyData<int> coins;
     SoftCurrencyWalletModel wallet{coins, stageAnalytics};
     StageManagerData data;
-    std::unique_ptr<IStageManagerModel> manager;
+    std::unique_ptr<IStageManagerMapModel> manager;
 };
 
 }  // namespace StageTesting

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "common/stage/IStageManagerModel.h"
+#include "service/stage/IStageManagerMapModel.h"
 
 namespace Testing {
 
-class StageManagerModelDouble : public IStageManagerModel {
+class StageManagerModelDouble : public IStageManagerMapModel {
 public:
     Engine::Event<>& OnStageFinished() override { return stageFinished; }
     Engine::Event<>& OnStageStarted() override { return stageStarted; }

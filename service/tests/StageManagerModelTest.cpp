@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(StageManagerModelTest, AContinuedStageCreditsItsFirstStopsCoinsThenOnlyTheNewOnesAtTheSecond) {
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     std::vector<int> credited;
     wallet.OnEarnSilent().Add([&](CurrencyEarnedDelta<int> delta) { credited.push_back(delta.delta); });
     const int before = wallet.Current();
@@ -76,7 +76,7 @@ TEST_F(ContinueCountTest, AContinueBringsAtLeastTheGuestsMissingForTheNextStar) 
           Case{"one star: one missing for the second", 0, 7, 0.05f, 1},
           Case{"a continue that pays no share", 0, 0, 0.0f, 0}, Case{"coins are no guests", 1, 0, 0.3f, 3}}) {
         SCOPED_TRACE(c.what);
-        IStageManagerModel& stages = Make();
+        IStageManagerMapModel& stages = Make();
         stages.SetNextStageIndex(c.stage);
         stages.StartStage();
         Frames(130);
@@ -93,7 +93,7 @@ TEST_F(ContinueCountTest, AContinueBringsAtLeastTheGuestsMissingForTheNextStar) 
 }
 
 TEST_F(StageManagerModelTest, TheFirstStageStartsGameplayInsideStartStageLaterStagesAfterTheirBanner) {
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     Listen({"OnStageStarted", "OnClose", "OnHideObjective"});
     stages.Open(true);
     stages.StartStage();
@@ -117,7 +117,7 @@ TEST_F(StageManagerModelTest, TheFirstStageStartsGameplayInsideStartStageLaterSt
 
 TEST_F(StageManagerModelTest, AThreeStarReplayReachingOneGoalWinsWithItsThreeStarsAndGainsNone) {
     data = StageManagerData({StageData(0, StageProgress::Completed, 4, 3), StageData(1)}, 1);
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     EXPECT_EQ(stages.CurrentStars(), 3);
     stages.SetNextStageIndex(0);
     stages.StartStage();
@@ -138,7 +138,7 @@ TEST_F(StageManagerModelTest,
         {StageData(0, StageProgress::Completed, 1, 3), StageData(1, StageProgress::Completed, 1, 3),
          StageData(2, StageProgress::Unlocked, 0, 0)},
         2);
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     Listen({"OnStageStarted"});
     ASSERT_EQ(stages.NextStageIndex(), 2);
     stages.TryStartStage();
@@ -163,7 +163,7 @@ TEST_F(StageManagerModelTest,
 }
 
 TEST_F(StageManagerModelTest, ASecondPlayInsideAStartIsIgnoredAndTheCostIsChargedAfterTheStartThenSuccess) {
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     Listen({"OnStageStarted", "OnHideObjective"});
     stages.OnStageStarted().Add([&] { stages.TryStartStage(); });
     stages.TryStartStage();
@@ -188,7 +188,7 @@ TEST_F(StageManagerModelTest, AStageIsUnderWayFromItsAcceptedPlayUntilItStopsOrI
         {StageData(0, StageProgress::Completed, 1, 3), StageData(1, StageProgress::Completed, 1, 3),
          StageData(2, StageProgress::Unlocked, 0, 0)},
         2);
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     EXPECT_FALSE(stages.IsStageUnderWay());
     stages.SetNextStageIndex(0);
     stages.TryStartStage();
@@ -233,7 +233,7 @@ TEST_F(StageManagerModelTest, AFailedRestaurantSwitchChargesNothingAndTheNextPla
             2);
         energyData = EnergyData();
         log.clear();
-        IStageManagerModel& stages = Make();
+        IStageManagerMapModel& stages = Make();
         Listen({"OnStageStarted"});
         contexts.failing = c.throws;
         stages.TryStartStage();
@@ -279,7 +279,7 @@ TEST_F(StageManagerModelTest, TheHighestStagesStarsCountOnceItIsCompleted) {
         {StageData(0, StageProgress::Completed, 1, 3), StageData(1, StageProgress::Completed, 1, 2),
          StageData(2, StageProgress::Unlocked, 0, 0)},
         2);
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     stages.StartStage();
     Enter(3);
     Serve();
@@ -296,7 +296,7 @@ TEST_F(StageManagerModelTest, TheHighestStagesStarsCountOnceItIsCompleted) {
 // A quit while the results show saves the record as it stands then: the coins credited at the stop must
 // not go without the rest of the win.
 TEST_F(StageManagerModelTest, AWonStageIsWholeInTheRecordFromItsStopAndFinishingItWritesNothingTwice) {
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     Listen({"OnStageStopped"});
     const int before = wallet.Current();
     stages.TryStartStage();
@@ -331,7 +331,7 @@ TEST_F(StageManagerModelTest, AWonStageIsWholeInTheRecordFromItsStopAndFinishing
 }
 
 TEST_F(StageManagerModelTest, AWonStageContinuedAndWonAgainRecordsItsNewStarsAtTheSecondStopAndUnlocksOnce) {
-    IStageManagerModel& stages = Make();
+    IStageManagerMapModel& stages = Make();
     Listen({"OnStageStopped"});
     stages.TryStartStage();
     Enter(3);

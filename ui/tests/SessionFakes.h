@@ -36,9 +36,6 @@ public:
     explicit FixedGameCamera(Engine::Camera* camera) : camera(camera) {}
     Engine::Camera* Camera() const override { return camera; }
     Engine::Event<float>& OnNearClipChange() override { return nearClip; }
-    ShakeIn2D* Shake() const override { return shake; }
-
-    ShakeIn2D* shake = nullptr;
 
 private:
     Engine::Camera* camera;

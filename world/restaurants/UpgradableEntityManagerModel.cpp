@@ -319,7 +319,7 @@ void UpgradableEntityManagerModel::Dispose() {
     DisposeModels();
 }
 
-std::unique_ptr<IWorkerEntityManagerModel> UpgradableEntityManagerModelFactory::Create(
+std::unique_ptr<IRestaurantUpgradablesModel> UpgradableEntityManagerModelFactory::Create(
     RecipesUnlockedProgressData& recipesUnlockedProgressData,
     std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
     IRestaurantManagerSettings& restaurantManagerSettings, ISoftCurrencyWalletModel& softCurrencyWallet,

@@ -14,9 +14,9 @@
 #include "persistence/records/RecipesUnlockedProgressData.h"
 #include "persistence/remote_config/interfaces/IGameBalanceSettings.h"
 #include "persistence/remote_config/interfaces/stages/IRestaurantManagerSettings.h"
-#include "service/kitchen/IWorkerEntityManagerModel.h"
 #include "service/kitchen/IWorkerModel.h"
 #include "service/kitchen/IWorkerModelFactory.h"
+#include "world/restaurants/IRestaurantUpgradablesModel.h"
 
 class ICoroutineRunner;
 
@@ -24,7 +24,7 @@ class ICoroutineRunner;
 /// the balance settings and the map's saved record, which it keeps for as long as it lives. The unlock
 /// counts of the restaurants follow the stages started and the restaurants unlocked; a stage start never
 /// lowers them, so a replayed early stage hides nothing that a later one unlocked.
-class UpgradableEntityManagerModel final : public IWorkerEntityManagerModel {
+class UpgradableEntityManagerModel final : public IRestaurantUpgradablesModel {
 public:
     /// Every argument must outlive the manager. The workers' factory makes the cooks (none without
     /// one); `handlers` makes the dishes' and appliances' upgrade handlers; `softCurrencyWallet` is the
@@ -106,7 +106,7 @@ private:
 struct UpgradableEntityManagerModelFactory {
     /// The manager over the session's records and settings; every entity pays with the given wallets.
     /// Without a routine host the manager builds no cooks (GetWorkers is an InvalidOperationException).
-    static std::unique_ptr<IWorkerEntityManagerModel> Create(
+    static std::unique_ptr<IRestaurantUpgradablesModel> Create(
         RecipesUnlockedProgressData& recipesUnlockedProgressData,
         std::map<MapId, GameContextData>& allContextsData, IGameBalanceSettings& allSettings,
         IRestaurantManagerSettings& restaurantManagerSettings, ISoftCurrencyWalletModel& softCurrencyWallet,

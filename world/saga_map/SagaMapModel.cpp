@@ -1,14 +1,14 @@
 #include "world/saga_map/SagaMapModel.h"
 
 #include "common/stage/IStageManagerModel.h"
-#include "economy/upgrades/IUpgradableEntityManagerModel.h"
 #include "monetization/IShopModel.h"
 #include "service/map/IMapModel.h"
 #include "world/restaurants/IRestaurantManagerModel.h"
+#include "world/restaurants/IRestaurantUpgradablesModel.h"
 
 SagaMapModel::SagaMapModel(std::unique_ptr<IRestaurantManagerModel> restaurantManager,
                            IStageManagerModel& stageManager,
-                           IUpgradableEntityManagerModel& upgradableEntityManagerModel, IShopModel& shop,
+                           IRestaurantUpgradablesModel& upgradableEntityManagerModel, IShopModel& shop,
                            std::unique_ptr<IBundleModel> bundle)
     : restaurantManager(std::move(restaurantManager)),
       stageManager(stageManager),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "monetization/shop/bundles/IBundleModel.h"
+#include "world/restaurants/IRestaurantUpgradablesModel.h"
 #include "world/saga_map/ISagaMapModel.h"
 
 class IStageManagerModel;
@@ -11,7 +12,7 @@ class IStageManagerModel;
 class SagaMapModel final : public ISagaMapModel {
 public:
     SagaMapModel(std::unique_ptr<IRestaurantManagerModel> restaurantManager, IStageManagerModel& stageManager,
-                 IUpgradableEntityManagerModel& upgradableEntityManagerModel, IShopModel& shop,
+                 IRestaurantUpgradablesModel& upgradableEntityManagerModel, IShopModel& shop,
                  std::unique_ptr<IBundleModel> bundle);
     ~SagaMapModel() override;
     SagaMapModel(const SagaMapModel&) = delete;
@@ -43,7 +44,7 @@ private:
     bool isOpen = false;
     std::unique_ptr<IRestaurantManagerModel> restaurantManager;
     IStageManagerModel& stageManager;
-    IUpgradableEntityManagerModel& upgradableEntityManagerModel;
+    IRestaurantUpgradablesModel& upgradableEntityManagerModel;
     IShopModel& shop;
     std::unique_ptr<IBundleModel> bundle;
     bool subscribed = true;

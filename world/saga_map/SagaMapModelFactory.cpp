@@ -7,7 +7,7 @@
 std::unique_ptr<ISagaMapModel> SagaMapModelFactory::Create(
     RestaurantManagerData& data, IStageManagerModel& stageManager,
     IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
-    IUpgradableEntityManagerModel& upgradableEntityManagerModel, ITutorialModel& tutorial, IToastModel& toast,
+    IRestaurantUpgradablesModel& upgradableEntityManagerModel, ITutorialModel& tutorial, IToastModel& toast,
     ISoundEffectsModel& sfx, IShopModel& shopModel, const Bundles& bundles) {
     auto restaurantManager = RestaurantManagerModelFactory::Create(
         data, stageManager, restaurantManagerSettings, analyticsManager, tutorial, toast, sfx);

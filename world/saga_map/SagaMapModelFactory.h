@@ -11,6 +11,7 @@ class ILimitedTimeBundleSettings;
 class IPopupManagerModel;
 class IRestaurantManagerSettings;
 class ISoundEffectsModel;
+class IRestaurantUpgradablesModel;
 class IStageManagerModel;
 class IToastModel;
 class ITutorialModel;
@@ -36,6 +37,6 @@ struct SagaMapModelFactory {
     static std::unique_ptr<ISagaMapModel> Create(
         RestaurantManagerData& data, IStageManagerModel& stageManager,
         IRestaurantManagerSettings& restaurantManagerSettings, IAnalyticsManager& analyticsManager,
-        IUpgradableEntityManagerModel& upgradableEntityManagerModel, ITutorialModel& tutorial,
+        IRestaurantUpgradablesModel& upgradableEntityManagerModel, ITutorialModel& tutorial,
         IToastModel& toast, ISoundEffectsModel& sfx, IShopModel& shopModel, const Bundles& bundles);
 };

@@ -86,7 +86,6 @@ public:
     const std::vector<IOrderProductModel*>& GetAppliances(MapId) override { return products; }
     const std::vector<IUpgradableEntity*>& GetWorkerEntities(MapId) override { return workers; }
     Engine::Event<IUpgradableEntity&>& OnWorkerUnlocked() override { return workerUnlocked; }
-    void Initialize(IRestaurantManagerModel*) override {}
     void CheckUpgradeAvailable() override {}
     void NotifyMaxUpgradesRestaurant(int) override {}
     bool CheckForUpgrades(MapId) override { return false; }

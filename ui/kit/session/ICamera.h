@@ -3,8 +3,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Event.h"
 
-class ShakeIn2D;
-
 /// A game camera that screen roots can be drawn by.
 class ICamera {
 public:
@@ -13,6 +11,4 @@ public:
     virtual Engine::Camera* Camera() const = 0;
     /// Raised with the new near clip distance whenever the camera changes it.
     virtual Engine::Event<float>& OnNearClipChange() = 0;
-    /// The shake that moves this camera; null for a camera that cannot shake.
-    virtual ShakeIn2D* Shake() const { return nullptr; }
 };
