@@ -481,19 +481,22 @@ void ApplicationSession::FinishPendingWork() {
 }
 
 void ApplicationSession::SettleOnlineWork() {
-    if (!user)
-        return;
     // A sign-in or a cloud transfer still running holds the user, its handlers and the hub, and may step
-    // through the main thread: refuse new sign-ins, then run the queues by hand until the running work
-    // is over. Bounded, so a platform that never answers cannot hold the process open.
-    user->Close();
+    // through the main thread, as does the hub's sign-out of a sign-in nobody asked for: refuse new
+    // sign-ins, then run the queues by hand until the running work is over. Bounded, so a platform that
+    // never answers cannot hold the process open.
+    if (user)
+        user->Close();
+    if (firebase)
+        firebase->Auth().Close();
+    const auto idle = [] { return (!user || user->Idle()) && (!firebase || firebase->Auth().Idle()); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!user->Idle()) {
+    while (!idle()) {
         if (std::chrono::steady_clock::now() > deadline) {
             Engine::Debug::LogError("Online work was still running when the application closed");
             return;
         }
-        if (!RunPendingWorkOnce() && !user->Idle())
+        if (!RunPendingWorkOnce() && !idle())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -63,7 +63,7 @@ SocialPlatform FirebaseAuthHandler::ConnectedPlatform() const {
 void FirebaseAuthHandler::SetState(AuthState state) {
     Engine::Debug::Log(std::string("Auth State Changed ") + AuthStateName(state));
     if (authState.exchange(state) != state)
-        MainThread::Schedule([this, state] { authStateChange.Invoke(state); });
+        MainThread::Schedule([this, state, token = pending.Begin()] { authStateChange.Invoke(state); });
 }
 
 Engine::Task<bool> FirebaseAuthHandler::SignInAsync(ISocialAuthProvider& authProvider) {
@@ -254,7 +254,14 @@ void FirebaseAuthHandler::AuthStateChanged() {
             const auto anyAutoSignIn = CurrentServices().anyAutoSignIn;
             if (!(anyAutoSignIn && anyAutoSignIn())) {
                 Engine::Debug::LogWarning("Unauthorized sign in happened. Signing out.");
-                Quorvane::Threading::TaskRunner::Instance().Post([this] { (void)ForceSignOut(); });
+                if (closing.load())
+                    return;
+                // The sign-out runs on a worker and counts as pending until it has ended, so the handler
+                // is not destroyed under it.
+                Quorvane::Threading::TaskRunner::Instance().Post([this, token = pending.Begin()] {
+                    Engine::Task<> run = ForceSignOut();
+                    run.OnCompleted([run, token] {});
+                });
                 return;
             }
         }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/threading/AsyncSemaphore.h"
+#include "foundation/threading/PendingWork.h"
 #include "online/auth/IFirebaseAuthStateProvider.h"
 #include "online/auth/ISocialAuthProvider.h"
 #include "online/auth/SocialPlatform.h"
@@ -55,6 +56,11 @@ public:
     void DeleteUser();
     static bool IsDeveloperId(const std::string&) { return false; }
     void Dispose();
+    /// From now on a sign-in the service reports starts no more work of the handler's own (the quit).
+    void Close() { closing.store(true); }
+    /// Whether no work the handler started (a sign-out of an unauthorised sign-in, a state report on
+    /// the main thread) is still to run: the handler may go only then.
+    bool Idle() const { return pending.Idle(); }
 
 private:
     Engine::Task<bool> RunSignIn(ISocialAuthProvider& authProvider);
@@ -76,6 +82,8 @@ private:
     Quorvane::Threading::AsyncSemaphore operationSemaphore{1, 1};
     std::atomic<AuthState> authState{AuthState::Disconnected};
     std::atomic<bool> disposed{false};
+    std::atomic<bool> closing{false};
+    Quorvane::Threading::PendingWork pending;
     mutable std::mutex mutex;
     SocialPlatform connectedPlatform = SocialPlatform::None;
     std::shared_ptr<const Platform::Auth::AuthUser> firebaseUser;

@@ -175,6 +175,28 @@ TEST_F(FirebaseAuthSessionTest,
     EXPECT_EQ(handler.State(), AuthState::Disconnected);
 }
 
+TEST_F(FirebaseAuthSessionTest, AClosedHandlerStartsNoSignOutOfAnUnaskedSignInAndIsIdleOnceItsWorkHasRun) {
+    handler.Initialize(&service);
+    platform.signedIn = true;
+    autoSignIn = false;
+    const auto signInAgain = [&] {
+        (void)service.SignInWithCredentialAsync(Platform::Auth::Credential{
+            "playgames.google.com", CredentialLedger::Instance().Mint({"playgames.google.com", "x"})});
+    };
+    signInAgain();
+    for (int i = 0; i < 50 && service.CurrentUser() != nullptr; ++i)
+        Settle();
+    EXPECT_EQ(service.CurrentUser(), nullptr) << "the open handler signs the unasked sign-in out";
+    EXPECT_TRUE(handler.Idle());
+
+    // Closed for the quit: the next such sign-in starts no work the owner would have to wait for.
+    handler.Close();
+    signInAgain();
+    Settle();
+    EXPECT_NE(service.CurrentUser(), nullptr);
+    EXPECT_TRUE(handler.Idle());
+}
+
 TEST_F(FirebaseAuthSessionTest, TheUserIsReloadedOrDeletedOnlyWhileConnected) {
     // Without the identity service: nothing, not even a log.
     handler.ReloadUser();
