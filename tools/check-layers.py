@@ -83,7 +83,7 @@ def problem(source, target):
         return None if is_test(source) else "only tests and benchmarks include tests/"
     if dst_top != src_top:
         # A game folder's tests compose the folder with doubles and pieces from anywhere in the game.
-        if src_top in GAME and "tests" in source.split("/")[1:-1]:
+        if src_top in GAME and is_test(source):
             return None
         return None if dst_top in ALLOWED[src_top] else f"{src_top}/ may not include {dst_top}/"
     return order_problem(source, target)
